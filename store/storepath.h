@@ -1,0 +1,17 @@
+#pragma once
+// Validation of the store paths read from index lists: they come from the
+// analyser and from the user's disk and are outside input.
+
+#include <QString>
+
+struct FILE_INFO;
+
+// The entry's storePath, bounded by its 60-byte field, with "\" turned into "/"
+// and one leading separator dropped. Empty when the field holds no valid path.
+QString validStorePath(const FILE_INFO &entry);
+// True when `relative` has the form MYDB/(TASK|SETTING/dddddddd|DATA/dddddddd)/dddddddd.xxx
+// (either separator) and, joined to `parent`, stays inside parent's store folder.
+bool isValidStorePath(const QString &parent, const QString &relative);
+// parent + the validated path with its extension replaced by `ext` (three
+// characters, e.g. "SET" or "007"); empty when the entry's path is not valid.
+QString storeFilePath(const QString &parent, const FILE_INFO &entry, const QString &ext = QString());
