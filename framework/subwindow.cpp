@@ -78,7 +78,7 @@ const char *lookup(const KindText (&table)[N], int kind)
 
 QString noteTitle()
 {
-    return trSub("提示");
+    return QCoreApplication::translate("SubWindow", "提示");
 }
 
 // Writes `text` into the current export: numbers as numbers, "--" and
@@ -109,7 +109,7 @@ SubWindow::~SubWindow()
 
 QString SubWindow::saveFailedText()
 {
-    return trSub("保存失败");
+    return QCoreApplication::translate("SubWindow", "保存失败");
 }
 
 QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
@@ -236,6 +236,17 @@ bool SubWindow::addToPicReport()
     return QDir().mkpath(dir.absolutePath());
 }
 
+bool SubWindow::storeReportPiece(QWidget *display, const QStringList &texts)
+{
+    if (!SubWindow::addToPicReport())
+        return false;
+    PicReportElement element;
+    if (display)
+        element.pixmap = display->grab();
+    element.texts = texts;
+    return saveReportElement(&element);
+}
+
 bool SubWindow::saveReportElement(PicReportElement *element)
 {
     if (!element)
@@ -264,8 +275,8 @@ void SubWindow::drawAllData()
 
 QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix)
 {
-    const QString filter = suffix == QLatin1String(".txt") ? trSub("文件 (*.txt)") : trSub("文件 (*.xlsx)");
-    QString name = UiPrompt::getSaveFileName(parent, trSub("保存"), defaultExportName(file.kind), filter);
+    const QString filter = suffix == QLatin1String(".txt") ? QCoreApplication::translate("SubWindow", "文件 (*.txt)") : QCoreApplication::translate("SubWindow", "文件 (*.xlsx)");
+    QString name = UiPrompt::getSaveFileName(parent, QCoreApplication::translate("SubWindow", "保存"), defaultExportName(file.kind), filter);
     if (name.isEmpty())
         return QString();
     if (!name.endsWith(suffix))
@@ -385,7 +396,7 @@ QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const Te
 
 qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage)
 {
-    QProgressDialog progress(trSub("正在导出..."), trSub("取消"), 0, std::max(pageCount, 0), parent);
+    QProgressDialog progress(QCoreApplication::translate("SubWindow", "正在导出..."), QCoreApplication::translate("SubWindow", "取消"), 0, std::max(pageCount, 0), parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(800);
     qint64 total = 0;
@@ -407,16 +418,16 @@ QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 rec
     if (records < 0)
         return QString(); // cancelled in the progress dialog
     if (records == 0) {
-        UiPrompt::information(parent, noteTitle(), trSub("没有可导出的数据"));
+        UiPrompt::information(parent, noteTitle(), QCoreApplication::translate("SubWindow", "没有可导出的数据"));
         return QString();
     }
     if (!saved) {
         UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
-    QString text = trSub("保存成功");
+    QString text = QCoreApplication::translate("SubWindow", "保存成功");
     if (sheets > 1)
-        text += "\n" + trSub("数据超过一个工作表的行数，已续写到 %1 个工作表").arg(sheets);
+        text += "\n" + QCoreApplication::translate("SubWindow", "数据超过一个工作表的行数，已续写到 %1 个工作表").arg(sheets);
     UiPrompt::information(parent, noteTitle(), text);
     return path;
 }

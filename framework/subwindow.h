@@ -138,6 +138,11 @@ public:
     // N advances only when the piece was written. Returns success.
     bool saveReportElement(PicReportElement *element);
     static int reportElementCount() { return reportElementCounter; }
+    // What every view's addToPicReport override does after the base: makes
+    // sure the folder exists, stores a grab of `display` (the whole widget at
+    // its size) with the caption lines (the title, then for measurement views
+    // "接线方式: " + the wiring-mode name). Returns whether it was written.
+    bool storeReportPiece(QWidget *display, const QStringList &texts);
 
 protected:
     xlsx::Format numberFormat;

@@ -1,5 +1,7 @@
 #include "bytewriter.h"
 #include "picreportelement.h"
+#include "promptrecorder.h"
+#include "statusmessage.h"
 #include "subwindow.h"
 #include "timespandialog.h"
 
@@ -49,6 +51,15 @@ FILE_INFO entry(int kind, const QByteArray &name, const QByteArray &modified)
     return f;
 }
 
+// Stands in for the main window: anything with an invokable showStatusMessage.
+class StatusWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList shown;
+    Q_INVOKABLE void showStatusMessage(const QString &text, int ms) { shown << text + "/" + QString::number(ms); }
+};
+
 } // namespace
 
 class TestSubWindow : public QObject
@@ -69,6 +80,9 @@ private slots:
     void defaultNames();
     void timeSpanDialog();
     void reportPieces();
+    void reportPieceOfView();
+    void drawAllData();
+    void statusMessage();
 };
 
 void TestSubWindow::initialState()
@@ -300,6 +314,45 @@ void TestSubWindow::reportPieces()
     QVERIFY(!b.saveReportElement(&e));
     QCOMPARE(SubWindow::reportElementCount(), first + 2);
     QDir::setCurrent(old);
+}
+
+void TestSubWindow::reportPieceOfView()
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Page p;
+    p.resize(64, 48);
+    const int n = SubWindow::reportElementCount();
+    QVERIFY(p.storeReportPiece(&p, {"VAH 趋势图", "接线方式: 3P4W"}));
+    PicReportElement back;
+    QVERIFY(loadReportPiece(QString("reportElement%1").arg(n), back));
+    QCOMPARE(back.texts, (QStringList{"VAH 趋势图", "接线方式: 3P4W"}));
+    QCOMPARE(back.pixmap.size(), QSize(64, 48));
+    QDir::setCurrent(old);
+}
+
+void TestSubWindow::drawAllData()
+{
+    PromptRecorder prompts;
+    Page p;
+    p.page = 3;
+    p.drawAllData();
+    QCOMPARE(p.loadedPages, QList<int>{-1});
+    QCOMPARE(p.page, 3);
+    QCOMPARE(prompts.messages(), QStringList{"提示: 已经将所有数据绘制到趋势图中"});
+    QCOMPARE(prompts.requests[0].kind, UiPromptRequest::Information);
+}
+
+void TestSubWindow::statusMessage()
+{
+    StatusWindow main;
+    auto *view = new QWidget(new QWidget(&main));
+    QVERIFY(showStatusMessage(view, "正在打开", 500));
+    QCOMPARE(main.shown, QStringList{"正在打开/500"});
+    QWidget alone;
+    QVERIFY(!showStatusMessage(&alone, "x", 1));
+    QVERIFY(!showStatusMessage(nullptr, "x", 1));
 }
 
 QTEST_MAIN(TestSubWindow)
