@@ -12,23 +12,6 @@
 namespace {
 constexpr int kIconCount = 27;
 
-// Labels of the type indexes 0..26, in type-index order.
-const char *const kTypeLabels[kIconCount] = {
-    QT_TRANSLATE_NOOP("FileTypes", "骤升骤降"),   QT_TRANSLATE_NOOP("FileTypes", "电能损耗计算"),
-    QT_TRANSLATE_NOOP("FileTypes", "闪变"),       QT_TRANSLATE_NOOP("FileTypes", "谐波"),
-    QT_TRANSLATE_NOOP("FileTypes", "间谐波"),     QT_TRANSLATE_NOOP("FileTypes", "仪器设置"),
-    QT_TRANSLATE_NOOP("FileTypes", "逆变器效率"), QT_TRANSLATE_NOOP("FileTypes", "浪涌电流"),
-    QT_TRANSLATE_NOOP("FileTypes", "越限设置"),   QT_TRANSLATE_NOOP("FileTypes", "测量设置"),
-    QT_TRANSLATE_NOOP("FileTypes", "电机效率"),   QT_TRANSLATE_NOOP("FileTypes", "功率和电能"),
-    QT_TRANSLATE_NOOP("FileTypes", "自动录波"),   QT_TRANSLATE_NOOP("FileTypes", "电能质量"),
-    QT_TRANSLATE_NOOP("FileTypes", "记录设置"),   QT_TRANSLATE_NOOP("FileTypes", "截屏文件"),
-    QT_TRANSLATE_NOOP("FileTypes", "总设置"),     QT_TRANSLATE_NOOP("FileTypes", "瞬变"),
-    QT_TRANSLATE_NOOP("FileTypes", "触发录波"),   QT_TRANSLATE_NOOP("FileTypes", "任务"),
-    QT_TRANSLATE_NOOP("FileTypes", "不平衡"),     QT_TRANSLATE_NOOP("FileTypes", "电压电流频率"),
-    QT_TRANSLATE_NOOP("FileTypes", "事件"),       QT_TRANSLATE_NOOP("FileTypes", "电能表误差"),
-    QT_TRANSLATE_NOOP("FileTypes", "CT变比"),     QT_TRANSLATE_NOOP("FileTypes", "CT负荷"),
-    QT_TRANSLATE_NOOP("FileTypes", "PT负荷"),
-};
 
 const char *const kHeaders[5] = {
     QT_TRANSLATE_NOOP("FileTable", "文件名"),   QT_TRANSLATE_NOOP("FileTable", "类型"),
@@ -97,7 +80,8 @@ QString typeIconPath(int typeIndex)
 
 const char *typeLabel(int typeIndex)
 {
-    return typeIndex >= 0 && typeIndex < kIconCount ? kTypeLabels[typeIndex] : nullptr;
+    const KindInfo *info = typeIndex >= 0 && typeIndex < kIconCount ? kindInfo(typeIndexToKind(typeIndex)) : nullptr;
+    return info ? info->label : nullptr;
 }
 
 void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate, const char *context,
@@ -128,7 +112,7 @@ void fillTypeCombo(QComboBox *combo, const char *context, int lastTypeIndex)
 {
     combo->insertItem(combo->count(), QIcon(), QCoreApplication::translate(context, "全部文件"), QVariant());
     for (int t = 0; t <= lastTypeIndex && t < kIconCount; ++t)
-        combo->insertItem(combo->count(), QIcon(typeIconPath(t)), QCoreApplication::translate(context, kTypeLabels[t]),
+        combo->insertItem(combo->count(), QIcon(typeIconPath(t)), QCoreApplication::translate(context, typeLabel(t)),
                           QVariant());
 }
 

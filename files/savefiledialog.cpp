@@ -21,23 +21,22 @@ namespace {
 struct SaveKindInfo
 {
     const char *title;
-    const char *label;
     int typeIndex;
     int contentSize;
 };
 
 const SaveKindInfo kSaveKinds[SaveFileDialog::KindCount] = {
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建仪器设置"), QT_TRANSLATE_NOOP("SaveFileDialog", "仪器设置"), 5,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建仪器设置"), 5,
      int(sizeof(InstrumentSetupBlock1) + sizeof(InstrumentSetupBlock2) + sizeof(InstrumentSetupBlock3))},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建测量设置"), QT_TRANSLATE_NOOP("SaveFileDialog", "测量设置"), 9,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建测量设置"), 9,
      int(sizeof(MeasurementSetupBlock1) + sizeof(MeasurementSetupBlock2))},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建越限设置"), QT_TRANSLATE_NOOP("SaveFileDialog", "越限设置"), 8,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建越限设置"), 8,
      int(sizeof(LimitsSetupBlock1) + sizeof(LimitsSetupBlock2) + sizeof(LimitsSetupBlock3) +
          sizeof(LimitsSetupBlock4) + sizeof(LimitsSetupBlock5))},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建记录设置"), QT_TRANSLATE_NOOP("SaveFileDialog", "记录设置"), 14,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建记录设置"), 14,
      int(sizeof(RecordingSetupBlock1) + sizeof(RecordingSetupBlock2))},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建总设置"), QT_TRANSLATE_NOOP("SaveFileDialog", "总设置"), 16, 804},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), QT_TRANSLATE_NOOP("SaveFileDialog", "任务"), 19,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建总设置"), 16, 804},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), 19,
      int(sizeof(TaskBlock))},
 };
 
@@ -63,7 +62,7 @@ SaveFileDialog::SaveFileDialog(QWidget *parent) : QDialog(parent), form(new Ui::
 {
     form->setupUi(this);
     for (const SaveKindInfo &k : kSaveKinds)
-        form->comboBox->addItem(QIcon(typeIconPath(k.typeIndex)), tr(k.label));
+        form->comboBox->addItem(QIcon(typeIconPath(k.typeIndex)), tr(typeLabel(k.typeIndex)));
     listDelegate = new MyItemDelegate;
     listModel = new MyStandardItemModel;
     setupFileTable(form->tableView, listModel, listDelegate, "SaveFileDialog");
