@@ -1,35 +1,18 @@
 #include "currentstore.h"
 
+#include "settings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-QString &localFolder()
-{
-    static QString folder;
-    return folder;
-}
-StoreFolderGetter g_getter = nullptr;
-StoreFolderSetter g_setter = nullptr;
-} // namespace
-
-void setCurrentStoreHooks(StoreFolderGetter getter, StoreFolderSetter setter)
-{
-    g_getter = getter;
-    g_setter = setter;
-}
-
 QString currentStoreFolder()
 {
-    return g_getter ? g_getter() : localFolder();
+    return parentPath();
 }
 
 void makeCurrentStore(const QString &folder)
 {
-    if (g_setter)
-        g_setter(folder);
-    else
-        localFolder() = folder;
+    setParentPath(folder);
 }
 
 QString normalisedStoreFolder(const QString &folder)
