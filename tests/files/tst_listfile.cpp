@@ -23,7 +23,8 @@
 namespace {
 struct Lister : ListFile
 {
-    QStandardItemModel model;
+    Lister() { view.setModel(&model); }
+    MyStandardItemModel model;
     QTableView view;
     QLineEdit edit;
     QList<FILE_INFO> list;
