@@ -7,6 +7,7 @@
 #include "savefiledialog.h"
 #include "selectsetupdialog.h"
 #include "settings.h"
+#include "storefixture.h"
 #include "taskform.h"
 #include "textfield.h"
 #include "uiprompt.h"
@@ -132,10 +133,13 @@ private slots:
     void taskFlagsToKinds();
     void taskRoundTripKeepsStateAndUnusedBits();
     void unreadableTaskOpensNoViews();
+    void selectionMapsRowsAfterSorting();
+    void savedFileHoldsTheFormsBytes();
 
 private:
     QString writeFile(const QString &rel, const QByteArray &bytes);
     QTemporaryDir *m_dir = nullptr;
+    QString m_oldCwd;
     MainWindow *m_main = nullptr;
     QList<UiPromptRequest> m_prompts;
     std::unique_ptr<ScopedUiPromptHandler> m_handler;
@@ -144,8 +148,10 @@ private:
 void TestSetupForms::init()
 {
     m_dir = new QTemporaryDir;
-    storeParentPath = m_dir->path() + "/";
-    QDir().mkpath(storeParentPath + "MYDB/SYS");
+    // The main window reads and writes its settings files in the working folder.
+    m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    QDir().mkpath(m_dir->path() + "/MYDB/SYS");
     m_prompts.clear();
     m_handler = std::make_unique<ScopedUiPromptHandler>([this](const UiPromptRequest &r) {
         // The save dialog's notice about an empty store is not what these tests look at.
@@ -154,6 +160,7 @@ void TestSetupForms::init()
         return UiPromptAnswer{};
     });
     m_main = new MainWindow;
+    storeParentPath = m_dir->path() + "/";
 }
 
 void TestSetupForms::cleanup()
@@ -161,6 +168,7 @@ void TestSetupForms::cleanup()
     delete m_main;
     m_main = nullptr;
     m_handler.reset();
+    QDir::setCurrent(m_oldCwd);
     delete m_dir;
 }
 
@@ -473,6 +481,59 @@ void TestSetupForms::unreadableTaskOpensNoViews()
     QVERIFY(form.loadFailed());
     QCOMPARE(m_prompts.size(), 1);
     QCOMPARE(form.ui->lineEdit->text(), QString());
+}
+
+void TestSetupForms::selectionMapsRowsAfterSorting()
+{
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    QList<FixtureEntry> added;
+    const QByteArray names[] = {"bravo", "alpha", "charlie"};
+    for (int i = 0; i < 3; ++i) {
+        FixtureEntry e;
+        e.kind = 2;
+        e.name = names[i];
+        e.size = uint32_t(804 + i * 1000);
+        e.modified = QByteArray("2024-01-0") + QByteArray::number(i + 1) + " 10:00:00";
+        added << store.addEntry(e);
+    }
+    SelectSetupDialog dialog(m_main);
+    QCOMPARE(dialog.tableView->model()->rowCount(), 3);
+    QVERIFY(dialog.tableView->isColumnHidden(5));
+    QCOMPARE(dialog.tableView->model()->index(1, 3).data().toInt(), 1); // 1804 bytes show as 1 KB
+    dialog.slot_sortByColumn(0);
+    QSignalSpy spy(&dialog, SIGNAL(emit_openFile_signals(FILE_INFO)));
+    dialog.reject(); // no current row: nothing is emitted
+    QCOMPARE(spy.count(), 0);
+    const QModelIndex first = dialog.tableView->model()->index(0, 0);
+    dialog.tableView->setCurrentIndex(first);
+    const QString shown = first.data().toString();
+    dialog.reject();
+    QCOMPARE(spy.count(), 1);
+    const FILE_INFO chosen = spy.takeFirst().at(0).value<FILE_INFO>();
+    QCOMPARE(QString::fromLatin1(chosen.name), shown);
+    QVERIFY(chosen.kind == 2 && chosen.size >= 804);
+}
+
+void TestSetupForms::savedFileHoldsTheFormsBytes()
+{
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    setParentPath(storeParentPath);
+    RecordingSetupForm form(m_main);
+    form.ui->lineEdit_12->setText("650");
+    form.save();
+    QVERIFY(form.saveDialog()->isVisible());
+    QVERIFY(form.saveDialog()->saveNow());
+    const FILE_INFO saved = form.saveDialog()->savedEntry();
+    QFile f(storeParentPath + QString::fromLatin1(saved.storePath));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes.size(), 92);
+    QCOMPARE(bytes, bytesOf(setupBlocksFor(*form.blocks(), SaveRecording)));
+    int32_t limit;
+    std::memcpy(&limit, bytes.constData() + 56 + 32, 4);
+    QCOMPARE(limit, 650);
 }
 
 QTEST_MAIN(TestSetupForms)
