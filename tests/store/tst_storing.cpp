@@ -112,8 +112,8 @@ private slots:
     void taskWithHostileSetupStoresNothing();
     void missingCounterFileStoresNothing();
     void missingKindFolderStoresNothing();
-    void failedListWriteLeavesNoEntry();
-    void failedCounterSaveLeavesNoEntry();
+    void failedStepLeavesNoEntry_data();
+    void failedStepLeavesNoEntry();
 
     void overwriteProtectedEntry();
     void overwriteReadBackFromEveryList();
@@ -325,38 +325,31 @@ void TestStoring::missingKindFolderStoresNothing()
     QCOMPARE(m_store->readFile("MYDB/SYS/TYPE.SYS"), typeSys);
 }
 
-void TestStoring::failedListWriteLeavesNoEntry()
+void TestStoring::failedStepLeavesNoEntry_data()
 {
-    m_store->addEntry(4, "2018-09-13 09:00:00");
-    const QByteArray master = m_store->readFile(FixtureStore::masterList(0));
-    const QByteArray date = m_store->readFile(FixtureStore::dateList("2018-09-13"));
-    const QByteArray cfg = m_store->readFile("MYDB/SYS/CFG.SYS");
-    QVERIFY(QDir(m_store->path("MYDB/SYS/TYPEDATE/00000003")).removeRecursively());
-    FILE_INFO e = newEntry(3, "x");
-    Content c({104, 104, 24});
-    BlockList list = c.list(&e);
-    QCOMPARE(storeNewFile(m_store->parent(), &list), 0);
-    QVERIFY(filesUnder(m_store->path("MYDB/SETTING/00000003")).isEmpty());
-    QCOMPARE(m_store->readFile(FixtureStore::masterList(0)), master);
-    QCOMPARE(m_store->readFile(FixtureStore::dateList("2018-09-13")), date);
-    QVERIFY(!QFile::exists(m_store->path(FixtureStore::typeList(3, 0))));
-    QCOMPARE(m_store->readFile("MYDB/SYS/CFG.SYS"), cfg);
+    QTest::addColumn<QString>("step");
+    QTest::newRow("list write") << "list";
+    QTest::newRow("counter save") << "save";
 }
 
-void TestStoring::failedCounterSaveLeavesNoEntry()
+// A step that fails after the content and some list entries were written
+// takes them all back: no entry, no content, the old counters.
+void TestStoring::failedStepLeavesNoEntry()
 {
-    // DATA.SYS reads (a link to a file of the proc file system) but cannot be
-    // replaced: the counter save is the step that fails, after the content
-    // and the four list entries were written.
+    QFETCH(QString, step);
     m_store->addEntry(4, "2018-09-12 09:00:00");
     const QByteArray master = m_store->readFile(FixtureStore::masterList(0));
     const QByteArray cfg = m_store->readFile("MYDB/SYS/CFG.SYS");
     const QByteArray type = m_store->readFile("MYDB/SYS/TYPE.SYS");
-    const QString data = m_store->path("MYDB/SYS/DATA.SYS");
-    if (!QFile::exists("/proc/version"))
-        QSKIP("no proc file system");
-    QVERIFY(QFile::remove(data));
-    QVERIFY(QFile::link("/proc/version", data));
+    if (step == "list") {
+        QVERIFY(QDir(m_store->path("MYDB/SYS/TYPEDATE/00000003")).removeRecursively());
+    } else {
+        // DATA.SYS reads (a link into the proc file system) but cannot be replaced.
+        if (!QFile::exists("/proc/version"))
+            QSKIP("no proc file system");
+        QVERIFY(QFile::remove(m_store->path("MYDB/SYS/DATA.SYS")));
+        QVERIFY(QFile::link("/proc/version", m_store->path("MYDB/SYS/DATA.SYS")));
+    }
     FILE_INFO e = newEntry(3, "x");
     Content c({104, 104, 24});
     BlockList list = c.list(&e);
