@@ -1,6 +1,7 @@
 #include "storing.h"
 
 #include "blockio.h"
+#include "fileutil.h"
 #include "layout.h"
 #include "storelists.h"
 #include "storepath.h"
@@ -101,31 +102,6 @@ bool writeBlocksReplacing(const QString &path, const BlockList &list)
     return out.commit();
 }
 
-// A copy under a temporary name, renamed over the target; the same file
-// spelled two ways is left alone.
-bool copyReplacing(const QString &source, const QString &target)
-{
-    const QString canonSource = QFileInfo(source).canonicalFilePath();
-    if (canonSource.isEmpty() || !QFileInfo(source).isFile())
-        return false;
-    if (canonSource == QFileInfo(target).canonicalFilePath())
-        return true;
-    QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    for (;;) {
-        const qint64 n = in.read(pageBuffer, kPageBufferSize);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        if (out.write(pageBuffer, n) != n)
-            return false;
-    }
-    return out.commit();
-}
-
 // Base names (8 digits) already used in a kind folder.
 QSet<QString> usedNumbers(const QString &folder)
 {
@@ -211,7 +187,7 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
     if (task && hasStorePath(setupFile)) {
         const QString source = storeFilePath(parent, *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
-        if (source.isEmpty() || sibling.isEmpty() || !copyReplacing(source, sibling)) {
+        if (source.isEmpty() || sibling.isEmpty() || !copyFileReplace(source, sibling, true)) {
             removeCreated();
             return fail();
         }
@@ -325,7 +301,7 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     if (hasStorePath(setupFile)) {
         const QString source = storeFilePath(parent, *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
-        result = !source.isEmpty() && !sibling.isEmpty() && copyReplacing(source, sibling);
+        result = !source.isEmpty() && !sibling.isEmpty() && copyFileReplace(source, sibling, true);
     }
     if (writeAtSlots(parent, e).failed)
         result = 0;
