@@ -87,19 +87,8 @@ QString contentPath(const QString &parent, const FILE_INFO &entry)
 bool writeBlocksReplacing(const QString &path, const BlockList &list)
 {
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    for (int b = 0; b < list.count; ++b) {
-        const Block &block = list.blocks[b];
-        for (uint32_t done = 0; done < block.length;) {
-            const uint32_t n = std::min<uint32_t>(block.length - done, kPageBufferSize);
-            std::memcpy(pageBuffer, block.data + done, n);
-            if (out.write(pageBuffer, n) != n)
-                return false;
-            done += n;
-        }
-    }
-    return out.commit();
+    return out.open(QIODevice::WriteOnly)
+        && gatherContent(list, [&](int64_t bytes) { return out.write(pageBuffer, bytes) == bytes; }) && out.commit();
 }
 
 // Base names (8 digits) already used in a kind folder.
