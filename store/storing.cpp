@@ -101,34 +101,6 @@ QSet<QString> usedNumbers(const QString &folder)
     return used;
 }
 
-// Draws the next file number of the kind that names no file in its folder
-// and sets storePath. False when the kind's folder is missing.
-bool drawFreeName(const QString &parent, FILE_INFO &e)
-{
-    char folder[64] = {};
-    kindFolder(folder, e.kind);
-    const QString absFolder = parent + QLatin1String(folder);
-    if (!QFileInfo(absFolder).isDir())
-        return false;
-    const QSet<QString> used = usedNumbers(absFolder);
-    for (int tries = 0; tries <= used.size(); ++tries) {
-        char name[32] = {};
-        storeFileName(name, e.kind, 1);
-        if (!name[0])
-            return false;
-        if (used.contains(QString::fromLatin1(name, 8)))
-            continue;
-        char path[sizeof e.storePath + 1] = {};
-        appendCString(path, folder);
-        appendCString(path, name);
-        std::memset(e.storePath, 0, sizeof e.storePath);
-        std::memcpy(e.storePath, path, std::min(sizeof e.storePath - 1, std::strlen(path)));
-        return true;
-    }
-    return false;
-}
-
-
 int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile)
 {
     if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
@@ -149,7 +121,7 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
 
     e.masterSlot = nextMasterListSlot();
     e.masterFile = cfgCounterTable[0];
-    if (!drawFreeName(parent, e))
+    if (!drawFreeStorePath(parent, e))
         return fail();
     std::memcpy(e.storedAt, e.modified, sizeof e.storedAt);
     nextTypeListSlot(e.kind, e.typeSlot, e.typeFolder);
@@ -254,6 +226,33 @@ int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
 }
 
 } // namespace
+
+int drawFreeStorePath(const QString &parentIn, FILE_INFO &e)
+{
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    char folder[64] = {};
+    kindFolder(folder, e.kind);
+    const QString absFolder = parent + QLatin1String(folder);
+    if (!QFileInfo(absFolder).isDir())
+        return 0;
+    const QSet<QString> used = usedNumbers(absFolder);
+    for (int tries = 0; tries <= used.size(); ++tries) {
+        char name[32] = {};
+        storeFileName(name, e.kind, 1);
+        if (!name[0])
+            return 0;
+        if (used.contains(QString::fromLatin1(name, 8)))
+            continue;
+        char path[sizeof e.storePath + 1] = {};
+        appendCString(path, folder);
+        appendCString(path, name);
+        std::memset(e.storePath, 0, sizeof e.storePath);
+        std::memcpy(e.storePath, path, std::min(sizeof e.storePath - 1, std::strlen(path)));
+        return 1;
+    }
+    return 0;
+}
 
 void setEntryText(char *field, int width, const char *text)
 {
