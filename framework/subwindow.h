@@ -135,7 +135,7 @@ public:
     // constant-memory workbook (continuing on a new sheet with the header
     // repeated past a sheet's last row), saves and reports. `page`, the
     // records and byte counters of the view stay as they were. `pageCount`
-    // (0 when unknown) drives the cancellable progress dialog. Returns the
+    // drives the cancellable progress dialog (0 when unknown: no dialog). Returns the
     // written path, or empty when cancelled, empty or failed.
     QString exportAllPages(QWidget *parent, const QStringList &header, int pageCount,
                            const ExportPageWriter &writePage);

@@ -28,9 +28,9 @@ public:
         loadedPages << page;
     }
     using SubWindow::currentMarker;
+    using SubWindow::file;
     using SubWindow::fileBytes;
     using SubWindow::fileBytes2;
-    using SubWindow::file;
     using SubWindow::fullPageBytes;
     using SubWindow::fullPageBytes2;
     using SubWindow::markers;
@@ -57,7 +57,10 @@ class StatusWindow : public QWidget
     Q_OBJECT
 public:
     QStringList shown;
-    Q_INVOKABLE void showStatusMessage(const QString &text, int ms) { shown << text + "/" + QString::number(ms); }
+    Q_INVOKABLE void showStatusMessage(const QString &text, int ms)
+    {
+        shown << text + "/" + QString::number(ms);
+    }
 };
 
 } // namespace
