@@ -142,7 +142,8 @@ void TestMeasureSettings::badRatiosGiveOne()
 {
     QTemporaryDir dir;
     const QString root = dir.path() + "/";
-    QVERIFY(writeFixtureFile(root + kSetPath, setFile(2, std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f)));
+    QVERIFY(
+        writeFixtureFile(root + kSetPath, setFile(2, std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f)));
     MeasureDateAndSetting m;
     QVERIFY(m.readSettings(root, entryAt(kPath), 0));
     QCOMPARE(m.voltageRatio, 1.0f);
