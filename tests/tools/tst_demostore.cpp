@@ -2,6 +2,8 @@
 // entry in each of the four lists, counters, data part sizes and a few fields.
 
 #include "demostore.h"
+#include "records.h"
+#include "storelists.h"
 #include "storepath.h"
 
 #include <QDataStream>
@@ -73,7 +75,31 @@ struct Entry
     uint32_t slot(int off) const { return u32(raw, off); }
     // The store path up to the ".": the base of the part files.
     QString base() const { return storePath().left(storePath().indexOf('.')); }
+    FILE_INFO info() const
+    {
+        FILE_INFO f;
+        std::memcpy(&f, raw.constData(), sizeof f);
+        return f;
+    }
 };
+
+template <class R>
+QByteArray bytesOf(const R &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record));
+}
+
+// Every entry a page reader returns, from continue 0 to its end.
+template <class Read>
+QVector<QByteArray> listing(Read read)
+{
+    QVector<QByteArray> out;
+    FILE_INFO page[40];
+    for (int n = read(page, 0); n > 0; n = read(page, 1))
+        for (int i = 0; i < n; ++i)
+            out.append(bytesOf(page[i]));
+    return out;
+}
 
 QVector<Entry> entriesOf(const QString &path)
 {
@@ -94,6 +120,7 @@ private slots:
     void initTestCase();
     void everyEntryIsInEachList();
     void countersMatchTheLists();
+    void programReadersListEveryEntry();
     void storePathsAreValid();
     void dataPartsHoldWholeRecords_data();
     void dataPartsHoldWholeRecords();
@@ -101,6 +128,7 @@ private slots:
     void harmonicRecordFields();
     void pqSummaryRecordFields();
     void energyCountersOnlyGrow();
+    void meterErrorsAndEvents();
     void onePerWiringFamily();
     void badInputsOnRequest();
     void sameSeedSameStore();
@@ -195,6 +223,33 @@ void TestDemoStore::countersMatchTheLists()
     }
 }
 
+void TestDemoStore::programReadersListEveryEntry()
+{
+    QVERIFY(loadStoreSysFilesFor(m_parent));
+    QVector<QByteArray> mine;
+    for (const Entry &e : m_master)
+        mine.append(e.raw);
+    QCOMPARE(listing([&](FILE_INFO *d, int c) { return readMasterListPage(m_parent, d, c); }), mine);
+    QByteArray first = "99999999", last = "00000000";
+    for (const Entry &e : m_master) {
+        const QByteArray day = e.storedAt().left(10).remove('-').toLatin1();
+        first = qMin(first, day);
+        last = qMax(last, day);
+    }
+    for (int kind = 1; kind <= 29; ++kind) {
+        if (kind == 23)
+            continue;
+        QVector<QByteArray> expected;
+        for (const Entry &e : ofKind(kind))
+            expected.append(e.raw);
+        QCOMPARE(listing([&](FILE_INFO *d, int c) { return readTypeListPage(m_parent, d, kind, c); }), expected);
+        QCOMPARE(listing([&](FILE_INFO *d, int c) {
+                     return readTypeDateRangePage(m_parent, d, uint32_t(kind), first.constData(), last.constData(), c);
+                 }),
+                 expected);
+    }
+}
+
 void TestDemoStore::storePathsAreValid()
 {
     for (const Entry &e : m_master) {
@@ -274,9 +329,17 @@ void TestDemoStore::vahRecordFields()
     const Entry e = ofKind(7).value(0); // the store's own wiring, code 2, is stored first
     QCOMPARE(e.name(), QStringLiteral("VAH-0305"));
     QCOMPARE(int(u32(readAll(store(e.base() + ".SET")), 232 + 4)), 2);
-    const QByteArray b = part(e, 0);
-    QCOMPARE(b.size(), 720 * 352);
-    QCOMPARE(int(e.size()), b.size());
+    QVector<VahRecord> page;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readVahRecords(m_parent, e.info(), page, 1, 0, fileBytes, pageBytes), 120);
+    QCOMPARE(fileBytes, uint64_t(720 * 352));
+    QCOMPARE(int(e.size()), 720 * 352);
+    QCOMPARE(bytesOf(page.at(0)), part(e, 0).mid(600 * 352, 352));
+    page.clear();
+    QCOMPARE(readVahRecords(m_parent, e.info(), page, 0, 0, fileBytes, pageBytes), 600);
+    QByteArray b;
+    for (const VahRecord &r : page)
+        b += bytesOf(r);
     // Family 2: Max, Avg and Min blocks at 0, 112 and 224; phase A at +4, N at +76.
     QCOMPARE(stamp(b, 344), m_options.start.addSecs(10));
     QCOMPARE(stamp(b, 352 + 344), m_options.start.addSecs(20));
@@ -293,8 +356,10 @@ void TestDemoStore::vahRecordFields()
 
 void TestDemoStore::harmonicRecordFields()
 {
-    const QByteArray b = part(ofKind(9).value(0), 0);
-    QCOMPARE(b.size(), 12 * 15052);
+    QVector<HarmonicRecord> page;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readHarmonicRecords(m_parent, ofKind(9).value(0).info(), page, 0, 0, fileBytes, pageBytes), 12);
+    const QByteArray b = bytesOf(page.at(0));
     // Family 2 average block at 5012: channel A voltage orders from 5012 + 12.
     const int avg = 5012;
     QVERIFY(qAbs(f32(b, avg) - 50.0f) < 0.1f);
@@ -315,10 +380,11 @@ void TestDemoStore::harmonicRecordFields()
 
 void TestDemoStore::pqSummaryRecordFields()
 {
-    const QByteArray b = part(ofKind(15).value(0), 0);
-    QCOMPARE(b.size(), 12 * 800);
+    QVector<PQSummaryRecord> page;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readPQSummaryRecords(m_parent, ofKind(15).value(0).info(), page, 0, 0, fileBytes, pageBytes), 12);
     for (int r = 0; r < 12; ++r) {
-        const QByteArray rec = b.mid(800 * r, 800);
+        const QByteArray rec = bytesOf(page.at(r));
         QCOMPARE(stamp(rec, 792), m_options.start.addSecs(600 * (r + 1)));
         QCOMPARE(stamp(rec, 776), stamp(rec, 792));
         const float ua = f32(rec, 40);
@@ -343,6 +409,31 @@ void TestDemoStore::energyCountersOnlyGrow()
         // Apparent power is U x I of the phase.
         QVERIFY(qAbs(f32(b, rec + 268 + 64) - f32(b, rec + 268) * f32(b, rec + 268 + 4)) < 1.0f);
     }
+}
+
+void TestDemoStore::meterErrorsAndEvents()
+{
+    // The meter errors are stored high word first; the program's reader restores them.
+    QVector<MeterErrorRecord> errors;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readMeterErrorRecords(m_parent, ofKind(25).value(0).info(), errors, 0, 0, fileBytes, pageBytes), 60);
+    for (const MeterErrorRecord &r : errors)
+        QVERIFY(qAbs(r.value1) < 1 && qAbs(r.value2) < 1 && (r.value1 != 0 || r.value2 != 0));
+    // Each dip, swell or interruption gives an event block whose first event is on an affected phase.
+    int blocks = 0;
+    for (const Entry &e : ofKind(24)) {
+        if (!e.storePath().endsWith(".001"))
+            continue;
+        const QByteArray block = readAll(store(e.storePath()));
+        QCOMPARE(block.size(), 32852);
+        const uint32_t count = u32(block, 4), type = u32(block, 16);
+        QVERIFY(count >= 1 && count <= 3);
+        QVERIFY(type != 0 && (type & (type - 1)) == 0);
+        QCOMPARE(int(u32(block, 848)), 300);
+        QCOMPARE(part(e, 2).size(), int(count) * 16384); // one waveform per event, family 2
+        ++blocks;
+    }
+    QCOMPARE(blocks, 11);
 }
 
 void TestDemoStore::onePerWiringFamily()
