@@ -371,10 +371,11 @@ Record RecordMaker::unbalance(double t0, double t1) const
 
 Record RecordMaker::flicker1M(double t0, double t1) const
 {
+    // One-minute values scatter around the short-term severity of their time.
+    const double tm = (t0 + t1) / 2;
     Record r(kFlicker1MSize);
     for (int p = 0; p < 3; ++p)
-        r.f32(4 * p, m_net.pst(p, t1) * (0.85 + 0.2 * m_net.noise(90 + p, t1, 60)));
-    (void)t0;
+        r.f32(4 * p, m_net.pst(p, tm) * (0.85 + 0.2 * m_net.noise(90 + p, tm, 60)));
     return r.stamp(20, timeAt(t1));
 }
 

@@ -131,6 +131,7 @@ private slots:
     void meterErrorsAndEvents();
     void onePerWiringFamily();
     void badInputsOnRequest();
+    void behindAPotentialTransformer();
     void sameSeedSameStore();
     void refusesAnExistingStore();
     void parentPathFile();
@@ -477,6 +478,25 @@ void TestDemoStore::badInputsOnRequest()
         }
     }
     QCOMPARE(bad, 3);
+}
+
+void TestDemoStore::behindAPotentialTransformer()
+{
+    demo::Options o;
+    o.parentFolder = m_dir.path() + "/pt/";
+    o.durationSeconds = 3600;
+    o.intervalSeconds = 3;
+    o.wiringCode = 4;
+    o.nominalVoltage = 57.7;
+    QVERIFY(demo::generateDemoStore(o));
+    const QByteArray set = readAll(o.parentFolder + "MYDB/DATA/00000007/00000000.SET");
+    QCOMPARE(int(u32(set, 232 + 4)), 4);
+    QCOMPARE(f32(set, 232 + 12), 57.7f);
+    QCOMPARE(f32(set, 232 + 140), 100.0f); // PT ratio: the views label voltages in kV
+    const QByteArray vah = readAll(o.parentFolder + "MYDB/DATA/00000007/00000000.000");
+    QCOMPARE(vah.size(), 1200 * 352);
+    // Family 4: average block at 76, phase A from 80; 5.77 kV primary.
+    QVERIFY(qAbs(f32(vah, 80) - 5.77f) < 0.3f);
 }
 
 void TestDemoStore::sameSeedSameStore()
