@@ -673,9 +673,10 @@ QVector<EventItem> RecordMaker::events(const Disturbance &d) const
     case DisturbanceKind::Transient: first = 28; break;
     default: break;
     }
+    // The phases of one disturbance are seen a few milliseconds apart.
     for (int p = 0; p < 3; ++p)
         if (d.affects(p))
-            out.append({d.start + 0.003 * p, first + p, d.level * 100, d.duration});
+            out.append({d.start + 0.003 * out.size(), first + p, d.level * 100, d.duration});
     return out;
 }
 

@@ -129,6 +129,7 @@ private slots:
     void pqSummaryRecordFields();
     void energyCountersOnlyGrow();
     void meterErrorsAndEvents();
+    void disturbancesAgreeAcrossKinds();
     void onePerWiringFamily();
     void badInputsOnRequest();
     void behindAPotentialTransformer();
@@ -435,6 +436,48 @@ void TestDemoStore::meterErrorsAndEvents()
         ++blocks;
     }
     QCOMPARE(blocks, 11);
+}
+
+void TestDemoStore::disturbancesAgreeAcrossKinds()
+{
+    QHash<QDateTime, Entry> eventsByTime;
+    for (const Entry &e : ofKind(24))
+        if (e.storePath().endsWith(".001"))
+            eventsByTime.insert(stamp(readAll(store(e.storePath())), 8), e);
+    const QByteArray dips = part(ofKind(8).value(0), 0);
+    const QByteArray vah = part(ofKind(7).value(0), 0);
+    QVERIFY(dips.size() >= 5 * 112);
+    for (int off = 0; off < dips.size(); off += 112) {
+        const QDateTime when = stamp(dips, off + 104);
+        QVERIFY2(eventsByTime.contains(when), qPrintable(when.toString()));
+        const Entry event = eventsByTime.value(when);
+        const QByteArray block = readAll(store(event.storePath()));
+        const uint32_t type = u32(block, 16);
+        const int bit = qCountTrailingZeroBits(type);
+        QVERIFY(bit < 9);                               // a dip, interruption or swell
+        const int phase = bit % 3;
+        const bool swell = bit >= 6;
+        const float level = f32(block, 20) / 100;      // residual voltage, percent of nominal
+        // The dip record's minimum (or maximum), the VAH record of that second, the waveform.
+        const float extreme = f32(dips, off + (swell ? 0 : 32) + 4 * phase);
+        QVERIFY(qAbs(extreme / 220 - level) < 0.05f);
+        const int record = int(m_options.start.secsTo(when) / m_options.intervalSeconds);
+        const QByteArray r = vah.mid(352 * record, 352);
+        const float avg = f32(r, 116 + 24 * phase);
+        if (swell)
+            QVERIFY(f32(r, 4 + 24 * phase) > avg * 1.03f);
+        else
+            QVERIFY(f32(r, 228 + 24 * phase) < avg * 0.97f);
+        const QByteArray wave = part(event, 2).mid(0, 16384).mid(2048 * phase, 2048);
+        const auto peak = [&](int from, int to) {
+            int best = 0;
+            for (int s = from; s < to; ++s)
+                best = qMax(best, qAbs(int(int16_t(u32(wave, 2 * s) & 0xffff))));
+            return best;
+        };
+        const double ratio = double(peak(300, 500)) / peak(0, 256); // two cycles before, then in the event
+        QVERIFY2(qAbs(ratio - level) < 0.08, qPrintable(QString::number(ratio)));
+    }
 }
 
 void TestDemoStore::onePerWiringFamily()
