@@ -1,5 +1,6 @@
 #include "plottools.h"
 
+#include "canvaspicker.h"
 #include "mouseplotmagnifier.h"
 #include "picker.h"
 #include "zoomer.h"
@@ -28,6 +29,18 @@ ToolSet toolSet(PlotTools *t)
 ToolSet toolSet(HarmoPlotTools *t)
 {
     return t ? ToolSet{t->picker, t->zoomer, t->magnifier, t->panner} : ToolSet{};
+}
+
+// Enabling a tool installs its event filter in front of the others. The point
+// pickers go in front again: they must see a press before a tool rescales the
+// plot (they pick under the cursor as drawn), and they never consume it.
+void keepCanvasPickersFirst(QWidget *canvas)
+{
+    auto plot = canvas ? qobject_cast<QwtPlot *>(canvas->parentWidget()) : nullptr;
+    if (!plot)
+        return;
+    for (CanvasPicker *p : plot->findChildren<CanvasPicker *>(QString(), Qt::FindDirectChildrenOnly))
+        canvas->installEventFilter(p);
 }
 
 void setPens(QwtPicker *tool)
@@ -64,6 +77,7 @@ void createTools(QwtPlot *plot, Tools *tools)
     auto magnifier = new MousePlotMagnifier(canvas);
     magnifier->setEnabled(false);
     tools->magnifier = magnifier;
+    keepCanvasPickersFirst(canvas);
 }
 
 void switchTools(const ToolSet &t, bool picker, bool zoomer, bool magnifier, bool panner)
@@ -72,6 +86,7 @@ void switchTools(const ToolSet &t, bool picker, bool zoomer, bool magnifier, boo
     t.zoomer->setEnabled(zoomer);
     t.magnifier->setEnabled(magnifier);
     t.panner->setEnabled(panner);
+    keepCanvasPickersFirst(t.picker->canvas());
 }
 
 void usePickerOn(const ToolSet &t)
@@ -122,6 +137,7 @@ void useZoomerOn(const ToolSet &t, bool zoomIn)
     z->zoomInMode = zoomIn;
     t.magnifier->setEnabled(false);
     t.panner->setEnabled(false);
+    keepCanvasPickersFirst(t.picker->canvas());
 }
 
 } // namespace

@@ -28,9 +28,9 @@ public:
         loadedPages << page;
     }
     using SubWindow::currentMarker;
+    using SubWindow::file;
     using SubWindow::fileBytes;
     using SubWindow::fileBytes2;
-    using SubWindow::file;
     using SubWindow::fullPageBytes;
     using SubWindow::fullPageBytes2;
     using SubWindow::markers;
@@ -57,7 +57,10 @@ class StatusWindow : public QWidget
     Q_OBJECT
 public:
     QStringList shown;
-    Q_INVOKABLE void showStatusMessage(const QString &text, int ms) { shown << text + "/" + QString::number(ms); }
+    Q_INVOKABLE void showStatusMessage(const QString &text, int ms)
+    {
+        shown << text + "/" + QString::number(ms);
+    }
 };
 
 } // namespace
@@ -126,7 +129,8 @@ void TestSubWindow::lastPageByRecords()
     QFETCH(int, lastPage);
     Page p;
     p.file = entry(7, "a", "");
-    p.fullPageBytes = 600 * 352;
+    p.setPageSize(600, 352);
+    QCOMPARE(p.fullPageBytes, 600u * 352u);
     p.fileBytes = uint32_t(records) * 352;
     // The page last read was a short one: it must not change the count.
     p.pageBytes = 50 * 352;
@@ -159,6 +163,12 @@ void TestSubWindow::lastPageSecondPair()
     p.pageBytes2 = 32 * 600;
     QVERIFY(p.lastPage());
     QCOMPARE(p.page, 2);
+    // A short page last read does not change the count once the page size is known.
+    p.setFlickerPageSize(600, 32);
+    p.pageBytes2 = 32 * 100;
+    QVERIFY(p.lastPage());
+    QCOMPARE(p.page, 2);
+    p.setFlickerPageSize(0, 32);
     // Without a second pair it falls back to the first.
     p.pageBytes2 = 0;
     p.page = 0;
