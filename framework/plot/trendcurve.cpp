@@ -4,8 +4,10 @@
 #include <qwt_painter.h>
 #include <qwt_scale_map.h>
 
+#include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +27,7 @@ bool TrendCurve::sortedArrays(XYArrays *out) const
 void TrendCurve::dataChanged()
 {
     m_sortedState = -1;
+    ++m_generation;
     QwtPlotCurve::dataChanged();
 }
 
@@ -38,6 +41,21 @@ void TrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap
         QwtPlotCurve::drawCurve(painter, style, xMap, yMap, canvasRect, from, to);
         return;
     }
+    const double maps[8] = {xMap.s1(), xMap.s2(), xMap.p1(), xMap.p2(), yMap.s1(), yMap.s2(), yMap.p1(), yMap.p2()};
+    // A replot that only moves a marker draws the reduced line again from
+    // an image of it on raster devices, without a pass over the samples.
+    const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+                        painter->transform().type() <= QTransform::TxTranslate;
+    ReducedLine &r = m_reduced;
+    const bool same = r.generation == m_generation && r.from == from && r.to == to && r.canvas == canvasRect &&
+                      r.pen == painter->pen() && std::equal(std::begin(maps), std::end(maps), std::begin(r.maps));
+    if (same) {
+        if (raster && !r.image.isNull())
+            painter->drawImage(canvasRect.topLeft(), r.image);
+        else
+            QwtPainter::drawPolyline(painter, r.line);
+        return;
+    }
     // Visible samples plus one neighbour on each side, so lines leave the edges.
     const double lo = std::min(xMap.s1(), xMap.s2());
     const double hi = std::max(xMap.s1(), xMap.s2());
@@ -49,6 +67,27 @@ void TrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap
     if (testPaintAttribute(ClipPolygons)) {
         const qreal pw = std::max(qreal(1.0), painter->pen().widthF());
         line = QwtClipper::clipPolygonF(canvasRect.adjusted(-pw, -pw, pw, pw), line, false);
+    }
+    r.generation = m_generation;
+    std::copy(std::begin(maps), std::end(maps), std::begin(r.maps));
+    r.from = from;
+    r.to = to;
+    r.canvas = canvasRect;
+    r.pen = painter->pen();
+    r.line = line;
+    r.image = QImage();
+    const QSize size = canvasRect.size().toSize();
+    if (raster && !size.isEmpty()) {
+        r.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        r.image.fill(Qt::transparent);
+        QPainter p(&r.image);
+        p.setRenderHints(painter->renderHints());
+        p.setPen(painter->pen());
+        p.translate(-canvasRect.topLeft());
+        QwtPainter::drawPolyline(&p, line);
+        p.end();
+        painter->drawImage(canvasRect.topLeft(), r.image);
+        return;
     }
     QwtPainter::drawPolyline(painter, line);
 }

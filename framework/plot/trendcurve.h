@@ -4,6 +4,9 @@
 
 #include <qwt_plot_curve.h>
 
+#include <QImage>
+#include <QPen>
+
 // The curve of every trend and event plot. Holds all samples (indices stay
 // record indices), but draws a line curve with more samples than its canvas
 // has pixel columns through a reduction to each column's minimum and maximum,
@@ -24,6 +27,20 @@ protected:
 
 private:
     mutable int m_sortedState = -1; // -1 unknown, 0 no, 1 yes
+    // The last reduced line and what it was made from: a replot that only
+    // moves a marker draws it again without a pass over the samples.
+    struct ReducedLine
+    {
+        quint64 generation = 0;
+        double maps[8] = {};
+        int from = -1, to = -1;
+        QRectF canvas;
+        QPolygonF line;
+        QPen pen;
+        QImage image; // the line drawn on a raster device, reused while nothing changed
+    };
+    quint64 m_generation = 1;
+    mutable ReducedLine m_reduced;
 };
 
 // Reduces samples [from, to] of sorted arrays to, per pixel column of xMap,

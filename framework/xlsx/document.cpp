@@ -270,10 +270,11 @@ bool Document::write(const QString &cell, double value, const Format &format)
 
 bool Document::writeCell(int row, int column, Cell &&cell)
 {
+    // A stream continues past a sheet's last row on the next sheet.
+    if (m_stream)
+        return row >= 1 && inRange(1, column) && writeStreamed(row, column, cell);
     if (!inRange(row, column))
         return false;
-    if (m_stream)
-        return writeStreamed(row, column, cell);
     m_sheets[m_current].cells[{row, column}] = std::move(cell);
     return true;
 }

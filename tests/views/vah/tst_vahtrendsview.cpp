@@ -67,6 +67,7 @@ private slots:
     void keyPressMovesEveryPicker();
     void pagingRefreshesReadOuts();
     void drawAllData();
+    void reducedCurvesRedrawTheSame();
     void optionsHideCurvesAndPlots();
     void voltageRatioTitles();
     void mouseModesBeforeAndAfterTools();
@@ -205,6 +206,27 @@ void TestVahTrendsView::drawAllData()
     t->pageDown(); // counts from the page kept
     QCOMPARE(t->currentPage(), 2);
     QCOMPARE(t->pageRecords().size(), 300);
+}
+
+// Many more samples than pixel columns: the curve is drawn reduced, and
+// drawn again from its cache while only a pick moves.
+void TestVahTrendsView::reducedCurvesRedrawTheSame()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 1500));
+    auto *t = s.view<VAHTrendsView>();
+    t->drawAllData();
+    QwtPlot *plot = t->chart()->plot(0);
+    plot->resize(300, 150);
+    plot->replot();
+    plot->grab(); // settles the layout of the new size
+    plot->replot();
+    const QImage before = plot->grab().toImage();
+    plot->replot();
+    QCOMPARE(plot->grab().toImage(), before);
+    t->firstPage(); // other samples: another picture
+    plot->replot();
+    QVERIFY(plot->grab().toImage() != before);
 }
 
 void TestVahTrendsView::optionsHideCurvesAndPlots()
