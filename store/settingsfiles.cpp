@@ -1,7 +1,6 @@
 #include "settingsfiles.h"
 
 #include "fileutil.h"
-#include "storepath.h"
 
 #include <QFile>
 
@@ -123,15 +122,15 @@ uint64_t requiredBytes(const BlockList &list)
     return total;
 }
 
-bool readBlocks(const QString &path, const BlockList *list)
+// Fills the list's blocks from the entry's file with extension `ext` (empty:
+// the entry's own).
+bool readBlocks(const QString &parent, const BlockList *list, const QString &ext)
 {
     if (!list || !list->blocks || list->count <= 0)
         return false;
     zeroBlocks(*list);
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!list->entry || !openEntryFile(file, parent, *list->entry, ext))
         return false;
     const uint64_t size = uint64_t(qMax<qint64>(0, file.size()));
     if (size < requiredBytes(*list))
@@ -151,26 +150,21 @@ bool readBlocks(const QString &path, const BlockList *list)
     return true;
 }
 
-QString entryPath(const QString &parent, const BlockList *list, const QString &ext)
-{
-    return list && list->entry ? storeFilePath(parent, *list->entry, ext) : QString();
-}
-
 } // namespace
 
 int readSetSibling(const QString &parent, const BlockList *list, uint32_t)
 {
-    return readBlocks(entryPath(parent, list, QStringLiteral("SET")), list) ? 1 : 0;
+    return readBlocks(parent, list, QStringLiteral("SET")) ? 1 : 0;
 }
 
 int readSettingsFile(const QString &parent, const BlockList *list)
 {
-    return readBlocks(entryPath(parent, list, QString()), list) ? 1 : 0;
+    return readBlocks(parent, list, QString()) ? 1 : 0;
 }
 
 bool readTaskFile(const QString &parent, const BlockList *list)
 {
-    return readBlocks(entryPath(parent, list, QStringLiteral("TSK")), list);
+    return readBlocks(parent, list, QStringLiteral("TSK"));
 }
 
 uint32_t wiringFamily(uint32_t wiringCode)
