@@ -7,96 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTime>
 #include <QTimer>
 
-#include "storepath.h"
-
 #include <unzip.h>
 
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <linux/openat2.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#include <cerrno>
-#endif
 
 #include <cstring>
 #include <vector>
-
-bool readFully(QFile &file, int64_t offset, char *dest, int64_t length)
-{
-    int64_t done = 0;
-    if (length > 0 && offset >= 0 && file.seek(offset)) {
-        while (done < length) {
-            const qint64 n = file.read(dest + done, length - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-    }
-    if (length > done)
-        std::memset(dest + done, 0, size_t(length - done));
-    return done == length;
-}
-
-static QString joined(const QString &parent, const QString &relative)
-{
-    return parent.endsWith(QLatin1Char('/')) ? parent + relative : parent + QLatin1Char('/') + relative;
-}
-
-bool openStoreFile(QFile &file, const QString &parent, const QString &relative)
-{
-    static const QString root = QStringLiteral("MYDB/");
-    if (!relative.startsWith(root))
-        return false;
-#if defined(Q_OS_LINUX) && defined(SYS_openat2)
-    const int dir = ::open(QFile::encodeName(joined(parent, QStringLiteral("MYDB"))).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return false;
-    open_how how;
-    std::memset(&how, 0, sizeof how);
-    how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK; // a FIFO must not block the reader
-    how.resolve = RESOLVE_BENEATH;
-    const QByteArray rel = QFile::encodeName(relative.mid(root.size()));
-    const int fd = int(::syscall(SYS_openat2, dir, rel.constData(), &how, sizeof how));
-    const int error = errno;
-    ::close(dir);
-    if (fd >= 0) {
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-            && file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-            return true;
-        ::close(fd);
-        return false;
-    }
-    if (error != ENOSYS)
-        return false;
-#endif
-    if (!isValidStorePath(parent, relative) || !QFileInfo(joined(parent, relative)).isFile())
-        return false;
-    file.setFileName(joined(parent, relative));
-    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-}
-
-bool openEntryFile(QFile &file, const QString &parent, const FILE_INFO &entry, const QString &ext)
-{
-    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]{3}$"));
-    QString rel = validStorePath(entry);
-    if (rel.isEmpty())
-        return false;
-    if (!ext.isEmpty()) {
-        if (!word.match(ext).hasMatch())
-            return false;
-        rel = rel.left(rel.size() - 3) + ext;
-    }
-    return openStoreFile(file, parent, rel);
-}
 
 static QString slashes(QString path)
 {

@@ -5,23 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-class QFile;
-struct FILE_INFO;
-
-// Reads `length` bytes at `offset` of an open file into `dest`. Whatever could
-// not be read is zero-filled; true only when every byte was read.
-bool readFully(QFile &file, int64_t offset, char *dest, int64_t length);
-
-// Opens parent + relative read-only, where relative is a store path that
-// passed validStorePath (so it starts with "MYDB/"). The file must resolve
-// inside parent's "MYDB" folder: on Linux the kernel enforces that while
-// opening (no window between check and open), elsewhere isValidStorePath
-// checks it first.
-bool openStoreFile(QFile &file, const QString &parent, const QString &relative);
-// The same for the file of an entry, its extension replaced by `ext` (three
-// characters, e.g. "SET" or "007") unless ext is empty.
-bool openEntryFile(QFile &file, const QString &parent, const FILE_INFO &entry, const QString &ext);
-
 // Copies source to target. Both paths may use "\" as separator. True when the
 // file is at the target afterwards: the same file spelled two ways counts as
 // done and is left alone. The copy is written under a temporary name and

@@ -1,10 +1,9 @@
 #include "records.h"
 
 #include "fileutil.h"
+#include "storefile.h"
 #include "storepath.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -95,12 +94,12 @@ static QString partExtension(uint32_t part)
 
 // The one paging rule: page p covers records [p x perPage, (p+1) x perPage).
 // `file` is open (or not, when opening failed).
-static int readSpan(QFile &file, bool opened, uint64_t recordSize, int page, int perPage, bool emptyIsMissing,
+static int readSpan(StoreFile &file, uint64_t recordSize, int page, int perPage, bool emptyIsMissing,
                     uint64_t &fileBytes, uint64_t &pageBytes, const std::function<char *(int)> &destination)
 {
-    if (!opened || recordSize == 0 || recordSize > kMaxRecordSize || perPage <= 0)
+    if (!file.isOpen() || recordSize == 0 || recordSize > kMaxRecordSize || perPage <= 0)
         return kReadFailed;
-    const uint64_t size = uint64_t(qMax<qint64>(0, file.size()));
+    const uint64_t size = uint64_t(qMax<int64_t>(0, file.size()));
     if (emptyIsMissing && size == 0)
         return 0;
     fileBytes = size;
@@ -119,16 +118,16 @@ static int readSpan(QFile &file, bool opened, uint64_t recordSize, int page, int
     char *dest = destination(count);
     if (!dest)
         return kReadFailed;
-    return readFully(file, int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
+    return file.readAt(int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
 }
 
 int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize, int page,
                    int perPage, uint64_t &fileBytes, uint64_t &pageBytes,
                    const std::function<char *(int)> &destination)
 {
-    QFile file;
-    const bool opened = openEntryFile(file, parent, entry, partExtension(part));
-    return readSpan(file, opened, recordSize, page, perPage, false, fileBytes, pageBytes, destination);
+    StoreFile file;
+    file.openEntry(parent, entry, partExtension(part));
+    return readSpan(file, recordSize, page, perPage, false, fileBytes, pageBytes, destination);
 }
 
 int readRecordPage(const QString &parent, const BlockList *list, char *buffer, int page, int perPage,
@@ -148,9 +147,9 @@ int readRecordPageFromPath(const QString &path, char *buffer, int page, int perP
 {
     if (!buffer || path.isEmpty())
         return kReadFailed;
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    return readSpan(file, opened, recordSize, page, perPage, true, fileBytes, pageBytes,
+    StoreFile file;
+    file.openPath(path);
+    return readSpan(file, recordSize, page, perPage, true, fileBytes, pageBytes,
                     [buffer](int) { return buffer; });
 }
 
@@ -201,14 +200,14 @@ static void zeroBlocks(const BlockList *list)
 // Reads one record of an open file into the list's blocks. -1: the file could
 // not be opened; 0: empty, the record lies past the end, or the read failed;
 // 1: read whole.
-static int readRecordInto(QFile &file, bool opened, const BlockList *list, uint32_t index, bool keepCountersIfEmpty,
+static int readRecordInto(StoreFile &file, const BlockList *list, uint32_t index, bool keepCountersIfEmpty,
                           uint64_t &fileBytes, uint64_t &recordBytes)
 {
     zeroBlocks(list);
     const uint64_t size = recordSizeOf(list);
-    if (!opened || size == 0 || size > kMaxRecordSize)
+    if (!file.isOpen() || size == 0 || size > kMaxRecordSize)
         return -1;
-    const uint64_t real = uint64_t(qMax<qint64>(0, file.size()));
+    const uint64_t real = uint64_t(qMax<int64_t>(0, file.size()));
     if (real == 0 && keepCountersIfEmpty)
         return 0;
     fileBytes = real;
@@ -219,7 +218,7 @@ static int readRecordInto(QFile &file, bool opened, const BlockList *list, uint3
     bool whole = offset + size <= real;
     for (int i = 0; i < list->count; ++i) {
         const Block &b = list->blocks[i];
-        if (b.data && !readFully(file, int64_t(offset), b.data, b.length))
+        if (b.data && !file.readAt(int64_t(offset), b.data, b.length))
             whole = false;
         offset += b.length;
     }
@@ -229,9 +228,10 @@ static int readRecordInto(QFile &file, bool opened, const BlockList *list, uint3
 static int readEntryRecord(const QString &parent, const BlockList *list, uint32_t index, const QString &ext,
                            bool keepCountersIfEmpty, uint64_t &fileBytes, uint64_t &recordBytes)
 {
-    QFile file;
-    const bool opened = list && list->entry && openEntryFile(file, parent, *list->entry, ext);
-    return readRecordInto(file, opened, list, index, keepCountersIfEmpty, fileBytes, recordBytes);
+    StoreFile file;
+    if (list && list->entry)
+        file.openEntry(parent, *list->entry, ext);
+    return readRecordInto(file, list, index, keepCountersIfEmpty, fileBytes, recordBytes);
 }
 
 int readRecordAt(const QString &parent, const BlockList *list, uint32_t index, uint32_t part, uint64_t &fileBytes,

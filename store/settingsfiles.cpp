@@ -1,8 +1,7 @@
 #include "settingsfiles.h"
 
-#include "fileutil.h"
+#include "storefile.h"
 
-#include <QFile>
 
 #include <cstring>
 
@@ -129,10 +128,10 @@ bool readBlocks(const QString &parent, const BlockList *list, const QString &ext
     if (!list || !list->blocks || list->count <= 0)
         return false;
     zeroBlocks(*list);
-    QFile file;
-    if (!list->entry || !openEntryFile(file, parent, *list->entry, ext))
+    StoreFile file;
+    if (!list->entry || !file.openEntry(parent, *list->entry, ext))
         return false;
-    const uint64_t size = uint64_t(qMax<qint64>(0, file.size()));
+    const uint64_t size = uint64_t(qMax<int64_t>(0, file.size()));
     if (size < requiredBytes(*list))
         return false;
     // Only whole blocks are taken; a block the file does not hold stays zero.
@@ -141,7 +140,7 @@ bool readBlocks(const QString &parent, const BlockList *list, const QString &ext
         const Block &b = list->blocks[i];
         if (offset + b.length > size)
             break;
-        if (b.data && !readFully(file, int64_t(offset), b.data, b.length)) {
+        if (b.data && !file.readAt(int64_t(offset), b.data, b.length)) {
             zeroBlocks(*list);
             return false;
         }
