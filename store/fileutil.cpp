@@ -273,6 +273,8 @@ bool unzipToFolder(const QString &archivePath, const QString &targetFolder)
         }
         if (QFileInfo::exists(path))
             continue; // never replace what a store already holds
+        // An archive that lists a file before its folder still unpacks.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         if (!extractCurrent(zip, path)) {
             ok = false;
             break;

@@ -29,7 +29,8 @@ void clearDirectory(const QString &folder);
 // into targetFolder, creating it. Entries with "..", an absolute path or a
 // drive letter are refused (result false, nothing of theirs written). A file
 // that already exists in the target is never replaced, so unpacking the
-// skeleton over a live store keeps its counter files. False when the archive
+// skeleton over a live store keeps its counter files. A file's folder is
+// created when the archive did not list it first. False when the archive
 // cannot be opened or a file entry cannot be written.
 bool unzipToFolder(const QString &archivePath, const QString &targetFolder);
 
