@@ -206,15 +206,15 @@ void TestSettingsFiles::taskFile()
     FILE_INFO fi = entryFor("MYDB/TASK/00000003.SET"); // the task's settings sibling names it as well
     const BlockList list = seq.list(&fi);
     QVERIFY(readTaskFile(m_parent, &list));
-    QCOMPARE(QByteArray(task.name), QTextCodec::codecForName("GBK")->fromUnicode(QStringLiteral("巡检任务")));
-    QCOMPARE(task.source, 0x0102u);
-    QCOMPARE(task.done, 1u);
+    QCOMPARE(QByteArray(task.taskName), QTextCodec::codecForName("GBK")->fromUnicode(QStringLiteral("巡检任务")));
+    QCOMPARE(task.taskSource, 0x0102);
+    QCOMPARE(task.taskState, 1);
     QCOMPARE(QByteArray(fi.storePath), QByteArray("MYDB/TASK/00000003.SET"));
 
     QVERIFY(QFile::remove(m_parent + "MYDB/TASK/00000003.TSK"));
     QVERIFY(!readTaskFile(m_parent, &list));
-    QCOMPARE(task.source, 0u);
-    QCOMPARE(task.name[0], '\0');
+    QCOMPARE(task.taskSource, 0);
+    QCOMPARE(task.taskName[0], '\0');
 }
 
 void TestSettingsFiles::hostileStorePath_data()
