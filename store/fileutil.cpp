@@ -11,6 +11,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include "storeskeleton.h"
+
 #include <unzip.h>
 
 
@@ -232,6 +234,7 @@ bool extractCurrent(unzFile zip, const QString &path)
 
 bool unzipToFolder(const QString &archivePath, const QString &targetFolder)
 {
+    initStoreSkeletonResource();
     zlib_filefunc64_def io;
     io.zopen64_file = zipOpen;
     io.zread_file = zipRead;
