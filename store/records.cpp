@@ -4,10 +4,7 @@
 #include "storefile.h"
 #include "storepath.h"
 
-
 #include <cstring>
-
-static QString partExtension(uint32_t part);
 
 // Record sizes above this are not records; it also keeps every offset product
 // below 2^63.
@@ -73,6 +70,12 @@ int taskDataPart(int fileKind, RecordKind record)
 }
 
 
+// The last three of the part number's eight digits: part 12 is "012".
+static QString partExtension(uint32_t part)
+{
+    return QStringLiteral("%1").arg(part % 100000000u % 1000u, 3, 10, QLatin1Char('0'));
+}
+
 QString dataPartPath(const QString &parent, const FILE_INFO &entry, uint32_t part)
 {
     return storeFilePath(parent, entry, partExtension(part));
@@ -85,11 +88,6 @@ static uint64_t recordSizeOf(const BlockList *list)
         for (int i = 0; i < list->count; ++i)
             size += list->blocks[i].length;
     return size;
-}
-
-static QString partExtension(uint32_t part)
-{
-    return QStringLiteral("%1").arg(part % 100000000u % 1000u, 3, 10, QLatin1Char('0'));
 }
 
 // The one paging rule: page p covers records [p x perPage, (p+1) x perPage).
