@@ -173,9 +173,9 @@ void TestCanvasPicker::pointKeysWrapAround()
     PickFixture f({4});
     CanvasPicker picker(&f.plot);
     QSignalSpy spy(&picker, &CanvasPicker::selectedPoint_signals);
-    QTest::keyClick(f.canvas(), Qt::Key_Left); // 0 -> 3
+    QTest::keyClick(f.canvas(), Qt::Key_Left);  // 0 -> 3
     QTest::keyClick(f.canvas(), Qt::Key_Right); // 3 -> 0
-    QTest::keyClick(f.canvas(), Qt::Key_Plus); // 0 -> 1
+    QTest::keyClick(f.canvas(), Qt::Key_Plus);  // 0 -> 1
     QTest::keyClick(f.canvas(), Qt::Key_Minus); // 1 -> 0
     QCOMPARE(signalArgs(spy), (QList<int>{0, 3, 3, 0, 0, 1, 1, 0}));
     spy.clear();

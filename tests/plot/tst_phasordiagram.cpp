@@ -94,21 +94,22 @@ void TestPhasorDiagram::needles_data()
     QTest::addColumn<int>("wiring");
     QTest::addColumn<QList<Probe>>("probes");
     // Angles: current A 30, B 150, C 270, voltage B 120, C 240.
-    QTest::newRow("2: phase voltages") << 2 << QList<Probe>{
-        {0, 0.5, Yellow}, {120, 0.5, Green}, {240, 0.5, Red},       // voltages
-        {30, 0.3, Yellow}, {150, 0.3, Green}, {270, 0.3, Red},      // currents
-        {30, 0.8, None}, {90, 0.5, None}};                          // currents are short
-    QTest::newRow("0: line voltages, 30 degrees back") << 0 << QList<Probe>{
-        {0, 0.85, Yellow}, {120, 0.85, Green}, {240, 0.85, Red},    // references
-        {330, 0.5, Yellow}, {90, 0.5, Green}, {210, 0.5, Red},      // voltages + 330
-        {120, 0.3, Green}, {240, 0.3, Red},                          // currents B, C + 330
-        {30, 0.5, None}};
-    QTest::newRow("7: one voltage, one current") << 7 << QList<Probe>{
-        {0, 0.5, Yellow}, {30, 0.3, Yellow}, {120, 0.5, None}, {240, 0.5, None},
-        {150, 0.3, None}};
-    QTest::newRow("9: two voltages, two currents") << 9 << QList<Probe>{
-        {0, 0.5, Yellow}, {120, 0.5, Green}, {30, 0.3, Yellow}, {150, 0.3, Green},
-        {240, 0.5, None}, {270, 0.3, None}};
+    QTest::newRow("2: phase voltages")
+        << 2 << QList<Probe>{{0, 0.5, Yellow},  {120, 0.5, Green}, {240, 0.5, Red}, // voltages
+                             {30, 0.3, Yellow}, {150, 0.3, Green}, {270, 0.3, Red}, // currents
+                             {30, 0.8, None},   {90, 0.5, None}};                   // currents are short
+    QTest::newRow("0: line voltages, 30 degrees back")
+        << 0 << QList<Probe>{{0, 0.85, Yellow},  {120, 0.85, Green}, {240, 0.85, Red}, // references
+                             {330, 0.5, Yellow}, {90, 0.5, Green},   {210, 0.5, Red},  // voltages + 330
+                             {120, 0.3, Green},  {240, 0.3, Red},                      // currents B, C + 330
+                             {30, 0.5, None}};
+    QTest::newRow("7: one voltage, one current")
+        << 7
+        << QList<Probe>{
+               {0, 0.5, Yellow}, {30, 0.3, Yellow}, {120, 0.5, None}, {240, 0.5, None}, {150, 0.3, None}};
+    QTest::newRow("9: two voltages, two currents")
+        << 9 << QList<Probe>{{0, 0.5, Yellow},  {120, 0.5, Green}, {30, 0.3, Yellow},
+                             {150, 0.3, Green}, {240, 0.5, None},  {270, 0.3, None}};
     QTest::newRow("10: nothing") << 10 << QList<Probe>{{0, 0.5, None}, {30, 0.3, None}};
     QTest::newRow("-1: nothing") << -1 << QList<Probe>{{0, 0.5, None}, {120, 0.5, None}};
 }
