@@ -1,11 +1,19 @@
+#include "mainwindow.h"
+#include "startup.h"
+#include "viewdispatch.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("tarn"));
-    window.resize(640, 480);
-    window.show();
+    // Text fields of the analyser are decoded as GBK where they are read; the
+    // locale codec stays the system's so file names with Chinese still open.
+    QTranslator qtChineseTranslator;
+    applyStartLanguage(&qtChineseTranslator);
+    registerViews();
+    MainWindow window;
+    window.showMaximized();
     return app.exec();
 }

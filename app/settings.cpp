@@ -1,0 +1,81 @@
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString storeParentPath;
+QString storeRootName = QStringLiteral("MYDB");
+QString uiLanguage = QStringLiteral("chinese");
+QStringList wiringModeNames;
+QString lastPngSavePath = QDir::homePath() + QStringLiteral("/untitled.png");
+QString lastJpgSavePath = QDir::homePath() + QStringLiteral("/untiled.jpg");
+
+const char *const kLanguageFile = "language.dat";
+const char *const kParentPathFile = "parentPath.dat";
+
+QString parentPath()
+{
+    return storeParentPath;
+}
+
+void setParentPath(const QString &folder)
+{
+    storeParentPath = folder;
+    writeStringFile(QString::fromLatin1(kParentPathFile), storeParentPath);
+}
+
+QString wiringModeName(int code)
+{
+    if (code < 0 || code >= wiringModeNames.size())
+        return QString();
+    return wiringModeNames.at(code);
+}
+
+void fillWiringModeNames()
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("MainWindow", "三相四线Y型无中性线"),
+        QT_TRANSLATE_NOOP("MainWindow", "三相三线制-二原件法"),
+        QT_TRANSLATE_NOOP("MainWindow", "三相四线制"),
+        QT_TRANSLATE_NOOP("MainWindow", "三相四线制-L2/B相无电压"),
+        QT_TRANSLATE_NOOP("MainWindow", "三相三线制"),
+        QT_TRANSLATE_NOOP("MainWindow", "三相三角形带中心抽头高压相脚"),
+        QT_TRANSLATE_NOOP("MainWindow", "开口三角形带两个变压绕组"),
+        QT_TRANSLATE_NOOP("MainWindow", "单相带中性线"),
+        QT_TRANSLATE_NOOP("MainWindow", "单相带两相电压,无中性线"),
+        QT_TRANSLATE_NOOP("MainWindow", "分相"),
+        QT_TRANSLATE_NOOP("MainWindow", "逆变器效率"),
+    };
+    for (const char *name : names)
+        wiringModeNames.append(QCoreApplication::translate("MainWindow", name));
+}
+
+bool readStringFile(const QString &path, QString *value)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in >> *value;
+    return true;
+}
+
+bool writeStringFile(const QString &path, const QString &value)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QDataStream out(&file);
+    out << value;
+    return out.status() == QDataStream::Ok;
+}
+
+bool holdsStore(const QString &parent)
+{
+    const QString sys = parent + storeRootName + QStringLiteral("/SYS/");
+    return QFileInfo(sys + QStringLiteral("CFG.SYS")).isFile() && QFileInfo(sys + QStringLiteral("DATA.SYS")).isFile()
+           && QFileInfo(sys + QStringLiteral("TYPE.SYS")).isFile();
+}

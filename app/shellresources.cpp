@@ -1,0 +1,14 @@
+#include "shellresources.h"
+
+#include <QtGlobal>
+
+static void initShellQrc()
+{
+    Q_INIT_RESOURCE(shell);
+}
+
+void initShellResources()
+{
+    static const bool done = (initShellQrc(), true);
+    Q_UNUSED(done);
+}

@@ -1,0 +1,33 @@
+#include "startup.h"
+
+#include "settings.h"
+#include "shellresources.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+
+namespace {
+
+bool installQtChinese(QTranslator *translator)
+{
+    if (!translator->load(QStringLiteral(":/qt_zh_CN")))
+        return false;
+    return QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
+bool applyStartLanguage(QTranslator *qtChineseTranslator)
+{
+    initShellResources();
+    const QString path = QString::fromLatin1(kLanguageFile);
+    if (!QFile::exists(path))
+        return installQtChinese(qtChineseTranslator);
+    // A file that exists but cannot be read leaves Chinese without Qt's catalogue.
+    if (!readStringFile(path, &uiLanguage))
+        return false;
+    if (uiLanguage == QLatin1String("chinese"))
+        return installQtChinese(qtChineseTranslator);
+    return false;
+}

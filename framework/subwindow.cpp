@@ -1,0 +1,451 @@
+#include "subwindow.h"
+
+#include "picreportelement.h"
+#include "textfield.h"
+#include "timespandialog.h"
+#include "uiprompt.h"
+#include "xlsx/document.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QStandardItemModel>
+#include <QTextStream>
+#include <algorithm>
+
+int SubWindow::reportElementCounter = 0;
+
+namespace {
+
+QString trSub(const char *text)
+{
+    return QCoreApplication::translate("SubWindow", text);
+}
+
+struct KindText
+{
+    int kind;
+    const char *text;
+};
+
+// Title labels by view code.
+const char *const kViewLabels[] = {
+    QT_TRANSLATE_NOOP("SubWindow", "数据列表 "),
+    QT_TRANSLATE_NOOP("SubWindow", "趋势图 "),
+    QT_TRANSLATE_NOOP("SubWindow", "数据列表2 "),
+    QT_TRANSLATE_NOOP("SubWindow", "柱状图"),
+    QT_TRANSLATE_NOOP("SubWindow", "任务详情"),
+    QT_TRANSLATE_NOOP("SubWindow", "波形图 "),
+    QT_TRANSLATE_NOOP("SubWindow", "电能质量概览 "),
+    QT_TRANSLATE_NOOP("SubWindow", "闪变 | 数据列表 "),
+    QT_TRANSLATE_NOOP("SubWindow", "闪变 | 趋势图 "),
+    QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | 数据列表 "),
+    QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | 趋势图 "),
+    QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | 数据列表2 "),
+};
+
+// Title labels by file kind (kind 7 is never translated).
+const KindText kKindLabels[] = {
+    {8, QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | ")},
+    {9, QT_TRANSLATE_NOOP("SubWindow", "谐波 | ")},
+    {10, QT_TRANSLATE_NOOP("SubWindow", "间谐波 | ")},
+    {11, QT_TRANSLATE_NOOP("SubWindow", "功率能量 | ")},
+    {12, QT_TRANSLATE_NOOP("SubWindow", "不平衡 | ")},
+    {13, QT_TRANSLATE_NOOP("SubWindow", "闪变 | ")},
+    {14, QT_TRANSLATE_NOOP("SubWindow", "浪涌 | ")},
+    {15, QT_TRANSLATE_NOOP("SubWindow", "电能质量 | ")},
+    {16, QT_TRANSLATE_NOOP("SubWindow", "瞬变 | ")},
+    {17, QT_TRANSLATE_NOOP("SubWindow", "触发记录 | ")},
+    {18, QT_TRANSLATE_NOOP("SubWindow", "波形 | ")},
+    {19, QT_TRANSLATE_NOOP("SubWindow", "电能损耗计算 | ")},
+    {20, QT_TRANSLATE_NOOP("SubWindow", "逆变器效率 | ")},
+    {21, QT_TRANSLATE_NOOP("SubWindow", "电机效率 | ")},
+};
+
+// Default export names by file kind (7 "VAH" and the fallback "data" are never translated).
+const KindText kExportNames[] = {
+    {8, QT_TRANSLATE_NOOP("SubWindow", "骤升骤降")},    {9, QT_TRANSLATE_NOOP("SubWindow", "谐波")},
+    {10, QT_TRANSLATE_NOOP("SubWindow", "间谐波")},     {11, QT_TRANSLATE_NOOP("SubWindow", "功率能量")},
+    {12, QT_TRANSLATE_NOOP("SubWindow", "不平衡")},     {13, QT_TRANSLATE_NOOP("SubWindow", "闪变")},
+    {14, QT_TRANSLATE_NOOP("SubWindow", "浪涌")},       {15, QT_TRANSLATE_NOOP("SubWindow", "电能质量")},
+    {16, QT_TRANSLATE_NOOP("SubWindow", "瞬变")},       {17, QT_TRANSLATE_NOOP("SubWindow", "触发记录")},
+    {18, QT_TRANSLATE_NOOP("SubWindow", "波形")},       {19, QT_TRANSLATE_NOOP("SubWindow", "电能损耗计算")},
+    {20, QT_TRANSLATE_NOOP("SubWindow", "逆变器效率")}, {21, QT_TRANSLATE_NOOP("SubWindow", "电机效率")},
+    {26, QT_TRANSLATE_NOOP("SubWindow", "CT变比")},
+};
+
+template <size_t N> const char *lookup(const KindText (&table)[N], int kind)
+{
+    const auto it = std::find_if(std::begin(table), std::end(table),
+                                 [kind](const KindText &k) { return k.kind == kind; });
+    return it == std::end(table) ? nullptr : it->text;
+}
+
+QString noteTitle()
+{
+    return QCoreApplication::translate("SubWindow", "提示");
+}
+
+// Writes `text` into the current export: numbers as numbers, "--" and
+// anything that is no number as text.
+void writeTextOrNumber(xlsx::Document &doc, int row, int column, const QString &text,
+                       const xlsx::Format &format)
+{
+    if (text.isEmpty())
+        return;
+    bool ok = false;
+    const double v = text.contains(QLatin1String("--")) ? 0 : text.toDouble(&ok);
+    if (ok)
+        doc.write(row, column, v, format);
+    else
+        doc.write(row, column, text, xlsx::Format());
+}
+
+} // namespace
+
+SubWindow::SubWindow() : exportRowsPerSheet(xlsx::kMaxRows)
+{
+    timeSpanDialog = new TimeSpanDialog(nullptr);
+}
+
+SubWindow::~SubWindow()
+{
+    delete timeSpanDialog;
+}
+
+QString SubWindow::saveFailedText()
+{
+    return QCoreApplication::translate("SubWindow", "保存失败");
+}
+
+QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
+{
+    QString kindLabel;
+    if (entry.kind == 7)
+        kindLabel = QStringLiteral("VAH | ");
+    else if (const char *k = lookup(kKindLabels, entry.kind))
+        kindLabel = trSub(k);
+    const int labels = int(sizeof(kViewLabels) / sizeof(kViewLabels[0]));
+    const QString viewLabel = code >= 0 && code < labels ? trSub(kViewLabels[code]) : QString();
+    return decodeGbkField(entry.name, sizeof(entry.name)) + " | " + kindLabel + viewLabel +
+           latin1Field(entry.modified, sizeof(entry.modified));
+}
+
+QString SubWindow::defaultExportName(int kind)
+{
+    if (kind == 7)
+        return QStringLiteral("VAH");
+    const char *name = lookup(kExportNames, kind);
+    return name ? trSub(name) : QStringLiteral("data");
+}
+
+QString SubWindow::phaseName(const QString &code)
+{
+    static const QString names[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                    QStringLiteral("N")};
+    if (code.size() == 1 && code[0] >= QLatin1Char('0') && code[0] <= QLatin1Char('3'))
+        return names[code[0].unicode() - '0'];
+    return code;
+}
+
+void SubWindow::setFileInfo(const FILE_INFO &entry, QWidget *pageWidget, int code)
+{
+    viewCode = code;
+    file = entry;
+    if (pageWidget)
+        pageWidget->setWindowTitle(windowTitleFor(entry, code));
+}
+
+void SubWindow::showTimeSpan()
+{
+    if (timeSpanDialog)
+        timeSpanDialog->show();
+}
+
+bool SubWindow::firstPage()
+{
+    page = 0;
+    loadPage();
+    return true;
+}
+
+int SubWindow::lastPageIndex(uint32_t totalBytes, uint32_t bytesPerPage)
+{
+    if (bytesPerPage == 0)
+        return -1;
+    const uint64_t pages = (uint64_t(totalBytes) + bytesPerPage - 1) / bytesPerPage;
+    return int(std::min<uint64_t>(pages, uint64_t(INT32_MAX))) - 1;
+}
+
+bool SubWindow::lastPage()
+{
+    // A full page's bytes, not those of the page last read: after a short
+    // last page or a draw of all records those would count wrongly.
+    const uint32_t perPage2 = fullPageBytes2 ? fullPageBytes2 : pageBytes2;
+    const uint32_t perPage = fullPageBytes ? fullPageBytes : pageBytes;
+    int n;
+    if (file.kind == 15 && (viewCode == 7 || viewCode == 8) && perPage2 != 0)
+        n = lastPageIndex(fileBytes2, perPage2);
+    else
+        n = lastPageIndex(fileBytes, perPage);
+    if (n <= 0)
+        return false;
+    page = n;
+    loadPage();
+    return true;
+}
+
+bool SubWindow::addMarker()
+{
+    markers.insert(page);
+    currentMarker = page;
+    return true;
+}
+
+bool SubWindow::nextMarker()
+{
+    return stepMarker(false);
+}
+
+bool SubWindow::removeMarker()
+{
+    return stepMarker(true);
+}
+
+bool SubWindow::stepMarker(bool removeCurrent)
+{
+    if (markers.isEmpty())
+        return false;
+    QList<int> sorted = markers.values();
+    std::sort(sorted.begin(), sorted.end());
+    const int i = sorted.indexOf(currentMarker);
+    if (i < 0) {
+        currentMarker = 0;
+    } else {
+        if (removeCurrent)
+            markers.remove(currentMarker);
+        if (sorted.size() > 1)
+            currentMarker = sorted[(i + 1) % sorted.size()];
+        else if (removeCurrent)
+            currentMarker = 0;
+        // Moving on from the only marker stays on it.
+    }
+    page = currentMarker;
+    return true;
+}
+
+bool SubWindow::addToPicReport()
+{
+    QDir dir(reportDir);
+    if (dir.exists())
+        return true;
+    return QDir().mkpath(dir.absolutePath());
+}
+
+bool SubWindow::storeReportPiece(QWidget *display, const QStringList &texts)
+{
+    if (!SubWindow::addToPicReport())
+        return false;
+    PicReportElement element;
+    if (display)
+        element.pixmap = display->grab();
+    element.texts = texts;
+    return saveReportElement(&element);
+}
+
+bool SubWindow::saveReportElement(PicReportElement *element)
+{
+    if (!element)
+        return false;
+    const QString path = reportDir + "/reportElement" + QString::number(reportElementCounter) + ".dat";
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&f);
+    out << *element;
+    if (out.status() != QDataStream::Ok || !f.commit())
+        return false;
+    ++reportElementCounter;
+    return true;
+}
+
+void SubWindow::drawAllData()
+{
+    const int kept = page;
+    page = -1;
+    loadPage();
+    page = kept;
+    UiPrompt::information(nullptr, QCoreApplication::translate("QObject", "提示"),
+                          QCoreApplication::translate("QObject", "已经将所有数据绘制到趋势图中"));
+}
+
+QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix)
+{
+    const QString filter = suffix == QLatin1String(".txt")
+                               ? QCoreApplication::translate("SubWindow", "文件 (*.txt)")
+                               : QCoreApplication::translate("SubWindow", "文件 (*.xlsx)");
+    QString name = UiPrompt::getSaveFileName(parent, QCoreApplication::translate("SubWindow", "保存"),
+                                             defaultExportName(file.kind), filter);
+    if (name.isEmpty())
+        return QString();
+    if (!name.endsWith(suffix))
+        name += suffix;
+    return name;
+}
+
+QString SubWindow::exportAllToExcel(QWidget *parent)
+{
+    return chooseExportFile(parent, QStringLiteral(".xlsx"));
+}
+
+QString SubWindow::exportAllToText(QWidget *parent)
+{
+    return chooseExportFile(parent, QStringLiteral(".txt"));
+}
+
+QString SubWindow::exportPageToExcel(QWidget *parent, QStandardItemModel *model)
+{
+    if (!model)
+        return QString();
+    const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"));
+    if (path.isEmpty())
+        return QString();
+
+    xlsx::Document doc; // every export starts from an empty workbook
+    const xlsx::Format fixed4 = xlsx::Format::number(QStringLiteral("0.0000"));
+    for (int c = 0; c < model->columnCount(); ++c)
+        doc.write(1, c + 1, model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const auto text = [model, r](int c) { return model->index(r, c).data(Qt::DisplayRole).toString(); };
+        if (model->columnCount() > 0)
+            doc.write(r + 2, 1, text(0));
+        if (model->columnCount() > 1)
+            doc.write(r + 2, 2, phaseName(text(1)));
+        for (int c = 2; c < model->columnCount(); ++c)
+            writeTextOrNumber(doc, r + 2, c + 1, text(c), fixed4);
+    }
+    if (!doc.saveAs(path)) {
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        return QString();
+    }
+    return path;
+}
+
+void SubWindow::writeExcelRow(const QList<QStandardItem *> &row)
+{
+    if (!excel)
+        return;
+    for (int i = 0; i < row.size(); ++i) {
+        if (!row[i])
+            continue;
+        const QString text = row[i]->text();
+        if (i < 2)
+            excel->write(excelRow, i + 1, text);
+        else
+            writeTextOrNumber(*excel, excelRow, i + 1, text, numberFormat);
+    }
+    ++excelRow;
+}
+
+void SubWindow::writeExcelRow(const QVector<ExcelValue> &row)
+{
+    if (!excel)
+        return;
+    for (int i = 0; i < row.size(); ++i) {
+        const ExcelValue &v = row[i];
+        if (v.isText)
+            excel->write(excelRow, i + 1, v.text);
+        else
+            excel->write(excelRow, i + 1, v.number, numberFormat);
+    }
+    ++excelRow;
+}
+
+QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, int pageCount,
+                                  const ExportPageWriter &writePage)
+{
+    const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"));
+    if (path.isEmpty())
+        return QString(); // cancelled: nothing to say
+
+    excel = xlsx::Document::openStreaming(path, exportRowsPerSheet);
+    if (!excel) {
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        return QString();
+    }
+    for (int c = 0; c < header.size(); ++c)
+        excel->write(1, c + 1, header[c]);
+    excelRow = 2;
+
+    const qint64 records = runExportPages(parent, pageCount, writePage);
+    const int sheets = excel->streamedSheets();
+    const bool saved = records > 0 && excel->save();
+    excel.reset(); // an unsaved stream removes its temporary file
+    return reportExport(parent, path, records, saved, sheets);
+}
+
+QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const TextPageWriter &writePage)
+{
+    const QString path = chooseExportFile(parent, QStringLiteral(".txt"));
+    if (path.isEmpty())
+        return QString();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        return QString();
+    }
+    QTextStream stream(&out);
+    const qint64 records = runExportPages(parent, pageCount, [&](int p) { return writePage(p, stream); });
+    stream.flush();
+    const bool saved = records > 0 && stream.status() == QTextStream::Ok && out.commit();
+    if (!saved)
+        out.cancelWriting();
+    return reportExport(parent, path, records, saved, 1);
+}
+
+qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage)
+{
+    QProgressDialog progress(QCoreApplication::translate("SubWindow", "正在导出..."),
+                             QCoreApplication::translate("SubWindow", "取消"), 0, std::max(pageCount, 0),
+                             parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(800);
+    qint64 total = 0;
+    for (int p = 0;; ++p) {
+        if (progress.wasCanceled())
+            return -1;
+        const int n = writePage(p);
+        if (n <= 0)
+            break;
+        total += n;
+        if (pageCount > 0)
+            progress.setValue(std::min(p + 1, pageCount)); // shows the dialog once it takes long
+        else
+            QCoreApplication::processEvents(); // unknown length: no bar, but stay responsive
+    }
+    return total;
+}
+
+QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets)
+{
+    if (records < 0)
+        return QString(); // cancelled in the progress dialog
+    if (records == 0) {
+        UiPrompt::information(parent, noteTitle(),
+                              QCoreApplication::translate("SubWindow", "没有可导出的数据"));
+        return QString();
+    }
+    if (!saved) {
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        return QString();
+    }
+    QString text = QCoreApplication::translate("SubWindow", "保存成功");
+    if (sheets > 1)
+        text +=
+            "\n" + QCoreApplication::translate("SubWindow", "数据超过一个工作表的行数，已续写到 %1 个工作表")
+                       .arg(sheets);
+    UiPrompt::information(parent, noteTitle(), text);
+    return path;
+}

@@ -1,0 +1,204 @@
+#pragma once
+// The base through which the main window drives every page of its MDI area:
+// the stored file the page shows, its page and byte counters, marked pages,
+// picture-report pieces and Excel exports. A plain class beside QWidget;
+// pages override the operations they support.
+//
+// Status messages: a page reaches the main window's status bar through
+// showStatusMessage() (statusmessage.h), which calls the invokable
+// `showStatusMessage(QString,int)` of the nearest parent that has one.
+
+#include "fileinfo.h"
+#include "xlsx/format.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+class PicReportElement;
+class QStandardItem;
+class QStandardItemModel;
+class QTextStream;
+class QWidget;
+class TimeSpanDialog;
+
+namespace xlsx {
+class Document;
+}
+
+// One cell of an export row: a number, or a text that is always written as text.
+struct ExcelValue
+{
+    ExcelValue(double v) : number(v) {}
+    ExcelValue(const QString &t) : text(t), isText(true) {}
+    ExcelValue(const char *t) : text(QString::fromUtf8(t)), isText(true) {}
+    double number = 0;
+    QString text;
+    bool isText = false;
+};
+
+class SubWindow
+{
+public:
+    SubWindow();
+    virtual ~SubWindow();
+    SubWindow(const SubWindow &) = delete;
+    SubWindow &operator=(const SubWindow &) = delete;
+
+    // --- the 31 operations the main window calls on the current page ---
+    virtual void closeView() {}
+    virtual void loadPage() {}
+    virtual void save() {}
+    virtual void setTotalSetup(bool on) { totalSetup = on; }
+    virtual void setViewMode(bool on) { viewMode = on; }
+    virtual void loadSettings() {}
+    virtual bool hasEvents() { return true; }
+    virtual bool hasSetups() { return true; }
+    virtual void showTimeSpan();
+    virtual void showDisplayOptions() {}
+    virtual void showTrends() {}
+    virtual void showPhaseVoltage() {}
+    virtual void showTableView() {}
+    virtual void setMouseArrowMode() {}
+    virtual void setHandPointMode() {}
+    virtual void setZoomMode() {}
+    virtual void setNarrowMode() {}
+    virtual void setLocalZoomMode() {}
+    virtual void setRegionalNarrowMode() {}
+    virtual bool firstPage();
+    virtual void pageUp() {}
+    virtual void pageDown() {}
+    virtual bool lastPage();
+    virtual bool addMarker();
+    virtual bool removeMarker();
+    virtual bool nextMarker();
+    virtual bool addToPicReport();
+    // Writes the model into a fresh workbook; returns the path, empty when
+    // cancelled, without a model, or when the save failed ("保存失败" shown).
+    virtual QString exportPageToExcel(QWidget *parent, QStandardItemModel *model);
+    // Ask for an ".xlsx" / ".txt" name; write nothing. Empty when cancelled.
+    virtual QString exportAllToExcel(QWidget *parent);
+    virtual QString exportAllToText(QWidget *parent);
+    virtual void drawAllData();
+
+    // --- non-virtual operations ---
+    void setStorePath(const QString &path) { storeRootPath = path; }
+    QString storePath() const { return storeRootPath; }
+    void setTabIndex(int index) { m_tabIndex = index; }
+    int tabIndex() const { return m_tabIndex; }
+    bool isTotalSetup() const { return totalSetup; }
+    bool isViewMode() const { return viewMode; }
+    FILE_INFO fileInfo() const { return file; }
+    // Stores the entry and view code and titles `page` (may be null).
+    void setFileInfo(const FILE_INFO &entry, QWidget *page, int code);
+    int viewCodeOf() const { return viewCode; }
+    bool isFromTask() const { return fromTask; }
+    void setFromTask(bool on) { fromTask = on; }
+    bool isExcelExportable() const { return canExportExcel; }
+    // The size of a full page of the main reader and of the 10-minute flicker
+    // reader, for lastPage (e.g. 600 records of 352 bytes).
+    void setPageSize(int recordsPerPage, uint32_t recordSize)
+    {
+        fullPageBytes = uint32_t(std::max(recordsPerPage, 0)) * recordSize;
+    }
+    void setFlickerPageSize(int recordsPerPage, uint32_t recordSize)
+    {
+        fullPageBytes2 = uint32_t(std::max(recordsPerPage, 0)) * recordSize;
+    }
+    bool isDrawAllDataPossible() const { return canDrawAllData; }
+
+    // The page's window title for an entry and view code.
+    static QString windowTitleFor(const FILE_INFO &entry, int code);
+    // Default export file name for a file kind.
+    static QString defaultExportName(int kind);
+    // "0".."3" -> "A", "B", "C", "N"; anything else unchanged.
+    static QString phaseName(const QString &code);
+
+    // Writes one row at `excelRow` of the current export and advances it:
+    // items 0 and 1 as text, the rest as numbers (text containing "--", or
+    // that is no number, as text).
+    void writeExcelRow(const QList<QStandardItem *> &row);
+    // The same for values a view computes directly from its records.
+    void writeExcelRow(const QVector<ExcelValue> &row);
+
+    // Reads page `page` (0, 1, ...) of the export's own records and writes
+    // their rows with writeExcelRow; returns the number of records read, 0
+    // at the end. It must use its own record list and byte counters.
+    using ExportPageWriter = std::function<int(int page)>;
+    // The procedure of every list view's exportAllToExcel: asks for the file,
+    // writes `header` into row 1 and every page from row 2 into a
+    // constant-memory workbook (continuing on a new sheet with the header
+    // repeated past a sheet's last row), saves and reports. `page`, the
+    // records and byte counters of the view stay as they were. `pageCount`
+    // drives the cancellable progress dialog (0 when unknown: no dialog). Returns the
+    // written path, or empty when cancelled, empty or failed.
+    QString exportAllPages(QWidget *parent, const QStringList &header, int pageCount,
+                           const ExportPageWriter &writePage);
+    // The same for a text file: `writePage` appends the lines of page `page`.
+    using TextPageWriter = std::function<int(int page, QTextStream &out)>;
+    QString exportAllPagesToText(QWidget *parent, int pageCount, const TextPageWriter &writePage);
+    // Rows per sheet of all-pages exports (tests lower it).
+    void setExportRowsPerSheet(int rows) { exportRowsPerSheet = rows; }
+
+    // Writes one picture-report piece as report_temp/reportElementN.dat;
+    // N advances only when the piece was written. Returns success.
+    bool saveReportElement(PicReportElement *element);
+    static int reportElementCount() { return reportElementCounter; }
+    // What every view's addToPicReport override does after the base: makes
+    // sure the folder exists, stores a grab of `display` (the whole widget at
+    // its size) with the caption lines (the title, then for measurement views
+    // "接线方式: " + the wiring-mode name). Returns whether it was written.
+    bool storeReportPiece(QWidget *display, const QStringList &texts);
+
+protected:
+    xlsx::Format numberFormat;
+    QString reportDir = QStringLiteral("report_temp");
+    QString storeRootPath;
+    int m_tabIndex = -1;
+    bool totalSetup = false;
+    bool viewMode = false;
+    FILE_INFO file{};
+    int viewCode = 0;
+    TimeSpanDialog *timeSpanDialog = nullptr;
+    int page = 0;
+    int currentMarker = 0;
+    uint32_t fileBytes = 1, pageBytes = 1;
+    uint32_t fileBytes2 = 1, pageBytes2 = 1;
+    uint32_t fileBytes3 = 1, pageBytes3 = 1;
+    QSet<int> markers;
+    bool fromTask = false;
+    bool canExportExcel = false;
+    bool canDrawAllData = false;
+    // The workbook of the export in progress; every export starts a new one.
+    std::unique_ptr<xlsx::Document> excel;
+    int excelRow = 0;
+    // Bytes of one full page (records per page x record size) of the main
+    // reader and of the 10-minute flicker reader, for the page count of
+    // lastPage. Views set them; while 0 the bytes of the page last read
+    // stand in for a full page.
+    uint32_t fullPageBytes = 0;
+    uint32_t fullPageBytes2 = 0;
+    int exportRowsPerSheet;
+
+    static int reportElementCounter;
+
+    // Last page index of `totalBytes` in pages of `bytesPerPage`: -1 when unknown.
+    static int lastPageIndex(uint32_t totalBytes, uint32_t bytesPerPage);
+    // Asks for a file name with `suffix` (".xlsx" or ".txt"); empty when cancelled.
+    QString chooseExportFile(QWidget *parent, const QString &suffix);
+    static QString saveFailedText();
+
+private:
+    // nextMarker / removeMarker: move to the marker after the current one.
+    bool stepMarker(bool removeCurrent);
+    // Runs the page loop under a cancellable progress dialog: the records
+    // written, or -1 when cancelled.
+    qint64 runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage);
+    // Tells the user the outcome; returns `path` on success.
+    QString reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets);
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The one seam through which the program shows message boxes and file
+// dialogs. Without a handler they are the ordinary QMessageBox / QFileDialog
+// calls; tests install a handler that records each prompt and answers it
+// without a modal loop.
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+struct UiPromptRequest
+{
+    enum Kind { Information, Critical, Warning, Question, SaveFile, OpenFile, ExistingDirectory };
+    Kind kind = Information;
+    QWidget *parent = nullptr;
+    QString title;  // caption of the box or dialog
+    QString text;   // message text, or the starting selection / folder of a file dialog
+    QString filter; // file dialogs only
+};
+
+struct UiPromptAnswer
+{
+    QMessageBox::StandardButton button = QMessageBox::Ok; // message boxes
+    QString path;                                         // file dialogs: empty = cancelled
+};
+
+class UiPrompt
+{
+public:
+    using Handler = std::function<UiPromptAnswer(const UiPromptRequest &)>;
+
+    static QMessageBox::StandardButton information(QWidget *parent, const QString &title,
+                                                   const QString &text);
+    static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text);
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text);
+    // Yes / No question; returns the button pressed.
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes |
+                                                                                       QMessageBox::No);
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selection,
+                                   const QString &filter);
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter);
+    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder);
+
+    // Replaces the real dialogs until reset with an empty handler.
+    static void setHandler(Handler handler);
+    static bool hasHandler();
+
+private:
+    static UiPromptAnswer ask(const UiPromptRequest &request, bool *answered);
+};
+
+// Installs a handler for the lifetime of the object (tests).
+class ScopedUiPromptHandler
+{
+public:
+    explicit ScopedUiPromptHandler(UiPrompt::Handler handler) { UiPrompt::setHandler(std::move(handler)); }
+    ~ScopedUiPromptHandler() { UiPrompt::setHandler({}); }
+    ScopedUiPromptHandler(const ScopedUiPromptHandler &) = delete;
+    ScopedUiPromptHandler &operator=(const ScopedUiPromptHandler &) = delete;
+};

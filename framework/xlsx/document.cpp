@@ -1,0 +1,480 @@
+#include "xlsx/document.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+#include <cmath>
+#include <cstdio>
+#include <xlsxwriter.h>
+
+namespace xlsx {
+
+namespace {
+
+const QString kNotANumber = QStringLiteral("--");
+
+bool isFiniteNumber(double v)
+{
+    return std::isfinite(v);
+}
+
+// The workbook goes to a temporary name in the target's folder first.
+QString temporaryPathFor(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + "/." + info.fileName() + "." +
+           QUuid::createUuid().toString(QUuid::Id128).left(12) + ".tmp";
+}
+
+bool replaceWith(const QString &temporary, const QString &target, QString *error)
+{
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    QFile::remove(target);
+    if (QFile::rename(temporary, target))
+        return true;
+    QFile::remove(temporary);
+    *error = QStringLiteral("cannot replace %1").arg(target);
+    return false;
+}
+
+QString lxwError(lxw_error e)
+{
+    return QString::fromUtf8(lxw_strerror(e));
+}
+
+QByteArray clippedUtf8(const QString &text)
+{
+    return text.size() > kMaxTextLength ? text.left(kMaxTextLength).toUtf8() : text.toUtf8();
+}
+
+lxw_format *makeFormat(lxw_workbook *wb, const Format &f)
+{
+    lxw_format *x = workbook_add_format(wb);
+    if (!f.numberFormat.isEmpty())
+        format_set_num_format(x, f.numberFormat.toUtf8().constData());
+    if (f.bold)
+        format_set_bold(x);
+    if (f.fontSize > 0)
+        format_set_font_size(x, f.fontSize);
+    if (!f.fontName.isEmpty())
+        format_set_font_name(x, f.fontName.toUtf8().constData());
+    if (f.fontColor.isValid())
+        format_set_font_color(x, f.fontColor.rgb() & 0xFFFFFF);
+    if (f.fillColor.isValid()) {
+        format_set_pattern(x, LXW_PATTERN_SOLID);
+        format_set_bg_color(x, f.fillColor.rgb() & 0xFFFFFF);
+    }
+    static const uint8_t h[] = {LXW_ALIGN_NONE, LXW_ALIGN_LEFT, LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT};
+    static const uint8_t v[] = {LXW_ALIGN_NONE, LXW_ALIGN_VERTICAL_TOP, LXW_ALIGN_VERTICAL_CENTER,
+                                LXW_ALIGN_VERTICAL_BOTTOM};
+    if (f.hAlign != Format::HAlignNone)
+        format_set_align(x, h[f.hAlign]);
+    if (f.vAlign != Format::VAlignNone)
+        format_set_align(x, v[f.vAlign]);
+    if (f.border)
+        format_set_border(x, LXW_BORDER_THIN);
+    if (f.wrap)
+        format_set_text_wrap(x);
+    return x;
+}
+
+} // namespace
+
+bool cellFromName(const QString &name, int *row, int *column)
+{
+    static const QRegularExpression re(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
+    const QRegularExpressionMatch m = re.match(name.trimmed());
+    if (!m.hasMatch())
+        return false;
+    int c = 0;
+    for (QChar ch : m.captured(1).toUpper())
+        c = c * 26 + (ch.unicode() - 'A' + 1);
+    const int r = m.captured(2).toInt();
+    if (r < 1 || r > kMaxRows || c < 1 || c > kMaxColumns)
+        return false;
+    *row = r;
+    *column = c;
+    return true;
+}
+
+// A constant-memory workbook being written.
+struct Document::Stream
+{
+    lxw_workbook *workbook = nullptr;
+    std::vector<lxw_worksheet *> sheets;
+    std::vector<lxw_format *> formats; // by Document format index
+    QString target;
+    QString temporary;
+    int rowsPerSheet = kMaxRows;
+    std::map<int, Cell> header; // row 1 of the first sheet, repeated on continuations
+    bool closed = false;
+
+    ~Stream()
+    {
+        if (!closed && workbook) {
+            workbook_close(workbook);
+            QFile::remove(temporary);
+        }
+    }
+};
+
+Document::Document()
+{
+    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}});
+}
+
+Document::~Document() = default;
+
+std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsPerSheet, QString *error)
+{
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        if (error)
+            *error = QStringLiteral("no folder for %1").arg(path);
+        return nullptr;
+    }
+    std::unique_ptr<Document> doc(new Document);
+    auto s = std::make_unique<Stream>();
+    s->target = path;
+    s->temporary = temporaryPathFor(path);
+    s->rowsPerSheet = qBound(2, rowsPerSheet, kMaxRows);
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE;
+    s->workbook = workbook_new_opt(QFile::encodeName(s->temporary).constData(), &options);
+    lxw_worksheet *first = s->workbook ? workbook_add_worksheet(s->workbook, "Sheet1") : nullptr;
+    if (!first) {
+        if (error)
+            *error = QStringLiteral("cannot start a workbook at %1").arg(path);
+        if (s->workbook)
+            workbook_close(s->workbook);
+        s->closed = true;
+        QFile::remove(s->temporary);
+        return nullptr;
+    }
+    s->sheets.push_back(first);
+    doc->m_path = path;
+    doc->m_stream = std::move(s);
+    return doc;
+}
+
+int Document::sheetCount() const
+{
+    return m_stream ? int(m_stream->sheets.size()) : int(m_sheets.size());
+}
+
+int Document::streamedSheets() const
+{
+    return m_stream ? int(m_stream->sheets.size()) : 0;
+}
+
+QString Document::uniqueSheetName(const QString &wanted) const
+{
+    auto taken = [this](const QString &n) {
+        for (const Sheet &s : m_sheets)
+            if (s.name.compare(n, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    if (!wanted.isEmpty())
+        return taken(wanted) ? QString() : wanted.left(31);
+    for (int i = int(m_sheets.size()) + 1;; ++i) {
+        const QString n = QStringLiteral("Sheet%1").arg(i);
+        if (!taken(n))
+            return n;
+    }
+}
+
+bool Document::addSheet(const QString &name)
+{
+    if (m_stream)
+        return false;
+    const QString n = uniqueSheetName(name);
+    if (n.isEmpty())
+        return false;
+    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}});
+    m_current = int(m_sheets.size()) - 1;
+    return true;
+}
+
+bool Document::selectSheet(int index)
+{
+    if (m_stream || index < 0 || index >= int(m_sheets.size()))
+        return false;
+    m_current = index;
+    return true;
+}
+
+int Document::formatIndex(const Format &format)
+{
+    if (format.isDefault())
+        return -1;
+    for (size_t i = 0; i < m_formats.size(); ++i)
+        if (m_formats[i] == format)
+            return int(i);
+    m_formats.push_back(format);
+    return int(m_formats.size()) - 1;
+}
+
+bool Document::write(int row, int column, const QString &text, const Format &format)
+{
+    Cell c;
+    c.isText = true;
+    c.text = text;
+    c.format = formatIndex(format);
+    return writeCell(row, column, std::move(c));
+}
+
+bool Document::write(int row, int column, double value, const Format &format)
+{
+    Cell c;
+    if (isFiniteNumber(value)) {
+        c.number = value;
+    } else {
+        c.isText = true;
+        c.text = kNotANumber;
+    }
+    c.format = formatIndex(format);
+    return writeCell(row, column, std::move(c));
+}
+
+bool Document::writeValue(int row, int column, const QVariant &value, const Format &format)
+{
+    switch (value.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return write(row, column, value.toDouble(), format);
+    default:
+        return write(row, column, value.toString(), format);
+    }
+}
+
+bool Document::write(const QString &cell, const QString &text, const Format &format)
+{
+    int r, c;
+    return cellFromName(cell, &r, &c) && write(r, c, text, format);
+}
+
+bool Document::write(const QString &cell, double value, const Format &format)
+{
+    int r, c;
+    return cellFromName(cell, &r, &c) && write(r, c, value, format);
+}
+
+bool Document::writeCell(int row, int column, Cell &&cell)
+{
+    if (!inRange(row, column))
+        return false;
+    if (m_stream)
+        return writeStreamed(row, column, cell);
+    m_sheets[m_current].cells[{row, column}] = std::move(cell);
+    return true;
+}
+
+bool Document::writeStreamed(int row, int column, const Cell &cell)
+{
+    Stream &s = *m_stream;
+    if (s.closed)
+        return false;
+    int sheet = 0;
+    int physical = row;
+    if (row > s.rowsPerSheet) {
+        const int perSheet = s.rowsPerSheet - 1; // row 1 repeats the header
+        sheet = (row - 2) / perSheet;
+        physical = 2 + (row - 2) % perSheet;
+    } else if (row == 1) {
+        s.header[column] = cell;
+    }
+    while (int(s.sheets.size()) <= sheet) {
+        const QByteArray name = QStringLiteral("Sheet%1").arg(s.sheets.size() + 1).toUtf8();
+        lxw_worksheet *ws = workbook_add_worksheet(s.workbook, name.constData());
+        if (!ws)
+            return false;
+        s.sheets.push_back(ws);
+        for (const auto &h : s.header)
+            if (h.second.isText)
+                worksheet_write_string(ws, 0, lxw_col_t(h.first - 1), clippedUtf8(h.second.text).constData(),
+                                       nullptr);
+            else
+                worksheet_write_number(ws, 0, lxw_col_t(h.first - 1), h.second.number, nullptr);
+    }
+    lxw_format *fmt = nullptr;
+    if (cell.format >= 0) {
+        if (int(s.formats.size()) <= cell.format)
+            s.formats.resize(m_formats.size(), nullptr);
+        if (!s.formats[cell.format])
+            s.formats[cell.format] = makeFormat(s.workbook, m_formats[cell.format]);
+        fmt = s.formats[cell.format];
+    }
+    lxw_worksheet *ws = s.sheets[sheet];
+    const lxw_error e =
+        cell.isText
+            ? worksheet_write_string(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1),
+                                     clippedUtf8(cell.text).constData(), fmt)
+            : worksheet_write_number(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1), cell.number, fmt);
+    return e == LXW_NO_ERROR;
+}
+
+bool Document::mergeCells(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString &text,
+                          const Format &format)
+{
+    if (m_stream || !inRange(firstRow, firstColumn) || !inRange(lastRow, lastColumn) || lastRow < firstRow ||
+        lastColumn < firstColumn)
+        return false;
+    m_sheets[m_current].merges.push_back(
+        {firstRow, firstColumn, lastRow, lastColumn, text, formatIndex(format)});
+    return true;
+}
+
+bool Document::insertImage(int row, int column, const QImage &image, int xOffset, int yOffset, double xScale,
+                           double yScale)
+{
+    if (m_stream || !inRange(row, column) || image.isNull())
+        return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return false;
+    m_sheets[m_current].images.push_back({row, column, xOffset, yOffset, xScale, yScale, png});
+    return true;
+}
+
+bool Document::setRowHeight(int row, double points)
+{
+    if (!inRange(row, 1) || points < 0)
+        return false;
+    if (m_stream) {
+        // Constant-memory rows take their height before their cells.
+        return worksheet_set_row(m_stream->sheets.back(), lxw_row_t(row - 1), points, nullptr) ==
+               LXW_NO_ERROR;
+    }
+    m_sheets[m_current].rowHeights[row] = points;
+    return true;
+}
+
+bool Document::setColumnWidth(int firstColumn, int lastColumn, double width)
+{
+    if (!inRange(1, firstColumn) || !inRange(1, lastColumn) || lastColumn < firstColumn || width < 0)
+        return false;
+    if (m_stream)
+        return worksheet_set_column(m_stream->sheets.back(), lxw_col_t(firstColumn - 1),
+                                    lxw_col_t(lastColumn - 1), width, nullptr) == LXW_NO_ERROR;
+    m_sheets[m_current].columnWidths.push_back({{firstColumn, lastColumn}, width});
+    return true;
+}
+
+QVariant Document::read(int row, int column) const
+{
+    if (m_stream)
+        return QVariant();
+    const auto &cells = m_sheets[m_current].cells;
+    const auto it = cells.find({row, column});
+    if (it == cells.end())
+        return QVariant();
+    return it->second.isText ? QVariant(it->second.text) : QVariant(it->second.number);
+}
+
+bool Document::save()
+{
+    if (m_path.isEmpty()) {
+        m_error = QStringLiteral("no file name");
+        return false;
+    }
+    return saveAs(m_path);
+}
+
+bool Document::saveAs(const QString &path)
+{
+    if (m_stream) {
+        Stream &s = *m_stream;
+        if (s.closed || path != s.target) {
+            m_error = QStringLiteral("a streamed workbook is written once, to its own file");
+            return false;
+        }
+        s.closed = true;
+        const lxw_error e = workbook_close(s.workbook);
+        s.workbook = nullptr;
+        if (e != LXW_NO_ERROR) {
+            QFile::remove(s.temporary);
+            m_error = lxwError(e);
+            return false;
+        }
+        return replaceWith(s.temporary, s.target, &m_error);
+    }
+
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        m_error = QStringLiteral("no folder for %1").arg(path);
+        return false;
+    }
+    const QString temporary = temporaryPathFor(path);
+    lxw_workbook *wb = workbook_new(QFile::encodeName(temporary).constData());
+    if (!wb) {
+        m_error = QStringLiteral("cannot start a workbook at %1").arg(path);
+        return false;
+    }
+    std::vector<lxw_format *> formats;
+    formats.reserve(m_formats.size());
+    for (const Format &f : m_formats)
+        formats.push_back(makeFormat(wb, f));
+    auto fmt = [&formats](int i) { return i >= 0 ? formats[i] : nullptr; };
+
+    bool ok = true;
+    for (const Sheet &sheet : m_sheets) {
+        lxw_worksheet *ws = workbook_add_worksheet(wb, sheet.name.toUtf8().constData());
+        if (!ws) {
+            ok = false;
+            break;
+        }
+        for (const auto &w : sheet.columnWidths)
+            worksheet_set_column(ws, lxw_col_t(w.first.first - 1), lxw_col_t(w.first.second - 1), w.second,
+                                 nullptr);
+        for (const auto &h : sheet.rowHeights)
+            worksheet_set_row(ws, lxw_row_t(h.first - 1), h.second, nullptr);
+        for (const auto &m : sheet.merges)
+            ok &= worksheet_merge_range(ws, lxw_row_t(m.firstRow - 1), lxw_col_t(m.firstColumn - 1),
+                                        lxw_row_t(m.lastRow - 1), lxw_col_t(m.lastColumn - 1),
+                                        clippedUtf8(m.text).constData(), fmt(m.format)) == LXW_NO_ERROR;
+        for (const auto &entry : sheet.cells) {
+            const lxw_row_t r = lxw_row_t(entry.first.first - 1);
+            const lxw_col_t c = lxw_col_t(entry.first.second - 1);
+            const Cell &cell = entry.second;
+            const lxw_error e =
+                cell.isText
+                    ? worksheet_write_string(ws, r, c, clippedUtf8(cell.text).constData(), fmt(cell.format))
+                    : worksheet_write_number(ws, r, c, cell.number, fmt(cell.format));
+            ok &= e == LXW_NO_ERROR;
+        }
+        for (const auto &img : sheet.images) {
+            lxw_image_options o = {};
+            o.x_offset = img.xOffset;
+            o.y_offset = img.yOffset;
+            o.x_scale = img.xScale;
+            o.y_scale = img.yScale;
+            ok &= worksheet_insert_image_buffer_opt(
+                      ws, lxw_row_t(img.row - 1), lxw_col_t(img.column - 1),
+                      reinterpret_cast<const unsigned char *>(img.png.constData()), size_t(img.png.size()),
+                      &o) == LXW_NO_ERROR;
+        }
+    }
+    const lxw_error e = workbook_close(wb);
+    if (!ok || e != LXW_NO_ERROR) {
+        QFile::remove(temporary);
+        m_error = e != LXW_NO_ERROR ? lxwError(e) : QStringLiteral("a cell could not be written");
+        return false;
+    }
+    if (!replaceWith(temporary, path, &m_error))
+        return false;
+    m_path = path;
+    m_error.clear();
+    return true;
+}
+
+} // namespace xlsx

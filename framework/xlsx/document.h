@@ -1,0 +1,129 @@
+#pragma once
+// The program's Excel layer over libxlsxwriter.
+//
+// A Document is either kept in memory and written by save()/saveAs(), or
+// opened in constant-memory mode on its file (streaming), where rows must
+// come in ascending order and a row past the sheet's last one continues on a
+// new sheet that repeats row 1 of the first sheet.
+//
+// Rows and columns are 1-based. Text is always a text cell (never a formula
+// or link, whatever it starts with); numbers are doubles; NaN and infinities
+// are written as the text "--". A save is true only when the workbook was
+// completely written: it goes to a temporary file beside the target, which
+// replaces the target only after libxlsxwriter closed it without error.
+
+#include "xlsx/format.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace xlsx {
+
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+constexpr int kMaxTextLength = 32767;
+
+// "C13" -> row 13, column 3. False for a malformed name.
+bool cellFromName(const QString &name, int *row, int *column);
+
+class Document
+{
+public:
+    Document(); // in memory, one sheet "Sheet1"
+    ~Document();
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
+
+    // A constant-memory document written straight to `path`; null with
+    // `error` set when libxlsxwriter cannot start one.
+    static std::unique_ptr<Document> openStreaming(const QString &path, int rowsPerSheet = kMaxRows,
+                                                   QString *error = nullptr);
+    bool isStreaming() const { return m_stream != nullptr; }
+
+    // Sheets: the new sheet becomes current. Streaming sheets cannot be re-selected.
+    bool addSheet(const QString &name = QString());
+    bool selectSheet(int index);
+    int sheetCount() const;
+    int currentSheet() const { return m_current; }
+
+    bool write(int row, int column, const QString &text, const Format &format = Format());
+    bool write(int row, int column, double value, const Format &format = Format());
+    // A number type as a number, anything else as its text.
+    bool writeValue(int row, int column, const QVariant &value, const Format &format = Format());
+    bool write(const QString &cell, const QString &text, const Format &format = Format());
+    bool write(const QString &cell, double value, const Format &format = Format());
+    // Merges the range; `text` goes into its first cell.
+    bool mergeCells(int firstRow, int firstColumn, int lastRow, int lastColumn,
+                    const QString &text = QString(), const Format &format = Format());
+    // The image's top-left corner sits `xOffset`/`yOffset` pixels into the cell.
+    bool insertImage(int row, int column, const QImage &image, int xOffset = 0, int yOffset = 0,
+                     double xScale = 1.0, double yScale = 1.0);
+    bool setRowHeight(int row, double points);
+    bool setColumnWidth(int firstColumn, int lastColumn, double width);
+
+    // In-memory documents: the value at a cell of the current sheet (QString
+    // or double), invalid when empty.
+    QVariant read(int row, int column) const;
+
+    // Writes the workbook; streaming documents only to their own path, once.
+    bool save();
+    bool saveAs(const QString &path);
+    QString errorString() const { return m_error; }
+    // Streaming: sheets used so far (continuations included).
+    int streamedSheets() const;
+
+private:
+    struct Cell
+    {
+        bool isText = false;
+        double number = 0;
+        QString text;
+        int format = -1; // index into m_formats, -1 = default
+    };
+    struct Merge
+    {
+        int firstRow, firstColumn, lastRow, lastColumn;
+        QString text;
+        int format;
+    };
+    struct Image
+    {
+        int row, column, xOffset, yOffset;
+        double xScale, yScale;
+        QByteArray png;
+    };
+    struct Sheet
+    {
+        QString name;
+        std::map<std::pair<int, int>, Cell> cells;
+        std::vector<Merge> merges;
+        std::vector<Image> images;
+        std::map<int, double> rowHeights;
+        std::vector<std::pair<std::pair<int, int>, double>> columnWidths;
+    };
+    struct Stream;
+
+    static bool inRange(int row, int column)
+    {
+        return row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns;
+    }
+    int formatIndex(const Format &format);
+    bool writeCell(int row, int column, Cell &&cell);
+    bool writeStreamed(int row, int column, const Cell &cell);
+    QString uniqueSheetName(const QString &wanted) const;
+
+    std::vector<Format> m_formats;
+    std::vector<Sheet> m_sheets;
+    int m_current = 0;
+    QString m_path;
+    QString m_error;
+    std::unique_ptr<Stream> m_stream;
+};
+
+} // namespace xlsx

@@ -1,0 +1,844 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;本软件是便携式电能质量分析仪的配套管理分析程序,用于查看、分析和整理分析仪记录的测量数据。本程序的版权归其作者所有,保留所有权利。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This program is the companion management and analysis software of a portable power quality analyzer: it shows, analyses and organises the measurements the analyzer records. Copyright of this program belongs to its authors; all rights reserved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>警告:未经许可,擅自复制或分发本程序或其中任何部分,将承担相应的法律责任。</source>
+        <translation>Warning: copying or distributing this program, or any part of it, without permission may result in legal liability.</translation>
+    </message>
+</context>
+<context>
+    <name>DataAnalysisTabWidget</name>
+    <message>
+        <source>数据分析</source>
+        <translation>data analysis</translation>
+    </message>
+    <message>
+        <source>摘要</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>数据表</source>
+        <translation>data sheet</translation>
+    </message>
+    <message>
+        <source>电压,电流,频率</source>
+        <translation>Voltage, current, frequency</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistical data</translation>
+    </message>
+    <message>
+        <source>谐波</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>不平衡</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>瞬变</source>
+        <translation>Transients</translation>
+    </message>
+    <message>
+        <source>闪变</source>
+        <translation>Flicker</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>设备文件地址</source>
+        <translation>Analizer File Path</translation>
+    </message>
+    <message>
+        <source>上位机文件地址</source>
+        <translation>PC File Path</translation>
+    </message>
+    <message>
+        <source>限定文件时间范围</source>
+        <translation>Time Span</translation>
+    </message>
+    <message>
+        <source>起始时间</source>
+        <translation>Starting Time</translation>
+    </message>
+    <message>
+        <source>截止时间</source>
+        <translation>End Time</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport</name>
+    <message>
+        <source>生成报告</source>
+        <translation>Generate Report</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>报告时间</source>
+        <translation>Report Time</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>打开工作目录</source>
+        <translation>Open the working directory</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>上载</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>文件管理(全部)</source>
+        <translation>File Management(All)</translation>
+    </message>
+    <message>
+        <source>文件管理(分类)</source>
+        <translation>File Management(Classification)</translation>
+    </message>
+    <message>
+        <source>分析数据</source>
+        <translation>Data Analysis</translation>
+    </message>
+    <message>
+        <source>电能质量报告</source>
+        <translation>Power Quality Report</translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation>Instrument Setup</translation>
+    </message>
+    <message>
+        <source>测量设置</source>
+        <translation>Measurement Setup</translation>
+    </message>
+    <message>
+        <source>越限设置</source>
+        <translation>Limits Setup</translation>
+    </message>
+    <message>
+        <source>记录设置</source>
+        <translation>Recording Setup</translation>
+    </message>
+    <message>
+        <source>总设置</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>查看事件</source>
+        <translation>View Events</translation>
+    </message>
+    <message>
+        <source>查看设置</source>
+        <translation>View Setups</translation>
+    </message>
+    <message>
+        <source>时间范围</source>
+        <translation>Time Span</translation>
+    </message>
+    <message>
+        <source>显示选择</source>
+        <translation>Display Option</translation>
+    </message>
+    <message>
+        <source>趋势图</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>相量图</source>
+        <translation>Phase Graph</translation>
+    </message>
+    <message>
+        <source>列表查看</source>
+        <translation>List View</translation>
+    </message>
+    <message>
+        <source>新窗口</source>
+        <translation>New Window</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>最后一页</source>
+        <translation>Last Page</translation>
+    </message>
+    <message>
+        <source>第一页</source>
+        <translation>First Page</translation>
+    </message>
+    <message>
+        <source>鼠标选择</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>拖拽</source>
+        <translation>Drag &amp; Drop</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>局部放大</source>
+        <translation>Local Zoom In</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>添加标记</source>
+        <translation>Add Mark</translation>
+    </message>
+    <message>
+        <source>移除标记</source>
+        <translation>Remove Mark</translation>
+    </message>
+    <message>
+        <source>转到下一个标记</source>
+        <translation>Next Mark</translation>
+    </message>
+    <message>
+        <source>平铺</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Shift+T</source>
+        <translation>Shift+T</translation>
+    </message>
+    <message>
+        <source>层叠</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Shift+C</source>
+        <translation>Shift+C</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab</source>
+        <translation>Ctrl+Tab</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Backtab</source>
+        <translation>Ctrl+Shift+Backtab</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>关闭 所有</source>
+        <translation>Close All</translation>
+    </message>
+    <message>
+        <source>Shift+F4</source>
+        <translation>Shift+F4</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>添加为图文报告元素</source>
+        <translation>Added as a graphic report element</translation>
+    </message>
+    <message>
+        <source>创建图文报告</source>
+        <translation>Create a graphic report</translation>
+    </message>
+    <message>
+        <source>文本文件</source>
+        <translation>Text File</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>当前页数据另存为Excel</source>
+        <translation>Save the current page data as Excel</translation>
+    </message>
+    <message>
+        <source>导入并分析模拟数据</source>
+        <translation>Import and analyze simulation data</translation>
+    </message>
+    <message>
+        <source>导入并分析数字数据</source>
+        <translation>Import and analyze digital data</translation>
+    </message>
+    <message>
+        <source>当前文件全部页数据另存为Excel</source>
+        <translation>Save all page data as Excel</translation>
+    </message>
+    <message>
+        <source>绘制所有时间段的数据到趋势图 </source>
+        <translation>Draw the data for all time periods to the trend graph</translation>
+    </message>
+    <message>
+        <source>趋势图中绘制所有时间段的数据</source>
+        <translation>Draw the data for all time periods to the trend graph</translation>
+    </message>
+    <message>
+        <source>文件(F)</source>
+        <translation>File(F)</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language Selection</translation>
+    </message>
+    <message>
+        <source>选项(O)</source>
+        <translation>Options(O)</translation>
+    </message>
+    <message>
+        <source>窗口(W)</source>
+        <translation>Window(W)</translation>
+    </message>
+    <message>
+        <source>帮助(H)</source>
+        <translation>Help(H)</translation>
+    </message>
+    <message>
+        <source>工具(T)</source>
+        <translation>tools(T)</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>toolBar_2</source>
+        <translation>toolBar_2</translation>
+    </message>
+    <message>
+        <source>电能质量分析仪</source>
+        <translation>Power Quality Analyzer</translation>
+    </message>
+    <message>
+        <source>Ostrevia 电能质量分析仪</source>
+        <translation>Power Quality Analyzer</translation>
+    </message>
+    <message>
+        <source>三相四线Y型无中性线</source>
+        <translation>3φIT</translation>
+    </message>
+    <message>
+        <source>三相三线制-二原件法</source>
+        <translation>2-ELEMENT</translation>
+    </message>
+    <message>
+        <source>三相四线制</source>
+        <translation>3φW~E</translation>
+    </message>
+    <message>
+        <source>三相四线制-L2/B相无电压</source>
+        <translation>2 1/2-ELEMENT</translation>
+    </message>
+    <message>
+        <source>三相三线制</source>
+        <translation>3φDELTA</translation>
+    </message>
+    <message>
+        <source>三相三角形带中心抽头高压相脚</source>
+        <translation>3φHIGHLEG</translation>
+    </message>
+    <message>
+        <source>开口三角形带两个变压绕组</source>
+        <translation>3φOPENLEG</translation>
+    </message>
+    <message>
+        <source>单相带中性线</source>
+        <translation>1φ+NEUTRAL</translation>
+    </message>
+    <message>
+        <source>单相带两相电压,无中性线</source>
+        <translation>1φIT NO NEUTRAL</translation>
+    </message>
+    <message>
+        <source>分相</source>
+        <translation>1φSPLIT PHASE</translation>
+    </message>
+    <message>
+        <source>逆变器效率</source>
+        <translation>INVERTER EFFICIENCY</translation>
+    </message>
+    <message>
+        <source>提示:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>子窗口过多,无法进行平铺。</source>
+        <translation>Sub-window too much, can not be tiled.</translation>
+    </message>
+    <message>
+        <source>提示!</source>
+        <translation>Note!</translation>
+    </message>
+    <message>
+        <source>文件夹"%1"中没有文件存储,请重新选择存储文件夹。</source>
+        <translation>The folder "%1" holds no file store, please choose the store folder again.</translation>
+    </message>
+    <message>
+        <source>存储文件夹"%1"不存在,请重新选择存储文件夹。</source>
+        <translation>The store folder "%1" does not exist, please choose the store folder again.</translation>
+    </message>
+    <message>
+        <source>总设置 | 仪器设置</source>
+        <translation>Setups | Instrument Setup</translation>
+    </message>
+    <message>
+        <source>总设置 | 测量设置</source>
+        <translation>Setups | Measurement Setup</translation>
+    </message>
+    <message>
+        <source>总设置 | 越限设置</source>
+        <translation>Setups | Limits Setup</translation>
+    </message>
+    <message>
+        <source>总设置 | 记录设置</source>
+        <translation>Setups | Recording Setup</translation>
+    </message>
+    <message>
+        <source>电参量 数据列表</source>
+        <translation>List of electrical parameters</translation>
+    </message>
+    <message>
+        <source>电参量 趋势图</source>
+        <translation>Electrical parameter trend graph</translation>
+    </message>
+    <message>
+        <source>电参量 数据列表2</source>
+        <translation>List of electrical parameters 2</translation>
+    </message>
+    <message>
+        <source>骤升骤降 | 数据列表</source>
+        <translation>Dips &amp; Swells | Data List</translation>
+    </message>
+    <message>
+        <source>骤升骤降 | 趋势图</source>
+        <translation>Dips &amp; Swells | Trends</translation>
+    </message>
+    <message>
+        <source>骤升骤降 | 数据列表2</source>
+        <translation>Dips &amp; Swells | Data List2</translation>
+    </message>
+    <message>
+        <source>谐波 | 数据列表</source>
+        <translation>Harmonics | Data List</translation>
+    </message>
+    <message>
+        <source>谐波 | 趋势图</source>
+        <translation>Harmonics | Trends</translation>
+    </message>
+    <message>
+        <source>谐波 | 柱状图</source>
+        <translation>Harmonics | Bar Graph</translation>
+    </message>
+    <message>
+        <source>间谐波 | 数据列表</source>
+        <translation>Interharmonics | Data List</translation>
+    </message>
+    <message>
+        <source>间谐波 | 趋势图</source>
+        <translation>Interharmonics | Trends</translation>
+    </message>
+    <message>
+        <source>间谐波 | 柱状图</source>
+        <translation>Interharmonics | Bar Graph</translation>
+    </message>
+    <message>
+        <source>功率能量 | 数据列表</source>
+        <translation>Power &amp; Energy | Data List</translation>
+    </message>
+    <message>
+        <source>功率能量 | 趋势图</source>
+        <translation>Power &amp; Energy | Trends</translation>
+    </message>
+    <message>
+        <source>不平衡 | 数据列表</source>
+        <translation>Unbalance | Data List</translation>
+    </message>
+    <message>
+        <source>不平衡 | 趋势图</source>
+        <translation>Unbalance | Trends</translation>
+    </message>
+    <message>
+        <source>闪变 | 数据列表</source>
+        <translation>Flicker | Data List</translation>
+    </message>
+    <message>
+        <source>闪变 | 趋势图</source>
+        <translation>Flicker | Trends</translation>
+    </message>
+    <message>
+        <source>浪涌 | 数据列表</source>
+        <translation>Inrush | Data List</translation>
+    </message>
+    <message>
+        <source>浪涌 | 趋势图</source>
+        <translation>Inrush | Trends</translation>
+    </message>
+    <message>
+        <source>浪涌 | 数据列表2</source>
+        <translation>Inrush | Data List2</translation>
+    </message>
+    <message>
+        <source>瞬变 | 数据列表</source>
+        <translation>Transients | Data List</translation>
+    </message>
+    <message>
+        <source>瞬变 | 趋势图</source>
+        <translation>Transients | Trends</translation>
+    </message>
+    <message>
+        <source>瞬变 | 数据列表2</source>
+        <translation>Transients | Data List2</translation>
+    </message>
+    <message>
+        <source>电能质量频率数据列表</source>
+        <translation>Power Quality Frequency Data List</translation>
+    </message>
+    <message>
+        <source>电能质量频率趋势图</source>
+        <translation>Power Quality | Frequency | Trend</translation>
+    </message>
+    <message>
+        <source>电能质量趋势图</source>
+        <translation>Power Quality Trends</translation>
+    </message>
+    <message>
+        <source>电能质量数据列表</source>
+        <translation>Power Quality Data List</translation>
+    </message>
+    <message>
+        <source>电能质量概览</source>
+        <translation>Power Quality Summary</translation>
+    </message>
+    <message>
+        <source>电能质量 | 闪变 | 数据列表</source>
+        <translation>Power Quality | Flicker | Data List</translation>
+    </message>
+    <message>
+        <source>电能质量 | 闪变 | 趋势图</source>
+        <translation>Power Quality | Flicker | Trend</translation>
+    </message>
+    <message>
+        <source>触发记录 | 数据列表</source>
+        <translation>Trigger | Data List</translation>
+    </message>
+    <message>
+        <source>触发记录 | 趋势图</source>
+        <translation>Trigger | Trend</translation>
+    </message>
+    <message>
+        <source>波形 | 趋势图</source>
+        <translation>Wave | Trends</translation>
+    </message>
+    <message>
+        <source>波形 | 数据列表</source>
+        <translation>Wave | Data List</translation>
+    </message>
+    <message>
+        <source>波形 | 数据列表2</source>
+        <translation>Wave | Data List2</translation>
+    </message>
+    <message>
+        <source>波形 | 波形图</source>
+        <translation>Wave | Wave Graph</translation>
+    </message>
+    <message>
+        <source>设备截屏</source>
+        <translation>Screen Shot</translation>
+    </message>
+    <message>
+        <source>事件列表</source>
+        <translation>Events List</translation>
+    </message>
+    <message>
+        <source>CT变比 | 数据列表</source>
+        <translation>CT ratio | data list</translation>
+    </message>
+    <message>
+        <source>上位机下载文件到设备</source>
+        <translation>Download files from PC to the Analyzer</translation>
+    </message>
+    <message>
+        <source>设备向上位机上载文件</source>
+        <translation>Upload files from the Analyzer to PC</translation>
+    </message>
+    <message>
+        <source>文件管理(分类) | </source>
+        <translation>File Management(Classification) |</translation>
+    </message>
+    <message>
+        <source>新建仪器设置</source>
+        <translation>New Instrument Setup</translation>
+    </message>
+    <message>
+        <source>新建测量设置</source>
+        <translation>New Measurement Setup</translation>
+    </message>
+    <message>
+        <source>新建越限设置</source>
+        <translation>New Limits Setup</translation>
+    </message>
+    <message>
+        <source>新建记录设置</source>
+        <translation>New Recording Setup</translation>
+    </message>
+    <message>
+        <source>新建总设置 | 仪器设置</source>
+        <translation>New Setups | Instrument Setup</translation>
+    </message>
+    <message>
+        <source>新建总设置 | 测量设置</source>
+        <translation>New Setups | Measurement Setup</translation>
+    </message>
+    <message>
+        <source>新建总设置 | 越限设置</source>
+        <translation>New Setups | Limits Setup</translation>
+    </message>
+    <message>
+        <source>新建总设置 | 记录设置</source>
+        <translation>New Setups | Recording Setup</translation>
+    </message>
+    <message>
+        <source>新建任务</source>
+        <translation>New Task</translation>
+    </message>
+    <message>
+        <source>查看设置 | 仪器设置</source>
+        <translation>View Setups | Instrument Setup</translation>
+    </message>
+    <message>
+        <source>查看设置 | 测量设置</source>
+        <translation>View Setups | Measurement Setup</translation>
+    </message>
+    <message>
+        <source>查看设置 | 越限设置</source>
+        <translation>View Setups | Limits Setup</translation>
+    </message>
+    <message>
+        <source>查看设置 | 记录设置</source>
+        <translation>View Setups | Recording Setup</translation>
+    </message>
+    <message>
+        <source>截图文件管理</source>
+        <translation>Screenshots File Management</translation>
+    </message>
+    <message>
+        <source>新建文本文件</source>
+        <translation>New Text File</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>已经将所有数据绘制到趋势图中</source>
+        <translation>All data has been drawn into the trend graph</translation>
+    </message>
+</context>
+<context>
+    <name>SubWindow</name>
+    <message>
+        <source>数据列表 </source>
+        <translation>Data List </translation>
+    </message>
+    <message>
+        <source>趋势图 </source>
+        <translation>Trends </translation>
+    </message>
+    <message>
+        <source>数据列表2 </source>
+        <translation>Data List2 </translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Bar Graph</translation>
+    </message>
+    <message>
+        <source>任务详情</source>
+        <translation>Task Details</translation>
+    </message>
+    <message>
+        <source>波形图 </source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>电能质量概览 </source>
+        <translation>Power Quality Summary </translation>
+    </message>
+    <message>
+        <source>闪变 | 数据列表 </source>
+        <translation>Flicker | Data List </translation>
+    </message>
+    <message>
+        <source>闪变 | 趋势图 </source>
+        <translation>Flicker | Trends </translation>
+    </message>
+    <message>
+        <source>骤升骤降 | 数据列表 </source>
+        <translation>Dips &amp; Swells | Data List </translation>
+    </message>
+    <message>
+        <source>骤升骤降 | 趋势图 </source>
+        <translation>Dips &amp; Swells | Trends </translation>
+    </message>
+    <message>
+        <source>骤升骤降 | 数据列表2 </source>
+        <translation>Dips &amp; Swells | Data List2 </translation>
+    </message>
+    <message>
+        <source>骤升骤降 | </source>
+        <translation>Dips &amp; Swells | </translation>
+    </message>
+    <message>
+        <source>谐波 | </source>
+        <translation>Harmonics | </translation>
+    </message>
+    <message>
+        <source>间谐波 | </source>
+        <translation>Interharmonics | </translation>
+    </message>
+    <message>
+        <source>功率能量 | </source>
+        <translation>Power &amp; Energy | </translation>
+    </message>
+    <message>
+        <source>不平衡 | </source>
+        <translation>Unbalance | </translation>
+    </message>
+    <message>
+        <source>闪变 | </source>
+        <translation>Flicker | </translation>
+    </message>
+    <message>
+        <source>浪涌 | </source>
+        <translation>Inrush | </translation>
+    </message>
+    <message>
+        <source>电能质量 | </source>
+        <translation>Power Quality | </translation>
+    </message>
+    <message>
+        <source>瞬变 | </source>
+        <translation>Transients | </translation>
+    </message>
+    <message>
+        <source>触发记录 | </source>
+        <translation>Trigger | </translation>
+    </message>
+    <message>
+        <source>波形 | </source>
+        <translation>Wave | </translation>
+    </message>
+    <message>
+        <source>电能损耗计算 | </source>
+        <translation>Energy Loss Calculation | </translation>
+    </message>
+    <message>
+        <source>逆变器效率 | </source>
+        <translation>Inverter | Efficiencey </translation>
+    </message>
+    <message>
+        <source>电机效率 | </source>
+        <translation>Motor Efficiency | </translation>
+    </message>
+</context>
+<context>
+    <name>testForm</name>
+    <message>
+        <source>文件名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>Modify Date</translation>
+    </message>
+    <message>
+        <source>大小(KB)</source>
+        <translation>Size(KB)</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+</TS>
