@@ -210,6 +210,8 @@ void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, Q
     const int position = ui->tabWidget->addTab(tabPage, text);
     view->setTabIndex(position);
     ui->tabWidget->setCurrentIndex(position);
+    // The sub-window was activated before it had its tab: follow the new view now.
+    updateMenus();
 }
 
 void MainWindow::removeTab(int position)
@@ -257,7 +259,8 @@ void MainWindow::on_tabWidget_tabCloseRequested(int position)
 void MainWindow::on_tabWidget_currentChanged(int position)
 {
     const SubWindowTabWidget *p = page(position);
-    if (p && p->mdiSubWindow)
+    // A sub-window that is closing has already left the MDI area's list.
+    if (p && p->mdiSubWindow && ui->mdiArea->subWindowList().contains(p->mdiSubWindow))
         ui->mdiArea->setActiveSubWindow(p->mdiSubWindow);
 }
 
