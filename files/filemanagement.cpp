@@ -1,0 +1,171 @@
+#include "filemanagement.h"
+
+#include "currentstore.h"
+#include "filetable.h"
+#include "storelists.h"
+#include "storepath.h"
+#include "storing.h"
+#include "textfield.h"
+#include "ui_filemanagement.h"
+#include "ui_filemanagementcategory.h"
+#include "uiprompt.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QToolButton>
+
+FileManagement::FileManagement(QWidget *parent) : QWidget(parent), form(new Ui::FileManagement)
+{
+    form->setupUi(this);
+}
+
+FileManagement::FileManagement(QWidget *parent, int typeIndex)
+    : QWidget(parent), form(new Ui::FileManagement), typeIndex(typeIndex)
+{
+    form->setupUi(this);
+    listDelegate = new MyItemDelegate;
+    listModel = new MyStandardItemModel;
+    setupFileTable(form->tableView, listModel, listDelegate, "FileManagement", true);
+    connect(form->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &FileManagement::slot_sortByColumn);
+    if (parent) {
+        connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
+        connect(this, SIGNAL(emit_openFile_signals(FILE_INFO)), parent, SLOT(openingFile(FILE_INFO)));
+    }
+    listStore(currentStoreFolder());
+}
+
+FileManagement::~FileManagement()
+{
+    emit emit_closeingSubwindow_signals(tabIndex());
+    delete form;
+    delete listModel;
+    delete listDelegate;
+}
+
+void FileManagement::closeView()
+{
+    close();
+}
+
+void FileManagement::save() {}
+
+void FileManagement::listStore(const QString &folder)
+{
+    if (typeIndex < 0)
+        openStoreListAll(folder, form->lineEdit, listModel, form->tableView, &files);
+    else
+        openStoreListOfType(folder, form->lineEdit, listModel, form->tableView, typeIndex, &files);
+}
+
+void FileManagement::slot_sortByColumn(int column)
+{
+    sortFileTable(form->tableView, column);
+}
+
+void FileManagement::on_tableView_doubleClicked(const QModelIndex &) {}
+
+const FILE_INFO *FileManagement::currentEntry(int *shownRow) const
+{
+    const int row = form->tableView->currentIndex().row();
+    *shownRow = row + 1;
+    return listModel ? entryOfRow(listModel, files, row) : nullptr;
+}
+
+bool FileManagement::readyToWrite()
+{
+    if (!confirmListedFolder(this, form->lineEdit, folderPath, [this](const QString &f) { listStore(f); }))
+        return false;
+    if (!loadStoreSysFiles(folderPath)) {
+        UiPrompt::warning(this, tr("提示!"), tr("无法读取文件库的计数文件:\n%1").arg(folderPath));
+        return false;
+    }
+    return true;
+}
+
+void FileManagement::on_pushButton_2_clicked()
+{
+    int shown;
+    const FILE_INFO *entry = currentEntry(&shown);
+    if (!entry)
+        return;
+    const FILE_INFO chosen = *entry;
+    if (!confirmListedFolder(this, form->lineEdit, folderPath, [this](const QString &f) { listStore(f); }))
+        return;
+    makeCurrentStore(folderPath);
+    emit emit_openFile_signals(chosen);
+}
+
+void FileManagement::on_pushButton_3_clicked()
+{
+    int shown;
+    const FILE_INFO *found = currentEntry(&shown);
+    if (!found)
+        return;
+    FILE_INFO entry = *found;
+    if (UiPrompt::question(this, tr("是否删除?"), tr("是否要删除第") + QString::number(shown) + tr("条记录"),
+                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!readyToWrite())
+        return;
+    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry))
+        UiPrompt::warning(this, tr("提示!"), tr("删除失败"));
+    listStore(folderPath);
+}
+
+void FileManagement::on_pushButton_clicked()
+{
+    int shown;
+    const FILE_INFO *found = currentEntry(&shown);
+    if (!found)
+        return;
+    FILE_INFO entry = *found;
+    const int row = shown - 1;
+    if (UiPrompt::question(this, tr("是否保存?"), tr("是否要保存第") + QString::number(shown) + tr("条记录的修改"),
+                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // Cut on a character boundary to the widths of the name and remark fields.
+    char name[sizeof entry.name];
+    char remark[sizeof entry.remark];
+    encodeGbkField(listModel->item(row, ColName)->text(), name, sizeof name);
+    encodeGbkField(listModel->item(row, ColRemark)->text(), remark, sizeof remark);
+    const QByteArray modified =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+    if (!readyToWrite())
+        return;
+    if (storeFilePath(folderPath, entry).isEmpty() ||
+        !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData()))
+        UiPrompt::warning(this, tr("提示!"), tr("保存失败"));
+    listStore(folderPath);
+}
+
+// --- category page ---
+
+FileManagementCategory::FileManagementCategory(QWidget *parent)
+    : QWidget(parent), form(new Ui::FileManagementCategory)
+{
+    form->setupUi(this);
+    // Button n (object name "toolButton", "toolButton_2" ...) sends category n - 1.
+    for (int n = 1; n <= 27; ++n) {
+        const QString name = n == 1 ? QStringLiteral("toolButton") : QStringLiteral("toolButton_%1").arg(n);
+        if (auto *button = findChild<QToolButton *>(name))
+            connect(button, &QToolButton::clicked, this, [this, n] { emit goToWidget(n - 1); });
+    }
+    if (parent) {
+        connect(this, SIGNAL(goToWidget(int)), parent, SLOT(runningWidget(int)));
+        connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
+    }
+}
+
+FileManagementCategory::~FileManagementCategory()
+{
+    emit emit_closeingSubwindow_signals(tabIndex());
+    delete form;
+}
+
+void FileManagementCategory::closeView()
+{
+    close();
+}
+
+void FileManagementCategory::save() {}

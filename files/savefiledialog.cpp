@@ -1,0 +1,270 @@
+#include "savefiledialog.h"
+
+#include "currentstore.h"
+#include "filetable.h"
+#include "layout.h"
+#include "setupblocks.h"
+#include "storelists.h"
+#include "storepath.h"
+#include "storing.h"
+#include "textfield.h"
+#include "ui_savefiledialog.h"
+#include "uiprompt.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPushButton>
+#include <cstring>
+
+namespace {
+struct SaveKindInfo
+{
+    const char *title;
+    int typeIndex;
+    int contentSize;
+};
+
+const SaveKindInfo kSaveKinds[SaveFileDialog::KindCount] = {
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建仪器设置"), 5,
+     int(sizeof(InstrumentSetupBlock1) + sizeof(InstrumentSetupBlock2) + sizeof(InstrumentSetupBlock3))},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建测量设置"), 9,
+     int(sizeof(MeasurementSetupBlock1) + sizeof(MeasurementSetupBlock2))},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建越限设置"), 8,
+     int(sizeof(LimitsSetupBlock1) + sizeof(LimitsSetupBlock2) + sizeof(LimitsSetupBlock3) +
+         sizeof(LimitsSetupBlock4) + sizeof(LimitsSetupBlock5))},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建记录设置"), 14,
+     int(sizeof(RecordingSetupBlock1) + sizeof(RecordingSetupBlock2))},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建总设置"), 16, 804},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), 19,
+     int(sizeof(TaskBlock))},
+};
+
+QByteArray nowText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+}
+
+void setLatin1(char *field, int width, const QByteArray &text)
+{
+    std::memset(field, 0, size_t(width));
+    std::memcpy(field, text.constData(), size_t(qMin(text.size(), width - 1)));
+}
+
+bool isZero(const FILE_INFO &e)
+{
+    static const FILE_INFO zero{};
+    return std::memcmp(&e, &zero, sizeof e) == 0;
+}
+} // namespace
+
+SaveFileDialog::SaveFileDialog(QWidget *parent) : QDialog(parent), form(new Ui::SaveFileDialog)
+{
+    form->setupUi(this);
+    for (const SaveKindInfo &k : kSaveKinds)
+        form->comboBox->addItem(QIcon(typeIconPath(k.typeIndex)), tr(typeLabel(k.typeIndex)));
+    listDelegate = new MyItemDelegate;
+    listModel = new MyStandardItemModel;
+    setupFileTable(form->tableView, listModel, listDelegate, "SaveFileDialog");
+    connect(form->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &SaveFileDialog::slot_sortByColumn);
+    connect(form->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    openStoreListAll(currentStoreFolder(), form->lineEdit, listModel, form->tableView, &files);
+    updateOkButton();
+}
+
+SaveFileDialog::~SaveFileDialog()
+{
+    delete form;
+    delete listModel;
+    delete listDelegate;
+}
+
+int SaveFileDialog::contentSize(int kind)
+{
+    return kind >= 0 && kind < KindCount ? kSaveKinds[kind].contentSize : 0;
+}
+
+int SaveFileDialog::fileKindOf(int kind)
+{
+    return kind >= 0 && kind < KindCount ? typeIndexToKind(kSaveKinds[kind].typeIndex) : -1;
+}
+
+void SaveFileDialog::setSaveKind(int kind)
+{
+    m_saveKind = kind;
+    if (kind < 0 || kind >= KindCount)
+        return;
+    setWindowTitle(tr(kSaveKinds[kind].title));
+    form->comboBox->setCurrentIndex(kind);
+}
+
+void SaveFileDialog::setTaskEntry(bool existing, FILE_INFO entry, const QString &storeFolder)
+{
+    existingTask = existing;
+    currentEntry = entry;
+    taskFolder = normalisedStoreFolder(storeFolder.isEmpty() ? currentStoreFolder() : storeFolder);
+}
+
+void SaveFileDialog::setFileInfo(const FILE_INFO &entry)
+{
+    currentEntry = entry;
+    if (m_saveKind != 5)
+        return;
+    form->lineEdit_2->setText(decodeGbkField(entry.name, sizeof entry.name));
+    form->plainTextEdit->setPlainText(decodeGbkField(entry.remark, sizeof entry.remark));
+    form->lineEdit_2->setReadOnly(true);
+    form->plainTextEdit->setReadOnly(true);
+}
+
+void SaveFileDialog::setContent(const QByteArray &blocks)
+{
+    content = blocks;
+}
+
+void SaveFileDialog::setTaskSetupFile(const FILE_INFO &setup)
+{
+    taskSetup = setup;
+}
+
+void SaveFileDialog::updateOkButton()
+{
+    // Without a store there is nowhere to save.
+    form->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(folderHoldsStore(folderPath));
+}
+
+void SaveFileDialog::fail(const QString &why)
+{
+    UiPrompt::warning(this, tr("保存失败"), why);
+}
+
+FILE_INFO SaveFileDialog::newSetupEntry() const
+{
+    FILE_INFO e{};
+    encodeGbkField(form->lineEdit_2->text(), e.name, sizeof e.name);
+    e.kind = fileKindOf(m_saveKind);
+    setLatin1(e.modified, sizeof e.modified, nowText());
+    encodeGbkField(form->plainTextEdit->toPlainText(), e.remark, sizeof e.remark);
+    e.origin = 3;
+    return e;
+}
+
+FILE_INFO SaveFileDialog::taskEntry() const
+{
+    // A stored task keeps its whole record (path, slots, day key); a new task
+    // starts from a clean one.
+    FILE_INFO e{};
+    if (existingTask)
+        e = currentEntry;
+    else
+        e.origin = 3;
+    e.kind = 1;
+    e.deleted = 0;
+    const auto *task = reinterpret_cast<const TaskBlock *>(content.constData());
+    encodeGbkField(decodeGbkField(task->taskName, sizeof task->taskName), e.name, sizeof e.name);
+    encodeGbkField(decodeGbkField(task->taskRemark, sizeof task->taskRemark), e.remark, sizeof e.remark);
+    e.taskSource = uint8_t(task->taskSource & 0xff);
+    e.taskDone = uint8_t(task->taskState & 0xff);
+    setLatin1(e.modified, sizeof e.modified, nowText());
+    return e;
+}
+
+bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
+{
+    // The counters of the store written into are read right before numbers are drawn.
+    if (!loadStoreSysFiles(folder)) {
+        fail(tr("无法读取文件库的计数文件:\n%1").arg(folder));
+        return false;
+    }
+    Block block{uint32_t(content.size()), content.data()};
+    BlockList list;
+    list.entry = &entry;
+    list.blocks = &block;
+    list.count = 1;
+    if (m_saveKind != 5) {
+        if (!storeNewFile(folder, &list)) {
+            fail(tr("无法把文件写入文件库:\n%1").arg(folder));
+            return false;
+        }
+        return true;
+    }
+    FILE_INFO *setup = nullptr;
+    if (!isZero(taskSetup)) {
+        const QString setupPath = storeFilePath(folder, taskSetup);
+        if (setupPath.isEmpty() || !QFileInfo(setupPath).isFile()) {
+            fail(tr("任务所选的设置文件不在此文件库中:\n%1").arg(folder));
+            return false;
+        }
+        setup = &taskSetup;
+    }
+    if (!existingTask) {
+        if (!storeNewTask(folder, &list, setup)) {
+            fail(tr("无法把任务写入文件库:\n%1").arg(folder));
+            return false;
+        }
+        return true;
+    }
+    if (entry.origin == 2) {
+        fail(tr("此任务受保护,不能覆盖。"));
+        return false;
+    }
+    if (storeFilePath(folder, entry).isEmpty()) {
+        fail(tr("任务的存储路径无效,不能覆盖。"));
+        return false;
+    }
+    const QByteArray modified = nowText();
+    if (!overwriteStoredFile(folder, &list, setup, modified.constData())) {
+        fail(tr("无法覆盖文件库中的任务:\n%1").arg(folder));
+        return false;
+    }
+    return true;
+}
+
+bool SaveFileDialog::saveNow()
+{
+    if (m_saveKind < 0 || m_saveKind >= KindCount)
+        return false;
+    const QString folder = existingTask && m_saveKind == 5 ? taskFolder : folderPath;
+    if (!folderHoldsStore(folder)) {
+        fail(tr("请先选择一个文件库。"));
+        return false;
+    }
+    if (content.size() != contentSize(m_saveKind)) {
+        fail(tr("没有可保存的内容。"));
+        return false;
+    }
+    FILE_INFO entry = m_saveKind == 5 ? taskEntry() : newSetupEntry();
+    if (!storeEntry(folder, entry))
+        return false;
+    lastSaved = entry;
+    if (folder == folderPath)
+        listAllFiles(folderPath, listModel, form->tableView, &files);
+    return true;
+}
+
+void SaveFileDialog::on_buttonBox_clicked(QAbstractButton *button)
+{
+    if (button != form->buttonBox->button(QDialogButtonBox::Ok))
+        return;
+    // A folder typed by hand is listed first, so the user sees where the file goes.
+    if (!confirmListedFolder(this, form->lineEdit, folderPath, [this](const QString &f) {
+            openStoreListAll(f, form->lineEdit, listModel, form->tableView, &files);
+            updateOkButton();
+        }))
+        return;
+    if (saveNow())
+        accept();
+}
+
+void SaveFileDialog::on_pushButton_clicked()
+{
+    chooseStoreListAll(this, form->lineEdit, listModel, form->tableView, &files);
+    updateOkButton();
+}
+
+void SaveFileDialog::slot_sortByColumn(int column)
+{
+    sortFileTable(form->tableView, column);
+}
+
+void SaveFileDialog::on_buttonBox_accepted() {}

@@ -1,0 +1,220 @@
+#include "storetransfer.h"
+
+#include "storeops.h"
+#include "storepath.h"
+#include "textfield.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DownloadUploadDialog", text);
+}
+
+constexpr qint64 kPiece = 1 << 20;
+
+struct FilePlan
+{
+    QString source;   // full path in the source store
+    QString target;   // final full path in the target store
+    QString temp;     // temporary full path beside it
+    qint64 size = 0;
+};
+
+// The physical files of a stored file: everything in its folder named after its number.
+QList<FilePlan> sourceFiles(const QString &sourcePath)
+{
+    const QFileInfo info(sourcePath);
+    const QString base = info.fileName().section(QLatin1Char('.'), 0, 0);
+    QList<FilePlan> plans;
+    const QDir dir(info.absolutePath());
+    const QFileInfoList found =
+        dir.entryInfoList({base + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &f : found) {
+        if (f.fileName().section(QLatin1Char('.'), 0, 0) != base || f.suffix().size() != 3)
+            continue;
+        FilePlan p;
+        p.source = f.absoluteFilePath();
+        p.size = f.size();
+        plans.append(p);
+    }
+    return plans;
+}
+
+void removeAll(const QStringList &paths)
+{
+    for (const QString &p : paths)
+        QFile::remove(p);
+}
+
+// Copies one file to `to` in pieces; false on any failure or when cancelled.
+bool copyPieces(const QString &from, const QString &to, qint64 &done, qint64 total, const TransferProgress &progress,
+                bool &cancelled)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    QByteArray piece;
+    for (;;) {
+        piece = in.read(kPiece);
+        if (piece.isEmpty())
+            break;
+        if (out.write(piece) != piece.size())
+            return false;
+        done += piece.size();
+        if (progress && !progress(done, total)) {
+            cancelled = true;
+            return false;
+        }
+    }
+    return in.error() == QFileDevice::NoError && out.flush() && out.size() == in.size();
+}
+
+QString entryName(const FILE_INFO &e)
+{
+    const QString n = decodeGbkField(e.name, sizeof e.name);
+    return n.isEmpty() ? QStringLiteral("\"\"") : n;
+}
+
+// The entry as the target store records it: the whole record, with the fields
+// that belong to the target store cleared for the store to fill.
+FILE_INFO targetEntry(const FILE_INFO &source, const QString &storePath)
+{
+    FILE_INFO e = source;
+    e.deleted = 0;
+    std::memset(e.storePath, 0, sizeof e.storePath);
+    const QByteArray path = storePath.toLatin1();
+    std::memcpy(e.storePath, path.constData(), size_t(qMin(path.size(), int(sizeof e.storePath) - 1)));
+    std::memset(e.storedAt, 0, sizeof e.storedAt);
+    const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+    std::memcpy(e.storedAt, now.constData(), size_t(qMin(now.size(), int(sizeof e.storedAt) - 1)));
+    e.masterSlot = 0;
+    e.masterFile = 0;
+    e.typeSlot = 0;
+    e.typeFolder = 0;
+    e.dateSlot = 0;
+    e.reserved396 = 0;
+    e.typeDateSlot = 0;
+    e.reserved404 = 0;
+    return e;
+}
+} // namespace
+
+QString TransferReport::summary() const
+{
+    QString text;
+    if (refused)
+        text += tr("无法读取目标文件库的计数文件,没有复制任何文件。\n");
+    text += tr("已复制 %1 个文件,跳过 %2 个文件。").arg(copied.size()).arg(skipped.size());
+    if (cancelled)
+        text += tr("\n复制已被取消。");
+    if (!copied.isEmpty())
+        text += tr("\n\n已复制:\n") + copied.join(QLatin1Char('\n'));
+    if (!skipped.isEmpty())
+        text += tr("\n\n已跳过:\n") + skipped.join(QLatin1Char('\n'));
+    return text;
+}
+
+TransferReport transferEntries(const QString &sourceFolder, const QString &targetFolder,
+                               const QList<FILE_INFO> &entries, const TransferProgress &progress)
+{
+    TransferReport report;
+
+    // Plan first, so the progress covers every byte of the transfer.
+    QList<QList<FilePlan>> plans;
+    qint64 total = 0;
+    for (const FILE_INFO &e : entries) {
+        const QString path = storeFilePath(sourceFolder, e);
+        plans.append(path.isEmpty() ? QList<FilePlan>() : sourceFiles(path));
+        for (const FilePlan &p : plans.last())
+            total += p.size;
+    }
+
+    qint64 done = 0;
+    for (int n = 0; n < entries.size() && !report.cancelled; ++n) {
+        const FILE_INFO &source = entries.at(n);
+        const QString name = entryName(source);
+        QList<FilePlan> files = plans.at(n);
+        const QString sourceRel = validStorePath(source);
+        if (sourceRel.isEmpty() || storeFilePath(sourceFolder, source).isEmpty()) {
+            report.skipped << tr("%1: 存储路径无效").arg(name);
+            continue;
+        }
+        if (files.isEmpty()) {
+            report.skipped << tr("%1: 源文件库中没有它的文件 (%2)").arg(name, sourceRel);
+            continue;
+        }
+        // Counters are read again right before numbers are drawn from them.
+        if (!storeops::loadCounters(targetFolder)) {
+            report.refused = true;
+            break;
+        }
+        const QString number = storeops::drawFileNumber(source.kind);
+        const QString newRel = storeops::kindFolderOf(source.kind) + number + QLatin1Char('.') + sourceRel.right(3);
+        if (!isValidStorePath(targetFolder, newRel)) {
+            report.skipped << tr("%1: 目标路径无效 (%2)").arg(name, newRel);
+            continue;
+        }
+        const QString targetDir = QFileInfo(targetFolder + newRel).absolutePath();
+        if (!QDir().mkpath(targetDir)) {
+            report.skipped << tr("%1: 无法创建目标文件夹 %2").arg(name, targetDir);
+            continue;
+        }
+        // A file of the new number already in the target means its counters and
+        // its files disagree: nothing of it is touched.
+        const QStringList existing = QDir(targetDir).entryList({number + QStringLiteral(".*")}, QDir::Files);
+        if (!existing.isEmpty()) {
+            report.skipped << tr("%1: 目标文件库中已有同名文件 %2,文件库不一致").arg(name, existing.first());
+            continue;
+        }
+
+        QStringList temps;
+        bool ok = true;
+        qint64 entryStart = done;
+        for (FilePlan &p : files) {
+            const QString suffix = QFileInfo(p.source).fileName().section(QLatin1Char('.'), 1);
+            p.target = targetDir + QLatin1Char('/') + number + QLatin1Char('.') + suffix;
+            p.temp = targetDir + QStringLiteral("/~") + number + QLatin1Char('.') + suffix + QStringLiteral(".part");
+            QFile::remove(p.temp);
+            temps << p.temp;
+            if (!copyPieces(p.source, p.temp, done, total, progress, report.cancelled)) {
+                ok = false;
+                if (!report.cancelled)
+                    report.skipped << tr("%1: 无法复制 %2").arg(name, QFileInfo(p.source).fileName());
+                break;
+            }
+        }
+        if (!ok) {
+            removeAll(temps);
+            done = entryStart;
+            continue;
+        }
+        QStringList finals;
+        for (const FilePlan &p : files) {
+            if (!QFile::rename(p.temp, p.target)) {
+                ok = false;
+                break;
+            }
+            finals << p.target;
+        }
+        if (ok) {
+            FILE_INFO entry = targetEntry(source, newRel);
+            ok = storeops::registerEntry(targetFolder, entry);
+        }
+        if (!ok) {
+            removeAll(temps);
+            removeAll(finals);
+            report.skipped << tr("%1: 无法登记到目标文件库").arg(name);
+            continue;
+        }
+        report.copied << tr("%1: %2 -> %3").arg(name, sourceRel, newRel);
+    }
+    return report;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Copies stored files from one store into another. The source store is only
+// read. Each entry's files are copied under temporary names and renamed, and
+// the entry is registered in the target's lists only once its files are in
+// place; an entry that cannot be copied whole leaves nothing behind.
+
+#include "fileinfo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct TransferReport
+{
+    QStringList copied;   // "name: old path -> new path"
+    QStringList skipped;  // "name: reason"
+    bool cancelled = false;
+    bool refused = false; // the target's counters could not be loaded: nothing was copied
+
+    QString summary() const;
+};
+
+// Called after every piece copied with the bytes done and the bytes of the whole
+// transfer; returning false cancels (the entry being copied is dropped).
+using TransferProgress = std::function<bool(qint64 done, qint64 total)>;
+
+// Both folders end in "/" and hold a store.
+TransferReport transferEntries(const QString &sourceFolder, const QString &targetFolder,
+                               const QList<FILE_INFO> &entries, const TransferProgress &progress = {});

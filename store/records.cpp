@@ -1,0 +1,244 @@
+#include "records.h"
+
+#include "fileutil.h"
+#include "storepath.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+// Record sizes above this are not records; it also keeps every offset product
+// below 2^63.
+static constexpr uint64_t kMaxRecordSize = uint64_t(1) << 30;
+
+bool isBcd(uint8_t value)
+{
+    return (value >> 4) <= 9 && (value & 0x0F) <= 9;
+}
+
+int bcdToInt(uint8_t value)
+{
+    return (value >> 4) * 10 + (value & 0x0F);
+}
+
+uint32_t intToBcd(uint32_t value)
+{
+    return (value / 10) * 16 + value % 10;
+}
+
+bool RecordTimeStamp::isValid() const
+{
+    const uint8_t fields[] = {year, month, day, hour, minute, second};
+    for (uint8_t f : fields)
+        if (!isBcd(f))
+            return false;
+    return QDate::isValid(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day))
+        && QTime::isValid(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds);
+}
+
+QDateTime RecordTimeStamp::dateTime() const
+{
+    if (!isValid())
+        return QDateTime();
+    return QDateTime(QDate(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day)),
+                     QTime(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds));
+}
+
+QString RecordTimeStamp::text(bool fullYear) const
+{
+    if (!isValid())
+        return QStringLiteral("--");
+    // Date and time formatted apart, so no time-zone rule can shift the text.
+    const QDate d(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day));
+    const QTime t(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds);
+    return d.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) + QLatin1Char(' ')
+        + t.toString(QStringLiteral("hh:mm:ss.zzz"));
+}
+
+RecordTimeStamp recordTimeStampAt(const char *record, RecordKind kind)
+{
+    RecordTimeStamp ts;
+    std::memcpy(&ts, record + recordKindInfo(kind).timeStampOffset, sizeof ts);
+    return ts;
+}
+
+int taskDataPart(int fileKind, RecordKind record)
+{
+    for (const TaskDataPart &p : kTaskDataParts)
+        if (p.fileKind == fileKind && p.record == record)
+            return int(p.part);
+    return -1;
+}
+
+QString dataPartPath(const QString &parent, const FILE_INFO &entry, uint32_t part)
+{
+    const uint32_t digits = part % 100000000u % 1000u;
+    return storeFilePath(parent, entry, QStringLiteral("%1").arg(digits, 3, 10, QLatin1Char('0')));
+}
+
+static uint64_t recordSizeOf(const BlockList *list)
+{
+    uint64_t size = 0;
+    if (list && list->blocks)
+        for (int i = 0; i < list->count; ++i)
+            size += list->blocks[i].length;
+    return size;
+}
+
+// The one paging rule: page p covers records [p x perPage, (p+1) x perPage).
+static int readSpan(const QString &path, uint64_t recordSize, int page, int perPage, bool emptyIsMissing,
+                    uint64_t &fileBytes, uint64_t &pageBytes, const std::function<char *(int)> &destination)
+{
+    if (path.isEmpty() || recordSize == 0 || recordSize > kMaxRecordSize || perPage <= 0)
+        return kReadFailed;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return kReadFailed;
+    const uint64_t size = uint64_t(qMax<qint64>(0, file.size()));
+    if (emptyIsMissing && size == 0)
+        return 0;
+    fileBytes = size;
+    const uint64_t stride = uint64_t(perPage) * recordSize;
+    const uint64_t p = page < 0 ? 0 : uint64_t(page);
+    if (p >= (size + stride - 1) / stride) { // at or past the end; no product can overflow
+        pageBytes = 0;
+        return 0;
+    }
+    const uint64_t offset = p * stride;
+    const uint64_t bytes = qMin(stride, size - offset);
+    pageBytes = bytes;
+    const int count = int(bytes / recordSize);
+    if (count == 0)
+        return 0;
+    char *dest = destination(count);
+    if (!dest)
+        return kReadFailed;
+    return readFully(file, int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
+}
+
+int readRecordSpan(const QString &path, uint32_t recordSize, int page, int perPage, uint64_t &fileBytes,
+                   uint64_t &pageBytes, const std::function<char *(int)> &destination)
+{
+    return readSpan(path, recordSize, page, perPage, false, fileBytes, pageBytes, destination);
+}
+
+int readRecordPage(const QString &parent, const BlockList *list, char *buffer, int page, int perPage,
+                   uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes)
+{
+    if (!list || !list->entry || !buffer)
+        return kReadFailed;
+    return readSpan(dataPartPath(parent, *list->entry, part), recordSizeOf(list), page, perPage, false, fileBytes,
+                    pageBytes, [buffer](int) { return buffer; });
+}
+
+int readRecordPageFromPath(const QString &path, char *buffer, int page, int perPage, uint32_t recordSize,
+                           uint64_t &fileBytes, uint64_t &pageBytes)
+{
+    if (!buffer)
+        return kReadFailed;
+    return readSpan(path, recordSize, page, perPage, true, fileBytes, pageBytes, [buffer](int) { return buffer; });
+}
+
+void restoreRecords(MeterErrorRecord *records, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        char *r = reinterpret_cast<char *>(records + i);
+        for (size_t at : {offsetof(MeterErrorRecord, value1), offsetof(MeterErrorRecord, value2)}) {
+            double stored, fixed;
+            std::memcpy(&stored, r + at, sizeof stored);
+            swapWords64(stored, &fixed);
+            std::memcpy(r + at, &fixed, sizeof fixed);
+        }
+    }
+}
+
+#define TARN_RECORD_READER(function, Record)                                                                   \
+    int function(const QString &parent, const FILE_INFO &entry, QVector<Record> &records, int page, uint32_t part, \
+                 uint64_t &fileBytes, uint64_t &pageBytes)                                                     \
+    {                                                                                                          \
+        return readRecords(parent, entry, records, page, part, fileBytes, pageBytes);                          \
+    }
+TARN_RECORD_READER(readVahRecords, VahRecord)
+TARN_RECORD_READER(readWaveRecords, WaveRecord)
+TARN_RECORD_READER(readHarmonicRecords, HarmonicRecord)
+TARN_RECORD_READER(readInterharmonicRecords, InterharmonicRecord)
+TARN_RECORD_READER(readDipSwellRecords, DipSwellRecord)
+TARN_RECORD_READER(readPowerEnergyRecords, PowerEnergyRecord)
+TARN_RECORD_READER(readUnbalanceRecords, UnbalanceRecord)
+TARN_RECORD_READER(readFlickerRecords1M, FlickerRecord1M)
+TARN_RECORD_READER(readFlickerRecordsPst, FlickerRecordPst)
+TARN_RECORD_READER(readFlickerRecordsPlt, FlickerRecordPlt)
+TARN_RECORD_READER(readPQSummaryRecords, PQSummaryRecord)
+TARN_RECORD_READER(readFrequencyRecords, FrequencyRecord)
+TARN_RECORD_READER(readTriggerRecords, TriggerRecord)
+TARN_RECORD_READER(readMeterErrorRecords, MeterErrorRecord)
+TARN_RECORD_READER(readDCChargerRecords, DCChargerRecord)
+TARN_RECORD_READER(readCTRatioRecords, CTRatioRecord)
+#undef TARN_RECORD_READER
+
+static void zeroBlocks(const BlockList *list)
+{
+    for (int i = 0; list && list->blocks && i < list->count; ++i)
+        if (list->blocks[i].data)
+            std::memset(list->blocks[i].data, 0, list->blocks[i].length);
+}
+
+// Reads one record of path into the list's blocks. -1: the file is missing;
+// 0: empty or the record lies past the end, or the read failed; 1: read whole.
+static int readRecordInto(const QString &path, const BlockList *list, uint32_t index, bool keepCountersIfEmpty,
+                          uint64_t &fileBytes, uint64_t &recordBytes)
+{
+    zeroBlocks(list);
+    const uint64_t size = recordSizeOf(list);
+    if (path.isEmpty() || size == 0 || size > kMaxRecordSize)
+        return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    const uint64_t real = uint64_t(qMax<qint64>(0, file.size()));
+    if (real == 0 && keepCountersIfEmpty)
+        return 0;
+    fileBytes = real;
+    recordBytes = size;
+    uint64_t offset = uint64_t(index) * size;
+    if (offset >= real)
+        return 0;
+    bool whole = offset + size <= real;
+    for (int i = 0; i < list->count; ++i) {
+        const Block &b = list->blocks[i];
+        if (b.data && !readFully(file, int64_t(offset), b.data, b.length))
+            whole = false;
+        offset += b.length;
+    }
+    return whole ? 1 : 0;
+}
+
+int readRecordAt(const QString &parent, const BlockList *list, uint32_t index, uint32_t part, uint64_t &fileBytes,
+                 uint64_t &recordBytes)
+{
+    const QString path = list && list->entry ? dataPartPath(parent, *list->entry, part) : QString();
+    return qMax(0, readRecordInto(path, list, index, false, fileBytes, recordBytes));
+}
+
+bool readRecordAtChecked(const QString &parent, const BlockList *list, uint32_t index, uint32_t part,
+                         uint64_t &fileBytes, uint64_t &recordBytes)
+{
+    const QString path = list && list->entry ? dataPartPath(parent, *list->entry, part) : QString();
+    return readRecordInto(path, list, index, true, fileBytes, recordBytes) == 1;
+}
+
+bool readScreenshot(const QString &parent, const FILE_INFO &entry, char *pixels)
+{
+    FILE_INFO copy = entry;
+    Block block{kScreenshotBytes, pixels};
+    BlockList list;
+    list.entry = &copy;
+    list.blocks = &block;
+    list.count = 1;
+    uint64_t fileBytes = 0, recordBytes = 0;
+    QString path = dataPartPath(parent, entry, 0);
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        path = storeFilePath(parent, entry, QStringLiteral("SCR"));
+    return readRecordInto(path, &list, 0, false, fileBytes, recordBytes) == 1;
+}

@@ -1,0 +1,180 @@
+#include "settingsfiles.h"
+
+#include "fileutil.h"
+#include "storepath.h"
+
+#include <QFile>
+
+#include <cstring>
+
+BlockSequence &BlockSequence::addBytes(void *data, uint32_t length)
+{
+    Q_ASSERT(m_count < kMaxBlocks);
+    if (m_count < kMaxBlocks)
+        m_blocks[size_t(m_count++)] = Block{length, static_cast<char *>(data)};
+    return *this;
+}
+
+BlockSequence &BlockSequence::append(const BlockSequence &other)
+{
+    for (int i = 0; i < other.m_count; ++i)
+        addBytes(other.m_blocks[size_t(i)].data, other.m_blocks[size_t(i)].length);
+    return *this;
+}
+
+uint32_t BlockSequence::totalBytes() const
+{
+    uint32_t total = 0;
+    for (int i = 0; i < m_count; ++i)
+        total += m_blocks[size_t(i)].length;
+    return total;
+}
+
+BlockList BlockSequence::list(FILE_INFO *entry)
+{
+    BlockList l;
+    l.entry = entry;
+    l.blocks = m_blocks.data();
+    l.count = m_count;
+    return l;
+}
+
+BlockSequence instrumentBlocks(SetupBlocks &b)
+{
+    BlockSequence s;
+    s.add(b.instrument1).add(b.instrument2).add(b.instrument3);
+    return s;
+}
+
+BlockSequence measurementBlocks(SetupBlocks &b)
+{
+    BlockSequence s;
+    s.add(b.measurement1).add(b.measurement2);
+    return s;
+}
+
+BlockSequence limitsBlocks(SetupBlocks &b)
+{
+    BlockSequence s;
+    s.add(b.limits1).add(b.limits2).add(b.limits3).add(b.limits4).add(b.limits5);
+    return s;
+}
+
+BlockSequence recordingBlocks(SetupBlocks &b)
+{
+    BlockSequence s;
+    s.add(b.recording1).add(b.recording2);
+    return s;
+}
+
+BlockSequence totalSetupBlocks(SetupBlocks &b, bool withWaveformScale)
+{
+    BlockSequence s;
+    s.append(instrumentBlocks(b)).append(measurementBlocks(b)).append(limitsBlocks(b)).append(recordingBlocks(b));
+    if (withWaveformScale)
+        s.add(b.waveformScale);
+    return s;
+}
+
+BlockSequence taskBlocks(TaskBlock &task)
+{
+    BlockSequence s;
+    s.add(task);
+    return s;
+}
+
+BlockSequence settingsBlocksForKind(SetupBlocks &b, int kind)
+{
+    switch (kind) {
+    case 2: return totalSetupBlocks(b, false);
+    case 3: return instrumentBlocks(b);
+    case 4: return measurementBlocks(b);
+    case 5: return limitsBlocks(b);
+    case 6: return recordingBlocks(b);
+    default: return BlockSequence();
+    }
+}
+
+namespace {
+
+uint64_t listBytes(const BlockList &list)
+{
+    uint64_t total = 0;
+    for (int i = 0; i < list.count; ++i)
+        total += list.blocks[i].length;
+    return total;
+}
+
+void zeroBlocks(const BlockList &list)
+{
+    for (int i = 0; i < list.count; ++i)
+        if (list.blocks[i].data)
+            std::memset(list.blocks[i].data, 0, list.blocks[i].length);
+}
+
+// The bytes a file must hold: all blocks, except that a total setup may lack
+// its trailing waveform scale block (the PC writes ".SET" files without it).
+uint64_t requiredBytes(const BlockList &list)
+{
+    const uint64_t total = listBytes(list);
+    if (total == kSetFileWithScaleSize && list.count > 0
+        && list.blocks[list.count - 1].length == sizeof(WaveformScaleBlock))
+        return kSetFileSize;
+    return total;
+}
+
+bool readBlocks(const QString &path, const BlockList *list)
+{
+    if (!list || !list->blocks || list->count <= 0)
+        return false;
+    zeroBlocks(*list);
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const uint64_t size = uint64_t(qMax<qint64>(0, file.size()));
+    if (size < requiredBytes(*list))
+        return false;
+    // Only whole blocks are taken; a block the file does not hold stays zero.
+    uint64_t offset = 0;
+    for (int i = 0; i < list->count; ++i) {
+        const Block &b = list->blocks[i];
+        if (offset + b.length > size)
+            break;
+        if (b.data && !readFully(file, int64_t(offset), b.data, b.length)) {
+            zeroBlocks(*list);
+            return false;
+        }
+        offset += b.length;
+    }
+    return true;
+}
+
+QString entryPath(const QString &parent, const BlockList *list, const QString &ext)
+{
+    return list && list->entry ? storeFilePath(parent, *list->entry, ext) : QString();
+}
+
+} // namespace
+
+int readSetSibling(const QString &parent, const BlockList *list, uint32_t)
+{
+    return readBlocks(entryPath(parent, list, QStringLiteral("SET")), list) ? 1 : 0;
+}
+
+int readSettingsFile(const QString &parent, const BlockList *list)
+{
+    return readBlocks(entryPath(parent, list, QString()), list) ? 1 : 0;
+}
+
+bool readTaskFile(const QString &parent, const BlockList *list)
+{
+    return readBlocks(entryPath(parent, list, QStringLiteral("TSK")), list);
+}
+
+uint32_t wiringFamily(uint32_t wiringCode)
+{
+    static constexpr uint32_t family[] = {4, 4, 2, 2, 4, 2, 4};
+    return wiringCode < sizeof family / sizeof family[0] ? family[wiringCode] : wiringCode;
+}

@@ -1,0 +1,393 @@
+#include "storing.h"
+
+#include "blockio.h"
+#include "layout.h"
+#include "storelists.h"
+#include "storepath.h"
+#include "textfield.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QSet>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr int kTextScanMax = 4096; // bound for the caller's C texts
+
+// The counter tables as they were before an operation, to undo its draws.
+struct CounterSnapshot
+{
+    CounterSnapshot()
+    {
+        std::memcpy(cfg, cfgCounterTable, sizeof cfg);
+        std::memcpy(data, dataCounterTable, sizeof data);
+        std::memcpy(type, typeFolderTable, sizeof type);
+        std::memcpy(extra, extraTypeFolderTable, sizeof extra);
+    }
+    void restore() const
+    {
+        std::memcpy(cfgCounterTable, cfg, sizeof cfg);
+        std::memcpy(dataCounterTable, data, sizeof data);
+        std::memcpy(typeFolderTable, type, sizeof type);
+        std::memcpy(extraTypeFolderTable, extra, sizeof extra);
+    }
+    uint32_t cfg[kCounterEntries];
+    uint32_t data[kCounterEntries];
+    uint32_t type[kTypeFolderEntries][2];
+    uint32_t extra[kKindCount + 1 - kKindTypeLists25][2];
+};
+
+// List files as they were before entries were appended, to take them back.
+class ListUndo
+{
+public:
+    void note(const QString &path)
+    {
+        const QFileInfo fi(path);
+        m_files.push_back({path, fi.isFile() ? fi.size() : -1});
+    }
+    void rollback() const
+    {
+        for (const auto &f : m_files) {
+            if (f.second < 0)
+                QFile::remove(f.first);
+            else
+                QFile::resize(f.first, f.second);
+        }
+    }
+
+private:
+    std::vector<std::pair<QString, int64_t>> m_files;
+};
+
+bool hasStorePath(const FILE_INFO *entry)
+{
+    return entry && !latin1Field(entry->storePath, sizeof entry->storePath).isEmpty();
+}
+
+// The content path of an entry: valid, inside the store, with its kind's extension.
+QString contentPath(const QString &parent, const FILE_INFO &entry)
+{
+    const KindInfo *k = kindInfo(entry.kind);
+    const QString path = storeFilePath(parent, entry);
+    if (!k || path.isEmpty() || !path.endsWith(QLatin1String(k->extension)))
+        return QString();
+    return path;
+}
+
+// The blocks written whole under a temporary name, then renamed over `path`,
+// so a failed write leaves the old file (or none).
+bool writeBlocksReplacing(const QString &path, const BlockList &list)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    for (int b = 0; b < list.count; ++b) {
+        const Block &block = list.blocks[b];
+        for (uint32_t done = 0; done < block.length;) {
+            const uint32_t n = std::min<uint32_t>(block.length - done, kPageBufferSize);
+            std::memcpy(pageBuffer, block.data + done, n);
+            if (out.write(pageBuffer, n) != n)
+                return false;
+            done += n;
+        }
+    }
+    return out.commit();
+}
+
+// A copy under a temporary name, renamed over the target; the same file
+// spelled two ways is left alone.
+bool copyReplacing(const QString &source, const QString &target)
+{
+    const QString canonSource = QFileInfo(source).canonicalFilePath();
+    if (canonSource.isEmpty() || !QFileInfo(source).isFile())
+        return false;
+    if (canonSource == QFileInfo(target).canonicalFilePath())
+        return true;
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    for (;;) {
+        const qint64 n = in.read(pageBuffer, kPageBufferSize);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (out.write(pageBuffer, n) != n)
+            return false;
+    }
+    return out.commit();
+}
+
+// Base names (8 digits) already used in a kind folder.
+QSet<QString> usedNumbers(const QString &folder)
+{
+    QSet<QString> used;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &n : names)
+        used.insert(n.left(8));
+    return used;
+}
+
+// Draws the next file number of the kind that names no file in its folder
+// and sets storePath. False when the kind's folder is missing.
+bool drawFreeName(const QString &parent, FILE_INFO &e)
+{
+    char folder[64] = {};
+    kindFolder(folder, e.kind);
+    const QString absFolder = parent + QLatin1String(folder);
+    if (!QFileInfo(absFolder).isDir())
+        return false;
+    const QSet<QString> used = usedNumbers(absFolder);
+    for (int tries = 0; tries <= used.size(); ++tries) {
+        char name[32] = {};
+        storeFileName(name, e.kind, 1);
+        if (!name[0])
+            return false;
+        if (used.contains(QString::fromLatin1(name, 8)))
+            continue;
+        char path[sizeof e.storePath + 1] = {};
+        appendCString(path, folder);
+        appendCString(path, name);
+        std::memset(e.storePath, 0, sizeof e.storePath);
+        std::memcpy(e.storePath, path, std::min(sizeof e.storePath - 1, std::strlen(path)));
+        return true;
+    }
+    return false;
+}
+
+
+int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile)
+{
+    if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
+        return 0;
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    FILE_INFO e = *list->entry;
+    if (!isStoredKind(e.kind))
+        return 0;
+    // Numbers are drawn only from counters just loaded from this store.
+    if (!loadStoreSysFiles(parent))
+        return 0;
+    const CounterSnapshot before;
+    auto fail = [&] {
+        before.restore();
+        return 0;
+    };
+
+    e.masterSlot = nextMasterListSlot();
+    e.masterFile = cfgCounterTable[0];
+    if (!drawFreeName(parent, e))
+        return fail();
+    std::memcpy(e.storedAt, e.modified, sizeof e.storedAt);
+    nextTypeListSlot(e.kind, e.typeSlot, e.typeFolder);
+    char day[sizeof e.storedAt + 1] = {};
+    std::memcpy(day, e.storedAt, sizeof e.storedAt);
+    if (e.masterSlot < 0 || e.typeSlot < 0 || !dateListSlot(parent, day, e.dateSlot, e.reserved396)
+        || !typeDateListSlot(parent, e.kind, day, e.typeDateSlot, e.reserved404))
+        return fail();
+    e.reserved268 = 0;
+    uint64_t size = 0;
+    for (int b = 0; b < list->count; ++b)
+        size += list->blocks[b].length;
+    e.size = task ? 0 : uint32_t(std::min<uint64_t>(size, UINT32_MAX));
+
+    // The content first, then the entry, then the counters.
+    const QString content = contentPath(parent, e);
+    if (content.isEmpty() || QFileInfo::exists(content) || !writeBlocksReplacing(content, *list))
+        return fail();
+    QStringList created{content};
+    auto removeCreated = [&] {
+        for (const QString &f : created)
+            QFile::remove(f);
+    };
+    if (task && hasStorePath(setupFile)) {
+        const QString source = storeFilePath(parent, *setupFile);
+        const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
+        if (source.isEmpty() || sibling.isEmpty() || !copyReplacing(source, sibling)) {
+            removeCreated();
+            return fail();
+        }
+        created << sibling;
+    }
+
+    ListUndo undo;
+    for (StoreList which : kStoreLists) {
+        const QString path = entryListPath(parent, e, which);
+        undo.note(path);
+        if (!writeEntryAt(path, entryListSlot(e, which), e)) {
+            undo.rollback();
+            removeCreated();
+            return fail();
+        }
+    }
+    if (!saveStoreSysFiles(parent)) {
+        undo.rollback();
+        removeCreated();
+        before.restore();
+        saveStoreSysFiles(parent); // put back what a partial save changed
+        return 0;
+    }
+    *list->entry = e;
+    return 1;
+}
+
+struct SlotWrites
+{
+    int matched = 0;  // lists whose slot holds the entry
+    int failed = 0;   // of those, writes that failed
+};
+
+// Writes the entry at each of its four slots that holds it (same storePath).
+SlotWrites writeAtSlots(const QString &parent, const FILE_INFO &e)
+{
+    SlotWrites r;
+    for (StoreList which : kStoreLists) {
+        const QString path = entryListPath(parent, e, which);
+        const int slot = entryListSlot(e, which);
+        if (!listSlotHolds(path, slot, e))
+            continue;
+        ++r.matched;
+        if (!writeEntryAt(path, slot, e))
+            ++r.failed;
+    }
+    return r;
+}
+
+bool allSlotsHold(const QString &parent, const FILE_INFO &e)
+{
+    for (StoreList which : kStoreLists)
+        if (!listSlotHolds(entryListPath(parent, e, which), entryListSlot(e, which), e))
+            return false;
+    return true;
+}
+
+// Changes a copy of the entry and writes it back where its slots hold it.
+int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
+                const std::function<void(FILE_INFO &)> &change)
+{
+    if (!entry)
+        return 0;
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    FILE_INFO e = *entry;
+    if (refuseProtected && e.origin == 2)
+        return 0;
+    change(e);
+    const SlotWrites r = writeAtSlots(parent, e);
+    if (r.matched == 0)
+        return 0; // not an entry of this store
+    *entry = e;
+    return r.matched == 4 && r.failed == 0 ? 1 : 0;
+}
+
+} // namespace
+
+void setEntryText(char *field, int width, const char *text)
+{
+    const int len = text ? int(strnlen(text, kTextScanMax)) : 0;
+    encodeGbkField(decodeGbkField(text ? text : "", len), field, width, true);
+}
+
+int storeNewFile(const QString &parent, BlockList *list)
+{
+    return storeNew(parent, list, false, nullptr);
+}
+
+int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile)
+{
+    return storeNew(parent, list, true, setupFile);
+}
+
+int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile, const char *modified)
+{
+    if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
+        return 0;
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    FILE_INFO e = *list->entry;
+    if (e.origin == 2)
+        return 0;
+    const QString content = contentPath(parent, e);
+    if (content.isEmpty() || !allSlotsHold(parent, e))
+        return 0;
+    setEntryText(e.modified, sizeof e.modified, modified);
+    if (!writeBlocksReplacing(content, *list))
+        return 0;
+    int result = 1;
+    if (hasStorePath(setupFile)) {
+        const QString source = storeFilePath(parent, *setupFile);
+        const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
+        result = !source.isEmpty() && !sibling.isEmpty() && copyReplacing(source, sibling);
+    }
+    if (writeAtSlots(parent, e).failed)
+        result = 0;
+    *list->entry = e;
+    return result;
+}
+
+int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,
+                       const char *modified)
+{
+    return changeEntry(parent, entry, false, [&](FILE_INFO &e) {
+        setEntryText(e.name, sizeof e.name, name);
+        setEntryText(e.remark, sizeof e.remark, remark);
+        e.origin = 3;
+        setEntryText(e.modified, sizeof e.modified, modified);
+    });
+}
+
+int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *modified)
+{
+    return changeEntry(parent, entry, true, [&](FILE_INFO &e) {
+        setEntryText(e.name, sizeof e.name, name);
+        setEntryText(e.modified, sizeof e.modified, modified);
+    });
+}
+
+int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified)
+{
+    return changeEntry(parent, entry, true, [&](FILE_INFO &e) {
+        setEntryText(e.remark, sizeof e.remark, remark);
+        setEntryText(e.modified, sizeof e.modified, modified);
+    });
+}
+
+int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const char *modified)
+{
+    return changeEntry(parent, entry, true, [&](FILE_INFO &e) {
+        e.origin = uint8_t(origin & 0xff);
+        setEntryText(e.modified, sizeof e.modified, modified);
+    });
+}
+
+int deleteStoreFile(const QString &parentIn, FILE_INFO *entry)
+{
+    if (!entry)
+        return 0;
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    if (storeFilePath(parent, *entry).isEmpty())
+        return 0; // a path outside the store's form: nothing is marked or removed
+    FILE_INFO e = *entry;
+    e.deleted = 1;
+    const SlotWrites r = writeAtSlots(parent, e);
+    if (r.matched == 0 || r.failed)
+        return 0; // still listed somewhere: its files stay
+    *entry = e;
+    QStringList files{storeFilePath(parent, e), storeFilePath(parent, e, QStringLiteral("SET"))};
+    for (int part = 0; part <= kLastDataPart; ++part)
+        files << storeFilePath(parent, e, QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')));
+    bool removed = true;
+    for (const QString &f : files)
+        if (QFileInfo::exists(f) && !QFile::remove(f))
+            removed = false;
+    return r.matched == 4 && removed ? 1 : 0;
+}

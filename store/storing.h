@@ -1,0 +1,43 @@
+#pragma once
+// The operations that change a store: storing new settings and task files,
+// overwriting them in place, rewriting and deleting entries.
+//
+// Each works on a copy of the caller's entry and hands the result back only
+// when it succeeded. Contents are written under a temporary name and renamed,
+// before the entry is registered; a failed step undoes the earlier ones, so a
+// store never holds an entry without its content, and an existing content is
+// never replaced by a new file. Results: 1 done, 0 failed or refused.
+
+#include "fileinfo.h"
+
+#include <QString>
+
+// Draws the file's number and slots from the store's counters (reloaded from
+// the store first), writes the blocks, registers the entry in the four lists
+// and saves the counters. The list's entry receives storePath, storedAt, size
+// and the slots.
+int storeNewFile(const QString &parent, BlockList *list);
+// The same for a task (size 0); with a setup file (a non-empty storePath),
+// its file is copied beside the task as NNNNNNNN.SET, and a failed copy
+// fails the whole store.
+int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile);
+// Rewrites the content and the entry at its four slots; 0 for a protected
+// entry (origin 2) or one whose slots do not hold it. With a setup file its
+// copy replaces the ".SET" sibling; without one the sibling is left as it is.
+int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified);
+// Name, remark, origin 3 and modified; written where the entry's slots hold it.
+int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,
+                       const char *modified);
+// Marks the entry deleted at its four slots, then removes its own file, its
+// ".SET" sibling and its data parts .000 to .022.
+int deleteStoreFile(const QString &parent, FILE_INFO *entry);
+int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *modified);
+int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified);
+int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const char *modified);
+
+// Copies a C text (GBK) into a fixed-width field of FILE_INFO: cut on a
+// character boundary, NUL-terminated, the rest of the field zeroed.
+void setEntryText(char *field, int width, const char *text);
+
+// Data parts a stored file may have: NNNNNNNN.000 to NNNNNNNN.022.
+constexpr int kLastDataPart = 22;

@@ -1,0 +1,222 @@
+// The file-management pages: listing, delete and save of edited rows, category buttons.
+
+#include "currentstore.h"
+#include "filemanagement.h"
+#include "filestore.h"
+#include "filetable.h"
+#include "prompts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+QByteArray masterRecord(const QString &parent, int slot)
+{
+    return fixture::readFile(parent + QStringLiteral("MYDB/SYS/00000000.CFG")).mid(slot * fixture::EntrySize,
+                                                                                   fixture::EntrySize);
+}
+
+QByteArray gbk(const QString &s)
+{
+    return QTextCodec::codecForName("GBK")->fromUnicode(s);
+}
+} // namespace
+
+class TestFileManagement : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir tmp;
+    QString parent;
+    int run = 0;
+
+private slots:
+    void initTestCase() { qRegisterMetaType<FILE_INFO>("FILE_INFO"); }
+
+    void init()
+    {
+        // A fresh store per test: three recordings of different sizes.
+        parent = tmp.path() + QStringLiteral("/s%1/").arg(++run);
+        fixture::Store s(parent);
+        const QList<QPair<QByteArray, quint32>> rows = {{"SMALL", 1000}, {"BIG", 90000}, {"MID", 5000}};
+        for (const auto &r : rows) {
+            fixture::Entry e;
+            e.name = r.first;
+            e.size = r.second;
+            e.remark = "r-" + r.first;
+            e.files = {{"SET", "set"}, {"000", "part0"}, {"012", "part12"}};
+            s.add(e);
+        }
+        fixture::Entry ins;
+        ins.name = "INS";
+        ins.kind = 3;
+        ins.files = {{"INS", QByteArray(232, 'i')}};
+        s.add(ins);
+        makeCurrentStore(parent);
+    }
+
+    void listsAllOrOneType()
+    {
+        Prompts prompts;
+        FileManagement all(nullptr, -1);
+        QCOMPARE(all.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 4);
+        QCOMPARE(all.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), parent);
+        QCOMPARE(all.windowTitle(), QStringLiteral("文件管理"));
+        FileManagement vah(nullptr, 21);
+        QCOMPARE(vah.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 3);
+        QCOMPARE(prompts.asked.size(), 0);
+    }
+
+    void noStoreGivesAnEmptyPageWithoutMessage()
+    {
+        Prompts prompts;
+        makeCurrentStore(tmp.path() + QStringLiteral("/none/"));
+        FileManagement page(nullptr, -1);
+        QCOMPARE(page.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 0);
+        QCOMPARE(prompts.asked.size(), 0);
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        QCOMPARE(prompts.asked.size(), 0);
+    }
+
+    void deleteFromASortedTableDeletesTheRowShown()
+    {
+        Prompts prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        view->sortByColumn(3, Qt::DescendingOrder);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), QStringLiteral("BIG"));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().title, QStringLiteral("是否删除?"));
+        QCOMPARE(prompts.asked.first().text, QStringLiteral("是否要删除第1条记录"));
+        // BIG was stored second: slot 1 of the master list is marked deleted, the others not.
+        QCOMPARE(masterRecord(parent, 1).at(fixture::OffDeleted), char(1));
+        QCOMPARE(masterRecord(parent, 0).at(fixture::OffDeleted), char(0));
+        QCOMPARE(masterRecord(parent, 2).at(fixture::OffDeleted), char(0));
+        QVERIFY(!QFile::exists(parent + QStringLiteral("MYDB/DATA/00000007/00000001.SET")));
+        QVERIFY(!QFile::exists(parent + QStringLiteral("MYDB/DATA/00000007/00000001.000")));
+        QVERIFY(QFile::exists(parent + QStringLiteral("MYDB/DATA/00000007/00000000.000")));
+        // Listed again in listing order.
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), QStringLiteral("SMALL"));
+    }
+
+    void answeringNoChangesNothing()
+    {
+        Prompts prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        const auto before = fixture::snapshot(parent);
+        view->setCurrentIndex(view->model()->index(1, 0));
+        view->model()->setData(view->model()->index(1, 0), QStringLiteral("EDITED"));
+        prompts.answerButton(QMessageBox::No);
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        prompts.answerButton(QMessageBox::No);
+        page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(fixture::snapshot(parent), before);
+        QCOMPARE(view->model()->data(view->model()->index(1, 0)).toString(), QStringLiteral("EDITED"));
+    }
+
+    void saveStoresNameAndRemarkCutToTheirFields()
+    {
+        Prompts prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        auto *model = view->model();
+        // Only the name and remark cells are editable.
+        QVERIFY(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
+        QVERIFY(model->flags(model->index(0, 4)) & Qt::ItemIsEditable);
+        QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsEditable));
+        QVERIFY(!(model->flags(model->index(0, 3)) & Qt::ItemIsEditable));
+
+        const QString longName = QStringLiteral("电压电流频率测试"); // 16 GBK bytes
+        const QString longRemark = QStringLiteral("备注").repeated(80); // 320 GBK bytes
+        model->setData(model->index(2, 0), longName);
+        model->setData(model->index(2, 4), longRemark);
+        view->setCurrentIndex(model->index(2, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(prompts.asked.first().text, QStringLiteral("是否要保存第3条记录的修改"));
+
+        const QByteArray rec = masterRecord(parent, 2);
+        QCOMPARE(rec.mid(fixture::OffName, 12), gbk(longName.left(5)) + QByteArray(2, '\0'));
+        QCOMPARE(rec.mid(fixture::OffRemark, 225), gbk(longRemark.left(112)) + QByteArray(1, '\0'));
+        QCOMPARE(int(rec.at(fixture::OffOrigin)), 3);
+        QCOMPARE(rec.mid(fixture::OffKind, 4), QByteArray("\x07\0\0\0", 4)); // the next field is intact
+        QVERIFY(rec.mid(fixture::OffModified, 19) != QByteArray("2024-05-01 10:00:00"));
+        // The same record in the TYPE list.
+        QCOMPARE(fixture::readFile(parent + QStringLiteral("MYDB/SYS/TYPE/00000007/00000000.CFG"))
+                     .mid(2 * fixture::EntrySize, fixture::EntrySize),
+                 rec);
+        QCOMPARE(model->data(model->index(2, 0)).toString(), longName.left(5));
+    }
+
+    void deletingTheLastEntryOfATypeSaysNoData()
+    {
+        Prompts prompts;
+        FileManagement page(nullptr, 5);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        QCOMPARE(view->model()->rowCount(), 1);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        QCOMPARE(view->model()->rowCount(), 0);
+        QVERIFY(prompts.saw(QStringLiteral("没有发现数据")));
+    }
+
+    void openEmitsTheEntryAndMakesItsStoreCurrent()
+    {
+        Prompts prompts;
+        FileManagement page(nullptr, -1);
+        QSignalSpy opened(&page, &FileManagement::emit_openFile_signals);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        view->sortByColumn(0, Qt::AscendingOrder); // BIG, INS, MID, SMALL
+        view->setCurrentIndex(view->model()->index(2, 0));
+        makeCurrentStore(QString());
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QByteArray(opened.first().first().value<FILE_INFO>().name), QByteArray("MID"));
+        QCOMPARE(currentStoreFolder(), parent);
+    }
+
+    void categoryButtonsSendTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("category");
+        QTest::newRow("1") << "toolButton" << 0;
+        QTest::newRow("13") << "toolButton_13" << 12;
+        QTest::newRow("14") << "toolButton_14" << 13;
+        QTest::newRow("27") << "toolButton_27" << 26;
+    }
+
+    void categoryButtonsSendTheirNumbers()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, category);
+        FileManagementCategory page(nullptr);
+        QCOMPARE(page.findChildren<QToolButton *>().size(), 27);
+        QSignalSpy sent(&page, &FileManagementCategory::goToWidget);
+        page.findChild<QToolButton *>(button)->click();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().first().toInt(), category);
+    }
+
+    void pagesAnnounceTheirClosing()
+    {
+        auto *page = new FileManagementCategory(nullptr);
+        page->setTabIndex(4);
+        QSignalSpy closing(page, &FileManagementCategory::emit_closeingSubwindow_signals);
+        delete page;
+        QCOMPARE(closing.size(), 1);
+        QCOMPARE(closing.first().first().toInt(), 4);
+    }
+};
+
+QTEST_MAIN(TestFileManagement)
+#include "tst_filemanagement.moc"

@@ -1,0 +1,315 @@
+// The save dialog: each save kind against the bytes on disk, refusals and tasks.
+
+#include "currentstore.h"
+#include "filestore.h"
+#include "fileutil.h"
+#include "prompts.h"
+#include "savefiledialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+namespace {
+QByteArray masterRecord(const QString &parent, int slot)
+{
+    return fixture::readFile(parent + QStringLiteral("MYDB/SYS/00000000.CFG")).mid(slot * fixture::EntrySize,
+                                                                                   fixture::EntrySize);
+}
+
+int masterCount(const QString &parent)
+{
+    return int(QFileInfo(parent + QStringLiteral("MYDB/SYS/00000000.CFG")).size() / fixture::EntrySize);
+}
+
+QByteArray field(const QByteArray &rec, int offset, int width)
+{
+    const QByteArray f = rec.mid(offset, width);
+    const int nul = f.indexOf('\0');
+    return nul < 0 ? f : f.left(nul);
+}
+
+QByteArray pattern(int size, char seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char(seed + i * 7);
+    return b;
+}
+
+// A task block of 440 bytes with its name, remark, source and done value.
+QByteArray taskBlock(const QByteArray &name, const QByteArray &remark, quint32 source, quint32 done)
+{
+    QByteArray b = pattern(440, 't');
+    b.replace(4, 50, QByteArray(50, '\0'));
+    b.replace(4, name.size(), name);
+    b.replace(54, 250, QByteArray(250, '\0'));
+    b.replace(54, remark.size(), remark);
+    for (int i = 0; i < 4; ++i) {
+        b[304 + i] = char((source >> (8 * i)) & 0xff);
+        b[308 + i] = char((done >> (8 * i)) & 0xff);
+    }
+    return b;
+}
+
+QByteArray gbk(const QString &s)
+{
+    return QTextCodec::codecForName("GBK")->fromUnicode(s);
+}
+
+QPushButton *okButton(SaveFileDialog &d)
+{
+    return d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+}
+} // namespace
+
+class TestSaveFileDialog : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir tmp;
+    int run = 0;
+
+    QString freshStore()
+    {
+        const QString parent = tmp.path() + QStringLiteral("/s%1/").arg(++run);
+        if (!unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), parent))
+            qFatal("skeleton");
+        makeCurrentStore(parent);
+        return parent;
+    }
+
+private slots:
+    void savesEachKind_data()
+    {
+        QTest::addColumn<int>("saveKind");
+        QTest::addColumn<int>("fileKind");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("instrument") << 0 << 3 << "MYDB/SETTING/00000003/00000000.INS" << "保存新建仪器设置";
+        QTest::newRow("measurement") << 1 << 4 << "MYDB/SETTING/00000004/00000000.MEA" << "保存新建测量设置";
+        QTest::newRow("limits") << 2 << 5 << "MYDB/SETTING/00000005/00000000.LIM" << "保存新建越限设置";
+        QTest::newRow("recording") << 3 << 6 << "MYDB/SETTING/00000006/00000000.REC" << "保存新建记录设置";
+        QTest::newRow("total") << 4 << 2 << "MYDB/SETTING/00000002/00000000.SET" << "保存新建总设置";
+        QTest::newRow("task") << 5 << 1 << "MYDB/TASK/00000000.TSK" << "保存新建任务";
+    }
+
+    void savesEachKind()
+    {
+        QFETCH(int, saveKind);
+        QFETCH(int, fileKind);
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        const int sizes[] = {232, 276, 204, 92, 804, 440};
+        QCOMPARE(SaveFileDialog::contentSize(saveKind), sizes[saveKind]);
+
+        Prompts prompts;
+        const QString parent = freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(saveKind);
+        QCOMPARE(dialog.windowTitle(), title);
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("comboBox"))->currentIndex(), saveKind);
+        QVERIFY(!dialog.findChild<QComboBox *>(QStringLiteral("comboBox"))->isEnabled());
+        const QByteArray content = saveKind == 5 ? taskBlock(gbk(QStringLiteral("任务一")), "task remark", 0x102, 1)
+                                                 : pattern(sizes[saveKind], char('a' + saveKind));
+        dialog.setContent(content);
+        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"))->setText(QStringLiteral("名称"));
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->setPlainText(QStringLiteral("备注"));
+        dialog.show();
+        QVERIFY(okButton(dialog)->isEnabled());
+        okButton(dialog)->click();
+        QVERIFY(!dialog.isVisible());
+
+        QCOMPARE(fixture::readFile(parent + path), content);
+        QCOMPARE(masterCount(parent), 1);
+        const QByteArray rec = masterRecord(parent, 0);
+        QCOMPARE(QString::fromLatin1(field(rec, fixture::OffStorePath, 60)), path);
+        QCOMPARE(rec.mid(fixture::OffKind, 4), QByteArray(1, char(fileKind)) + QByteArray(3, '\0'));
+        QCOMPARE(int(rec.at(fixture::OffOrigin)), 3);
+        if (saveKind == 5) {
+            QCOMPARE(field(rec, fixture::OffName, 12), gbk(QStringLiteral("任务一")));
+            QCOMPARE(field(rec, fixture::OffRemark, 225), QByteArray("task remark"));
+            QCOMPARE(int(rec.at(fixture::OffTaskSource)), 2);
+            QCOMPARE(int(rec.at(fixture::OffTaskDone)), 1);
+            QCOMPARE(rec.mid(fixture::OffSize, 4), QByteArray(4, '\0'));
+            QVERIFY(!QFile::exists(parent + QStringLiteral("MYDB/TASK/00000000.SET")));
+        } else {
+            QCOMPARE(field(rec, fixture::OffName, 12), gbk(QStringLiteral("名称")));
+            QCOMPARE(field(rec, fixture::OffRemark, 225), gbk(QStringLiteral("备注")));
+            const QByteArray size = rec.mid(fixture::OffSize, 4);
+            QCOMPARE(quint8(size.at(0)) | quint8(size.at(1)) << 8, sizes[saveKind]);
+        }
+        // The entry is in its TYPE list too.
+        QCOMPARE(fixture::readFile(parent + QStringLiteral("MYDB/SYS/TYPE/%1/00000000.CFG")
+                                               .arg(fileKind, 8, 10, QLatin1Char('0'))),
+                 rec);
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 0);
+    }
+
+    void twoSavesGiveTwoFilesAndLongTextsAreCut()
+    {
+        Prompts prompts;
+        const QString parent = freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(0);
+        dialog.setContent(pattern(232, 'x'));
+        const QString longName = QStringLiteral("一二三四五六七"); // 14 bytes
+        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"))->setText(longName);
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->setPlainText(QString(300, QLatin1Char('r')));
+        QVERIFY(dialog.saveNow());
+        QVERIFY(dialog.saveNow());
+        QCOMPARE(masterCount(parent), 2);
+        QVERIFY(QFile::exists(parent + QStringLiteral("MYDB/SETTING/00000003/00000001.INS")));
+        const QByteArray rec = masterRecord(parent, 1);
+        QCOMPARE(rec.mid(fixture::OffName, 12), gbk(longName.left(5)) + QByteArray(2, '\0'));
+        QCOMPARE(rec.mid(fixture::OffRemark, 225), QByteArray(224, 'r') + QByteArray(1, '\0'));
+    }
+
+    void withoutAStoreOkIsDisabledAndASaveIsRefused()
+    {
+        Prompts prompts;
+        makeCurrentStore(tmp.path() + QStringLiteral("/nothing/"));
+        SaveFileDialog dialog;
+        dialog.setSaveKind(1);
+        dialog.setContent(pattern(276, 'm'));
+        QVERIFY(!okButton(dialog)->isEnabled());
+        QVERIFY(!dialog.saveNow());
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+    }
+
+    void missingContentIsRefused()
+    {
+        Prompts prompts;
+        const QString parent = freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(2);
+        dialog.setContent(pattern(100, 'l'));
+        QVERIFY(!dialog.saveNow());
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(masterCount(parent), 0);
+    }
+
+    void failureIsReported()
+    {
+        Prompts prompts;
+        const QString parent = freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(3);
+        dialog.setContent(pattern(92, 'r'));
+        // The counter files cannot be read: nothing is drawn from stale counters.
+        QFile::remove(parent + QStringLiteral("MYDB/SYS/CFG.SYS"));
+        QVERIFY(QDir().mkpath(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        QVERIFY(!dialog.saveNow());
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(prompts.asked.last().title, QStringLiteral("保存失败"));
+        QCOMPARE(masterCount(parent), 0);
+    }
+
+    void resavingAStoredTaskKeepsItsSetSibling()
+    {
+        Prompts prompts;
+        const QString parent = freshStore();
+        // Store a task with a chosen setup first.
+        SaveFileDialog setupDialog;
+        setupDialog.setSaveKind(4);
+        setupDialog.setContent(pattern(804, 's'));
+        QVERIFY(setupDialog.saveNow());
+        const FILE_INFO setup = setupDialog.savedEntry();
+
+        SaveFileDialog first;
+        first.setSaveKind(5);
+        first.setContent(taskBlock("T1", "one", 0, 0));
+        first.setTaskSetupFile(setup);
+        QVERIFY(first.saveNow());
+        const FILE_INFO task = first.savedEntry();
+        const QString set = parent + QStringLiteral("MYDB/TASK/00000000.SET");
+        QCOMPARE(fixture::readFile(set), pattern(804, 's'));
+        const QByteArray stored = masterRecord(parent, 1);
+
+        // The task form of the stored task saves again, with no setup chosen in this dialog.
+        SaveFileDialog again;
+        again.setSaveKind(5);
+        again.setTaskEntry(true, task);
+        again.setContent(taskBlock("T1", "edited", 3, 1));
+        QVERIFY(again.saveNow());
+        QCOMPARE(fixture::readFile(set), pattern(804, 's'));
+        QCOMPARE(fixture::readFile(parent + QStringLiteral("MYDB/TASK/00000000.TSK")), taskBlock("T1", "edited", 3, 1));
+        QCOMPARE(masterCount(parent), 2);
+        const QByteArray rec = masterRecord(parent, 1);
+        QCOMPARE(field(rec, fixture::OffRemark, 225), QByteArray("edited"));
+        QCOMPARE(int(rec.at(fixture::OffTaskDone)), 1);
+        // Same path, same slots, same day key.
+        QCOMPARE(rec.mid(fixture::OffStoredAt, 80), stored.mid(fixture::OffStoredAt, 80));
+        QCOMPARE(rec.mid(fixture::OffMasterSlot, 28), stored.mid(fixture::OffMasterSlot, 28));
+    }
+
+    void aProtectedTaskIsNotOverwritten()
+    {
+        Prompts prompts;
+        const QString parent = freshStore();
+        SaveFileDialog first;
+        first.setSaveKind(5);
+        first.setContent(taskBlock("T", "", 0, 0));
+        QVERIFY(first.saveNow());
+        FILE_INFO task = first.savedEntry();
+        task.origin = 2;
+        const auto before = fixture::snapshot(parent);
+        SaveFileDialog again;
+        again.setSaveKind(5);
+        again.setTaskEntry(true, task);
+        again.setContent(taskBlock("T", "changed", 0, 0));
+        QVERIFY(!again.saveNow());
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(fixture::snapshot(parent), before);
+    }
+
+    void aNewTaskStartsFromACleanRecord()
+    {
+        Prompts prompts;
+        const QString parent = freshStore();
+        SaveFileDialog first;
+        first.setSaveKind(5);
+        first.setContent(taskBlock("A", "", 0, 0));
+        QVERIFY(first.saveNow());
+        FILE_INFO stored = first.savedEntry();
+        memset(stored.reserved408, 0x5a, sizeof stored.reserved408);
+        SaveFileDialog over;
+        over.setSaveKind(5);
+        over.setTaskEntry(true, stored);
+        over.setContent(taskBlock("A", "", 0, 1));
+        QVERIFY(over.saveNow());
+
+        SaveFileDialog fresh;
+        fresh.setSaveKind(5);
+        fresh.setContent(taskBlock("B", "", 0, 0));
+        QVERIFY(fresh.saveNow());
+        const QByteArray rec = masterRecord(parent, 1);
+        QCOMPARE(field(rec, fixture::OffName, 12), QByteArray("B"));
+        QCOMPARE(rec.mid(408, 60), QByteArray(60, '\0'));
+        QCOMPARE(int(rec.at(fixture::OffTaskDone)), 0);
+        QCOMPARE(QString::fromLatin1(field(rec, fixture::OffStorePath, 60)), QStringLiteral("MYDB/TASK/00000001.TSK"));
+    }
+
+    void theTaskFormShowsItsNameReadOnly()
+    {
+        Prompts prompts;
+        freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(5);
+        FILE_INFO e{};
+        memcpy(e.name, "ABCDEFGHIJKL", 12);
+        memcpy(e.remark, "rem", 3);
+        dialog.setFileInfo(e);
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
+        QCOMPARE(name->text(), QStringLiteral("ABCDEFGHIJKL"));
+        QVERIFY(name->isReadOnly());
+        QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->toPlainText(), QStringLiteral("rem"));
+    }
+};
+
+QTEST_MAIN(TestSaveFileDialog)
+#include "tst_savefiledialog.moc"

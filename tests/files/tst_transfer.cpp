@@ -1,0 +1,350 @@
+// Copying stored files between two stores, and the upload/download dialog.
+
+#include "currentstore.h"
+#include "downloaduploaddialog.h"
+#include "filestore.h"
+#include "prompts.h"
+#include "storetransfer.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray listFile(const QString &parent, const QString &rel)
+{
+    return fixture::readFile(parent + QStringLiteral("MYDB/SYS/") + rel);
+}
+
+int records(const QByteArray &list)
+{
+    return list.size() / fixture::EntrySize;
+}
+
+QByteArray recordAt(const QByteArray &list, int slot)
+{
+    return list.mid(slot * fixture::EntrySize, fixture::EntrySize);
+}
+
+QByteArray field(const QByteArray &rec, int offset, int width)
+{
+    const QByteArray f = rec.mid(offset, width);
+    const int nul = f.indexOf('\0');
+    return nul < 0 ? f : f.left(nul);
+}
+
+quint32 u32(const QByteArray &b, int offset)
+{
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | quint8(b.at(offset + i));
+    return v;
+}
+
+FILE_INFO asEntry(const QByteArray &record)
+{
+    FILE_INFO e;
+    memcpy(&e, record.constData(), sizeof e);
+    return e;
+}
+
+QByteArray big(int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char(i * 31 + i / 977);
+    return b;
+}
+} // namespace
+
+class TestTransfer : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir tmp;
+    int run = 0;
+    QString source, target;
+    QList<QByteArray> sourceRecords;
+
+private slots:
+    void initTestCase() { qRegisterMetaType<FILE_INFO>("FILE_INFO"); }
+
+    void init()
+    {
+        ++run;
+        source = tmp.path() + QStringLiteral("/pc%1/").arg(run);
+        target = tmp.path() + QStringLiteral("/dev%1/").arg(run);
+        fixture::Store pc(source);
+        sourceRecords.clear();
+        fixture::Entry e;
+        e.name = "REC";
+        e.kind = 7;
+        e.size = 3 * 1024 * 1024;
+        e.remark = "recording";
+        e.origin = 7;
+        e.modified = "2024-05-01 10:00:00";
+        e.files = {{"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}};
+        sourceRecords << pc.add(e);
+        e = {};
+        e.name = "ABCDEFGHIJKL"; // a full name field without NUL
+        e.kind = 3;
+        e.size = 232;
+        e.files = {{"INS", QByteArray(232, 'i')}};
+        sourceRecords << pc.add(e);
+        e = {};
+        e.name = "TASK";
+        e.kind = 1;
+        e.taskSource = 2;
+        e.taskDone = 1;
+        e.files = {{"TSK", QByteArray(440, 't')}, {"SET", QByteArray(804, 'u')}};
+        sourceRecords << pc.add(e);
+        e = {};
+        e.name = "EVIL";
+        e.kind = 7;
+        e.storePath = "MYDB/DATA/00000007/../../../../../tmp/x.VAH";
+        sourceRecords << pc.add(e);
+
+        // The target already holds two recordings, so the new numbers differ from the source's.
+        fixture::Store dev(target);
+        for (const char *n : {"OLD1", "OLD2"}) {
+            fixture::Entry d;
+            d.name = n;
+            d.kind = 7;
+            d.storedAt = "2023-01-01 00:00:00";
+            d.files = {{"000", n}};
+            dev.add(d);
+        }
+    }
+
+    void copiesEntriesWholeUnderNewNumbers()
+    {
+        const auto sourceBefore = fixture::snapshot(source);
+        const QList<FILE_INFO> entries = {asEntry(sourceRecords[0]), asEntry(sourceRecords[1]),
+                                          asEntry(sourceRecords[2])};
+        int calls = 0;
+        const TransferReport report = transferEntries(source, target, entries, [&calls](qint64 done, qint64 total) {
+            ++calls;
+            return done <= total;
+        });
+        QCOMPARE(report.copied.size(), 3);
+        QVERIFY(report.skipped.isEmpty());
+        QVERIFY(!report.cancelled && !report.refused);
+        QVERIFY(calls >= 4); // the big part reports in pieces
+        QCOMPARE(fixture::snapshot(source), sourceBefore);
+
+        // Files, byte for byte, under the target's next numbers.
+        const QString data7 = target + QStringLiteral("MYDB/DATA/00000007/");
+        QCOMPARE(fixture::readFile(data7 + "00000002.VAH"), QByteArray("main"));
+        QCOMPARE(fixture::readFile(data7 + "00000002.SET"), QByteArray(848, 's'));
+        QCOMPARE(fixture::readFile(data7 + "00000002.000"), big(3 * 1024 * 1024 + 5));
+        QCOMPARE(fixture::readFile(data7 + "00000002.001"), QByteArray("p1"));
+        QCOMPARE(fixture::readFile(data7 + "00000000.000"), QByteArray("OLD1"));
+        QCOMPARE(fixture::readFile(target + "MYDB/SETTING/00000003/00000000.INS"), QByteArray(232, 'i'));
+        QCOMPARE(fixture::readFile(target + "MYDB/TASK/00000000.TSK"), QByteArray(440, 't'));
+        QCOMPARE(fixture::readFile(target + "MYDB/TASK/00000000.SET"), QByteArray(804, 'u'));
+        QVERIFY(QDir(data7).entryList({"*.part"}, QDir::Files | QDir::Hidden).isEmpty());
+
+        // The master list: the old two, then the copies, each the whole source record with
+        // only the target's fields (path, slots, day key) replaced.
+        const QByteArray master = listFile(target, "00000000.CFG");
+        QCOMPARE(records(master), 5);
+        const QStringList paths = {"MYDB/DATA/00000007/00000002.VAH", "MYDB/SETTING/00000003/00000000.INS",
+                                   "MYDB/TASK/00000000.TSK"};
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray rec = recordAt(master, 2 + i);
+            const QByteArray src = sourceRecords[i];
+            QCOMPARE(rec.left(fixture::OffStoredAt), src.left(fixture::OffStoredAt)); // name..reserved, origin, task
+            QCOMPARE(QString::fromLatin1(field(rec, fixture::OffStorePath, 60)), paths[i]);
+            QCOMPARE(rec.mid(fixture::OffSize, 4), src.mid(fixture::OffSize, 4));
+            QCOMPARE(rec.mid(408, 60), src.mid(408, 60));
+            QCOMPARE(u32(rec, fixture::OffMasterSlot), quint32(2 + i));
+            QVERIFY(field(rec, fixture::OffStoredAt, 20) != field(src, fixture::OffStoredAt, 20));
+        }
+        QCOMPARE(int(recordAt(master, 4).at(fixture::OffTaskDone)), 1); // a completed task stays completed
+        QCOMPARE(int(recordAt(master, 2).at(fixture::OffOrigin)), 7);
+        // TYPE and day lists hold the same records.
+        const QByteArray type7 = listFile(target, "TYPE/00000007/00000000.CFG");
+        QCOMPARE(records(type7), 3);
+        QCOMPARE(recordAt(type7, 2), recordAt(master, 2));
+        QCOMPARE(u32(recordAt(master, 2), fixture::OffTypeSlot), 2u);
+        const QString day = QString::fromLatin1(field(recordAt(master, 2), fixture::OffStoredAt, 20))
+                                .left(10)
+                                .remove(QLatin1Char('-'));
+        QCOMPARE(records(listFile(target, "DATE/" + day + ".CFG")), 3);
+        QCOMPARE(recordAt(listFile(target, "TYPEDATE/00000001/" + day + ".CFG"), 0), recordAt(master, 4));
+        // Counters advanced: master slot 5, next VAH number 3, next INS 1, next TSK 1.
+        const QByteArray cfg = fixture::readFile(target + "MYDB/SYS/CFG.SYS");
+        QCOMPARE(u32(cfg, 4), 5u);
+        QCOMPARE(u32(cfg, 8 * 4), 3u);
+        QCOMPARE(u32(cfg, 4 * 4), 1u);
+        QCOMPARE(u32(cfg, 2 * 4), 1u);
+    }
+
+    void aHostilePathIsNeverCopied()
+    {
+        const auto before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[3])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void anExistingNameInTheTargetIsSkippedAndReported()
+    {
+        // A stray file with the number the target's counters give next.
+        fixture::writeFile(target + "MYDB/DATA/00000007/00000002.SET", "stray");
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QCOMPARE(report.skipped.size(), 1);
+        QVERIFY(report.skipped.first().startsWith(QStringLiteral("REC")));
+        QCOMPARE(report.copied.size(), 1);
+        QCOMPARE(fixture::readFile(target + "MYDB/DATA/00000007/00000002.SET"), QByteArray("stray"));
+        QVERIFY(!QFile::exists(target + "MYDB/DATA/00000007/00000002.000"));
+        QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
+        QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
+        QVERIFY(report.summary().contains(QStringLiteral("REC")));
+        Q_UNUSED(before);
+    }
+
+    void aCopyFailingMidwayLeavesTheTargetConsistent()
+    {
+        // The second file of the recording cannot be written (its temporary name is taken by a folder).
+        QVERIFY(QDir().mkpath(target + "MYDB/DATA/00000007/~00000002.001.part"));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void aTargetFolderThatCannotBeWrittenLeavesTheTargetConsistent()
+    {
+        // The recordings' folder is a file: nothing can be created in it.
+        const QString data7 = target + "MYDB/DATA/00000007";
+        QVERIFY(QDir(data7).removeRecursively());
+        fixture::writeFile(data7, "not a folder");
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(report.copied.size(), 1);
+        QMap<QString, QByteArray> after = fixture::snapshot(target);
+        QCOMPARE(after.value("MYDB/DATA/00000007"), QByteArray("not a folder"));
+        QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
+        QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
+        Q_UNUSED(before);
+    }
+
+    void unreadableCountersRefuseTheTransfer()
+    {
+        QFile::remove(target + "MYDB/SYS/CFG.SYS");
+        QVERIFY(QDir().mkpath(target + "MYDB/SYS/CFG.SYS"));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[1])});
+        QVERIFY(report.refused);
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void aCancelLeavesNoHalfRegisteredEntry()
+    {
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])},
+                                                      [](qint64 done, qint64) { return done < 1024 * 1024; });
+        QVERIFY(report.cancelled);
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    // --- the dialog ---
+
+    void modesTitleThePanes()
+    {
+        DownloadUploadDialog d;
+        d.setTransferMode(1);
+        QCOMPARE(d.findChild<QGroupBox *>("groupBox")->title(), QStringLiteral("PC"));
+        QCOMPARE(d.findChild<QGroupBox *>("groupBox_2")->title(), QStringLiteral("电能质量分析仪"));
+        d.setTransferMode(2);
+        QCOMPARE(d.findChild<QGroupBox *>("groupBox")->title(), QStringLiteral("电能质量分析仪"));
+        QCOMPARE(d.findChild<QGroupBox *>("groupBox_2")->title(), QStringLiteral("PC"));
+        QVERIFY(d.findChild<QPushButton *>("pushButton_4")->isHidden());
+    }
+
+    void theDialogCopiesTheWholeSelectedRowsAndSummarises()
+    {
+        Prompts prompts;
+        DownloadUploadDialog d;
+        d.setTransferMode(1);
+        d.openPane(1, source);
+        d.openPane(2, target);
+        auto *view = d.findChild<QTableView *>("tableView");
+        auto *view2 = d.findChild<QTableView *>("tableView_2");
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(view2->model()->rowCount(), 2);
+        // Sorted by name: ABCDEFGHIJKL, REC, TASK. Take the first and last whole rows,
+        // and only a cell of the middle one.
+        view->sortByColumn(0, Qt::AscendingOrder);
+        auto *sel = view->selectionModel();
+        sel->select(view->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        sel->select(view->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        sel->select(view->model()->index(1, 0), QItemSelectionModel::Select);
+        d.findChild<QPushButton *>("pushButton")->click();
+
+        QCOMPARE(view2->model()->rowCount(), 4);
+        QCOMPARE(prompts.count(UiPromptRequest::Information), 1);
+        QVERIFY(prompts.asked.last().text.contains(QStringLiteral("ABCDEFGHIJKL")));
+        QVERIFY(prompts.asked.last().text.contains(QStringLiteral("TASK")));
+        QVERIFY(!prompts.asked.last().text.contains(QStringLiteral("REC:")));
+        QVERIFY(QFile::exists(target + "MYDB/TASK/00000000.TSK"));
+        QVERIFY(!QFile::exists(target + "MYDB/DATA/00000007/00000002.000"));
+    }
+
+    void theDialogNeedsBothStores()
+    {
+        Prompts prompts;
+        DownloadUploadDialog d;
+        d.openPane(1, source);
+        auto *view = d.findChild<QTableView *>("tableView");
+        view->selectionModel()->select(view->model()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        d.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+    }
+
+    void aCancelledBrowseKeepsThePaneStore()
+    {
+        Prompts prompts;
+        DownloadUploadDialog d;
+        d.openPane(2, target);
+        prompts.answerFolder(QString());
+        d.findChild<QPushButton *>("pushButton_3")->click();
+        QCOMPARE(d.pane2Folder(), target);
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
+        QCOMPARE(prompts.asked.size(), 1);
+    }
+
+    void okOpensThePaneEntry()
+    {
+        Prompts prompts;
+        DownloadUploadDialog d;
+        d.openPane(1, source);
+        d.openPane(2, target);
+        QSignalSpy opened(&d, &DownloadUploadDialog::emit_openFile_signals);
+        auto *view2 = d.findChild<QTableView *>("tableView_2");
+        view2->setCurrentIndex(view2->model()->index(1, 0));
+        makeCurrentStore(source);
+        d.findChild<QDialogButtonBox *>("buttonBox_2")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QByteArray(opened.first().first().value<FILE_INFO>().name), QByteArray("OLD2"));
+        QCOMPARE(currentStoreFolder(), target);
+    }
+};
+
+QTEST_MAIN(TestTransfer)
+#include "tst_transfer.moc"
