@@ -353,8 +353,6 @@ private slots:
     // A class not built yet is left out; the last view present is maximized.
     void missingClassLeftOut()
     {
-        ViewRegistry::add(QStringLiteral("VAHTableView2"), ViewFactory());
-        registerRecordingViews();
         FILE_INFO entry = storedEntry(7);
         // Forget one class by registering all but it.
         ViewRegistry::clear();
@@ -367,6 +365,31 @@ private slots:
         QCOMPARE(tabTexts(), QStringList({"电参量 数据列表", "电参量 趋势图"}));
         QVERIFY(!tabPage(0)->mdiSubWindow->isMaximized());
         QVERIFY(tabPage(1)->mdiSubWindow->isMaximized());
+    }
+
+    // The four forms of a total setup share one object made by the first.
+    void totalSetupShares()
+    {
+        int made = 0;
+        QList<std::shared_ptr<QString>> seen;
+        for (const char *cls : {"InstrumentSetupForm", "MeasurementSetupForm", "LimitsSetupForm", "RecordingSetupForm"})
+            ViewRegistry::add(QString::fromLatin1(cls), [&, cls](MainWindow *p, ViewForm f, const FILE_INFO &file, int v,
+                                                                  ViewGroupContext &group) {
+                seen << group.shared<QString>([&] {
+                    ++made;
+                    return new QString(QString::fromLatin1(file.storePath));
+                });
+                auto *view = new RecordingView(p, file, QString::fromLatin1(cls), f, v);
+                return CreatedView{view, view};
+            });
+        window->openingFile(storedEntry(2));
+        window->openingFile(storedEntry(2));
+        QCOMPARE(tabCount(), 8);
+        QCOMPARE(made, 2);
+        QCOMPARE(seen.size(), 8);
+        QVERIFY(seen[0] == seen[3]);
+        QVERIFY(seen[3] != seen[4]);
+        QCOMPARE(*seen[7], QStringLiteral("MYDB/DATA/00000007/00000001.VAH"));
     }
 
     void sameFileTwice()
