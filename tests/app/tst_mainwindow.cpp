@@ -29,8 +29,7 @@ void flushDeletes()
 class TestMainWindow : public QObject
 {
     Q_OBJECT
-    QTemporaryDir work;
-    QString startDir;
+    TemporaryWorkingDir work;
     MainWindow *window = nullptr;
     Ui_MainWindow *ui = nullptr;
 
@@ -63,13 +62,7 @@ class TestMainWindow : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(work.isValid());
-        startDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(startDir); }
+    void initTestCase() { QVERIFY(work.isValid()); }
     void init()
     {
         registerRecordingViews();
