@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "startup.h"
+#include "viewdispatch.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     // locale codec stays the system's so file names with Chinese still open.
     QTranslator qtChineseTranslator;
     applyStartLanguage(&qtChineseTranslator);
+    registerViews();
     MainWindow window;
     window.showMaximized();
     return app.exec();

@@ -150,6 +150,20 @@ SubWindow *MainWindow::currentView() const
     return current ? current->view : nullptr;
 }
 
+bool MainWindow::currentPageFile(FILE_INFO *file, bool *fromTask) const
+{
+    const SubWindow *view = currentView();
+    if (!view)
+        return false;
+    const FILE_INFO entry = view->fileInfo();
+    if (entry.kind < 1 || entry.kind > 29 || entry.storePath[0] == '\0')
+        return false;
+    *file = entry;
+    if (fromTask)
+        *fromTask = view->isFromTask();
+    return true;
+}
+
 int MainWindow::positionOfView(const QObject *viewObject) const
 {
     for (int i = 0; i < ui->tabWidget->count(); ++i)

@@ -161,10 +161,10 @@ FILE_INFO SaveFileDialog::taskEntry() const
     e.kind = 1;
     e.deleted = 0;
     const auto *task = reinterpret_cast<const TaskBlock *>(content.constData());
-    encodeGbkField(decodeGbkField(task->name, sizeof task->name), e.name, sizeof e.name);
-    encodeGbkField(decodeGbkField(task->remark, sizeof task->remark), e.remark, sizeof e.remark);
-    e.taskSource = uint8_t(task->source & 0xff);
-    e.taskDone = uint8_t(task->done & 0xff);
+    encodeGbkField(decodeGbkField(task->taskName, sizeof task->taskName), e.name, sizeof e.name);
+    encodeGbkField(decodeGbkField(task->taskRemark, sizeof task->taskRemark), e.remark, sizeof e.remark);
+    e.taskSource = uint8_t(task->taskSource & 0xff);
+    e.taskDone = uint8_t(task->taskState & 0xff);
     setLatin1(e.modified, sizeof e.modified, nowText());
     return e;
 }

@@ -433,11 +433,11 @@ int readPageFromPath(const QString &path, char *buffer, int page, int perPage, u
         return 0;
     QMutexLocker lock(&pageBufferLock());
     const int64_t fileSize = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
-    int64_t wanted = int64_t(perPage) * size;
-    const int64_t offset = int64_t(page) * wanted;
+    const int64_t pageBytes = int64_t(perPage) * size;
+    const int64_t offset = int64_t(page) * pageBytes;
     if (offset >= fileSize)
         return 0;
-    wanted = std::min(wanted, fileSize - offset);
+    const int64_t wanted = std::min(pageBytes, fileSize - offset);
     int64_t got = 0;
     while (got < wanted) {
         const int64_t n = readFileBlock(path, pageBuffer, offset + got, std::min<int64_t>(kPageBufferSize, wanted - got));
@@ -446,7 +446,7 @@ int readPageFromPath(const QString &path, char *buffer, int page, int perPage, u
         std::memcpy(buffer + got, pageBuffer, size_t(n));
         got += n;
     }
-    std::memset(buffer + got, 0, size_t(wanted - got));
+    std::memset(buffer + got, 0, size_t(pageBytes - got)); // the page's rest: nothing stale
     return int(got / size);
 }
 

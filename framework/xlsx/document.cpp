@@ -131,6 +131,11 @@ Document::~Document() = default;
 
 std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsPerSheet, QString *error)
 {
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        if (error)
+            *error = QStringLiteral("no folder for %1").arg(path);
+        return nullptr;
+    }
     std::unique_ptr<Document> doc(new Document);
     auto s = std::make_unique<Stream>();
     s->target = path;

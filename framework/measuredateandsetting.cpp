@@ -1,0 +1,85 @@
+#include "measuredateandsetting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <cmath>
+
+MeasureDateAndSetting::MeasureDateAndSetting() = default;
+
+namespace {
+// A ratio the file cannot sensibly hold (NaN, infinite, zero or negative)
+// would blank or invert every value: such a file gives 1.
+float usableRatio(float r)
+{
+    return std::isfinite(r) && r > 0 ? r : 1.0f;
+}
+} // namespace
+
+bool MeasureDateAndSetting::readSettings(const QString &root, FILE_INFO entry, int /*part*/)
+{
+    SetupBlocks blocks{};
+    BlockSequence sequence = totalSetupBlocks(blocks, true);
+    const BlockList list = sequence.list(&entry);
+    settingsRead = readSetSibling(root, &list) == 1;
+    if (!settingsRead) {
+        setup = SetupBlocks{};
+        voltageRatio = currentRatio = 1.0f;
+        return false;
+    }
+    setup = blocks;
+    voltageRatio = usableRatio(setup.measurement1.voltageRatio);
+    currentRatio = usableRatio(setup.measurement1.currentRatio);
+    return true;
+}
+
+bool MeasureDateAndSetting::isUnityVoltageRatio() const
+{
+    return qFuzzyCompare(voltageRatio, 1.0f);
+}
+
+void MeasureDateAndSetting::setColouredCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    if (!table)
+        return;
+    delete table->takeItem(row, column);
+    auto *item = new QTableWidgetItem(text);
+    item->setBackground(QBrush(cellColour));
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    table->setItem(row, column, item);
+}
+
+void setInputsEnabled(const QObjectList &children, bool enabled)
+{
+    for (QObject *o : children) {
+        QWidget *input = nullptr;
+        if (auto *w = qobject_cast<QComboBox *>(o))
+            input = w;
+        else if (auto *w = qobject_cast<QLineEdit *>(o))
+            input = w;
+        else if (auto *w = qobject_cast<QTimeEdit *>(o))
+            input = w;
+        else if (auto *w = qobject_cast<QDateEdit *>(o))
+            input = w;
+        else if (auto *w = qobject_cast<QCheckBox *>(o))
+            input = w;
+        if (input)
+            input->setEnabled(enabled);
+        else if (!o->children().isEmpty())
+            setInputsEnabled(o->children(), enabled);
+    }
+}
+
+void setHeaderLabels(QStandardItemModel *model, const QStringList &texts)
+{
+    if (!model || texts.size() < model->columnCount())
+        return;
+    for (int i = 0; i < model->columnCount(); ++i) {
+        if (QStandardItem *h = model->horizontalHeaderItem(i))
+            h->setToolTip(texts[i]);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// What a measurement view knows of the recording it shows: its own copy of
+// the settings in force while the analyser recorded (the ".SET" beside the
+// file, waveform scale factors included), the transformer ratios, the data
+// part it reads and the colour of highlighted cells.
+//
+// Until readSettings() has read a complete ".SET" the blocks are zero, both
+// ratios are 1.0 and there is no wiring code: views then show no data.
+
+#include "fileinfo.h"
+#include "settingsfiles.h"
+
+#include <QColor>
+#include <QObjectList>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+class QStandardItemModel;
+class QTableWidget;
+
+class MeasureDateAndSetting
+{
+public:
+    MeasureDateAndSetting();
+    virtual ~MeasureDateAndSetting() = default;
+
+    // Reads the ".SET" sibling of `entry` under `root` into this view's blocks.
+    // Returns whether it held the settings; if not, blocks stay zero and the
+    // ratios 1.0. `part` plays no role (all parts share one ".SET").
+    virtual bool readSettings(const QString &root, FILE_INFO entry, int part);
+
+    bool hasSettings() const { return settingsRead; }
+    // The recording's wiring code, -1 without settings.
+    int wiringCode() const { return settingsRead ? setup.measurement1.wiringCode : -1; }
+    // Its wiring family (wiringFamily()), -1 without settings.
+    int wiringFamilyCode() const { return settingsRead ? int(wiringFamily(uint32_t(wiringCode()))) : -1; }
+    const SetupBlocks &setupBlocks() const { return setup; }
+    // This view's copy of the waveform scale factors (zero when the ".SET" had none).
+    const WaveformScaleBlock &waveformScale() const { return setup.waveformScale; }
+
+    // True when the voltage ratio is 1 by single-precision fuzzy comparison.
+    bool isUnityVoltageRatio() const;
+
+    // Prepares a record slider (a QwtSlider) for `count` records: one step
+    // per record, scale 0 to count - 1, the value kept inside it.
+    template <class Slider>
+    static void setSliderRange(Slider *slider, int count)
+    {
+        if (!slider)
+            return;
+        const int last = std::max(count - 1, 0);
+        slider->setScaleMaxMajor(last);
+        slider->setScaleMaxMinor(0);
+        slider->setScaleStepSize(count > 0 ? 1 : 0);
+        slider->setTotalSteps(uint(last));
+        slider->setScale(0, last);
+        if (count <= 0 || slider->value() >= count)
+            slider->setValue(last);
+    }
+
+    // Puts a new centred item with `text` on the grey cell background into
+    // the cell; an item the cell held is discarded.
+    void setColouredCell(QTableWidget *table, int row, int column, const QString &text);
+
+    QColor cellColour{235, 235, 235};
+    QColor cellColour2{182, 182, 182};
+    SetupBlocks setup{};
+    float voltageRatio = 1.0f;
+    float currentRatio = 1.0f;
+    int partNumber = 0;
+
+protected:
+    bool settingsRead = false;
+};
+
+// Enables or disables every combo box, line edit, time edit, date edit and
+// check box among `children`, descending into other widgets but not into
+// the matched ones.
+void setInputsEnabled(const QObjectList &children, bool enabled);
+// Sets each horizontal header item's tool tip to the text at its position;
+// nothing when the list is shorter than the model's columns.
+void setHeaderLabels(QStandardItemModel *model, const QStringList &texts);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QwtPlot;
+class QwtPlotCurve;
+class QwtPlotMarker;
+
+// Picks one sample of a plot's curves with a mouse press or the arrow keys,
+// marks it with a vertical line labelled with its time (and, when enabled, up
+// to four arrows with the values of the visible curves), and announces the
+// sample index. Mouse presses are seen, never swallowed, so the zoomer,
+// magnifier and panner of the canvas get them whatever the filter order.
+class CanvasPicker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CanvasPicker(QwtPlot *plot);
+
+    void createArrowMarkers(bool enable);
+    void setSelectedPoint(const int &index);
+    bool isSelectedPoint(int index) const { return index == selectedPoint; }
+    void refreshCursor();
+
+    QwtPlot *plot();
+    const QwtPlot *plot() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void selectedPoint_signals(int index);
+
+private:
+    void select(const QPoint &pos);
+    void shiftCurveCursor(bool up);
+    void shiftPointCursor(bool up);
+    void showCursor();
+    // Moves the markers; replots and emits as asked.
+    void moveCursor(bool replot, bool emitSignal);
+    void updateArrows(int index);
+    bool isCurveOfPlot(const QwtPlotCurve *curve) const;
+
+    QwtPlotCurve *selectedCurve = nullptr;
+    int selectedPoint = -1;
+    bool arrowsEnabled = false;
+    QwtPlotMarker *cursorMarker = nullptr;
+    QwtPlotMarker *arrowMarkers[4] = {};
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// Setup of every trend, event and bar plot: one look (black canvas, dim dashed
+// grid, half-transparent antialiased curves, phase colours) for all views.
+
+#include <qwt_text.h>
+
+#include <QColor>
+#include <QList>
+#include <QVector>
+
+class QPoint;
+class QwtPlot;
+class QwtPlotCurve;
+class QwtPlotMultiBarChart;
+class QwtScaleDraw;
+
+// Phase colours on the black canvas: A yellow, B green, C red, N white.
+enum PlotPhase { PhaseA, PhaseB, PhaseC, PhaseN, PhaseCount };
+QColor phaseColor(int phase);
+
+// Trend plot look with the time axis (record times in ms since the epoch).
+void initTrendPlot(QwtPlot *plot, const QwtText &yTitle);
+// As initTrendPlot when timeAxis is true; otherwise the bottom axis is
+// autoscaled and hidden (event and waveform plots).
+void initPlot(QwtPlot *plot, const QwtText &yTitle, bool timeAxis = true);
+// Bar plot look; the plot takes ownership of xScaleDraw.
+void initBarPlot(QwtPlot *plot, const QwtText &yTitle, const QwtText &title,
+                 QwtScaleDraw *xScaleDraw);
+
+// Qt global colour number 12, 8, 7 gives yellow, green, red; any other white.
+QColor curveColor(int qtColor);
+// Creates a line curve in the plot look, stores it in curve, attaches it.
+void createCurve(QwtPlot *plot, QwtPlotCurve *&curve, int qtColor);
+// Gives the curve the caller's vectors without a deep copy.
+void setCurveSamples(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y);
+
+// Bottom axis from min to max in 9 equal steps, y autoscaled again, replot,
+// and the zoom base taken from the new scales. Non-finite bounds change nothing.
+void setTimeAxisDivision(QwtPlot *plot, double min, double max);
+// The same from the first to the last x; an empty x leaves the axis alone.
+void setTimeAxisDivision(QwtPlot *plot, const QVector<double> &x);
+// The zoomers of the plot take its current scales as their zoom base.
+void resetZoomBase(QwtPlot *plot);
+
+void createBarChart(QwtPlotMultiBarChart *&chart, QwtPlot *plot);
+void setDefaultPhaseBars(QwtPlotMultiBarChart *chart);
+void setPhaseBarTitles(QwtPlotMultiBarChart *chart, const QList<QwtText> &titles);
+void setBarColor(QwtPlotMultiBarChart *chart, int bar, const QColor &colour);
+
+// Index of the sample nearest to a canvas position by x alone (lowest index
+// on ties), or -1; distance receives that distance in pixels when not null.
+int closestPointX(const QwtPlotCurve *curve, const QPoint &pos, double *distance = nullptr);

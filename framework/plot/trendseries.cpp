@@ -1,0 +1,73 @@
+#include "trendseries.h"
+
+#include <qwt_point_data.h>
+
+#include <algorithm>
+#include <limits>
+
+TrendSeries::TrendSeries(const QVector<double> &x, const QVector<double> &y)
+    : m_x(x), m_y(y), m_size(std::min(x.size(), y.size()))
+{
+    m_sorted = isNonDecreasing(m_x.constData(), m_size);
+}
+
+size_t TrendSeries::size() const
+{
+    return size_t(m_size);
+}
+
+QPointF TrendSeries::sample(size_t i) const
+{
+    return QPointF(m_x[int(i)], m_y[int(i)]);
+}
+
+QRectF TrendSeries::boundingRect() const
+{
+    if (d_boundingRect.width() < 0.0)
+        d_boundingRect = qwtBoundingRect(*this);
+    return d_boundingRect;
+}
+
+XYArrays TrendSeries::arrays() const
+{
+    XYArrays a;
+    a.x = m_x.constData();
+    a.y = m_y.constData();
+    a.size = m_size;
+    return a;
+}
+
+bool isNonDecreasing(const double *x, int n)
+{
+    for (int i = 1; i < n; ++i) {
+        if (!(x[i] >= x[i - 1]))
+            return false;
+    }
+    return n == 0 || x[0] == x[0];
+}
+
+bool seriesArrays(const QwtSeriesData<QPointF> *data, XYArrays *out)
+{
+    if (auto s = dynamic_cast<const TrendSeries *>(data)) {
+        *out = s->arrays();
+        return true;
+    }
+    if (auto s = dynamic_cast<const QwtPointArrayData *>(data)) {
+        out->x = s->xData().constData();
+        out->y = s->yData().constData();
+        out->size = int(s->size());
+        return true;
+    }
+    if (auto s = dynamic_cast<const QwtCPointerData *>(data)) {
+        out->x = s->xData();
+        out->y = s->yData();
+        out->size = int(s->size());
+        return true;
+    }
+    return false;
+}
+
+int lowerBoundX(const XYArrays &a, double v)
+{
+    return int(std::lower_bound(a.x, a.x + a.size, v) - a.x);
+}

@@ -1,0 +1,211 @@
+// The two one-string settings files, the start-up language and the
+// program-wide values.
+#include "mainwindow.h"
+#include "settings.h"
+#include "startup.h"
+#include "ui_mainwindow.h"
+#include "uiprompt.h"
+
+#include <QtTest>
+
+class TestShellSettings : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir work;
+    QString startDir;
+
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        startDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(startDir); }
+    void init()
+    {
+        QFile::remove(QStringLiteral("language.dat"));
+        QFile::remove(QStringLiteral("parentPath.dat"));
+        QDir(QStringLiteral("language.dat")).removeRecursively();
+        uiLanguage = QStringLiteral("chinese");
+        storeParentPath.clear();
+    }
+
+    // Qt data-stream string: u32 byte count, UTF-16 big-endian.
+    void languageFileBytes()
+    {
+        QVERIFY(writeStringFile(QStringLiteral("language.dat"), QStringLiteral("chinese")));
+        QCOMPARE(fileBytes(QStringLiteral("language.dat")).toHex(),
+                 QByteArray("0000000e" "0063" "0068" "0069" "006e" "0065" "0073" "0065"));
+        QString back;
+        QVERIFY(readStringFile(QStringLiteral("language.dat"), &back));
+        QCOMPARE(back, QStringLiteral("chinese"));
+    }
+
+    void missingAndUnreadable()
+    {
+        QString value = QStringLiteral("kept");
+        QVERIFY(!readStringFile(QStringLiteral("language.dat"), &value));
+        QCOMPARE(value, QStringLiteral("kept"));
+        // A folder of that name exists but cannot be read as a file.
+        QVERIFY(QDir().mkdir(QStringLiteral("language.dat")));
+        QVERIFY(!readStringFile(QStringLiteral("language.dat"), &value));
+    }
+
+    void startLanguage()
+    {
+        {
+            // No file: Chinese, with Qt's own Chinese catalogue, and nothing written.
+            QTranslator qt;
+            QVERIFY(applyStartLanguage(&qt));
+            QCOMPARE(uiLanguage, QStringLiteral("chinese"));
+            QVERIFY(!qt.isEmpty());
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+            QVERIFY(!QFile::exists(QStringLiteral("language.dat")));
+        }
+        {
+            QVERIFY(writeStringFile(QStringLiteral("language.dat"), QStringLiteral("english")));
+            QTranslator qt;
+            QVERIFY(!applyStartLanguage(&qt));
+            QCOMPARE(uiLanguage, QStringLiteral("english"));
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        }
+        {
+            QFile::remove(QStringLiteral("language.dat"));
+            QVERIFY(QDir().mkdir(QStringLiteral("language.dat")));
+            uiLanguage = QStringLiteral("chinese");
+            QTranslator qt;
+            QVERIFY(!applyStartLanguage(&qt));
+            QCOMPARE(uiLanguage, QStringLiteral("chinese"));
+        }
+    }
+
+    void parentPathFile()
+    {
+        setParentPath(QStringLiteral("/data/盘/"));
+        QCOMPARE(parentPath(), QStringLiteral("/data/盘/"));
+        QString back;
+        QVERIFY(readStringFile(QStringLiteral("parentPath.dat"), &back));
+        QCOMPARE(back, QStringLiteral("/data/盘/"));
+        // The next main window starts with it.
+        storeParentPath.clear();
+        MainWindow window;
+        QCOMPARE(parentPath(), QStringLiteral("/data/盘/"));
+    }
+
+    // A remembered folder that is gone: the window starts, and says so once
+    // when the store is first needed.
+    void missingStoreFolder()
+    {
+        const QString gone = work.path() + QStringLiteral("/gone/");
+        QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), gone));
+        QList<UiPromptRequest> prompts;
+        ScopedUiPromptHandler handler([&](const UiPromptRequest &r) {
+            prompts << r;
+            return UiPromptAnswer{};
+        });
+        MainWindow window;
+        QCOMPARE(parentPath(), gone);
+        QVERIFY(prompts.isEmpty());
+        QVERIFY(!window.ensureStoreFolder());
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(prompts[0].title, QStringLiteral("提示!"));
+        QVERIFY(prompts[0].text.contains(gone));
+        QVERIFY(prompts[0].text.contains(QStringLiteral("不存在")));
+        QVERIFY(!window.ensureStoreFolder());
+        QCOMPARE(prompts.size(), 1);
+
+        // A folder that exists but holds no store, and one that holds it.
+        QVERIFY(QDir().mkpath(work.path() + QStringLiteral("/empty")));
+        const QString empty = work.path() + QStringLiteral("/empty/");
+        QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), empty));
+        MainWindow second;
+        QVERIFY(!second.ensureStoreFolder());
+        QCOMPARE(prompts.size(), 2);
+        QVERIFY(prompts[1].text.contains(QStringLiteral("没有文件存储")));
+        QVERIFY(QDir().mkpath(empty + QStringLiteral("MYDB/SYS")));
+        for (const char *name : {"CFG.SYS", "DATA.SYS", "TYPE.SYS"}) {
+            QFile f(empty + QStringLiteral("MYDB/SYS/") + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(second.ensureStoreFolder());
+    }
+
+    void wiringModes()
+    {
+        MainWindow window;
+        QCOMPARE(wiringModeNames.size(), 11);
+        QCOMPARE(wiringModeName(0), QStringLiteral("三相四线Y型无中性线"));
+        QCOMPARE(wiringModeName(8), QStringLiteral("单相带两相电压,无中性线"));
+        QCOMPARE(wiringModeName(10), QStringLiteral("逆变器效率"));
+        QCOMPARE(wiringModeName(11), QString());
+        QCOMPARE(wiringModeName(-1), QString());
+        // A second window does not append the names again.
+        MainWindow second;
+        QCOMPARE(wiringModeNames.size(), 11);
+    }
+
+    void defaults()
+    {
+        QCOMPARE(storeRootName, QStringLiteral("MYDB"));
+        QCOMPARE(lastPngSavePath, QDir::homePath() + QStringLiteral("/untitled.png"));
+        QCOMPARE(lastJpgSavePath, QDir::homePath() + QStringLiteral("/untiled.jpg"));
+    }
+
+    // Switching the language rewrites "language.dat" and the window's texts.
+    void languageSwitch()
+    {
+        MainWindow window;
+        Ui_MainWindow *ui = window.form();
+        QVERIFY(ui->actionLanguageChinese->isChecked());
+        QCOMPARE(ui->menu->title(), QStringLiteral("文件(F)"));
+        ui->actionLanguageEnglish->trigger();
+        QVERIFY(ui->actionLanguageEnglish->isChecked());
+        QVERIFY(!ui->actionLanguageChinese->isChecked());
+        QCOMPARE(uiLanguage, QStringLiteral("english"));
+        QString stored;
+        QVERIFY(readStringFile(QStringLiteral("language.dat"), &stored));
+        QCOMPARE(stored, QStringLiteral("english"));
+        QStringList titles;
+        for (QAction *menu : ui->menuBar->actions())
+            titles << menu->text();
+        QCOMPARE(titles, QStringList({"File(F)", "tools(T)", "Options(O)", "Window(W)", "Help(H)"}));
+        QCOMPARE(ui->action->text(), QStringLiteral("Open File"));
+        QCOMPARE(ui->action->toolTip(), QStringLiteral("Open the working directory"));
+        QCOMPARE(ui->actionDrawAllData->iconText(), QStringLiteral("Draw the data for all time periods to the trend graph"));
+        QCOMPARE(ui->actionTile->shortcut(), QKeySequence(QStringLiteral("Shift+T")));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Power Quality Analyzer"));
+
+        // Back to Chinese; the form's own title replaces the start title.
+        ui->actionLanguageChinese->trigger();
+        QCOMPARE(ui->menu->title(), QStringLiteral("文件(F)"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("电能质量分析仪"));
+        QCOMPARE(fileBytes(QStringLiteral("language.dat")).size(), 18);
+
+        // The language in force writes nothing.
+        QFile::remove(QStringLiteral("language.dat"));
+        window.setLanguage(QStringLiteral("chinese"));
+        QVERIFY(!QFile::exists(QStringLiteral("language.dat")));
+    }
+
+    // A stored English language: the window starts in English.
+    void startsInEnglish()
+    {
+        uiLanguage = QStringLiteral("english");
+        MainWindow window;
+        QVERIFY(window.form()->actionLanguageEnglish->isChecked());
+        QVERIFY(!window.form()->actionLanguageChinese->isChecked());
+        QCOMPARE(window.form()->menu_3->title(), QStringLiteral("tools(T)"));
+        window.setLanguage(QStringLiteral("chinese"));
+        QCOMPARE(window.form()->menu_3->title(), QStringLiteral("工具(T)"));
+    }
+};
+
+QTEST_MAIN(TestShellSettings)
+#include "tst_shellsettings.moc"

@@ -1,0 +1,174 @@
+#include "mydoublevalidator.h"
+#include "vahdisplayoptionsdialog2.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QValidator::State)
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void validate_data();
+    void validate();
+    void fixup_data();
+    void fixup();
+    void typing_data();
+    void typing();
+    void displayOptions();
+};
+
+namespace {
+void addBounds()
+{
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<int>("decimals");
+}
+} // namespace
+
+void TestDialogs::validate_data()
+{
+    addBounds();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QValidator::State>("state");
+    const auto I = QValidator::Intermediate, A = QValidator::Acceptable, X = QValidator::Invalid;
+    QTest::newRow("45-50 4") << 45.0 << 50.0 << 1 << "4" << I;
+    QTest::newRow("45-50 4.5") << 45.0 << 50.0 << 1 << "4.5" << X;
+    QTest::newRow("45-50 47") << 45.0 << 50.0 << 1 << "47" << A;
+    QTest::newRow("45-50 45") << 45.0 << 50.0 << 1 << "45" << A;
+    QTest::newRow("45-50 47.55") << 45.0 << 50.0 << 1 << "47.55" << X;
+    QTest::newRow("45-50 51") << 45.0 << 50.0 << 1 << "51" << X;
+    QTest::newRow("45-50 empty") << 45.0 << 50.0 << 1 << "" << I;
+    QTest::newRow("45-50 point") << 45.0 << 50.0 << 1 << "." << I;
+    QTest::newRow("45-50 minus") << 45.0 << 50.0 << 1 << "-" << X;
+    QTest::newRow("45-50 -0") << 45.0 << 50.0 << 1 << "-0" << X;
+    QTest::newRow("45-50 abc") << 45.0 << 50.0 << 1 << "abc" << X;
+    QTest::newRow("45-50 exponent") << 45.0 << 50.0 << 1 << "4.7e1" << X;
+    QTest::newRow("1-1e5 0") << 1.0 << 100000.0 << 2 << "0" << I;
+    QTest::newRow("1-1e5 0.5") << 1.0 << 100000.0 << 2 << "0.5" << X;
+    QTest::newRow("1-1e5 1.234") << 1.0 << 100000.0 << 2 << "1.234" << X;
+    QTest::newRow("1-1e5 1.23") << 1.0 << 100000.0 << 2 << "1.23" << A;
+    QTest::newRow("1-1e5 100001") << 1.0 << 100000.0 << 2 << "100001" << X;
+    QTest::newRow("1e-6 0") << 0.000001 << 999999.0 << 6 << "0" << I;
+    // Mended: "0." can still become 0.5 or 0.000001, so it is Intermediate.
+    QTest::newRow("1e-6 0.") << 0.000001 << 999999.0 << 6 << "0." << I;
+    QTest::newRow("1e-6 0.00000") << 0.000001 << 999999.0 << 6 << "0.00000" << I;
+    QTest::newRow("1e-6 0.000000") << 0.000001 << 999999.0 << 6 << "0.000000" << X;
+    QTest::newRow("1e-6 0.000001") << 0.000001 << 999999.0 << 6 << "0.000001" << A;
+    QTest::newRow("1e-6 0.0000001") << 0.000001 << 999999.0 << 6 << "0.0000001" << X;
+    QTest::newRow("1e-6 point") << 0.000001 << 999999.0 << 6 << "." << I;
+    QTest::newRow("1e-6 .5") << 0.000001 << 999999.0 << 6 << ".5" << A;
+    QTest::newRow("1e-6 0.5") << 0.000001 << 999999.0 << 6 << "0.5" << A;
+    QTest::newRow("0-1 0") << 0.0 << 1.0 << 2 << "0" << A;
+    QTest::newRow("0-1 0.") << 0.0 << 1.0 << 2 << "0." << A;
+    QTest::newRow("0-1 1.5") << 0.0 << 1.0 << 2 << "1.5" << X;
+    QTest::newRow("neg minus") << -10.0 << 10.0 << 1 << "-" << I;
+    QTest::newRow("neg minus point") << -10.0 << 10.0 << 1 << "-." << I;
+    QTest::newRow("neg -5") << -10.0 << 10.0 << 1 << "-5" << A;
+    QTest::newRow("neg -11") << -10.0 << 10.0 << 1 << "-11" << X;
+}
+
+void TestDialogs::validate()
+{
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QFETCH(QValidator::State, state);
+    MyDoubleValidator v(bottom, top, decimals);
+    QCOMPARE(v.notation(), QDoubleValidator::StandardNotation);
+    int pos = text.size();
+    QCOMPARE(v.validate(text, pos), state);
+}
+
+void TestDialogs::fixup_data()
+{
+    addBounds();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("above") << 1.0 << 100000.0 << 2 << "200000" << "100000.00";
+    QTest::newRow("below") << 1.0 << 100000.0 << 2 << "0.2" << "1.00";
+    QTest::newRow("inside") << 1.0 << 100000.0 << 2 << "5" << "5";
+    QTest::newRow("no number") << 1.0 << 100000.0 << 2 << "x" << "x";
+    QTest::newRow("tiny bottom") << 0.000001 << 999999.0 << 6 << "0" << "0.000001";
+}
+
+void TestDialogs::fixup()
+{
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QFETCH(QString, fixed);
+    MyDoubleValidator v(bottom, top, decimals);
+    v.fixup(text);
+    QCOMPARE(text, fixed);
+}
+
+void TestDialogs::typing_data()
+{
+    addBounds();
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("0.5") << 0.000001 << 999999.0 << 6 << "0.5" << "0.5" << true;
+    QTest::newRow("0.000001") << 0.000001 << 999999.0 << 6 << "0.000001" << "0.000001" << true;
+    // "0.000000" can no longer reach the minimum, so the sixth zero is refused.
+    QTest::newRow("sixth zero refused") << 0.000001 << 999999.0 << 6 << "0.0000001" << "0.000001" << true;
+    QTest::newRow("47") << 45.0 << 50.0 << 1 << "47.5" << "47.5" << true;
+    QTest::newRow("above top refused") << 45.0 << 50.0 << 1 << "51" << "5" << false;
+    QTest::newRow("too many decimals") << 1.0 << 100000.0 << 2 << "2.345" << "2.34" << true;
+    // "0." cannot reach 1 with two decimals: the point is refused.
+    QTest::newRow("point below one refused") << 1.0 << 100000.0 << 2 << "0.5" << "05" << true;
+}
+
+void TestDialogs::typing()
+{
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(int, decimals);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(bool, acceptable);
+    QLineEdit edit;
+    MyDoubleValidator v(bottom, top, decimals, &edit);
+    edit.setValidator(&v);
+    edit.show();
+    QTest::keyClicks(&edit, keys);
+    QCOMPARE(edit.text(), shown);
+    QCOMPARE(edit.hasAcceptableInput(), acceptable);
+}
+
+void TestDialogs::displayOptions()
+{
+    QWidget browser;
+    VAHDisplayOptionsDialog2 d(&browser);
+    QCOMPARE(d.objectName(), QString("VAHDisplayOptionsDialog2"));
+    QVERIFY(d.isModal());
+    QCOMPARE(d.windowTitle(), QString("显示选择"));
+    QCOMPARE(d.minimumSize(), QSize(322, 40));
+    QCOMPARE(d.maximumSize(), QSize(322, 40));
+    QVERIFY(d.isMaxChecked() && d.isAvgChecked() && d.isMinChecked());
+    auto *layout = d.findChild<QGridLayout *>("gridLayout");
+    QVERIFY(layout);
+    const QStringList names{"checkBoxMax", "checkBoxAvg", "checkBoxMin"};
+    const QStringList texts{"最大值", "平均值", "最小值"};
+    for (int i = 0; i < 3; ++i) {
+        auto *box = d.findChild<QCheckBox *>(names[i]);
+        QVERIFY(box);
+        QCOMPARE(box->text(), texts[i]);
+        int row, col, rs, cs;
+        layout->getItemPosition(layout->indexOf(box), &row, &col, &rs, &cs);
+        QCOMPARE(row, 0);
+        QCOMPARE(col, i);
+    }
+    d.findChild<QCheckBox *>("checkBoxAvg")->setChecked(false);
+    QVERIFY(d.isMaxChecked() && !d.isAvgChecked() && d.isMinChecked());
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

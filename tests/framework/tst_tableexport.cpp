@@ -1,0 +1,329 @@
+#include "promptrecorder.h"
+#include "subwindow.h"
+#include "xlsxreadback.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProgressDialog>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QWidget>
+#include <cstring>
+
+namespace {
+
+class ListPage : public QWidget, public SubWindow
+{
+public:
+    ListPage() { file.kind = 7; }
+    using SubWindow::excelRow;
+    using SubWindow::fileBytes;
+    using SubWindow::file;
+    using SubWindow::page;
+    using SubWindow::pageBytes;
+};
+
+QStandardItemModel *model(const QStringList &header, const QList<QStringList> &rows)
+{
+    auto *m = new QStandardItemModel(0, header.size());
+    m->setHorizontalHeaderLabels(header);
+    for (const QStringList &r : rows) {
+        QList<QStandardItem *> items;
+        for (const QString &t : r)
+            items << new QStandardItem(t);
+        m->appendRow(items);
+    }
+    return m;
+}
+
+QList<QStandardItem *> items(const QStringList &texts)
+{
+    QList<QStandardItem *> row;
+    for (const QString &t : texts)
+        row << new QStandardItem(t);
+    return row;
+}
+
+} // namespace
+
+class TestTableExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileNames_data();
+    void fileNames();
+    void cancelWritesNothing();
+    void pageExport();
+    void secondExportIsFresh();
+    void pageExportSaveFailure();
+    void exportAllPages();
+    void exportAllRollsOver();
+    void exportAllEmpty();
+    void exportAllCancelled();
+    void exportAllSaveFailure();
+    void exportAllToText();
+};
+
+void TestTableExport::fileNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("plain") << "report" << ".xlsx" << "report.xlsx";
+    QTest::newRow("upper") << "report.XLSX" << ".xlsx" << "report.XLSX.xlsx";
+    QTest::newRow("has") << "r.xlsx" << ".xlsx" << "r.xlsx";
+    QTest::newRow("text") << "r" << ".txt" << "r.txt";
+}
+
+void TestTableExport::fileNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, suffix);
+    QFETCH(QString, result);
+    PromptRecorder prompts;
+    prompts.nextPath = typed;
+    ListPage p;
+    const QString name = suffix == ".txt" ? p.exportAllToText(nullptr) : p.exportAllToExcel(nullptr);
+    QCOMPARE(name, result);
+    QCOMPARE(prompts.requests.size(), 1);
+    QCOMPARE(prompts.requests[0].title, QString("保存"));
+    QCOMPARE(prompts.requests[0].text, QString("VAH"));
+    QCOMPARE(prompts.requests[0].filter, suffix == ".txt" ? QString("文件 (*.txt)") : QString("文件 (*.xlsx)"));
+    QVERIFY(!QFile::exists(name));
+}
+
+void TestTableExport::cancelWritesNothing()
+{
+    PromptRecorder prompts; // answers every dialog with "cancel"
+    ListPage p;
+    std::unique_ptr<QStandardItemModel> m(model({"a"}, {{"1"}}));
+    QCOMPARE(p.exportPageToExcel(&p, nullptr), QString());
+    QCOMPARE(prompts.requests.size(), 0); // no model: no dialog
+    QCOMPARE(p.exportPageToExcel(&p, m.get()), QString());
+    QCOMPARE(p.exportAllToExcel(&p), QString());
+    QCOMPARE(p.exportAllToText(&p), QString());
+    int reads = 0;
+    QCOMPARE(p.exportAllPages(&p, {"h"}, 1, [&](int) { return ++reads; }), QString());
+    QCOMPARE(reads, 0);
+    QCOMPARE(prompts.messages(), QStringList()); // a cancelled dialog says nothing
+    QCOMPARE(prompts.count(UiPromptRequest::SaveFile), 4);
+}
+
+void TestTableExport::pageExport()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("page");
+    ListPage p;
+    std::unique_ptr<QStandardItemModel> m(model({"时间", "相", "U", "I"}, {
+                                                                           {"t0", "2", "230.5", "--"},
+                                                                           {"t1", "0", "12--3", "abc"},
+                                                                           {"t2", "3", "=1+1", "-1.25"},
+                                                                           {"t3", "x", "", "1e3"},
+                                                                       }));
+    const QString path = p.exportPageToExcel(&p, m.get());
+    QCOMPARE(path, dir.filePath("page.xlsx"));
+    QCOMPARE(prompts.messages(), QStringList());
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 1);
+    const auto &c = sheets[0].cells;
+    QCOMPARE(c["A1"].value.toString(), QString("时间"));
+    QCOMPARE(c["D1"].value.toString(), QString("I"));
+    QCOMPARE(c["A2"].value.toString(), QString("t0"));
+    QCOMPARE(c["B2"].value.toString(), QString("C"));
+    QCOMPARE(c["C2"].type, QString("n"));
+    QCOMPARE(c["C2"].value.toDouble(), 230.5);
+    QCOMPARE(c["C2"].numberFormat, QString("0.0000"));
+    QCOMPARE(c["D2"].type, QString("s"));
+    QCOMPARE(c["D2"].value.toString(), QString("--"));
+    QCOMPARE(c["B3"].value.toString(), QString("A"));
+    QCOMPARE(c["C3"].value.toString(), QString("12--3"));
+    // Text that is no number stays text rather than becoming 0.
+    QCOMPARE(c["D3"].type, QString("s"));
+    QCOMPARE(c["D3"].value.toString(), QString("abc"));
+    QCOMPARE(c["B4"].value.toString(), QString("N"));
+    QCOMPARE(c["C4"].type, QString("s"));
+    QCOMPARE(c["C4"].value.toString(), QString("=1+1"));
+    QCOMPARE(c["D4"].value.toDouble(), -1.25);
+    QCOMPARE(c["B5"].value.toString(), QString("x"));
+    QVERIFY(!c.contains("C5"));
+    QCOMPARE(c["D5"].value.toDouble(), 1000.0);
+}
+
+void TestTableExport::secondExportIsFresh()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    ListPage p;
+    std::unique_ptr<QStandardItemModel> big(model({"a", "b", "c", "d"}, {{"1", "0", "1", "1"}, {"2", "1", "2", "2"}, {"3", "2", "3", "3"}}));
+    std::unique_ptr<QStandardItemModel> small(model({"x", "y"}, {{"9", "3"}}));
+    prompts.nextPath = dir.filePath("first.xlsx");
+    QVERIFY(!p.exportPageToExcel(&p, big.get()).isEmpty());
+    prompts.nextPath = dir.filePath("second.xlsx");
+    QVERIFY(!p.exportPageToExcel(&p, small.get()).isEmpty());
+    const auto cells = readWorkbook(dir.filePath("second.xlsx"))[0].cells;
+    QCOMPARE(cells.keys(), (QList<QString>{"A1", "A2", "B1", "B2"}));
+    QCOMPARE(cells["A1"].value.toString(), QString("x"));
+    QCOMPARE(cells["B2"].value.toString(), QString("N"));
+}
+
+void TestTableExport::pageExportSaveFailure()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("missing/folder/page.xlsx");
+    ListPage p;
+    std::unique_ptr<QStandardItemModel> m(model({"a"}, {{"1"}}));
+    QCOMPARE(p.exportPageToExcel(&p, m.get()), QString());
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败"});
+    QCOMPARE(prompts.count(UiPromptRequest::Critical), 1);
+}
+
+void TestTableExport::exportAllPages()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("all");
+    ListPage p;
+    p.page = 4;
+    p.fileBytes = 123;
+    p.pageBytes = 45;
+    // Pages of 3, 3 and 1 records; the writer uses its own page numbers.
+    QList<int> asked;
+    const QString path = p.exportAllPages(&p, {"time", "phase", "U"}, 3, [&](int page) {
+        asked << page;
+        const int n = page < 2 ? 3 : page == 2 ? 1 : 0;
+        for (int i = 0; i < n; ++i) {
+            const int rec = page * 3 + i;
+            if (i % 2) {
+                QList<QStandardItem *> row = items({QString("t%1").arg(rec), "A", QString::number(rec + 0.5), "--"});
+                p.writeExcelRow(row);
+                qDeleteAll(row);
+            } else {
+                p.writeExcelRow(QVector<ExcelValue>{QString("t%1").arg(rec), "A", rec + 0.5, 1.0 / 3});
+            }
+        }
+        return n;
+    });
+    QCOMPARE(path, dir.filePath("all.xlsx"));
+    QCOMPARE(asked, (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存成功"});
+    // The view's own page and counters are untouched.
+    QCOMPARE(p.page, 4);
+    QCOMPARE(p.fileBytes, 123u);
+    QCOMPARE(p.pageBytes, 45u);
+
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 1);
+    const auto &c = sheets[0].cells;
+    QCOMPARE(c["C1"].value.toString(), QString("U"));
+    for (int rec = 0; rec < 7; ++rec) {
+        const int row = rec + 2;
+        QCOMPARE(c[QString("A%1").arg(row)].value.toString(), QString("t%1").arg(rec));
+        QCOMPARE(c[QString("C%1").arg(row)].type, QString("n"));
+        QCOMPARE(c[QString("C%1").arg(row)].value.toDouble(), rec + 0.5);
+        QCOMPARE(c[QString("C%1").arg(row)].numberFormat, QString("General"));
+    }
+    QCOMPARE(c["D3"].value.toString(), QString("--"));
+    QCOMPARE(c["D2"].value.toDouble(), 1.0 / 3);
+    QVERIFY(!c.contains("A9"));
+}
+
+void TestTableExport::exportAllRollsOver()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("roll.xlsx");
+    ListPage p;
+    p.setExportRowsPerSheet(4); // header + 3 rows per sheet
+    const QString path = p.exportAllPages(&p, {"h1", "h2"}, 0, [&](int page) {
+        if (page > 1)
+            return 0;
+        for (int i = 0; i < 4; ++i)
+            p.writeExcelRow(QVector<ExcelValue>{QString("r%1").arg(page * 4 + i), double(page * 4 + i)});
+        return 4;
+    });
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(prompts.messages().size(), 1);
+    QVERIFY(prompts.messages()[0].contains("3"));
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 3);
+    int next = 0;
+    for (const ReadSheet &s : sheets) {
+        QCOMPARE(s.cells["A1"].value.toString(), QString("h1"));
+        QCOMPARE(s.cells["B1"].value.toString(), QString("h2"));
+        for (int r = 2; s.cells.contains(QString("A%1").arg(r)); ++r, ++next)
+            QCOMPARE(s.cells[QString("B%1").arg(r)].value.toDouble(), double(next));
+    }
+    QCOMPARE(next, 8);
+}
+
+void TestTableExport::exportAllEmpty()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("empty.xlsx");
+    ListPage p;
+    QCOMPARE(p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; }), QString());
+    QCOMPARE(prompts.messages(), QStringList{"提示: 没有可导出的数据"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(p.exportAllPagesToText(&p, 0, [](int, QTextStream &) { return 0; }), QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestTableExport::exportAllCancelled()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("stop.xlsx");
+    ListPage p;
+    // Pressing the progress dialog's cancel button while the second page is written.
+    const QString path = p.exportAllPages(&p, {"h"}, 10, [&](int page) {
+        if (page == 1) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QProgressDialog *>(w))
+                    d->cancel();
+        }
+        p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
+        return 1;
+    });
+    QCOMPARE(path, QString());
+    QCOMPARE(prompts.messages(), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestTableExport::exportAllSaveFailure()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("no/folder/x.xlsx");
+    ListPage p;
+    int reads = 0;
+    QCOMPARE(p.exportAllPages(&p, {"h"}, 0, [&](int) { return ++reads > 1 ? 0 : 1; }), QString());
+    QCOMPARE(reads, 0);
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败"});
+}
+
+void TestTableExport::exportAllToText()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("volts");
+    ListPage p;
+    const QString path = p.exportAllPagesToText(&p, 2, [](int page, QTextStream &out) {
+        if (page > 1)
+            return 0;
+        out << "line" << page << "    " << QString::number(230.25, 'f', 4) << "\n";
+        return 1;
+    });
+    QCOMPARE(path, dir.filePath("volts.txt"));
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存成功"});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("line0    230.2500\nline1    230.2500\n"));
+}
+
+QTEST_MAIN(TestTableExport)
+#include "tst_tableexport.moc"

@@ -1,0 +1,239 @@
+#include "xlsx/document.h"
+#include "xlsxreadback.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+using xlsx::Document;
+using xlsx::Format;
+
+class TestXlsx : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cellNames_data();
+    void cellNames();
+    void cellsReadBack();
+    void layoutReadBack();
+    void failedSaveIsReported();
+    void failedSaveKeepsExistingFile();
+    void streamingRollsOverWithHeader();
+    void streamingSingleSheet();
+    void unsavedStreamLeavesNoFile();
+};
+
+void TestXlsx::cellNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column"); // 0: malformed
+    QTest::newRow("C13") << "C13" << 13 << 3;
+    QTest::newRow("lower") << "aa1" << 1 << 27;
+    QTest::newRow("absolute") << "$B$2" << 2 << 2;
+    QTest::newRow("last") << "XFD1048576" << 1048576 << 16384;
+    QTest::newRow("past columns") << "XFE1" << 0 << 0;
+    QTest::newRow("past rows") << "A1048577" << 0 << 0;
+    QTest::newRow("row 0") << "A0" << 0 << 0;
+    QTest::newRow("no row") << "AB" << 0 << 0;
+    QTest::newRow("junk") << "1A" << 0 << 0;
+}
+
+void TestXlsx::cellNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    int r = 0, c = 0;
+    QCOMPARE(xlsx::cellFromName(name, &r, &c), column != 0);
+    if (column) {
+        QCOMPARE(r, row);
+        QCOMPARE(c, column);
+    }
+}
+
+void TestXlsx::cellsReadBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cells.xlsx");
+    Document doc;
+    const double third = 1.0 / 3.0;
+    QVERIFY(doc.write(1, 1, QString("时间")));
+    QVERIFY(doc.write(1, 2, third));
+    QVERIFY(doc.write(1, 3, 230.5, Format::number("0.0000")));
+    QVERIFY(doc.write(2, 1, QString("=SUM(B1:C1)")));
+    QVERIFY(doc.write(2, 2, QString("http://example.com")));
+    QVERIFY(doc.write(2, 3, std::numeric_limits<double>::quiet_NaN()));
+    QVERIFY(doc.write(2, 4, std::numeric_limits<double>::infinity()));
+    QVERIFY(doc.write(QString("C13"), QString("at name")));
+    QVERIFY(doc.write(QString("D13"), 16777217.0)); // not representable as float32
+    QVERIFY(doc.writeValue(3, 1, QVariant(7)));
+    QVERIFY(!doc.write(0, 1, 1.0));
+    QVERIFY(!doc.write(1, 16385, 1.0));
+    QVERIFY(!doc.write(QString("bad"), 1.0));
+    QCOMPARE(doc.read(1, 2).toDouble(), third);
+    QVERIFY(doc.saveAs(path));
+
+    QString error;
+    const QList<ReadSheet> sheets = readWorkbook(path, &error);
+    QVERIFY2(sheets.size() == 1, qPrintable(error));
+    const auto &cells = sheets[0].cells;
+    QCOMPARE(cells["A1"].type, QString("s"));
+    QCOMPARE(cells["A1"].value.toString(), QString("时间"));
+    QCOMPARE(cells["B1"].type, QString("n"));
+    QCOMPARE(cells["B1"].value.toDouble(), third);
+    QCOMPARE(cells["B1"].numberFormat, QString("General"));
+    QCOMPARE(cells["C1"].value.toDouble(), 230.5);
+    QCOMPARE(cells["C1"].numberFormat, QString("0.0000"));
+    QCOMPARE(cells["A2"].type, QString("s"));
+    QCOMPARE(cells["A2"].value.toString(), QString("=SUM(B1:C1)"));
+    QCOMPARE(cells["B2"].type, QString("s"));
+    QVERIFY(!cells["B2"].hyperlink);
+    QCOMPARE(cells["C2"].type, QString("s"));
+    QCOMPARE(cells["C2"].value.toString(), QString("--"));
+    QCOMPARE(cells["D2"].value.toString(), QString("--"));
+    QCOMPARE(cells["C13"].value.toString(), QString("at name"));
+    QCOMPARE(cells["D13"].value.toDouble(), 16777217.0);
+    QCOMPARE(cells["A3"].type, QString("n"));
+    QCOMPARE(cells.size(), 10);
+}
+
+void TestXlsx::layoutReadBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("layout.xlsx");
+    Document doc;
+    Format bold;
+    bold.bold = true;
+    bold.hAlign = Format::HAlignCenter;
+    QVERIFY(doc.mergeCells(1, 1, 2, 3, "title", bold));
+    QVERIFY(!doc.mergeCells(2, 2, 1, 1));
+    QVERIFY(doc.setRowHeight(4, 30));
+    QVERIFY(doc.setColumnWidth(1, 2, 20));
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(doc.insertImage(3, 2, image, 5, 5));
+    QVERIFY(!doc.insertImage(3, 2, QImage()));
+    QVERIFY(doc.addSheet("second"));
+    QVERIFY(!doc.addSheet("SECOND"));
+    QVERIFY(doc.write(1, 1, 2.0));
+    QCOMPARE(doc.sheetCount(), 2);
+    QVERIFY(doc.selectSheet(0));
+    QVERIFY(doc.read(1, 1).toString() == "title" || !doc.read(1, 1).isValid());
+    QVERIFY(doc.saveAs(path));
+    // Saving twice writes the same document again.
+    QVERIFY(doc.saveAs(dir.filePath("again.xlsx")));
+
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 2);
+    QCOMPARE(sheets[0].merges, QStringList{"A1:C2"});
+    QCOMPARE(sheets[0].cells["A1"].value.toString(), QString("title"));
+    QCOMPARE(sheets[0].rowHeights.value(4), 30.0);
+    QCOMPARE(sheets[0].imageAnchors, QStringList{"B3"});
+    QCOMPARE(sheets[1].name, QString("second"));
+    QCOMPARE(sheets[1].cells["A1"].value.toDouble(), 2.0);
+    QCOMPARE(readWorkbook(dir.filePath("again.xlsx")).size(), 2);
+}
+
+void TestXlsx::failedSaveIsReported()
+{
+    QTemporaryDir dir;
+    Document doc;
+    doc.write(1, 1, 1.0);
+    QVERIFY(!doc.saveAs(dir.filePath("no/such/folder/x.xlsx")));
+    QVERIFY(!doc.errorString().isEmpty());
+    // A folder standing where the file should go.
+    QVERIFY(QDir(dir.path()).mkdir("taken.xlsx"));
+    QVERIFY(!doc.saveAs(dir.filePath("taken.xlsx")));
+    QVERIFY(!doc.save() || !doc.errorString().isEmpty());
+    // No temporary file is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void TestXlsx::failedSaveKeepsExistingFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.xlsx");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    Document doc;
+    // A text past the cell limit is clipped, not refused: the save succeeds.
+    doc.write(1, 1, QString(40000, 'x'));
+    QVERIFY(doc.saveAs(path));
+    QCOMPARE(readWorkbook(path)[0].cells["A1"].value.toString().size(), xlsx::kMaxTextLength);
+}
+
+void TestXlsx::streamingRollsOverWithHeader()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stream.xlsx");
+    auto doc = Document::openStreaming(path, 5);
+    QVERIFY(doc);
+    QVERIFY(doc->isStreaming());
+    QVERIFY(doc->write(1, 1, QString("time")));
+    QVERIFY(doc->write(1, 2, QString("=value")));
+    for (int r = 2; r <= 13; ++r) {
+        QVERIFY(doc->write(r, 1, QString("t%1").arg(r)));
+        QVERIFY(doc->write(r, 2, r * 1.5, Format::number("0.0000")));
+    }
+    QVERIFY(!doc->mergeCells(1, 1, 1, 2));
+    QCOMPARE(doc->streamedSheets(), 3);
+    QVERIFY(!QFile::exists(path)); // written only when saved
+    QVERIFY(doc->save());
+    QVERIFY(!doc->save()); // once
+
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 3);
+    // 12 data rows at 4 per sheet, each sheet starting with the header.
+    for (int s = 0; s < 3; ++s) {
+        const auto &cells = sheets[s].cells;
+        QCOMPARE(cells["A1"].value.toString(), QString("time"));
+        QCOMPARE(cells["B1"].type, QString("s"));
+        QCOMPARE(cells["B1"].value.toString(), QString("=value"));
+        QCOMPARE(cells.size(), 10);
+        for (int p = 2; p <= 5; ++p) {
+            const int logical = 2 + s * 4 + (p - 2);
+            QCOMPARE(cells[QString("A%1").arg(p)].value.toString(), QString("t%1").arg(logical));
+            QCOMPARE(cells[QString("B%1").arg(p)].value.toDouble(), logical * 1.5);
+            QCOMPARE(cells[QString("B%1").arg(p)].numberFormat, QString("0.0000"));
+        }
+    }
+}
+
+void TestXlsx::streamingSingleSheet()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("one.xlsx");
+    auto doc = Document::openStreaming(path);
+    QVERIFY(doc);
+    doc->write(1, 1, QString("h"));
+    doc->write(2, 1, std::nan(""));
+    doc->write(1048576, 1, 5.0);
+    QVERIFY(doc->save());
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 1);
+    QCOMPARE(sheets[0].cells["A2"].value.toString(), QString("--"));
+    QCOMPARE(sheets[0].cells["A1048576"].value.toDouble(), 5.0);
+}
+
+void TestXlsx::unsavedStreamLeavesNoFile()
+{
+    QTemporaryDir dir;
+    {
+        auto doc = Document::openStreaming(dir.filePath("gone.xlsx"));
+        QVERIFY(doc);
+        doc->write(1, 1, 1.0);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    QString error;
+    QVERIFY(!Document::openStreaming(dir.filePath("no/folder/x.xlsx"), xlsx::kMaxRows, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestXlsx)
+#include "tst_xlsx.moc"

@@ -1,0 +1,78 @@
+#include "xlsxreadback.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+const char *const kScript = R"PY(
+import json, re, sys, zipfile, openpyxl
+from openpyxl.utils import get_column_letter
+wb = openpyxl.load_workbook(sys.argv[1])
+out = []
+for ws in wb.worksheets:
+    cells = {}
+    for row in ws.iter_rows():
+        for c in row:
+            if c.value is None:
+                continue
+            v = c.value
+            if not isinstance(v, (int, float, str)):
+                v = str(v)
+            cells[c.coordinate] = {"t": c.data_type, "v": v, "f": c.number_format,
+                                   "h": c.hyperlink is not None}
+    heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height is not None}
+    # Image anchors straight from the drawing parts (openpyxl needs PIL for images).
+    anchors = []
+    z = zipfile.ZipFile(sys.argv[1])
+    idx = wb.worksheets.index(ws) + 1
+    rels = "xl/worksheets/_rels/sheet%d.xml.rels" % idx
+    if rels in z.namelist():
+        for target in re.findall(r'Target="../drawings/(drawing\d+\.xml)"', z.read(rels).decode()):
+            xml = z.read("xl/drawings/" + target).decode()
+            for col, row in re.findall(r"<xdr:from><xdr:col>(\d+)</xdr:col><xdr:colOff>\d+</xdr:colOff><xdr:row>(\d+)</xdr:row>", xml):
+                anchors.append(get_column_letter(int(col) + 1) + str(int(row) + 1))
+    out.append({"name": ws.title, "cells": cells, "merges": [str(r) for r in ws.merged_cells.ranges],
+                "heights": heights, "images": anchors})
+print(json.dumps(out))
+)PY";
+}
+
+QList<ReadSheet> readWorkbook(const QString &path, QString *error)
+{
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", kScript, path});
+    p.waitForFinished(120000);
+    QList<ReadSheet> sheets;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (error)
+            *error = QString::fromUtf8(p.readAllStandardError());
+        return sheets;
+    }
+    const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    for (const QJsonValue &s : all) {
+        const QJsonObject o = s.toObject();
+        ReadSheet sheet;
+        sheet.name = o["name"].toString();
+        const QJsonObject cells = o["cells"].toObject();
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            const QJsonObject c = it.value().toObject();
+            ReadCell cell;
+            cell.type = c["t"].toString();
+            cell.value = c["v"].isString() ? QVariant(c["v"].toString()) : QVariant(c["v"].toDouble());
+            cell.numberFormat = c["f"].toString();
+            cell.hyperlink = c["h"].toBool();
+            sheet.cells.insert(it.key(), cell);
+        }
+        for (const QJsonValue &m : o["merges"].toArray())
+            sheet.merges << m.toString();
+        const QJsonObject heights = o["heights"].toObject();
+        for (auto it = heights.begin(); it != heights.end(); ++it)
+            sheet.rowHeights.insert(it.key().toInt(), it.value().toDouble());
+        for (const QJsonValue &a : o["images"].toArray())
+            sheet.imageAnchors << a.toString();
+        sheets << sheet;
+    }
+    return sheets;
+}

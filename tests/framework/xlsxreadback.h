@@ -1,0 +1,28 @@
+#pragma once
+// Reads a workbook back with an independent reader (openpyxl through
+// /usr/bin/python3) so tests check what Excel would see, not what we meant.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct ReadCell
+{
+    QString type;         // openpyxl data_type: "s" text, "n" number, "f" formula, ...
+    QVariant value;       // QString or double
+    QString numberFormat; // "General", "0.0000", ...
+    bool hyperlink = false;
+};
+
+struct ReadSheet
+{
+    QString name;
+    QMap<QString, ReadCell> cells; // by cell name, e.g. "C13"
+    QStringList merges;            // "A1:B2"
+    QMap<int, double> rowHeights;  // 1-based row -> points
+    QStringList imageAnchors;      // top-left cell of each image, e.g. "B3"
+};
+
+// Empty list with `error` set when the workbook cannot be read.
+QList<ReadSheet> readWorkbook(const QString &path, QString *error = nullptr);

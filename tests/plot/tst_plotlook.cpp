@@ -1,0 +1,417 @@
+#include "plottest.h"
+
+#include "harmoxscaledraw.h"
+#include "plotlook.h"
+#include "recordslider.h"
+#include "trendcurve.h"
+
+#include <qwt_column_symbol.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_layout.h>
+#include <qwt_plot_multi_barchart.h>
+#include <qwt_scale_engine.h>
+#include <qwt_slider.h>
+
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <limits>
+
+class TestPlotLook : public QObject
+{
+    Q_OBJECT
+private slots:
+    void canvasAndCurveColours();
+    void lookSettings();
+    void plotWithoutTimeAxisHidesIt();
+    void barPlotLook();
+    void timeAxisDivision_data();
+    void timeAxisDivision();
+    void emptyOrNonFiniteRangeLeavesAxisAlone();
+    void defaultPhaseBars();
+    void phaseBarTitles();
+    void closestPointEdgeCases();
+    void closestPointSearchMatchesScan_data();
+    void closestPointSearchMatchesScan();
+    void reductionKeepsSpike();
+    void reductionLooksLikeFullDrawing();
+    void unityRatio_data();
+    void unityRatio();
+    void sliderRange();
+};
+
+namespace {
+
+QVector<double> ramp(int n, double start = 0, double step = 1)
+{
+    QVector<double> v(n);
+    for (int i = 0; i < n; ++i)
+        v[i] = start + i * step;
+    return v;
+}
+
+} // namespace
+
+void TestPlotLook::canvasAndCurveColours()
+{
+    QwtPlot plot;
+    initTrendPlot(&plot, QwtText("V"));
+    QwtPlotCurve *yellow = nullptr, *red = nullptr, *blueAsked = nullptr;
+    createCurve(&plot, yellow, Qt::yellow);
+    createCurve(&plot, red, Qt::red);
+    createCurve(&plot, blueAsked, Qt::blue);
+    const QVector<double> x = ramp(100, 1.5e12, 1000);
+    setCurveSamples(yellow, x, QVector<double>(100, 10.0));
+    setCurveSamples(red, x, QVector<double>(100, 20.0));
+    setCurveSamples(blueAsked, x, QVector<double>(100, 30.0));
+    setTimeAxisDivision(&plot, x);
+    showPlot(&plot);
+    const QImage img = canvasImage(&plot);
+
+    const double xm = x[50] + 500; // between grid lines
+    QVERIFY(colourNear(img, canvasPoint(&plot, xm, 10.0), overBlack(Qt::yellow)));
+    QVERIFY(colourNear(img, canvasPoint(&plot, xm, 20.0), overBlack(Qt::red)));
+    QVERIFY(colourNear(img, canvasPoint(&plot, xm, 30.0), overBlack(Qt::white)));
+    QVERIFY(!colourNear(img, canvasPoint(&plot, xm, 30.0), overBlack(Qt::blue), 2, 20));
+    // Between the curves the canvas is black.
+    QCOMPARE(img.pixelColor(canvasPoint(&plot, xm, 17.0)), QColor(Qt::black));
+    // The dashed grid line at 15 in (80,80,80) at alpha 150.
+    QVERIFY(colourNear(img, canvasPoint(&plot, xm, 15.0), overBlack(QColor(80, 80, 80)), 2, 3));
+}
+
+void TestPlotLook::lookSettings()
+{
+    QwtPlot plot;
+    plot.setAutoReplot(true);
+    initTrendPlot(&plot, QwtText("A"));
+    QVERIFY(!plot.autoReplot());
+    QCOMPARE(plot.canvasBackground().color(), QColor(Qt::black));
+    QCOMPARE(plot.axisTitle(QwtPlot::yLeft).text(), QString("A"));
+    const QwtPlotItemList grids = plot.itemList(QwtPlotItem::Rtti_PlotGrid);
+    QCOMPARE(grids.size(), 1);
+    const QPen pen = static_cast<QwtPlotGrid *>(grids[0])->majorPen();
+    QCOMPARE(pen.color(), QColor(80, 80, 80, 150));
+    QCOMPARE(pen.style(), Qt::DashLine);
+    QCOMPARE(pen.widthF(), 0.0);
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+        QCOMPARE(plot.plotLayout()->canvasMargin(axis), 6);
+    QVERIFY(plot.axisScaleEngine(QwtPlot::yLeft)->testAttribute(QwtScaleEngine::Floating));
+    QVERIFY(plot.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Floating));
+    QVERIFY(plot.axisEnabled(QwtPlot::xBottom));
+
+    QwtPlotCurve *curve = nullptr;
+    createCurve(&plot, curve, 8);
+    QVERIFY(curve->title().isEmpty());
+    QCOMPARE(curve->style(), QwtPlotCurve::Lines);
+    QVERIFY(curve->testRenderHint(QwtPlotItem::RenderAntialiased));
+    QCOMPARE(curve->pen().widthF(), 2.0);
+    QCOMPARE(curve->pen().color(), QColor(0, 255, 0, 150));
+    QCOMPARE(curve->plot(), &plot);
+}
+
+void TestPlotLook::plotWithoutTimeAxisHidesIt()
+{
+    QwtPlot plot;
+    initPlot(&plot, QwtText("V wave"), false);
+    QVERIFY(!plot.axisEnabled(QwtPlot::xBottom));
+    QVERIFY(plot.axisAutoScale(QwtPlot::xBottom));
+    QCOMPARE(plot.itemList(QwtPlotItem::Rtti_PlotGrid).size(), 1);
+}
+
+void TestPlotLook::barPlotLook()
+{
+    QwtPlot plot;
+    auto draw = new HarmoXScaleDraw;
+    initBarPlot(&plot, QwtText("%"), QwtText("U harmonics"), draw);
+    QCOMPARE(plot.title().text(), QString("U harmonics"));
+    QCOMPARE(plot.axisScaleDraw(QwtPlot::xBottom), static_cast<QwtScaleDraw *>(draw));
+    QCOMPARE(plot.axisMaxMinor(QwtPlot::xBottom), 1);
+    QCOMPARE(plot.plotLayout()->canvasMargin(QwtPlot::yLeft), 5);
+    QVERIFY(plot.plotLayout()->alignCanvasToScale(QwtPlot::xBottom));
+    QVERIFY(plot.plotLayout()->alignCanvasToScale(QwtPlot::xTop));
+    QCOMPARE(plot.canvasBackground().color(), QColor(Qt::black));
+}
+
+void TestPlotLook::timeAxisDivision_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("rising") << 0.0 << 9000.0
+                            << QList<double>{0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+    QTest::newRow("equal") << 5.0 << 5.0 << QList<double>{5, 5};
+    QTest::newRow("backwards") << 10.0 << 0.0 << QList<double>{10, 0};
+}
+
+void TestPlotLook::timeAxisDivision()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(QList<double>, ticks);
+    CountingPlot plot;
+    initTrendPlot(&plot, QwtText("V"));
+    setTimeAxisDivision(&plot, min, max);
+    const QwtScaleDiv div = plot.axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(div.ticks(QwtScaleDiv::MajorTick), ticks);
+    QVERIFY(div.ticks(QwtScaleDiv::MinorTick).isEmpty());
+    QVERIFY(div.ticks(QwtScaleDiv::MediumTick).isEmpty());
+    QCOMPARE(div.lowerBound(), min);
+    QCOMPARE(div.upperBound(), max);
+    QCOMPARE(plot.replots, 1);
+}
+
+void TestPlotLook::emptyOrNonFiniteRangeLeavesAxisAlone()
+{
+    CountingPlot plot;
+    initTrendPlot(&plot, QwtText("V"));
+    setTimeAxisDivision(&plot, 100.0, 1000.0);
+    const QwtScaleDiv before = plot.axisScaleDiv(QwtPlot::xBottom);
+    const int replots = plot.replots;
+    setTimeAxisDivision(&plot, QVector<double>());
+    setTimeAxisDivision(&plot, std::numeric_limits<double>::quiet_NaN(), 5.0);
+    setTimeAxisDivision(&plot, 0.0, std::numeric_limits<double>::infinity());
+    QVERIFY(plot.axisScaleDiv(QwtPlot::xBottom) == before);
+    QCOMPARE(plot.replots, replots);
+
+    // Record times of a day: ten ticks, the last exactly the last time.
+    const double t0 = 1536818709120.0, t1 = t0 + 86399777.0;
+    setTimeAxisDivision(&plot, QVector<double>{t0, t0 + 5, t1});
+    const QList<double> ticks = plot.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+    QCOMPARE(ticks.size(), 10);
+    QCOMPARE(ticks.first(), t0);
+    QCOMPARE(ticks.last(), t1);
+}
+
+void TestPlotLook::defaultPhaseBars()
+{
+    QwtPlot plot;
+    QwtPlotMultiBarChart *chart = nullptr;
+    createBarChart(chart, &plot);
+    QCOMPARE(chart->plot(), &plot);
+    QVERIFY(chart->title().isEmpty());
+    QCOMPARE(chart->layoutPolicy(), QwtPlotMultiBarChart::AutoAdjustSamples);
+    QCOMPARE(chart->spacing(), 5);
+    QCOMPARE(chart->margin(), 5);
+    const QwtPlotMultiBarChart *cchart = chart;
+    const QList<QwtText> titles = chart->barTitles();
+    QCOMPARE(titles.size(), 4);
+    const QColor colours[] = {Qt::yellow, Qt::green, Qt::red, Qt::white};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(titles[i].text(), QString("ABCN").mid(i, 1));
+        const QwtColumnSymbol *s = cchart->symbol(i);
+        QVERIFY(s);
+        QCOMPARE(s->style(), QwtColumnSymbol::Box);
+        QCOMPARE(s->lineWidth(), 2);
+        QCOMPARE(s->frameStyle(), QwtColumnSymbol::Raised);
+        QCOMPARE(s->palette().color(QPalette::Button), colours[i]);
+    }
+}
+
+void TestPlotLook::phaseBarTitles()
+{
+    QwtPlot plot;
+    QwtPlotMultiBarChart *chart = nullptr;
+    createBarChart(chart, &plot);
+    setBarColor(chart, 0, Qt::blue);
+    setBarColor(chart, 3, Qt::magenta);
+    setPhaseBarTitles(chart, {QwtText("a"), QwtText("C"), QwtText("A")});
+    const QwtPlotMultiBarChart *cchart = chart;
+    QCOMPARE(chart->barTitles().size(), 3);
+    QCOMPARE(cchart->symbol(0)->palette().color(QPalette::Button), QColor(Qt::blue));
+    QCOMPARE(cchart->symbol(1)->palette().color(QPalette::Button), QColor(Qt::red));
+    QCOMPARE(cchart->symbol(2)->palette().color(QPalette::Button), QColor(Qt::yellow));
+    QCOMPARE(cchart->symbol(3)->palette().color(QPalette::Button), QColor(Qt::magenta));
+}
+
+void TestPlotLook::closestPointEdgeCases()
+{
+    QwtPlot plot;
+    initTrendPlot(&plot, QwtText("V"));
+    QwtPlotCurve *curve = nullptr;
+    createCurve(&plot, curve, Qt::yellow);
+    double d = -7;
+    QCOMPARE(closestPointX(curve, QPoint(10, 10), &d), -1);
+    QCOMPARE(d, -7.0);
+
+    setCurveSamples(curve, {0, 10, 20, 30}, {1, 2, 3, 4});
+    showPlot(&plot, 400, 200);
+    // One scale unit per pixel, so the midpoint between samples is exact.
+    QwtScaleMap map = plot.canvasMap(QwtPlot::xBottom);
+    plot.setAxisScale(QwtPlot::xBottom, 0, map.p2() - map.p1());
+    plot.replot();
+    map = plot.canvasMap(QwtPlot::xBottom);
+    const int mid = int(map.transform(15));
+    QCOMPARE(map.transform(15), double(mid));
+    QCOMPARE(closestPointX(curve, QPoint(mid, 3), &d), 1);
+    QCOMPARE(closestPointX(curve, QPoint(qRound(map.transform(20)), 99), &d), 2);
+    QCOMPARE(d, 0.0);
+    QCOMPARE(closestPointX(curve, QPoint(mid + 3, 99), &d), 2);
+    QCOMPARE(d, 2.0);
+    QCOMPARE(closestPointX(curve, QPoint(-500, 0), nullptr), 0);
+
+    QwtPlotCurve detached;
+    detached.setSamples(QVector<double>{1}, QVector<double>{1});
+    QCOMPARE(closestPointX(&detached, QPoint(0, 0), &d), -1);
+}
+
+void TestPlotLook::closestPointSearchMatchesScan_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("sorted") << true << false;
+    QTest::newRow("sorted, inverted axis") << true << true;
+    QTest::newRow("unsorted") << false << false;
+}
+
+void TestPlotLook::closestPointSearchMatchesScan()
+{
+    QFETCH(bool, sorted);
+    QFETCH(bool, inverted);
+    QwtPlot plot;
+    initTrendPlot(&plot, QwtText("V"));
+    QwtPlotCurve *fast = nullptr;
+    createCurve(&plot, fast, Qt::yellow);
+    auto plain = new QwtPlotCurve; // no search: the reference scan
+    plain->attach(&plot);
+    QRandomGenerator rng(7);
+    QVector<double> x(2000), y(2000, 0.0);
+    double v = 0;
+    for (double &xi : x) {
+        v += rng.bounded(3); // steps of 0, 1 or 2: runs of equal x
+        xi = v;
+    }
+    if (!sorted)
+        std::swap(x[10], x[1500]);
+    setCurveSamples(fast, x, y);
+    plain->setSamples(x, y);
+    if (inverted)
+        plot.setAxisScale(QwtPlot::xBottom, x.last() + 50, -50);
+    else
+        plot.setAxisScale(QwtPlot::xBottom, -50, x.last() + 50);
+    showPlot(&plot, 600, 200);
+    for (int px = -20; px < plot.canvas()->width() + 20; ++px) {
+        double d1 = 0, d2 = 0;
+        const int a = closestPointX(fast, QPoint(px, 5), &d1);
+        const int b = closestPointX(plain, QPoint(px, 5), &d2);
+        QCOMPARE(a, b);
+        QCOMPARE(d1, d2);
+    }
+}
+
+void TestPlotLook::reductionKeepsSpike()
+{
+    QwtPlot plot;
+    initTrendPlot(&plot, QwtText("V"));
+    QwtPlotCurve *curve = nullptr;
+    createCurve(&plot, curve, Qt::green);
+    const int n = 600000;
+    const QVector<double> x = ramp(n, 1.5e12, 100);
+    QVector<double> y(n);
+    for (int i = 0; i < n; ++i)
+        y[i] = std::sin(i * 0.001);
+    y[n / 3] = 50.0; // one sample high above the rest
+    setCurveSamples(curve, x, y);
+    setTimeAxisDivision(&plot, x);
+    showPlot(&plot);
+    const QImage img = canvasImage(&plot);
+    QVERIFY(colourNear(img, canvasPoint(&plot, x[n / 3], 40.0), overBlack(Qt::green)));
+    QVERIFY(colourNear(img, canvasPoint(&plot, x[n / 3], 49.0), overBlack(Qt::green)));
+    QVERIFY(colourNear(img, canvasPoint(&plot, x[n / 2], y[n / 2]), overBlack(Qt::green)));
+}
+
+void TestPlotLook::reductionLooksLikeFullDrawing()
+{
+    // The same random walk drawn reduced and in full differs in few pixels.
+    const int n = 40000;
+    const QVector<double> x = ramp(n);
+    QVector<double> y(n);
+    QRandomGenerator rng(3);
+    double v = 0;
+    for (double &yi : y) {
+        v += rng.generateDouble() - 0.5;
+        yi = v;
+    }
+    QImage images[2];
+    for (int k = 0; k < 2; ++k) {
+        QwtPlot plot;
+        initTrendPlot(&plot, QwtText("V"));
+        QwtPlotCurve *curve = nullptr;
+        if (k == 0) {
+            createCurve(&plot, curve, Qt::yellow);
+        } else {
+            curve = new QwtPlotCurve; // drawn in full
+            curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+            curve->setPen(QColor(255, 255, 0, 150), 2);
+            curve->attach(&plot);
+        }
+        curve->setSamples(x, y);
+        setTimeAxisDivision(&plot, x);
+        showPlot(&plot);
+        images[k] = canvasImage(&plot);
+    }
+    QCOMPARE(images[0].size(), images[1].size());
+    // Overlapping segments of the full drawing add up alpha, so only whether
+    // a pixel is drawn is compared, allowing one pixel for antialiased edges.
+    const auto drawn = [](const QImage &img, int px, int py) {
+        const QColor c = img.pixelColor(px, py);
+        return c.red() > 70 && c.blue() < 40;
+    };
+    const auto drawnNear = [&](const QImage &img, int px, int py) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (img.rect().contains(px + dx, py + dy) && drawn(img, px + dx, py + dy))
+                    return true;
+        return false;
+    };
+    int lit = 0, differ = 0;
+    for (int py = 0; py < images[0].height(); ++py) {
+        for (int px = 0; px < images[0].width(); ++px) {
+            lit += drawn(images[1], px, py);
+            differ += (drawn(images[0], px, py) && !drawnNear(images[1], px, py))
+                      || (drawn(images[1], px, py) && !drawnNear(images[0], px, py));
+        }
+    }
+    QVERIFY(lit > 2000);
+    QVERIFY2(differ < lit / 100, qPrintable(QString("%1 of %2").arg(differ).arg(lit)));
+}
+
+void TestPlotLook::unityRatio_data()
+{
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<bool>("unity");
+    QTest::newRow("1") << 1.0f << true;
+    QTest::newRow("1 + 1e-6") << 1.000001f << true;
+    QTest::newRow("1.001") << 1.001f << false;
+    QTest::newRow("100") << 100.0f << false;
+    QTest::newRow("0") << 0.0f << false;
+}
+
+void TestPlotLook::unityRatio()
+{
+    QFETCH(float, ratio);
+    QFETCH(bool, unity);
+    QCOMPARE(isUnityRatio(ratio), unity);
+}
+
+void TestPlotLook::sliderRange()
+{
+    QwtSlider slider;
+    slider.setScale(0, 10);
+    slider.setTotalSteps(10);
+    slider.setValue(7);
+    setSliderRange(&slider, 5);
+    QCOMPARE(slider.value(), 4.0);
+    QCOMPARE(slider.maximum(), 4.0);
+    QCOMPARE(slider.totalSteps(), 4u);
+    slider.setValue(2);
+    setSliderRange(&slider, 5);
+    QCOMPARE(slider.value(), 2.0);
+    setSliderRange(&slider, 0);
+    QCOMPARE(slider.value(), 0.0);
+    QCOMPARE(slider.minimum(), 0.0);
+    QCOMPARE(slider.maximum(), 0.0);
+}
+
+QTEST_MAIN(TestPlotLook)
+#include "tst_plotlook.moc"

@@ -1,0 +1,569 @@
+#include "bytewriter.h"
+#include "fileinfo.h"
+#include "records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char *const kVahPath = "MYDB/DATA/00000007/00000012.VAH";
+
+FILE_INFO entryFor(const QByteArray &storePath)
+{
+    FILE_INFO fi;
+    std::memset(&fi, 0, sizeof fi);
+    fi.kind = 7;
+    std::memcpy(fi.storePath, storePath.constData(), size_t(qMin(60, storePath.size())));
+    return fi;
+}
+
+// n records of `size` bytes: record i holds i at byte 0 and a valid time stamp
+// (2018-09-13 10:20:<i%60>.<i%1000>) at `stampAt`.
+QByteArray records(int n, int size, int stampAt, int extraBytes = 0)
+{
+    ByteWriter w(n * size + extraBytes);
+    for (int i = 0; i < n; ++i) {
+        const int at = i * size;
+        w.u32(at, uint32_t(i));
+        w.u8(at + stampAt, 0x18).u8(at + stampAt + 1, 0x09).u8(at + stampAt + 2, 0x13);
+        w.u8(at + stampAt + 3, 0x10).u8(at + stampAt + 4, 0x20);
+        w.u8(at + stampAt + 5, uint8_t(((i % 60) / 10) << 4 | (i % 60) % 10));
+        w.u16(at + stampAt + 6, uint16_t(i % 1000));
+    }
+    return w.bytes();
+}
+
+BlockList listOf(FILE_INFO *entry, Block *blocks, int count)
+{
+    BlockList bl;
+    bl.entry = entry;
+    bl.blocks = blocks;
+    bl.count = count;
+    return bl;
+}
+
+uint32_t leading(const void *record)
+{
+    uint32_t v;
+    std::memcpy(&v, record, 4);
+    return v;
+}
+
+// Reads every record of one kind's part 0 through its own reader and returns
+// (count, first leading word, last seconds of the time stamp).
+template <class R, class Reader>
+QVector<int> readWith(Reader reader, const QString &parent, const FILE_INFO &fi, int page)
+{
+    QVector<R> list;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    const int n = reader(parent, fi, list, page, 0, fileBytes, pageBytes);
+    if (n <= 0)
+        return {n};
+    return {n, int(leading(&list.first())), bcdToInt(list.last().time.second), int(list.size())};
+}
+
+QVector<int> readKind(RecordKind kind, const QString &parent, const FILE_INFO &fi, int page)
+{
+    switch (kind) {
+    case RecordKind::Vah: return readWith<VahRecord>(readVahRecords, parent, fi, page);
+    case RecordKind::Wave: return readWith<WaveRecord>(readWaveRecords, parent, fi, page);
+    case RecordKind::Harmonic: return readWith<HarmonicRecord>(readHarmonicRecords, parent, fi, page);
+    case RecordKind::Interharmonic: return readWith<InterharmonicRecord>(readInterharmonicRecords, parent, fi, page);
+    case RecordKind::DipSwell: return readWith<DipSwellRecord>(readDipSwellRecords, parent, fi, page);
+    case RecordKind::PowerEnergy: return readWith<PowerEnergyRecord>(readPowerEnergyRecords, parent, fi, page);
+    case RecordKind::Unbalance: return readWith<UnbalanceRecord>(readUnbalanceRecords, parent, fi, page);
+    case RecordKind::Flicker1M: return readWith<FlickerRecord1M>(readFlickerRecords1M, parent, fi, page);
+    case RecordKind::FlickerPst: return readWith<FlickerRecordPst>(readFlickerRecordsPst, parent, fi, page);
+    case RecordKind::FlickerPlt: return readWith<FlickerRecordPlt>(readFlickerRecordsPlt, parent, fi, page);
+    case RecordKind::PQSummary: return readWith<PQSummaryRecord>(readPQSummaryRecords, parent, fi, page);
+    case RecordKind::Frequency: return readWith<FrequencyRecord>(readFrequencyRecords, parent, fi, page);
+    case RecordKind::Trigger: return readWith<TriggerRecord>(readTriggerRecords, parent, fi, page);
+    case RecordKind::MeterError: return readWith<MeterErrorRecord>(readMeterErrorRecords, parent, fi, page);
+    case RecordKind::DCCharger: return readWith<DCChargerRecord>(readDCChargerRecords, parent, fi, page);
+    case RecordKind::CTRatio: return readWith<CTRatioRecord>(readCTRatioRecords, parent, fi, page);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void kindTable_data();
+    void kindTable();
+    void paging_data();
+    void paging();
+    void pageFarPastEnd();
+    void missingPartKeepsCounters();
+    void hostileStorePath_data();
+    void hostileStorePath();
+    void partPathLeavesEntryAlone_data();
+    void partPathLeavesEntryAlone();
+    void meterErrorWordOrder();
+    void dcChargerValuesAfterStamp();
+    void timeStamps_data();
+    void timeStamps();
+    void bcd();
+    void recordAt();
+    void recordAtUsesRealSize();
+    void recordAtCheckedOnEmptyPart();
+    void pageFromPath();
+    void screenshotPart();
+    void taskParts();
+    void concurrentReads();
+
+private:
+    QString partPath(const char *ext) const
+    {
+        return m_parent + QString::fromLatin1(kVahPath).replace(QStringLiteral("VAH"), QLatin1String(ext));
+    }
+    QTemporaryDir m_dir;
+    QString m_parent;
+};
+
+void TestRecords::init()
+{
+    m_parent = m_dir.path() + QLatin1Char('/');
+    QDir(m_parent + "MYDB").removeRecursively();
+    QVERIFY(QDir().mkpath(m_parent + "MYDB/DATA/00000007"));
+}
+
+void TestRecords::kindTable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<int>("stampAt");
+    auto row = [](const char *name, RecordKind k, int size, int perPage, int cap, int stampAt) {
+        QTest::newRow(name) << int(k) << size << perPage << cap << stampAt;
+    };
+    row("VahRecord", RecordKind::Vah, 352, 600, 600000, 344);
+    row("WaveRecord", RecordKind::Wave, 316, 600, 600000, 308);
+    row("HarmonicRecord", RecordKind::Harmonic, 15052, 600, 50000, 15044);
+    row("InterharmonicRecord", RecordKind::Interharmonic, 5116, 600, 50000, 5108);
+    row("DipSwellRecord", RecordKind::DipSwell, 112, 600, 600000, 104);
+    row("PowerEnergyRecord", RecordKind::PowerEnergy, 808, 600, 600000, 800);
+    row("UnbalanceRecord", RecordKind::Unbalance, 532, 600, 600000, 524);
+    row("FlickerRecord1M", RecordKind::Flicker1M, 28, 600, 600000, 20);
+    row("FlickerRecordPst", RecordKind::FlickerPst, 32, 60, 60000, 24);
+    row("FlickerRecordPlt", RecordKind::FlickerPlt, 32, 5, 5000, 24);
+    row("PQSummaryRecord", RecordKind::PQSummary, 800, 600, 600000, 792);
+    row("FrequencyRecord", RecordKind::Frequency, 28, 600, 600000, 20);
+    row("TriggerRecord", RecordKind::Trigger, 244, 600, 600000, 236);
+    row("MeterErrorRecord", RecordKind::MeterError, 4340, 600, 600000, 4332);
+    row("DCChargerRecord", RecordKind::DCCharger, 196, 600, 600000, 180);
+    row("CTRatioRecord", RecordKind::CTRatio, 60, 600, 600000, 52);
+}
+
+// The table, and each kind's reader on a file of one page plus one record:
+// page 0 is full, page 1 holds the last record, all records are read at once.
+void TestRecords::kindTable()
+{
+    QFETCH(int, kind);
+    QFETCH(int, size);
+    QFETCH(int, perPage);
+    QFETCH(int, cap);
+    QFETCH(int, stampAt);
+    const RecordKindInfo &info = recordKindInfo(RecordKind(kind));
+    QCOMPARE(QString::fromLatin1(info.name), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(int(info.size), size);
+    QCOMPARE(info.perPage, perPage);
+    QCOMPARE(info.readAllCap, cap);
+    QCOMPARE(int(info.timeStampOffset), stampAt);
+
+    const int n = perPage + 1;
+    QVERIFY(writeFixtureFile(partPath("000"), records(n, size, stampAt)));
+    const FILE_INFO fi = entryFor(kVahPath);
+    QCOMPARE(readKind(RecordKind(kind), m_parent, fi, 0), (QVector<int>{perPage, 0, (perPage - 1) % 60, perPage}));
+    QCOMPARE(readKind(RecordKind(kind), m_parent, fi, 1), (QVector<int>{1, perPage, perPage % 60, 1}));
+    QCOMPARE(readKind(RecordKind(kind), m_parent, fi, -1), (QVector<int>{n, 0, perPage % 60, n}));
+    QCOMPARE(readKind(RecordKind(kind), m_parent, fi, 2), QVector<int>{0});
+}
+
+void TestRecords::paging_data()
+{
+    QTest::addColumn<int>("recordCount");
+    QTest::addColumn<int>("extraBytes");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("pageBytes");
+    QTest::addColumn<int>("firstIndex");
+    QTest::newRow("0 records") << 0 << 0 << 0 << 0 << 0 << -1;
+    QTest::newRow("1 record") << 1 << 0 << 0 << 1 << 352 << 0;
+    QTest::newRow("599 records") << 599 << 0 << 0 << 599 << 599 * 352 << 0;
+    QTest::newRow("600 records") << 600 << 0 << 0 << 600 << 211200 << 0;
+    QTest::newRow("600 records, page 1") << 600 << 0 << 1 << 0 << 0 << -1;
+    QTest::newRow("601 records, page 1") << 601 << 0 << 1 << 1 << 352 << 600;
+    QTest::newRow("1000 records, page 1") << 1000 << 0 << 1 << 400 << 140800 << 600;
+    QTest::newRow("1000 records, page 2") << 1000 << 0 << 2 << 0 << 0 << -1;
+    QTest::newRow("1000 records, all") << 1000 << 0 << -1 << 1000 << 352000 << 0;
+    QTest::newRow("1200 records, page 1") << 1200 << 0 << 1 << 600 << 211200 << 600;
+    QTest::newRow("1200 records, all") << 1200 << 0 << -1 << 1200 << 422400 << 0;
+    QTest::newRow("partial record, page 1") << 600 << 100 << 1 << 0 << 100 << -1;
+    QTest::newRow("partial record, page 0") << 599 << 351 << 0 << 599 << 599 * 352 + 351 << 0;
+    QTest::newRow("partial record, all") << 600 << 100 << -1 << 600 << 211300 << 0;
+}
+
+void TestRecords::paging()
+{
+    QFETCH(int, recordCount);
+    QFETCH(int, extraBytes);
+    QFETCH(int, page);
+    QFETCH(int, expected);
+    QFETCH(int, pageBytes);
+    QFETCH(int, firstIndex);
+    const QByteArray bytes = records(recordCount, 352, 344, extraBytes);
+    QVERIFY(writeFixtureFile(partPath("000"), bytes));
+    const FILE_INFO fi = entryFor(kVahPath);
+
+    QVector<VahRecord> list(3); // readers append
+    uint64_t fileBytes = 7, gotPageBytes = 7;
+    QCOMPARE(readVahRecords(m_parent, fi, list, page, 0, fileBytes, gotPageBytes), expected);
+    QCOMPARE(fileBytes, uint64_t(bytes.size()));
+    QCOMPARE(gotPageBytes, uint64_t(pageBytes));
+    QCOMPARE(list.size(), 3 + expected);
+    if (firstIndex >= 0) {
+        QCOMPARE(leading(&list[3]), uint32_t(firstIndex));
+        QCOMPARE(leading(&list.last()), uint32_t(firstIndex + expected - 1));
+    }
+
+    // The raw page reader agrees and never writes past the whole records.
+    const int perPage = page < 0 ? 2000 : 600;
+    QByteArray buffer(perPage * 352 + 16, '\x5A');
+    FILE_INFO copy = fi;
+    Block blocks[2] = {{344, nullptr}, {8, nullptr}};
+    const BlockList bl = listOf(&copy, blocks, 2);
+    QCOMPARE(readRecordPage(m_parent, &bl, buffer.data(), page, perPage, 0, fileBytes, gotPageBytes), expected);
+    QCOMPARE(gotPageBytes, uint64_t(pageBytes));
+    QCOMPARE(buffer.at(expected * 352), '\x5A');
+}
+
+void TestRecords::pageFarPastEnd()
+{
+    QVERIFY(writeFixtureFile(partPath("000"), records(10, 352, 344)));
+    const FILE_INFO fi = entryFor(kVahPath);
+    for (int page : {1, 20000, 2147483647}) {
+        QVector<VahRecord> list;
+        uint64_t fileBytes = 0, pageBytes = 99;
+        QCOMPARE(readVahRecords(m_parent, fi, list, page, 0, fileBytes, pageBytes), 0);
+        QCOMPARE(fileBytes, uint64_t(3520));
+        QCOMPARE(pageBytes, uint64_t(0));
+        QVERIFY(list.isEmpty());
+    }
+}
+
+void TestRecords::missingPartKeepsCounters()
+{
+    const FILE_INFO fi = entryFor(kVahPath);
+    QVector<VahRecord> list;
+    uint64_t fileBytes = 11, pageBytes = 12;
+    QCOMPARE(readVahRecords(m_parent, fi, list, 0, 0, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(fileBytes, uint64_t(11));
+    QCOMPARE(pageBytes, uint64_t(12));
+    QVERIFY(list.isEmpty());
+}
+
+void TestRecords::hostileStorePath_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("dotdot") << QByteArray("MYDB/../../x.VAH");
+    QTest::newRow("dotdot inside") << QByteArray("MYDB/DATA/00000007/../00000007/00000012.VAH");
+    QTest::newRow("absolute") << QByteArray("/tmp/00000012.VAH");
+    QTest::newRow("no NUL") << QByteArray(60, 'A');
+    QByteArray lateDot(58, 'B');
+    lateDot += ".V";
+    QTest::newRow("dot in last two bytes") << lateDot;
+}
+
+// Nothing is read through a path that is not a store path, and the caller's
+// entry is never written.
+void TestRecords::hostileStorePath()
+{
+    QFETCH(QByteArray, field);
+    // Files where a naive rewrite of the extension would lead.
+    QVERIFY(writeFixtureFile(m_dir.path() + "/x.000", records(5, 352, 344)));
+    QVERIFY(writeFixtureFile(partPath("000"), records(5, 352, 344)));
+    FILE_INFO fi = entryFor(QByteArray());
+    std::memcpy(fi.storePath, field.constData(), size_t(field.size()));
+    fi.size = 0xFFFFFFFFu;
+    const FILE_INFO before = fi;
+
+    QVector<VahRecord> list;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readVahRecords(m_parent, fi, list, 0, 0, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(fileBytes, uint64_t(0));
+    char record[352];
+    Block block{352, record};
+    const BlockList bl = listOf(&fi, &block, 1);
+    uint64_t recordBytes = 0;
+    QCOMPARE(readRecordAt(m_parent, &bl, 0, 0, fileBytes, recordBytes), 0);
+    QCOMPARE(recordBytes, uint64_t(0));
+    QCOMPARE(std::memcmp(&fi, &before, sizeof fi), 0);
+}
+
+void TestRecords::partPathLeavesEntryAlone_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<uint>("part");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("part 22") << QByteArray("MYDB/DATA/00000018/00000007.RWV") << 22u << "MYDB/DATA/00000018/00000007.022";
+    QTest::newRow("part 1011") << QByteArray("MYDB/DATA/00000018/00000007.RWV") << 1011u << "MYDB/DATA/00000018/00000007.011";
+    QTest::newRow("backslashes") << QByteArray("\\MYDB\\DATA\\00000018\\00000007.RWV") << 0u << "MYDB/DATA/00000018/00000007.000";
+    QTest::newRow("inner backslashes") << QByteArray("MYDB\\DATA\\00000018\\00000007.RWV") << 3u << "MYDB/DATA/00000018/00000007.003";
+}
+
+void TestRecords::partPathLeavesEntryAlone()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(uint, part);
+    QFETCH(QString, expected);
+    QVERIFY(QDir().mkpath(m_parent + "MYDB/DATA/00000018"));
+    QVERIFY(writeFixtureFile(m_parent + expected, records(2, 316, 308)));
+    const FILE_INFO fi = entryFor(field);
+    const FILE_INFO before = fi;
+    QCOMPARE(dataPartPath(m_parent, fi, part), m_parent + expected);
+    QVector<WaveRecord> list;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readWaveRecords(m_parent, fi, list, 0, part, fileBytes, pageBytes), 2);
+    QCOMPARE(std::memcmp(&fi, &before, sizeof fi), 0);
+}
+
+void TestRecords::meterErrorWordOrder()
+{
+    ByteWriter w(2 * 4340);
+    w.raw(4196, "\x00\x00\xF0\x3F\x00\x00\x00\x00", 8);          // 1.0, high word first
+    w.raw(4204, "\x00\x00\x04\x40\x00\x00\x00\x00", 8);          // 2.5
+    w.raw(4340 + 4196, "\x00\x00\x00\xC0\x00\x00\x00\x00", 8);   // -2.0
+    w.u8(4212, 0x77).u8(4340 + 4331, 0x66);
+    QVERIFY(w.writeTo(partPath("000")));
+    QVector<MeterErrorRecord> list;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readMeterErrorRecords(m_parent, entryFor(kVahPath), list, 0, 0, fileBytes, pageBytes), 2);
+    QCOMPARE(double(list[0].value1), 1.0);
+    QCOMPARE(double(list[0].value2), 2.5);
+    QCOMPARE(double(list[1].value1), -2.0);
+    QCOMPARE(list[0].block2[0], uint8_t(0x77));
+    QCOMPARE(list[1].block2[119], uint8_t(0x66));
+}
+
+void TestRecords::dcChargerValuesAfterStamp()
+{
+    ByteWriter w(196);
+    w.f32(0, 1.5f).u8(180, 0x18).u8(181, 0x12).u8(182, 0x31).f32(188, 3.25f).f32(192, -7.0f);
+    QVERIFY(w.writeTo(partPath("001")));
+    QVector<DCChargerRecord> list;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readDCChargerRecords(m_parent, entryFor(kVahPath), list, 0, 1, fileBytes, pageBytes), 1);
+    QCOMPARE(float(list[0].value1), 3.25f);
+    QCOMPARE(float(list[0].value2), -7.0f);
+    QCOMPARE(bcdToInt(list[0].time.month), 12);
+    QCOMPARE(bcdToInt(list[0].time.day), 31);
+}
+
+void TestRecords::timeStamps_data()
+{
+    QTest::addColumn<QByteArray>("stamp");
+    QTest::addColumn<QString>("shortText");
+    QTest::addColumn<QString>("longText");
+    QTest::newRow("valid") << QByteArray("\x18\x09\x13\x10\x20\x59\x7B\x00", 8) << "18-09-13 10:20:59.123" << "2018-09-13 10:20:59.123";
+    QTest::newRow("leap day") << QByteArray("\x20\x02\x29\x23\x59\x00\xE7\x03", 8) << "20-02-29 23:59:00.999" << "2020-02-29 23:59:00.999";
+    QTest::newRow("0xFF byte") << QByteArray("\xFF\x09\x13\x10\x20\x30\x00\x00", 8) << "--" << "--";
+    QTest::newRow("month 0x13") << QByteArray("\x18\x13\x01\x10\x20\x30\x00\x00", 8) << "--" << "--";
+    QTest::newRow("month 0") << QByteArray("\x18\x00\x01\x10\x20\x30\x00\x00", 8) << "--" << "--";
+    QTest::newRow("nibble 0x1A") << QByteArray("\x18\x1A\x01\x10\x20\x30\x00\x00", 8) << "--" << "--";
+    QTest::newRow("29 Feb 2019") << QByteArray("\x19\x02\x29\x10\x20\x30\x00\x00", 8) << "--" << "--";
+    QTest::newRow("hour 24") << QByteArray("\x18\x09\x13\x24\x00\x00\x00\x00", 8) << "--" << "--";
+    QTest::newRow("1000 ms") << QByteArray("\x18\x09\x13\x10\x20\x30\xE8\x03", 8) << "--" << "--";
+}
+
+void TestRecords::timeStamps()
+{
+    QFETCH(QByteArray, stamp);
+    QFETCH(QString, shortText);
+    QFETCH(QString, longText);
+    RecordTimeStamp ts;
+    std::memcpy(&ts, stamp.constData(), 8);
+    QCOMPARE(ts.text(), shortText);
+    QCOMPARE(ts.text(true), longText);
+    QCOMPARE(ts.isValid(), shortText != "--");
+    QCOMPARE(ts.dateTime().isValid(), ts.isValid());
+    if (ts.isValid())
+        QCOMPARE(ts.dateTime().toString("yyyy-MM-dd hh:mm:ss.zzz"), longText);
+    // The same stamp read out of a raw record at the kind's offset.
+    QByteArray record(28, '\0');
+    record.replace(20, 8, stamp);
+    QCOMPARE(recordTimeStampAt(record.constData(), RecordKind::Frequency).text(true), longText);
+}
+
+void TestRecords::bcd()
+{
+    QCOMPARE(bcdToInt(0x59), 59);
+    QCOMPARE(bcdToInt(0x00), 0);
+    QCOMPARE(bcdToInt(0xFF), 165); // no digit check, by definition; isBcd tells
+    QVERIFY(!isBcd(0xFF) && !isBcd(0x1A) && !isBcd(0xA1) && isBcd(0x99));
+    QCOMPARE(intToBcd(59), 0x59u);
+    QCOMPARE(intToBcd(7), 0x07u);
+    for (uint32_t v = 0; v < 100; ++v)
+        QCOMPARE(bcdToInt(uint8_t(intToBcd(v))), int(v));
+}
+
+void TestRecords::recordAt()
+{
+    // Two screenshot-sized records; the second is read and spread over two blocks.
+    QByteArray bytes(2 * int(kScreenshotBytes), '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 31 + i / 614400);
+    QVERIFY(writeFixtureFile(partPath("000"), bytes));
+    FILE_INFO fi = entryFor(kVahPath);
+    std::vector<char> a(100), b(kScreenshotBytes - 100);
+    Block blocks[2] = {{100, a.data()}, {uint32_t(b.size()), b.data()}};
+    const BlockList bl = listOf(&fi, blocks, 2);
+    uint64_t fileBytes = 0, recordBytes = 0;
+    QCOMPARE(readRecordAt(m_parent, &bl, 1, 0, fileBytes, recordBytes), 1);
+    QCOMPARE(fileBytes, uint64_t(bytes.size()));
+    QCOMPARE(recordBytes, uint64_t(kScreenshotBytes));
+    QCOMPARE(QByteArray(a.data(), 100), bytes.mid(614400, 100));
+    QCOMPARE(QByteArray(b.data(), int(b.size())), bytes.mid(614500));
+
+    // Past the end: 0, counters set, blocks zeroed.
+    fileBytes = recordBytes = 0;
+    QCOMPARE(readRecordAt(m_parent, &bl, 2, 0, fileBytes, recordBytes), 0);
+    QCOMPARE(fileBytes, uint64_t(bytes.size()));
+    QCOMPARE(recordBytes, uint64_t(kScreenshotBytes));
+    QCOMPARE(a[5], '\0');
+
+    // A truncated record: what exists is read, the rest is zero, the result fails.
+    QVERIFY(writeFixtureFile(partPath("000"), bytes.left(614400 + 50)));
+    QCOMPARE(readRecordAt(m_parent, &bl, 1, 0, fileBytes, recordBytes), 0);
+    QCOMPARE(QByteArray(a.data(), 50), bytes.mid(614400, 50));
+    QCOMPARE(QByteArray(a.data() + 50, 50), QByteArray(50, '\0'));
+}
+
+// The entry's recorded size is the analyser's claim; the file is the truth.
+void TestRecords::recordAtUsesRealSize()
+{
+    QVERIFY(writeFixtureFile(partPath("000"), records(3, 352, 344)));
+    for (uint32_t recorded : {0u, 352u, 0xFFFFFFFFu}) {
+        FILE_INFO fi = entryFor(kVahPath);
+        fi.size = recorded;
+        char buf[352];
+        Block block{352, buf};
+        const BlockList bl = listOf(&fi, &block, 1);
+        uint64_t fileBytes = 0, recordBytes = 0;
+        QCOMPARE(readRecordAt(m_parent, &bl, 2, 0, fileBytes, recordBytes), 1);
+        QCOMPARE(leading(buf), 2u);
+        QCOMPARE(fileBytes, uint64_t(3 * 352));
+        QCOMPARE(readRecordAt(m_parent, &bl, 3, 0, fileBytes, recordBytes), 0);
+    }
+}
+
+void TestRecords::recordAtCheckedOnEmptyPart()
+{
+    FILE_INFO fi = entryFor(kVahPath);
+    char buf[16];
+    Block block{16, buf};
+    const BlockList bl = listOf(&fi, &block, 1);
+    uint64_t fileBytes = 5, recordBytes = 6;
+    QVERIFY(!readRecordAtChecked(m_parent, &bl, 0, 11, fileBytes, recordBytes));
+    QVERIFY(writeFixtureFile(partPath("011"), QByteArray()));
+    QVERIFY(!readRecordAtChecked(m_parent, &bl, 0, 11, fileBytes, recordBytes));
+    QCOMPARE(fileBytes, uint64_t(5));
+    QCOMPARE(recordBytes, uint64_t(6));
+    QVERIFY(writeFixtureFile(partPath("011"), QByteArray(16, 'z')));
+    QVERIFY(readRecordAtChecked(m_parent, &bl, 0, 11, fileBytes, recordBytes));
+    QCOMPARE(buf[15], 'z');
+}
+
+void TestRecords::pageFromPath()
+{
+    const QString path = m_dir.path() + "/events.001";
+    QVERIFY(writeFixtureFile(path, QByteArray()));
+    QByteArray buffer(10 * 640, '\0');
+    uint64_t fileBytes = 3, pageBytes = 4;
+    QCOMPARE(readRecordPageFromPath(path, buffer.data(), 0, 10, 640, fileBytes, pageBytes), 0);
+    QCOMPARE(fileBytes, uint64_t(3));
+    QCOMPARE(pageBytes, uint64_t(4));
+    QVERIFY(writeFixtureFile(path, records(25, 640, 632)));
+    QCOMPARE(readRecordPageFromPath(path, buffer.data(), 2, 10, 640, fileBytes, pageBytes), 5);
+    QCOMPARE(leading(buffer.constData()), 20u);
+    QCOMPARE(pageBytes, uint64_t(5 * 640));
+    QCOMPARE(readRecordPageFromPath(m_dir.path() + "/none", buffer.data(), 0, 10, 640, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(readRecordPageFromPath(path, buffer.data(), 0, 10, 0, fileBytes, pageBytes), kReadFailed);
+}
+
+void TestRecords::screenshotPart()
+{
+    QVERIFY(QDir().mkpath(m_parent + "MYDB/DATA/00000022"));
+    const QString base = m_parent + "MYDB/DATA/00000022/00000004.";
+    const FILE_INFO fi = entryFor("MYDB/DATA/00000022/00000004.SCR");
+    std::vector<char> pixels(kScreenshotBytes, '\x01');
+    QVERIFY(!readScreenshot(m_parent, fi, pixels.data()));
+    QCOMPARE(pixels[0], '\0');
+    // The image in the entry's own file is used when there is no part 0...
+    QVERIFY(writeFixtureFile(base + "SCR", QByteArray(int(kScreenshotBytes), '\x22')));
+    QVERIFY(readScreenshot(m_parent, fi, pixels.data()));
+    QCOMPARE(pixels[kScreenshotBytes - 1], '\x22');
+    // ...and part 0 wins when it exists.
+    QVERIFY(writeFixtureFile(base + "000", QByteArray(int(kScreenshotBytes), '\x33')));
+    QVERIFY(readScreenshot(m_parent, fi, pixels.data()));
+    QCOMPARE(pixels[0], '\x33');
+    // A short part fails, with the missing bytes zero.
+    QVERIFY(writeFixtureFile(base + "000", QByteArray(1000, '\x44')));
+    QVERIFY(!readScreenshot(m_parent, fi, pixels.data()));
+    QCOMPARE(pixels[999], '\x44');
+    QCOMPARE(pixels[1000], '\0');
+}
+
+void TestRecords::taskParts()
+{
+    QCOMPARE(taskDataPart(7, RecordKind::Vah), 0);
+    QCOMPARE(taskDataPart(13, RecordKind::Flicker1M), 12);
+    QCOMPARE(taskDataPart(13, RecordKind::FlickerPst), 13);
+    QCOMPARE(taskDataPart(13, RecordKind::FlickerPlt), 14);
+    QCOMPARE(taskDataPart(15, RecordKind::PQSummary), 8);
+    QCOMPARE(taskDataPart(15, RecordKind::Frequency), 15);
+    QCOMPARE(taskDataPart(25, RecordKind::DCCharger), -1);
+    // No two measurements of a task share a data part.
+    for (const TaskDataPart &a : kTaskDataParts)
+        for (const TaskDataPart &b : kTaskDataParts)
+            if (&a != &b)
+                QVERIFY(a.part != b.part);
+}
+
+// Reads from several threads at once return each file's own records.
+void TestRecords::concurrentReads()
+{
+    for (int t = 0; t < 4; ++t)
+        QVERIFY(writeFixtureFile(partPath(QByteArray::number(t + 100).constData()), records(700 + t, 352, 344)));
+    const FILE_INFO fi = entryFor(kVahPath);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                QVector<VahRecord> list;
+                uint64_t fileBytes = 0, pageBytes = 0;
+                const int n = readVahRecords(m_parent, fi, list, 1, uint32_t(t + 100), fileBytes, pageBytes);
+                if (n != 100 + t || leading(&list.last()) != uint32_t(699 + t))
+                    ++failures;
+            }
+        });
+    for (std::thread &th : threads)
+        th.join();
+    QCOMPARE(failures.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "tst_records.moc"

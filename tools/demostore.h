@@ -1,0 +1,38 @@
+#pragma once
+// Generates a complete demo store: settings and task files and measurement
+// files of every kind, each with its ".SET" sibling and its data parts,
+// registered in the master, TYPE, DATE and TYPEDATE lists.
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace demo {
+
+struct Options
+{
+    QString parentFolder; // the store is parentFolder/MYDB
+    QDateTime start = QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::UTC);
+    int durationSeconds = 86400;
+    int intervalSeconds = 1;  // VAH record interval
+    int vahRecords = -1;      // -1: duration / interval
+    int wiringCode = 2;
+    bool vahPerWiringFamily = false; // one more VAH file for each other wiring family
+    bool badInputs = false; // a missing ".SET", a truncated part, a hostile storePath
+    double nominalVoltage = 220.0; // 220 V, or 57.7 V behind a 100:1 PT (values in kV)
+    uint32_t seed = 20240305;
+};
+
+struct Summary
+{
+    int entries = 0;
+    qint64 bytes = 0;
+    QString error;
+};
+
+// False (with Summary::error) when the folder already holds a store or a write fails.
+bool generateDemoStore(const Options &options, Summary *summary = nullptr);
+// Writes one Qt data-stream string: the absolute parent folder ending in "/".
+bool writeParentPathFile(const QString &file, const QString &parentFolder);
+
+} // namespace demo
