@@ -144,6 +144,7 @@ void FileManagement::on_pushButton_clicked()
 FileManagementCategory::FileManagementCategory(QWidget *parent)
     : QWidget(parent), form(new Ui::FileManagementCategory)
 {
+    initFileIcons();
     form->setupUi(this);
     // Button n (object name "toolButton", "toolButton_2" ...) sends category n - 1.
     for (int n = 1; n <= 27; ++n) {

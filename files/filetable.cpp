@@ -20,6 +20,15 @@ const char *const kHeaders[5] = {
 };
 } // namespace
 
+void initFileIcons()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(fileicons);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 MyStandardItemModel::MyStandardItemModel(QObject *parent) : QStandardItemModel(parent) {}
 
 QVariant MyStandardItemModel::data(const QModelIndex &index, int role) const
@@ -42,6 +51,7 @@ QVariant MyStandardItemModel::headerData(int section, Qt::Orientation orientatio
 
 MyItemDelegate::MyItemDelegate(QObject *parent) : QItemDelegate(parent)
 {
+    initFileIcons();
     typeIcons.reserve(kIconCount);
     for (int n = 0; n < kIconCount; ++n)
         typeIcons.append(QPixmap(typeIconPath(n)));
@@ -96,8 +106,10 @@ void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate
     view->setColumnWidth(ColModified, 150);
     view->resizeColumnToContents(ColSize);
     view->setColumnWidth(ColRemark, 600);
-    // Header clicks flip the indicator, which gives the order of the next sort.
+    // Header clicks flip the indicator, which gives the order of the next sort;
+    // nothing is marked until the first sort.
     view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->horizontalHeader()->setSortIndicatorShown(true);
     if (!editable)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,6 +122,7 @@ void sortFileTable(QTableView *view, int column)
 
 void fillTypeCombo(QComboBox *combo, const char *context, int lastTypeIndex)
 {
+    initFileIcons();
     combo->insertItem(combo->count(), QIcon(), QCoreApplication::translate(context, "全部文件"), QVariant());
     for (int t = 0; t <= lastTypeIndex && t < kIconCount; ++t)
         combo->insertItem(combo->count(), QIcon(typeIconPath(t)), QCoreApplication::translate(context, typeLabel(t)),

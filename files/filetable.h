@@ -38,6 +38,9 @@ private:
     QVector<QPixmap> typeIcons;
 };
 
+// Makes the type and category icons (":/mainwindow/images/...") available.
+void initFileIcons();
+
 // Columns of a file table.
 enum FileColumn { ColName = 0, ColType, ColModified, ColSize, ColRemark, ColIndex, FileColumnCount };
 
