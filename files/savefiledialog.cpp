@@ -138,7 +138,7 @@ void SaveFileDialog::fail(const QString &why)
     UiPrompt::warning(this, tr("保存失败"), why);
 }
 
-FILE_INFO SaveFileDialog::newSetupEntry() const
+FILE_INFO SaveFileDialog::fillNewEntry() const
 {
     FILE_INFO e{};
     encodeGbkField(form->lineEdit_2->text(), e.name, sizeof e.name);
@@ -149,7 +149,7 @@ FILE_INFO SaveFileDialog::newSetupEntry() const
     return e;
 }
 
-FILE_INFO SaveFileDialog::taskEntry() const
+FILE_INFO SaveFileDialog::fillTaskEntry() const
 {
     // A stored task keeps its whole record (path, slots, day key); a new task
     // starts from a clean one.
@@ -233,7 +233,7 @@ bool SaveFileDialog::saveNow()
         fail(tr("没有可保存的内容。"));
         return false;
     }
-    FILE_INFO entry = m_saveKind == 5 ? taskEntry() : newSetupEntry();
+    FILE_INFO entry = m_saveKind == 5 ? fillTaskEntry() : fillNewEntry();
     if (!storeEntry(folder, entry))
         return false;
     lastSaved = entry;

@@ -241,6 +241,19 @@ private slots:
         Q_UNUSED(before);
     }
 
+    void aRegistrationThatFailsIsUndone()
+    {
+        // The day list of setups cannot be written: files, lists and counters go back.
+        const QString typeDate3 = target + "MYDB/SYS/TYPEDATE/00000003";
+        QVERIFY(QDir(typeDate3).removeRecursively());
+        fixture::writeFile(typeDate3, "blocked");
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[1])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(target), before);
+    }
+
     void unreadableCountersRefuseTheTransfer()
     {
         QFile::remove(target + "MYDB/SYS/CFG.SYS");
