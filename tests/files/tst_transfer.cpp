@@ -223,6 +223,28 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
+    void aReadOnlyTargetFolderLeavesTheTargetConsistent()
+    {
+        const QString data7 = target + "MYDB/DATA/00000007";
+        QVERIFY(QFile::setPermissions(data7, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(data7 + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) { // root writes anyway
+            probe.remove();
+            QFile::setPermissions(data7, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("folder permissions do not bind this user");
+        }
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QFile::setPermissions(data7, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(report.copied.size(), 1);
+        QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
+        QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
+        QVERIFY(QDir(data7).entryList(QDir::Files | QDir::Hidden) == QStringList({"00000000.000", "00000001.000"}));
+        Q_UNUSED(before);
+    }
+
     void aTargetFolderThatCannotBeWrittenLeavesTheTargetConsistent()
     {
         // The recordings' folder is a file: nothing can be created in it.
