@@ -29,6 +29,7 @@ void MainWindow::on_action_triggered()
 {
     ensureStoreFolder();
     auto *dialog = new OpenFileDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose); // a new dialog for every command
     dialog->setWindowIcon(QIcon(QStringLiteral(":/mainwindow/images/open.png")));
     dialog->setWindowTitle(tr("打开文件"));
     dialog->setModal(true);
@@ -38,6 +39,7 @@ void MainWindow::on_action_triggered()
 static void showTransferDialog(MainWindow *window, const QString &title, int mode)
 {
     auto *dialog = new DownloadUploadDialog(window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowIcon(QIcon(QStringLiteral(":/mainwindow/images/paste.png")));
     dialog->setWindowTitle(title);
     dialog->setTransferMode(mode);
@@ -78,6 +80,7 @@ void MainWindow::runningWidget(int category)
 void MainWindow::on_actionAbout_triggered()
 {
     auto *about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
     about->show();
 }
 
