@@ -14,7 +14,6 @@
 #include <QObjectList>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 
 class QStandardItemModel;
 class QTableWidget;
@@ -42,22 +41,7 @@ public:
     // True when the voltage ratio is 1 by single-precision fuzzy comparison.
     bool isUnityVoltageRatio() const;
 
-    // Prepares a record slider (a QwtSlider) for `count` records: one step
-    // per record, scale 0 to count - 1, the value kept inside it.
-    template <class Slider>
-    static void setSliderRange(Slider *slider, int count)
-    {
-        if (!slider)
-            return;
-        const int last = std::max(count - 1, 0);
-        slider->setScaleMaxMajor(last);
-        slider->setScaleMaxMinor(0);
-        slider->setScaleStepSize(count > 0 ? 1 : 0);
-        slider->setTotalSteps(uint(last));
-        slider->setScale(0, last);
-        if (count <= 0 || slider->value() >= count)
-            slider->setValue(last);
-    }
+    // (The record sliders are prepared by setSliderRange of the plot library.)
 
     // Puts a new centred item with `text` on the grey cell background into
     // the cell; an item the cell held is discarded.

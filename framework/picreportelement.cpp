@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QIODevice>
+#include <QImage>
 
 PicReportElement &PicReportElement::operator=(const PicReportElement &other)
 {
@@ -20,44 +21,79 @@ QDataStream &operator<<(QDataStream &out, const PicReportElement &element)
     return out;
 }
 
-QDataStream &operator>>(QDataStream &in, PicReportElement &element)
+namespace {
+
+// Reads the lines and the picture; the picture as a QImage, so that worker
+// threads can read pieces (a QPixmap's stream form is its image).
+void readPiece(QDataStream &in, QStringList &texts, QImage &image)
 {
-    element.texts.clear();
-    element.pixmap = QPixmap();
+    texts.clear();
+    image = QImage();
     qint32 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok)
-        return in;
+        return;
     // Every string takes at least its 4-byte length, so a count that the rest
     // of the device cannot hold is damage, not a reason to allocate.
     const QIODevice *device = in.device();
     const qint64 left = device ? device->bytesAvailable() : 0;
     if (count < 0 || qint64(count) * 4 > left) {
         in.setStatus(QDataStream::ReadCorruptData);
-        return in;
+        return;
     }
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString line;
         in >> line;
         if (in.status() == QDataStream::Ok)
-            element.texts.append(line);
+            texts.append(line);
     }
     if (in.status() == QDataStream::Ok)
-        in >> element.pixmap;
+        in >> image;
+}
+
+// Opens and reads a piece file; false when missing, unreadable or damaged.
+bool readPieceFile(const QFileInfo &file, QStringList &texts, QImage &image)
+{
+    QFile f(file.filePath());
+    if (!file.exists() || !f.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&f);
+    readPiece(in, texts, image);
+    return in.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+QDataStream &operator>>(QDataStream &in, PicReportElement &element)
+{
+    QImage image;
+    readPiece(in, element.texts, image);
+    element.pixmap = QPixmap::fromImage(image);
     return in;
 }
 
 bool readPieceFile(const QFileInfo &file, PicReportElement &element)
 {
-    QFile f(file.filePath());
-    if (!file.exists() || !f.open(QIODevice::ReadOnly)) {
+    if (!file.exists()) {
         element.valid = false;
         return false;
     }
-    QDataStream in(&f);
-    in >> element;
-    element.valid = in.status() == QDataStream::Ok;
+    QImage image;
+    element.valid = readPieceFile(file, element.texts, image);
+    element.pixmap = QPixmap::fromImage(image);
     return element.valid;
+}
+
+bool readPieceContent(const QFileInfo &file, QStringList *texts, QImage *image)
+{
+    QStringList t;
+    QImage i;
+    const bool ok = readPieceFile(file, t, i);
+    if (texts)
+        *texts = t;
+    if (image)
+        *image = i;
+    return ok;
 }
 
 bool loadReportPiece(const QString &baseName, PicReportElement &element)

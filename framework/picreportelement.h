@@ -4,6 +4,7 @@
 // line count, the lines as QStrings, then the picture as a QPixmap.
 
 #include <QFileInfo>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
@@ -32,5 +33,8 @@ QDataStream &operator>>(QDataStream &in, PicReportElement &element);
 // Reads a piece file into `element`; a missing or unreadable file leaves it
 // empty and not valid. Returns `element.valid`.
 bool readPieceFile(const QFileInfo &file, PicReportElement &element);
+// The same without QPixmap, for worker threads: false when the file is
+// missing, unreadable or damaged (what could be read is still returned).
+bool readPieceContent(const QFileInfo &file, QStringList *texts, QImage *image);
 // Reads "report_temp/" + baseName + ".dat".
 bool loadReportPiece(const QString &baseName, PicReportElement &element);

@@ -10,8 +10,8 @@ bool showStatusMessage(QWidget *widget, const QString &text, int milliseconds)
     for (QObject *o = widget; o; o = o->parent()) {
         const QMetaObject *meta = o->metaObject();
         if (meta->indexOfMethod("showStatusMessage(QString,int)") >= 0)
-            return QMetaObject::invokeMethod(o, "showStatusMessage", Qt::DirectConnection, Q_ARG(QString, text),
-                                             Q_ARG(int, milliseconds));
+            return QMetaObject::invokeMethod(o, "showStatusMessage", Qt::DirectConnection,
+                                             Q_ARG(QString, text), Q_ARG(int, milliseconds));
     }
     return false;
 }

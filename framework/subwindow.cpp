@@ -48,42 +48,50 @@ const char *const kViewLabels[] = {
 
 // Title labels by file kind (kind 7 is never translated).
 const KindText kKindLabels[] = {
-    {8, QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | ")},    {9, QT_TRANSLATE_NOOP("SubWindow", "谐波 | ")},
-    {10, QT_TRANSLATE_NOOP("SubWindow", "间谐波 | ")},     {11, QT_TRANSLATE_NOOP("SubWindow", "功率能量 | ")},
-    {12, QT_TRANSLATE_NOOP("SubWindow", "不平衡 | ")},     {13, QT_TRANSLATE_NOOP("SubWindow", "闪变 | ")},
-    {14, QT_TRANSLATE_NOOP("SubWindow", "浪涌 | ")},       {15, QT_TRANSLATE_NOOP("SubWindow", "电能质量 | ")},
-    {16, QT_TRANSLATE_NOOP("SubWindow", "瞬变 | ")},       {17, QT_TRANSLATE_NOOP("SubWindow", "触发记录 | ")},
-    {18, QT_TRANSLATE_NOOP("SubWindow", "波形 | ")},       {19, QT_TRANSLATE_NOOP("SubWindow", "电能损耗计算 | ")},
-    {20, QT_TRANSLATE_NOOP("SubWindow", "逆变器效率 | ")}, {21, QT_TRANSLATE_NOOP("SubWindow", "电机效率 | ")},
+    {8, QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | ")},
+    {9, QT_TRANSLATE_NOOP("SubWindow", "谐波 | ")},
+    {10, QT_TRANSLATE_NOOP("SubWindow", "间谐波 | ")},
+    {11, QT_TRANSLATE_NOOP("SubWindow", "功率能量 | ")},
+    {12, QT_TRANSLATE_NOOP("SubWindow", "不平衡 | ")},
+    {13, QT_TRANSLATE_NOOP("SubWindow", "闪变 | ")},
+    {14, QT_TRANSLATE_NOOP("SubWindow", "浪涌 | ")},
+    {15, QT_TRANSLATE_NOOP("SubWindow", "电能质量 | ")},
+    {16, QT_TRANSLATE_NOOP("SubWindow", "瞬变 | ")},
+    {17, QT_TRANSLATE_NOOP("SubWindow", "触发记录 | ")},
+    {18, QT_TRANSLATE_NOOP("SubWindow", "波形 | ")},
+    {19, QT_TRANSLATE_NOOP("SubWindow", "电能损耗计算 | ")},
+    {20, QT_TRANSLATE_NOOP("SubWindow", "逆变器效率 | ")},
+    {21, QT_TRANSLATE_NOOP("SubWindow", "电机效率 | ")},
 };
 
 // Default export names by file kind (7 "VAH" and the fallback "data" are never translated).
 const KindText kExportNames[] = {
-    {8, QT_TRANSLATE_NOOP("SubWindow", "骤升骤降")},  {9, QT_TRANSLATE_NOOP("SubWindow", "谐波")},
-    {10, QT_TRANSLATE_NOOP("SubWindow", "间谐波")},   {11, QT_TRANSLATE_NOOP("SubWindow", "功率能量")},
-    {12, QT_TRANSLATE_NOOP("SubWindow", "不平衡")},   {13, QT_TRANSLATE_NOOP("SubWindow", "闪变")},
-    {14, QT_TRANSLATE_NOOP("SubWindow", "浪涌")},     {15, QT_TRANSLATE_NOOP("SubWindow", "电能质量")},
-    {16, QT_TRANSLATE_NOOP("SubWindow", "瞬变")},     {17, QT_TRANSLATE_NOOP("SubWindow", "触发记录")},
-    {18, QT_TRANSLATE_NOOP("SubWindow", "波形")},     {19, QT_TRANSLATE_NOOP("SubWindow", "电能损耗计算")},
+    {8, QT_TRANSLATE_NOOP("SubWindow", "骤升骤降")},    {9, QT_TRANSLATE_NOOP("SubWindow", "谐波")},
+    {10, QT_TRANSLATE_NOOP("SubWindow", "间谐波")},     {11, QT_TRANSLATE_NOOP("SubWindow", "功率能量")},
+    {12, QT_TRANSLATE_NOOP("SubWindow", "不平衡")},     {13, QT_TRANSLATE_NOOP("SubWindow", "闪变")},
+    {14, QT_TRANSLATE_NOOP("SubWindow", "浪涌")},       {15, QT_TRANSLATE_NOOP("SubWindow", "电能质量")},
+    {16, QT_TRANSLATE_NOOP("SubWindow", "瞬变")},       {17, QT_TRANSLATE_NOOP("SubWindow", "触发记录")},
+    {18, QT_TRANSLATE_NOOP("SubWindow", "波形")},       {19, QT_TRANSLATE_NOOP("SubWindow", "电能损耗计算")},
     {20, QT_TRANSLATE_NOOP("SubWindow", "逆变器效率")}, {21, QT_TRANSLATE_NOOP("SubWindow", "电机效率")},
     {26, QT_TRANSLATE_NOOP("SubWindow", "CT变比")},
 };
 
-template <size_t N>
-const char *lookup(const KindText (&table)[N], int kind)
+template <size_t N> const char *lookup(const KindText (&table)[N], int kind)
 {
-    const auto it = std::find_if(std::begin(table), std::end(table), [kind](const KindText &k) { return k.kind == kind; });
+    const auto it = std::find_if(std::begin(table), std::end(table),
+                                 [kind](const KindText &k) { return k.kind == kind; });
     return it == std::end(table) ? nullptr : it->text;
 }
 
 QString noteTitle()
 {
-    return trSub("提示");
+    return QCoreApplication::translate("SubWindow", "提示");
 }
 
 // Writes `text` into the current export: numbers as numbers, "--" and
 // anything that is no number as text.
-void writeTextOrNumber(xlsx::Document &doc, int row, int column, const QString &text, const xlsx::Format &format)
+void writeTextOrNumber(xlsx::Document &doc, int row, int column, const QString &text,
+                       const xlsx::Format &format)
 {
     if (text.isEmpty())
         return;
@@ -109,7 +117,7 @@ SubWindow::~SubWindow()
 
 QString SubWindow::saveFailedText()
 {
-    return trSub("保存失败");
+    return QCoreApplication::translate("SubWindow", "保存失败");
 }
 
 QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
@@ -236,6 +244,17 @@ bool SubWindow::addToPicReport()
     return QDir().mkpath(dir.absolutePath());
 }
 
+bool SubWindow::storeReportPiece(QWidget *display, const QStringList &texts)
+{
+    if (!SubWindow::addToPicReport())
+        return false;
+    PicReportElement element;
+    if (display)
+        element.pixmap = display->grab();
+    element.texts = texts;
+    return saveReportElement(&element);
+}
+
 bool SubWindow::saveReportElement(PicReportElement *element)
 {
     if (!element)
@@ -264,8 +283,11 @@ void SubWindow::drawAllData()
 
 QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix)
 {
-    const QString filter = suffix == QLatin1String(".txt") ? trSub("文件 (*.txt)") : trSub("文件 (*.xlsx)");
-    QString name = UiPrompt::getSaveFileName(parent, trSub("保存"), defaultExportName(file.kind), filter);
+    const QString filter = suffix == QLatin1String(".txt")
+                               ? QCoreApplication::translate("SubWindow", "文件 (*.txt)")
+                               : QCoreApplication::translate("SubWindow", "文件 (*.xlsx)");
+    QString name = UiPrompt::getSaveFileName(parent, QCoreApplication::translate("SubWindow", "保存"),
+                                             defaultExportName(file.kind), filter);
     if (name.isEmpty())
         return QString();
     if (!name.endsWith(suffix))
@@ -385,7 +407,9 @@ QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const Te
 
 qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage)
 {
-    QProgressDialog progress(trSub("正在导出..."), trSub("取消"), 0, std::max(pageCount, 0), parent);
+    QProgressDialog progress(QCoreApplication::translate("SubWindow", "正在导出..."),
+                             QCoreApplication::translate("SubWindow", "取消"), 0, std::max(pageCount, 0),
+                             parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(800);
     qint64 total = 0;
@@ -397,7 +421,9 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
             break;
         total += n;
         if (pageCount > 0)
-            progress.setValue(std::min(p + 1, pageCount));
+            progress.setValue(std::min(p + 1, pageCount)); // shows the dialog once it takes long
+        else
+            QCoreApplication::processEvents(); // unknown length: no bar, but stay responsive
     }
     return total;
 }
@@ -407,16 +433,19 @@ QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 rec
     if (records < 0)
         return QString(); // cancelled in the progress dialog
     if (records == 0) {
-        UiPrompt::information(parent, noteTitle(), trSub("没有可导出的数据"));
+        UiPrompt::information(parent, noteTitle(),
+                              QCoreApplication::translate("SubWindow", "没有可导出的数据"));
         return QString();
     }
     if (!saved) {
         UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
-    QString text = trSub("保存成功");
+    QString text = QCoreApplication::translate("SubWindow", "保存成功");
     if (sheets > 1)
-        text += "\n" + trSub("数据超过一个工作表的行数，已续写到 %1 个工作表").arg(sheets);
+        text +=
+            "\n" + QCoreApplication::translate("SubWindow", "数据超过一个工作表的行数，已续写到 %1 个工作表")
+                       .arg(sheets);
     UiPrompt::information(parent, noteTitle(), text);
     return path;
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -99,6 +100,16 @@ public:
     bool isFromTask() const { return fromTask; }
     void setFromTask(bool on) { fromTask = on; }
     bool isExcelExportable() const { return canExportExcel; }
+    // The size of a full page of the main reader and of the 10-minute flicker
+    // reader, for lastPage (e.g. 600 records of 352 bytes).
+    void setPageSize(int recordsPerPage, uint32_t recordSize)
+    {
+        fullPageBytes = uint32_t(std::max(recordsPerPage, 0)) * recordSize;
+    }
+    void setFlickerPageSize(int recordsPerPage, uint32_t recordSize)
+    {
+        fullPageBytes2 = uint32_t(std::max(recordsPerPage, 0)) * recordSize;
+    }
     bool isDrawAllDataPossible() const { return canDrawAllData; }
 
     // The page's window title for an entry and view code.
@@ -124,7 +135,7 @@ public:
     // constant-memory workbook (continuing on a new sheet with the header
     // repeated past a sheet's last row), saves and reports. `page`, the
     // records and byte counters of the view stay as they were. `pageCount`
-    // (0 when unknown) drives the cancellable progress dialog. Returns the
+    // drives the cancellable progress dialog (0 when unknown: no dialog). Returns the
     // written path, or empty when cancelled, empty or failed.
     QString exportAllPages(QWidget *parent, const QStringList &header, int pageCount,
                            const ExportPageWriter &writePage);
@@ -138,6 +149,11 @@ public:
     // N advances only when the piece was written. Returns success.
     bool saveReportElement(PicReportElement *element);
     static int reportElementCount() { return reportElementCounter; }
+    // What every view's addToPicReport override does after the base: makes
+    // sure the folder exists, stores a grab of `display` (the whole widget at
+    // its size) with the caption lines (the title, then for measurement views
+    // "接线方式: " + the wiring-mode name). Returns whether it was written.
+    bool storeReportPiece(QWidget *display, const QStringList &texts);
 
 protected:
     xlsx::Format numberFormat;

@@ -9,8 +9,8 @@ UiPrompt::Handler &handler()
     return h;
 }
 
-UiPromptRequest request(UiPromptRequest::Kind kind, QWidget *parent, const QString &title, const QString &text,
-                        const QString &filter = QString())
+UiPromptRequest request(UiPromptRequest::Kind kind, QWidget *parent, const QString &title,
+                        const QString &text, const QString &filter = QString())
 {
     UiPromptRequest r;
     r.kind = kind;
@@ -71,7 +71,8 @@ QString UiPrompt::getSaveFileName(QWidget *parent, const QString &caption, const
                                   const QString &filter)
 {
     bool answered;
-    const UiPromptAnswer a = ask(request(UiPromptRequest::SaveFile, parent, caption, selection, filter), &answered);
+    const UiPromptAnswer a =
+        ask(request(UiPromptRequest::SaveFile, parent, caption, selection, filter), &answered);
     return answered ? a.path : QFileDialog::getSaveFileName(parent, caption, selection, filter);
 }
 
@@ -79,13 +80,15 @@ QString UiPrompt::getOpenFileName(QWidget *parent, const QString &caption, const
                                   const QString &filter)
 {
     bool answered;
-    const UiPromptAnswer a = ask(request(UiPromptRequest::OpenFile, parent, caption, folder, filter), &answered);
+    const UiPromptAnswer a =
+        ask(request(UiPromptRequest::OpenFile, parent, caption, folder, filter), &answered);
     return answered ? a.path : QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 QString UiPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder)
 {
     bool answered;
-    const UiPromptAnswer a = ask(request(UiPromptRequest::ExistingDirectory, parent, caption, folder), &answered);
+    const UiPromptAnswer a =
+        ask(request(UiPromptRequest::ExistingDirectory, parent, caption, folder), &answered);
     return answered ? a.path : QFileDialog::getExistingDirectory(parent, caption, folder);
 }

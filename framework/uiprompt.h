@@ -15,9 +15,9 @@ struct UiPromptRequest
     enum Kind { Information, Critical, Warning, Question, SaveFile, OpenFile, ExistingDirectory };
     Kind kind = Information;
     QWidget *parent = nullptr;
-    QString title;   // caption of the box or dialog
-    QString text;    // message text, or the starting selection / folder of a file dialog
-    QString filter;  // file dialogs only
+    QString title;  // caption of the box or dialog
+    QString text;   // message text, or the starting selection / folder of a file dialog
+    QString filter; // file dialogs only
 };
 
 struct UiPromptAnswer
@@ -31,7 +31,8 @@ class UiPrompt
 public:
     using Handler = std::function<UiPromptAnswer(const UiPromptRequest &)>;
 
-    static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text);
+    static QMessageBox::StandardButton information(QWidget *parent, const QString &title,
+                                                   const QString &text);
     static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text);
     static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text);
     // Yes / No question; returns the button pressed.

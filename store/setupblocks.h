@@ -8,9 +8,41 @@
 #include <cstdint>
 
 #pragma pack(push, 1)
-struct InstrumentSetupBlock1 { uint8_t raw[104]; };
-struct InstrumentSetupBlock2 { uint8_t raw[104]; };
-struct InstrumentSetupBlock3 { uint8_t raw[24]; };
+struct InstrumentSetupBlock1
+{
+    int32_t reserved0;
+    char ownerId[52];
+    int32_t languageIndex;
+    int32_t dateFormatIndex;
+    int32_t timeZoneIndex;
+    char clockDate[11];   // "yyyy-MM-dd"
+    char clockTime[9];    // "hh:mm:ss"
+    int32_t digitsIndex;
+    int32_t phaseLabelIndex;
+    int32_t phaseColourIndex;
+    int32_t cursorColourIndex;
+};
+struct InstrumentSetupBlock2
+{
+    int32_t reserved0;
+    int32_t backlightBrightness;
+    int32_t backlightTimeout;
+    char localIp[16];
+    char subnetMask[16];
+    char gateway[16];
+    int32_t localPort;
+    char serverIp[16];
+    char cellularIp[16];
+    int32_t cellularPort;
+    int32_t wirelessModeIndex;
+};
+struct InstrumentSetupBlock3
+{
+    int32_t reserved0;
+    int32_t baudRateIndex;
+    char masterAddress[7];
+    char slaveAddress[9];
+};
 
 struct MeasurementSetupBlock1
 {
@@ -42,14 +74,73 @@ struct MeasurementSetupBlock2
     char testUnit[50];             // GBK
 };
 
-struct LimitsSetupBlock1 { uint8_t raw[48]; };
-struct LimitsSetupBlock2 { uint8_t raw[44]; };
-struct LimitsSetupBlock3 { uint8_t raw[48]; };
-struct LimitsSetupBlock4 { uint8_t raw[48]; };
-struct LimitsSetupBlock5 { uint8_t raw[16]; };
+struct LimitsSetupBlock1
+{
+    int32_t reserved0;
+    int32_t limitGroup;   // 0 GB, 1 EN50160, 2 user defined
+    float voltageDeviationUpper1, voltageDeviationLower1, voltageDeviationProbability2;
+    float voltageDeviationUpper2, voltageDeviationLower2;
+    float frequencyUpper1, frequencyLower1, frequencyProbability2, frequencyUpper2, frequencyLower2;
+};
+struct LimitsSetupBlock2
+{
+    int32_t reserved0;
+    float unbalanceUpper1, unbalanceProbability2, unbalanceUpper2;
+    float pstUpper1, pstProbability2, pstUpper2;
+    float pltUpper1, pltProbability2, pltUpper2;
+    int32_t thdReference;
+};
+struct LimitsSetupBlock3
+{
+    int32_t reserved0;
+    float thdUpper1, thdProbability2, thdUpper2;
+    int32_t oddHarmonicReference;
+    float oddHarmonicUpper1, oddHarmonicProbability2, oddHarmonicUpper2;
+    int32_t evenHarmonicReference;
+    float evenHarmonicUpper1, evenHarmonicProbability2, evenHarmonicUpper2;
+};
+struct LimitsSetupBlock4
+{
+    int32_t reserved0;
+    int32_t swellReference;
+    float swellThreshold, swellHysteresis;
+    int32_t swellsPerWeek;
+    int32_t dipReference;
+    float dipThreshold, dipHysteresis;
+    int32_t dipsPerWeek;
+    float interruptionThreshold, interruptionHysteresis;
+    int32_t interruptionsPerWeek;
+};
+struct LimitsSetupBlock5
+{
+    int32_t reserved0;
+    int32_t inrushReferenceCurrent;
+    float inrushThreshold, inrushHysteresis;
+};
 
-struct RecordingSetupBlock1 { uint8_t raw[56]; };
-struct RecordingSetupBlock2 { uint8_t raw[36]; };
+struct RecordingSetupBlock1
+{
+    int32_t reserved0;
+    int32_t preTriggerCycles, postTriggerCycles;
+    int32_t voltageStepTrigger, voltageStepPercent;
+    int32_t currentStepTrigger, currentStepPercent;
+    int32_t negSeqVoltageTrigger, negSeqVoltagePercent;
+    int32_t zeroSeqVoltageTrigger, zeroSeqVoltagePercent;
+    int32_t voltageThdTrigger, voltageThdPercent;
+    int32_t currentThdTrigger;
+};
+struct RecordingSetupBlock2
+{
+    int32_t reserved0;
+    int32_t currentThdPercent;
+    int32_t freqHighTrigger;
+    float freqHighLimit;
+    int32_t freqLowTrigger;
+    float freqLowLimit;
+    int32_t steadyStateLogging;
+    int32_t loggingInterval;
+    int32_t transientVoltageLimit;
+};
 
 // Present only in the ".SET" files the analyser writes beside its measurements.
 struct WaveformScaleBlock { uint8_t raw[44]; };
@@ -80,6 +171,13 @@ static_assert(sizeof(LimitsSetupBlock5) == 16);
 static_assert(sizeof(RecordingSetupBlock1) == 56 && sizeof(RecordingSetupBlock2) == 36);
 static_assert(sizeof(WaveformScaleBlock) == 44);
 static_assert(sizeof(TaskBlock) == 440);
+static_assert(offsetof(InstrumentSetupBlock1, clockDate) == 68 && offsetof(InstrumentSetupBlock1, digitsIndex) == 88);
+static_assert(offsetof(InstrumentSetupBlock2, cellularIp) == 80 && offsetof(InstrumentSetupBlock2, wirelessModeIndex) == 100);
+static_assert(offsetof(InstrumentSetupBlock3, slaveAddress) == 15);
+static_assert(offsetof(LimitsSetupBlock2, thdReference) == 40 && offsetof(LimitsSetupBlock3, evenHarmonicUpper2) == 44);
+static_assert(offsetof(LimitsSetupBlock4, interruptionsPerWeek) == 44 && offsetof(LimitsSetupBlock5, inrushHysteresis) == 12);
+static_assert(offsetof(RecordingSetupBlock1, currentThdTrigger) == 52);
+static_assert(offsetof(RecordingSetupBlock2, transientVoltageLimit) == 32);
 static_assert(offsetof(MeasurementSetupBlock1, monitoringPosition) == 36);
 static_assert(offsetof(MeasurementSetupBlock1, neutralCurrentInputIndex) == 136);
 static_assert(offsetof(MeasurementSetupBlock2, operatingCondition) == 28);

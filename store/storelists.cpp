@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <functional>
 #include <cstring>
 
 namespace {
@@ -246,6 +247,29 @@ int saveStoreSysFiles(const QString &parent)
     return ok;
 }
 
+bool gatherContent(const BlockList &list, const std::function<bool(int64_t)> &write)
+{
+    QMutexLocker lock(&pageBufferLock());
+    int64_t gathered = 0;
+    bool wrote = false;
+    for (int b = 0; b < list.count; ++b) {
+        const Block &block = list.blocks[b];
+        for (uint32_t done = 0; done < block.length;) {
+            const uint32_t n = std::min<uint32_t>(block.length - done, uint32_t(kPageBufferSize - gathered));
+            std::memcpy(pageBuffer + gathered, block.data + done, n);
+            gathered += n;
+            done += n;
+            if (gathered == kPageBufferSize) {
+                if (!write(gathered))
+                    return false;
+                gathered = 0;
+                wrote = true;
+            }
+        }
+    }
+    return (gathered == 0 && wrote) || write(gathered);
+}
+
 int dateListSlot(const QString &parent, const char *storedAt, int &slot, int &second)
 {
     QMutexLocker lock(&pageBufferLock());
@@ -292,26 +316,12 @@ int writeStoreEntry(const QString &parent, BlockList *list, int mode, bool appen
     const QString path = storeFilePath(parent, e);
     if (path.isEmpty())
         return 0;
-    int64_t gathered = 0;
-    bool first = true, ok = true;
-    auto flush = [&] {
-        ok = ok && appendFileBlock(path, pageBuffer, first ? append : true, gathered) == gathered;
+    bool first = true;
+    const bool ok = gatherContent(*list, [&](int64_t bytes) {
+        const bool done = appendFileBlock(path, pageBuffer, first ? append : true, bytes) == bytes;
         first = false;
-        gathered = 0;
-    };
-    for (int b = 0; b < list->count; ++b) {
-        const Block &block = list->blocks[b];
-        for (uint32_t done = 0; done < block.length;) {
-            const uint32_t n = std::min<uint32_t>(block.length - done, uint32_t(kPageBufferSize - gathered));
-            std::memcpy(pageBuffer + gathered, block.data + done, n);
-            gathered += n;
-            done += n;
-            if (gathered == kPageBufferSize)
-                flush();
-        }
-    }
-    if (gathered > 0 || first)
-        flush();
+        return done;
+    });
     return ok ? 1 : 0;
 }
 

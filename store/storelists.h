@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // Results are 1 (done) or 0 (failed or refused).
 int loadStoreSysFiles(QString parent);
@@ -29,6 +30,10 @@ int writeStoreEntry(const QString &parent, BlockList *list, int mode, bool appen
 int addDateListRecord(const QString &parent, BlockList *list);
 int addTypeListRecord(const QString &parent, BlockList *list);
 int addTypeDateListRecord(const QString &parent, BlockList *list);
+
+// Gathers the list's blocks in pageBuffer and hands each full buffer, then
+// the rest (also when the blocks hold no bytes at all), to write(bytes).
+bool gatherContent(const BlockList &list, const std::function<bool(int64_t)> &write);
 
 // Page readers: continue 0 starts over, 1 returns the next page. The result
 // is the number of live entries copied into destination (room for 40); 0 ends.

@@ -1,6 +1,7 @@
 #include "storing.h"
 
 #include "blockio.h"
+#include "fileutil.h"
 #include "layout.h"
 #include "storelists.h"
 #include "storepath.h"
@@ -86,44 +87,8 @@ QString contentPath(const QString &parent, const FILE_INFO &entry)
 bool writeBlocksReplacing(const QString &path, const BlockList &list)
 {
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    for (int b = 0; b < list.count; ++b) {
-        const Block &block = list.blocks[b];
-        for (uint32_t done = 0; done < block.length;) {
-            const uint32_t n = std::min<uint32_t>(block.length - done, kPageBufferSize);
-            std::memcpy(pageBuffer, block.data + done, n);
-            if (out.write(pageBuffer, n) != n)
-                return false;
-            done += n;
-        }
-    }
-    return out.commit();
-}
-
-// A copy under a temporary name, renamed over the target; the same file
-// spelled two ways is left alone.
-bool copyReplacing(const QString &source, const QString &target)
-{
-    const QString canonSource = QFileInfo(source).canonicalFilePath();
-    if (canonSource.isEmpty() || !QFileInfo(source).isFile())
-        return false;
-    if (canonSource == QFileInfo(target).canonicalFilePath())
-        return true;
-    QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    for (;;) {
-        const qint64 n = in.read(pageBuffer, kPageBufferSize);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        if (out.write(pageBuffer, n) != n)
-            return false;
-    }
-    return out.commit();
+    return out.open(QIODevice::WriteOnly)
+        && gatherContent(list, [&](int64_t bytes) { return out.write(pageBuffer, bytes) == bytes; }) && out.commit();
 }
 
 // Base names (8 digits) already used in a kind folder.
@@ -135,34 +100,6 @@ QSet<QString> usedNumbers(const QString &folder)
         used.insert(n.left(8));
     return used;
 }
-
-// Draws the next file number of the kind that names no file in its folder
-// and sets storePath. False when the kind's folder is missing.
-bool drawFreeName(const QString &parent, FILE_INFO &e)
-{
-    char folder[64] = {};
-    kindFolder(folder, e.kind);
-    const QString absFolder = parent + QLatin1String(folder);
-    if (!QFileInfo(absFolder).isDir())
-        return false;
-    const QSet<QString> used = usedNumbers(absFolder);
-    for (int tries = 0; tries <= used.size(); ++tries) {
-        char name[32] = {};
-        storeFileName(name, e.kind, 1);
-        if (!name[0])
-            return false;
-        if (used.contains(QString::fromLatin1(name, 8)))
-            continue;
-        char path[sizeof e.storePath + 1] = {};
-        appendCString(path, folder);
-        appendCString(path, name);
-        std::memset(e.storePath, 0, sizeof e.storePath);
-        std::memcpy(e.storePath, path, std::min(sizeof e.storePath - 1, std::strlen(path)));
-        return true;
-    }
-    return false;
-}
-
 
 int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile)
 {
@@ -184,7 +121,7 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
 
     e.masterSlot = nextMasterListSlot();
     e.masterFile = cfgCounterTable[0];
-    if (!drawFreeName(parent, e))
+    if (!drawFreeStorePath(parent, e))
         return fail();
     std::memcpy(e.storedAt, e.modified, sizeof e.storedAt);
     nextTypeListSlot(e.kind, e.typeSlot, e.typeFolder);
@@ -211,7 +148,7 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
     if (task && hasStorePath(setupFile)) {
         const QString source = storeFilePath(parent, *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
-        if (source.isEmpty() || sibling.isEmpty() || !copyReplacing(source, sibling)) {
+        if (source.isEmpty() || sibling.isEmpty() || !copyFileReplace(source, sibling, true)) {
             removeCreated();
             return fail();
         }
@@ -290,6 +227,33 @@ int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
 
 } // namespace
 
+int drawFreeStorePath(const QString &parentIn, FILE_INFO &e)
+{
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    char folder[64] = {};
+    kindFolder(folder, e.kind);
+    const QString absFolder = parent + QLatin1String(folder);
+    if (!QFileInfo(absFolder).isDir())
+        return 0;
+    const QSet<QString> used = usedNumbers(absFolder);
+    for (int tries = 0; tries <= used.size(); ++tries) {
+        char name[32] = {};
+        storeFileName(name, e.kind, 1);
+        if (!name[0])
+            return 0;
+        if (used.contains(QString::fromLatin1(name, 8)))
+            continue;
+        char path[sizeof e.storePath + 1] = {};
+        appendCString(path, folder);
+        appendCString(path, name);
+        std::memset(e.storePath, 0, sizeof e.storePath);
+        std::memcpy(e.storePath, path, std::min(sizeof e.storePath - 1, std::strlen(path)));
+        return 1;
+    }
+    return 0;
+}
+
 void setEntryText(char *field, int width, const char *text)
 {
     const int len = text ? int(strnlen(text, kTextScanMax)) : 0;
@@ -325,7 +289,7 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     if (hasStorePath(setupFile)) {
         const QString source = storeFilePath(parent, *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
-        result = !source.isEmpty() && !sibling.isEmpty() && copyReplacing(source, sibling);
+        result = !source.isEmpty() && !sibling.isEmpty() && copyFileReplace(source, sibling, true);
     }
     if (writeAtSlots(parent, e).failed)
         result = 0;

@@ -35,6 +35,11 @@ int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name,
 int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified);
 int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const char *modified);
 
+// Draws the next number of the entry's kind (from the loaded counters) that
+// names no file in the kind's folder, and sets storePath to it; 0 when the
+// folder is missing or no number can be drawn.
+int drawFreeStorePath(const QString &parent, FILE_INFO &entry);
+
 // Copies a C text (GBK) into a fixed-width field of FILE_INFO: cut on a
 // character boundary, NUL-terminated, the rest of the field zeroed.
 void setEntryText(char *field, int width, const char *text);

@@ -371,10 +371,11 @@ Record RecordMaker::unbalance(double t0, double t1) const
 
 Record RecordMaker::flicker1M(double t0, double t1) const
 {
+    // One-minute values scatter around the short-term severity of their time.
+    const double tm = (t0 + t1) / 2;
     Record r(kFlicker1MSize);
     for (int p = 0; p < 3; ++p)
-        r.f32(4 * p, m_net.pst(p, t1) * (0.85 + 0.2 * m_net.noise(90 + p, t1, 60)));
-    (void)t0;
+        r.f32(4 * p, m_net.pst(p, tm) * (0.85 + 0.2 * m_net.noise(90 + p, tm, 60)));
     return r.stamp(20, timeAt(t1));
 }
 
@@ -672,9 +673,10 @@ QVector<EventItem> RecordMaker::events(const Disturbance &d) const
     case DisturbanceKind::Transient: first = 28; break;
     default: break;
     }
+    // The phases of one disturbance are seen a few milliseconds apart.
     for (int p = 0; p < 3; ++p)
         if (d.affects(p))
-            out.append({d.start + 0.003 * p, first + p, d.level * 100, d.duration});
+            out.append({d.start + 0.003 * out.size(), first + p, d.level * 100, d.duration});
     return out;
 }
 

@@ -25,6 +25,9 @@ const char *const kWiringNames[11] = {
     "三相三角形带中心抽头高压相脚", "开口三角形带两个变压绕组", "单相带中性线", "单相带两相电压,无中性线",
     "分相", "逆变器效率"};
 
+// The PT of a 57.7 V measurement: 10 kV / 100 V.
+constexpr double kPtRatio57V = 100.0;
+
 // Limit flags that give rows in the event lists and counts in the summary.
 constexpr uint32_t kSummaryFlagMask = 0xFFFu | (1u << 15) | (1u << 16);
 
@@ -82,7 +85,7 @@ private:
     void planBadInputs();
 
     Options m_o;
-    double m_span;
+    double m_uScale;
     std::unique_ptr<Network> m_net;
     std::unique_ptr<RecordMaker> m_maker;
     std::vector<std::unique_ptr<RecordMaker>> m_extraMakers;
@@ -97,12 +100,11 @@ Generator::Generator(const Options &o) : m_o(o)
 {
     if (!m_o.parentFolder.endsWith('/'))
         m_o.parentFolder += '/';
-    const int vahCount = o.vahRecords > 0 ? o.vahRecords : std::max(1, o.durationSeconds / o.intervalSeconds);
-    m_span = std::max<double>(o.durationSeconds, double(vahCount) * o.intervalSeconds);
     const int secondOfDay = o.start.time().msecsSinceStartOfDay() / 1000;
     m_net = std::make_unique<Network>(o.nominalVoltage, 200.0, o.durationSeconds, o.seed, secondOfDay);
-    const double uScale = o.nominalVoltage < 100 ? 100.0 / 1000.0 : 1.0;
-    m_maker = std::make_unique<RecordMaker>(*m_net, o.wiringCode, o.start, uScale);
+    // Behind a PT the analyser stores primary voltages in kV (and powers in kW).
+    m_uScale = o.nominalVoltage < 100 ? kPtRatio57V / 1000.0 : 1.0;
+    m_maker = std::make_unique<RecordMaker>(*m_net, o.wiringCode, o.start, m_uScale);
 }
 
 SettingsSpec Generator::spec(int wiringCode) const
@@ -110,7 +112,7 @@ SettingsSpec Generator::spec(int wiringCode) const
     SettingsSpec s;
     s.wiringCode = wiringCode;
     s.nominalVoltage = m_o.nominalVoltage;
-    s.ptRatio = m_o.nominalVoltage < 100 ? 100.0 : 1.0;
+    s.ptRatio = m_o.nominalVoltage < 100 ? kPtRatio57V : 1.0;
     s.intervalCode = intervalCodeFor(m_o.intervalSeconds);
     s.clock = m_o.start;
     return s;
@@ -430,7 +432,7 @@ void Generator::planVahPerFamily()
     for (int code : {2, 0, 9, 7, 8}) {
         if (wiringFamily(code) == mainFamily)
             continue;
-        m_extraMakers.push_back(std::make_unique<RecordMaker>(*m_net, code, m_o.start, m_o.nominalVoltage < 100 ? 0.1 : 1.0));
+        m_extraMakers.push_back(std::make_unique<RecordMaker>(*m_net, code, m_o.start, m_uScale));
         const RecordMaker *m = m_extraMakers.back().get();
         const double d = m_o.durationSeconds;
         add(7, "VAH-W" + QString::number(code), remark(QStringLiteral("电压电流频率"), code), at(0), code,

@@ -315,9 +315,10 @@ bool Document::writeStreamed(int row, int column, const Cell &cell)
     }
     lxw_worksheet *ws = s.sheets[sheet];
     const lxw_error e =
-        cell.isText ? worksheet_write_string(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1),
-                                             clippedUtf8(cell.text).constData(), fmt)
-                    : worksheet_write_number(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1), cell.number, fmt);
+        cell.isText
+            ? worksheet_write_string(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1),
+                                     clippedUtf8(cell.text).constData(), fmt)
+            : worksheet_write_number(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1), cell.number, fmt);
     return e == LXW_NO_ERROR;
 }
 
@@ -327,7 +328,8 @@ bool Document::mergeCells(int firstRow, int firstColumn, int lastRow, int lastCo
     if (m_stream || !inRange(firstRow, firstColumn) || !inRange(lastRow, lastColumn) || lastRow < firstRow ||
         lastColumn < firstColumn)
         return false;
-    m_sheets[m_current].merges.push_back({firstRow, firstColumn, lastRow, lastColumn, text, formatIndex(format)});
+    m_sheets[m_current].merges.push_back(
+        {firstRow, firstColumn, lastRow, lastColumn, text, formatIndex(format)});
     return true;
 }
 
@@ -351,7 +353,8 @@ bool Document::setRowHeight(int row, double points)
         return false;
     if (m_stream) {
         // Constant-memory rows take their height before their cells.
-        return worksheet_set_row(m_stream->sheets.back(), lxw_row_t(row - 1), points, nullptr) == LXW_NO_ERROR;
+        return worksheet_set_row(m_stream->sheets.back(), lxw_row_t(row - 1), points, nullptr) ==
+               LXW_NO_ERROR;
     }
     m_sheets[m_current].rowHeights[row] = points;
     return true;
@@ -362,8 +365,8 @@ bool Document::setColumnWidth(int firstColumn, int lastColumn, double width)
     if (!inRange(1, firstColumn) || !inRange(1, lastColumn) || lastColumn < firstColumn || width < 0)
         return false;
     if (m_stream)
-        return worksheet_set_column(m_stream->sheets.back(), lxw_col_t(firstColumn - 1), lxw_col_t(lastColumn - 1),
-                                    width, nullptr) == LXW_NO_ERROR;
+        return worksheet_set_column(m_stream->sheets.back(), lxw_col_t(firstColumn - 1),
+                                    lxw_col_t(lastColumn - 1), width, nullptr) == LXW_NO_ERROR;
     m_sheets[m_current].columnWidths.push_back({{firstColumn, lastColumn}, width});
     return true;
 }
@@ -431,7 +434,8 @@ bool Document::saveAs(const QString &path)
             break;
         }
         for (const auto &w : sheet.columnWidths)
-            worksheet_set_column(ws, lxw_col_t(w.first.first - 1), lxw_col_t(w.first.second - 1), w.second, nullptr);
+            worksheet_set_column(ws, lxw_col_t(w.first.first - 1), lxw_col_t(w.first.second - 1), w.second,
+                                 nullptr);
         for (const auto &h : sheet.rowHeights)
             worksheet_set_row(ws, lxw_row_t(h.first - 1), h.second, nullptr);
         for (const auto &m : sheet.merges)
@@ -442,10 +446,10 @@ bool Document::saveAs(const QString &path)
             const lxw_row_t r = lxw_row_t(entry.first.first - 1);
             const lxw_col_t c = lxw_col_t(entry.first.second - 1);
             const Cell &cell = entry.second;
-            const lxw_error e = cell.isText
-                                    ? worksheet_write_string(ws, r, c, clippedUtf8(cell.text).constData(),
-                                                             fmt(cell.format))
-                                    : worksheet_write_number(ws, r, c, cell.number, fmt(cell.format));
+            const lxw_error e =
+                cell.isText
+                    ? worksheet_write_string(ws, r, c, clippedUtf8(cell.text).constData(), fmt(cell.format))
+                    : worksheet_write_number(ws, r, c, cell.number, fmt(cell.format));
             ok &= e == LXW_NO_ERROR;
         }
         for (const auto &img : sheet.images) {
@@ -454,9 +458,10 @@ bool Document::saveAs(const QString &path)
             o.y_offset = img.yOffset;
             o.x_scale = img.xScale;
             o.y_scale = img.yScale;
-            ok &= worksheet_insert_image_buffer_opt(ws, lxw_row_t(img.row - 1), lxw_col_t(img.column - 1),
-                                                    reinterpret_cast<const unsigned char *>(img.png.constData()),
-                                                    size_t(img.png.size()), &o) == LXW_NO_ERROR;
+            ok &= worksheet_insert_image_buffer_opt(
+                      ws, lxw_row_t(img.row - 1), lxw_col_t(img.column - 1),
+                      reinterpret_cast<const unsigned char *>(img.png.constData()), size_t(img.png.size()),
+                      &o) == LXW_NO_ERROR;
         }
     }
     const lxw_error e = workbook_close(wb);

@@ -59,8 +59,8 @@ public:
     bool write(const QString &cell, const QString &text, const Format &format = Format());
     bool write(const QString &cell, double value, const Format &format = Format());
     // Merges the range; `text` goes into its first cell.
-    bool mergeCells(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString &text = QString(),
-                    const Format &format = Format());
+    bool mergeCells(int firstRow, int firstColumn, int lastRow, int lastColumn,
+                    const QString &text = QString(), const Format &format = Format());
     // The image's top-left corner sits `xOffset`/`yOffset` pixels into the cell.
     bool insertImage(int row, int column, const QImage &image, int xOffset = 0, int yOffset = 0,
                      double xScale = 1.0, double yScale = 1.0);
@@ -109,7 +109,10 @@ private:
     };
     struct Stream;
 
-    static bool inRange(int row, int column) { return row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns; }
+    static bool inRange(int row, int column)
+    {
+        return row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns;
+    }
     int formatIndex(const Format &format);
     bool writeCell(int row, int column, Cell &&cell);
     bool writeStreamed(int row, int column, const Cell &cell);

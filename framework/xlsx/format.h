@@ -23,15 +23,15 @@ public:
 
     bool isDefault() const { return *this == Format(); }
 
-    QString numberFormat;  // e.g. "0.0000"; empty = General
+    QString numberFormat; // e.g. "0.0000"; empty = General
     bool bold = false;
-    double fontSize = 0;   // 0 = workbook default
-    QString fontName;      // empty = workbook default
-    QColor fontColor;      // invalid = default
-    QColor fillColor;      // invalid = no fill
+    double fontSize = 0; // 0 = workbook default
+    QString fontName;    // empty = workbook default
+    QColor fontColor;    // invalid = default
+    QColor fillColor;    // invalid = no fill
     HAlign hAlign = HAlignNone;
     VAlign vAlign = VAlignNone;
-    bool border = false;   // thin border on all four sides
+    bool border = false; // thin border on all four sides
     bool wrap = false;
 
     bool operator==(const Format &o) const

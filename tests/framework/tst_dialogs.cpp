@@ -90,11 +90,16 @@ void TestDialogs::fixup_data()
     addBounds();
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fixed");
-    QTest::newRow("above") << 1.0 << 100000.0 << 2 << "200000" << "100000.00";
-    QTest::newRow("below") << 1.0 << 100000.0 << 2 << "0.2" << "1.00";
-    QTest::newRow("inside") << 1.0 << 100000.0 << 2 << "5" << "5";
-    QTest::newRow("no number") << 1.0 << 100000.0 << 2 << "x" << "x";
-    QTest::newRow("tiny bottom") << 0.000001 << 999999.0 << 6 << "0" << "0.000001";
+    QTest::newRow("above") << 1.0 << 100000.0 << 2 << "200000"
+                           << "100000.00";
+    QTest::newRow("below") << 1.0 << 100000.0 << 2 << "0.2"
+                           << "1.00";
+    QTest::newRow("inside") << 1.0 << 100000.0 << 2 << "5"
+                            << "5";
+    QTest::newRow("no number") << 1.0 << 100000.0 << 2 << "x"
+                               << "x";
+    QTest::newRow("tiny bottom") << 0.000001 << 999999.0 << 6 << "0"
+                                 << "0.000001";
 }
 
 void TestDialogs::fixup()
@@ -115,15 +120,22 @@ void TestDialogs::typing_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("acceptable");
-    QTest::newRow("0.5") << 0.000001 << 999999.0 << 6 << "0.5" << "0.5" << true;
-    QTest::newRow("0.000001") << 0.000001 << 999999.0 << 6 << "0.000001" << "0.000001" << true;
+    QTest::newRow("0.5") << 0.000001 << 999999.0 << 6 << "0.5"
+                         << "0.5" << true;
+    QTest::newRow("0.000001") << 0.000001 << 999999.0 << 6 << "0.000001"
+                              << "0.000001" << true;
     // "0.000000" can no longer reach the minimum, so the sixth zero is refused.
-    QTest::newRow("sixth zero refused") << 0.000001 << 999999.0 << 6 << "0.0000001" << "0.000001" << true;
-    QTest::newRow("47") << 45.0 << 50.0 << 1 << "47.5" << "47.5" << true;
-    QTest::newRow("above top refused") << 45.0 << 50.0 << 1 << "51" << "5" << false;
-    QTest::newRow("too many decimals") << 1.0 << 100000.0 << 2 << "2.345" << "2.34" << true;
+    QTest::newRow("sixth zero refused") << 0.000001 << 999999.0 << 6 << "0.0000001"
+                                        << "0.000001" << true;
+    QTest::newRow("47") << 45.0 << 50.0 << 1 << "47.5"
+                        << "47.5" << true;
+    QTest::newRow("above top refused") << 45.0 << 50.0 << 1 << "51"
+                                       << "5" << false;
+    QTest::newRow("too many decimals") << 1.0 << 100000.0 << 2 << "2.345"
+                                       << "2.34" << true;
     // "0." cannot reach 1 with two decimals: the point is refused.
-    QTest::newRow("point below one refused") << 1.0 << 100000.0 << 2 << "0.5" << "05" << true;
+    QTest::newRow("point below one refused") << 1.0 << 100000.0 << 2 << "0.5"
+                                             << "05" << true;
 }
 
 void TestDialogs::typing()

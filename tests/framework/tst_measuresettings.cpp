@@ -83,7 +83,7 @@ void TestMeasureSettings::readsSettings()
     QCOMPARE(m.currentRatio, 20.0f);
     QCOMPARE(m.wiringCode(), 3);
     QCOMPARE(m.wiringFamilyCode(), 2);
-    QCOMPARE(m.setupBlocks().instrument1.raw[0], uint8_t(0x11));
+    QCOMPARE(reinterpret_cast<const uint8_t *>(&m.setupBlocks().instrument1)[0], uint8_t(0x11));
     float ua;
     std::memcpy(&ua, m.waveformScale().raw, 4);
     QCOMPARE(ua, 0.5f);
@@ -142,7 +142,8 @@ void TestMeasureSettings::badRatiosGiveOne()
 {
     QTemporaryDir dir;
     const QString root = dir.path() + "/";
-    QVERIFY(writeFixtureFile(root + kSetPath, setFile(2, std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f)));
+    QVERIFY(
+        writeFixtureFile(root + kSetPath, setFile(2, std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f)));
     MeasureDateAndSetting m;
     QVERIFY(m.readSettings(root, entryAt(kPath), 0));
     QCOMPARE(m.voltageRatio, 1.0f);

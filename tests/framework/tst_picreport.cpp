@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <memory>
 
 class TestPicReport : public QObject
 {
@@ -19,6 +21,7 @@ private slots:
     void truncatedPiece();
     void missingFile();
     void loadByBaseName();
+    void readInWorkerThread();
 };
 
 namespace {
@@ -152,6 +155,35 @@ void TestPicReport::loadByBaseName()
     QVERIFY(loadReportPiece("reportElement3", r));
     QCOMPARE(r.texts, QStringList{"x"});
     QDir::setCurrent(old);
+}
+
+void TestPicReport::readInWorkerThread()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reportElement1.dat");
+    PicReportElement e;
+    e.texts << "a"
+            << "b";
+    QPixmap pix(12, 10);
+    pix.fill(Qt::yellow);
+    e.pixmap = pix;
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(written(e));
+    f.close();
+    QStringList texts;
+    QImage image;
+    bool ok = false;
+    std::unique_ptr<QThread> t(
+        QThread::create([&] { ok = readPieceContent(QFileInfo(path), &texts, &image); }));
+    t->start();
+    QVERIFY(t->wait(10000));
+    QVERIFY(ok);
+    QCOMPARE(texts, (QStringList{"a", "b"}));
+    QCOMPARE(image.size(), QSize(12, 10));
+    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::yellow));
+    QVERIFY(!readPieceContent(QFileInfo(dir.filePath("none.dat")), &texts, &image));
+    QVERIFY(texts.isEmpty());
 }
 
 QTEST_MAIN(TestPicReport)

@@ -1,5 +1,7 @@
 #include "bytewriter.h"
 #include "picreportelement.h"
+#include "promptrecorder.h"
+#include "statusmessage.h"
 #include "subwindow.h"
 #include "timespandialog.h"
 
@@ -26,9 +28,9 @@ public:
         loadedPages << page;
     }
     using SubWindow::currentMarker;
+    using SubWindow::file;
     using SubWindow::fileBytes;
     using SubWindow::fileBytes2;
-    using SubWindow::file;
     using SubWindow::fullPageBytes;
     using SubWindow::fullPageBytes2;
     using SubWindow::markers;
@@ -48,6 +50,18 @@ FILE_INFO entry(int kind, const QByteArray &name, const QByteArray &modified)
     std::memcpy(&f, w.bytes().constData(), sizeof f);
     return f;
 }
+
+// Stands in for the main window: anything with an invokable showStatusMessage.
+class StatusWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList shown;
+    Q_INVOKABLE void showStatusMessage(const QString &text, int ms)
+    {
+        shown << text + "/" + QString::number(ms);
+    }
+};
 
 } // namespace
 
@@ -69,6 +83,9 @@ private slots:
     void defaultNames();
     void timeSpanDialog();
     void reportPieces();
+    void reportPieceOfView();
+    void drawAllData();
+    void statusMessage();
 };
 
 void TestSubWindow::initialState()
@@ -112,7 +129,8 @@ void TestSubWindow::lastPageByRecords()
     QFETCH(int, lastPage);
     Page p;
     p.file = entry(7, "a", "");
-    p.fullPageBytes = 600 * 352;
+    p.setPageSize(600, 352);
+    QCOMPARE(p.fullPageBytes, 600u * 352u);
     p.fileBytes = uint32_t(records) * 352;
     // The page last read was a short one: it must not change the count.
     p.pageBytes = 50 * 352;
@@ -145,6 +163,12 @@ void TestSubWindow::lastPageSecondPair()
     p.pageBytes2 = 32 * 600;
     QVERIFY(p.lastPage());
     QCOMPARE(p.page, 2);
+    // A short page last read does not change the count once the page size is known.
+    p.setFlickerPageSize(600, 32);
+    p.pageBytes2 = 32 * 100;
+    QVERIFY(p.lastPage());
+    QCOMPARE(p.page, 2);
+    p.setFlickerPageSize(0, 32);
     // Without a second pair it falls back to the first.
     p.pageBytes2 = 0;
     p.page = 0;
@@ -300,6 +324,45 @@ void TestSubWindow::reportPieces()
     QVERIFY(!b.saveReportElement(&e));
     QCOMPARE(SubWindow::reportElementCount(), first + 2);
     QDir::setCurrent(old);
+}
+
+void TestSubWindow::reportPieceOfView()
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Page p;
+    p.resize(64, 48);
+    const int n = SubWindow::reportElementCount();
+    QVERIFY(p.storeReportPiece(&p, {"VAH 趋势图", "接线方式: 3P4W"}));
+    PicReportElement back;
+    QVERIFY(loadReportPiece(QString("reportElement%1").arg(n), back));
+    QCOMPARE(back.texts, (QStringList{"VAH 趋势图", "接线方式: 3P4W"}));
+    QCOMPARE(back.pixmap.size(), QSize(64, 48));
+    QDir::setCurrent(old);
+}
+
+void TestSubWindow::drawAllData()
+{
+    PromptRecorder prompts;
+    Page p;
+    p.page = 3;
+    p.drawAllData();
+    QCOMPARE(p.loadedPages, QList<int>{-1});
+    QCOMPARE(p.page, 3);
+    QCOMPARE(prompts.messages(), QStringList{"提示: 已经将所有数据绘制到趋势图中"});
+    QCOMPARE(prompts.requests[0].kind, UiPromptRequest::Information);
+}
+
+void TestSubWindow::statusMessage()
+{
+    StatusWindow main;
+    auto *view = new QWidget(new QWidget(&main));
+    QVERIFY(showStatusMessage(view, "正在打开", 500));
+    QCOMPARE(main.shown, QStringList{"正在打开/500"});
+    QWidget alone;
+    QVERIFY(!showStatusMessage(&alone, "x", 1));
+    QVERIFY(!showStatusMessage(nullptr, "x", 1));
 }
 
 QTEST_MAIN(TestSubWindow)

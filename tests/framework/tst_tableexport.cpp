@@ -19,8 +19,8 @@ class ListPage : public QWidget, public SubWindow
 public:
     ListPage() { file.kind = 7; }
     using SubWindow::excelRow;
-    using SubWindow::fileBytes;
     using SubWindow::file;
+    using SubWindow::fileBytes;
     using SubWindow::page;
     using SubWindow::pageBytes;
 };
@@ -71,10 +71,18 @@ void TestTableExport::fileNames_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("result");
-    QTest::newRow("plain") << "report" << ".xlsx" << "report.xlsx";
-    QTest::newRow("upper") << "report.XLSX" << ".xlsx" << "report.XLSX.xlsx";
-    QTest::newRow("has") << "r.xlsx" << ".xlsx" << "r.xlsx";
-    QTest::newRow("text") << "r" << ".txt" << "r.txt";
+    QTest::newRow("plain") << "report"
+                           << ".xlsx"
+                           << "report.xlsx";
+    QTest::newRow("upper") << "report.XLSX"
+                           << ".xlsx"
+                           << "report.XLSX.xlsx";
+    QTest::newRow("has") << "r.xlsx"
+                         << ".xlsx"
+                         << "r.xlsx";
+    QTest::newRow("text") << "r"
+                          << ".txt"
+                          << "r.txt";
 }
 
 void TestTableExport::fileNames()
@@ -90,7 +98,8 @@ void TestTableExport::fileNames()
     QCOMPARE(prompts.requests.size(), 1);
     QCOMPARE(prompts.requests[0].title, QString("保存"));
     QCOMPARE(prompts.requests[0].text, QString("VAH"));
-    QCOMPARE(prompts.requests[0].filter, suffix == ".txt" ? QString("文件 (*.txt)") : QString("文件 (*.xlsx)"));
+    QCOMPARE(prompts.requests[0].filter,
+             suffix == ".txt" ? QString("文件 (*.txt)") : QString("文件 (*.xlsx)"));
     QVERIFY(!QFile::exists(name));
 }
 
@@ -118,11 +127,11 @@ void TestTableExport::pageExport()
     prompts.nextPath = dir.filePath("page");
     ListPage p;
     std::unique_ptr<QStandardItemModel> m(model({"时间", "相", "U", "I"}, {
-                                                                           {"t0", "2", "230.5", "--"},
-                                                                           {"t1", "0", "12--3", "abc"},
-                                                                           {"t2", "3", "=1+1", "-1.25"},
-                                                                           {"t3", "x", "", "1e3"},
-                                                                       }));
+                                                                              {"t0", "2", "230.5", "--"},
+                                                                              {"t1", "0", "12--3", "abc"},
+                                                                              {"t2", "3", "=1+1", "-1.25"},
+                                                                              {"t3", "x", "", "1e3"},
+                                                                          }));
     const QString path = p.exportPageToExcel(&p, m.get());
     QCOMPARE(path, dir.filePath("page.xlsx"));
     QCOMPARE(prompts.messages(), QStringList());
@@ -157,7 +166,8 @@ void TestTableExport::secondExportIsFresh()
     QTemporaryDir dir;
     PromptRecorder prompts;
     ListPage p;
-    std::unique_ptr<QStandardItemModel> big(model({"a", "b", "c", "d"}, {{"1", "0", "1", "1"}, {"2", "1", "2", "2"}, {"3", "2", "3", "3"}}));
+    std::unique_ptr<QStandardItemModel> big(
+        model({"a", "b", "c", "d"}, {{"1", "0", "1", "1"}, {"2", "1", "2", "2"}, {"3", "2", "3", "3"}}));
     std::unique_ptr<QStandardItemModel> small(model({"x", "y"}, {{"9", "3"}}));
     prompts.nextPath = dir.filePath("first.xlsx");
     QVERIFY(!p.exportPageToExcel(&p, big.get()).isEmpty());
@@ -198,7 +208,8 @@ void TestTableExport::exportAllPages()
         for (int i = 0; i < n; ++i) {
             const int rec = page * 3 + i;
             if (i % 2) {
-                QList<QStandardItem *> row = items({QString("t%1").arg(rec), "A", QString::number(rec + 0.5), "--"});
+                QList<QStandardItem *> row =
+                    items({QString("t%1").arg(rec), "A", QString::number(rec + 0.5), "--"});
                 p.writeExcelRow(row);
                 qDeleteAll(row);
             } else {

@@ -71,6 +71,7 @@ void TestXlsx::cellsReadBack()
     QVERIFY(doc.write(QString("C13"), QString("at name")));
     QVERIFY(doc.write(QString("D13"), 16777217.0)); // not representable as float32
     QVERIFY(doc.writeValue(3, 1, QVariant(7)));
+    QVERIFY(doc.write(3, 2, QString("a<&>\"b\x01c")));
     QVERIFY(!doc.write(0, 1, 1.0));
     QVERIFY(!doc.write(1, 16385, 1.0));
     QVERIFY(!doc.write(QString("bad"), 1.0));
@@ -98,7 +99,8 @@ void TestXlsx::cellsReadBack()
     QCOMPARE(cells["C13"].value.toString(), QString("at name"));
     QCOMPARE(cells["D13"].value.toDouble(), 16777217.0);
     QCOMPARE(cells["A3"].type, QString("n"));
-    QCOMPARE(cells.size(), 10);
+    QCOMPARE(cells["B3"].value.toString().left(6), QString("a<&>\"b"));
+    QCOMPARE(cells.size(), 11);
 }
 
 void TestXlsx::layoutReadBack()

@@ -71,6 +71,7 @@ private slots:
     void typeDateSlotFollowsTheFile();
     void appendsTakeTheRealEnd();
     void fullMasterFileIsNeverAppendedTo();
+    void writeStoreEntryContentInPieces_data();
     void writeStoreEntryContentInPieces();
     void writeStoreEntryRejectsHostilePath();
 
@@ -290,26 +291,39 @@ void TestLists::fullMasterFileIsNeverAppendedTo()
     QCOMPARE(slot, 3);
 }
 
+void TestLists::writeStoreEntryContentInPieces_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("append");
+    QTest::newRow("two pieces") << 20000 << false;
+    QTest::newRow("two pieces appended") << 20000 << true;
+    QTest::newRow("one full buffer") << 18720 << false;
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("empty appended") << 0 << true;
+}
+
+// The blocks are written through the page buffer: the first piece with the
+// caller's append flag, the rest appended.
 void TestLists::writeStoreEntryContentInPieces()
 {
-    QByteArray bytes(20000, '\0');
+    QFETCH(int, size);
+    QFETCH(bool, append);
+    QByteArray bytes(size, '\0');
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i * 7);
     FILE_INFO e{};
     e.kind = 3;
     std::strcpy(e.storePath, "MYDB/SETTING/00000003/00000001.INS");
-    Block blocks[2] = {{12000, bytes.data()}, {8000, bytes.data() + 12000}};
+    const uint32_t first = uint32_t(size * 3 / 5);
+    Block blocks[2] = {{first, bytes.data()}, {uint32_t(size) - first, bytes.data() + first}};
     BlockList list;
     list.entry = &e;
     list.blocks = blocks;
     list.count = 2;
-    writeFixtureFile(m_store->path("MYDB/SETTING/00000003/00000001.INS"), QByteArray(30000, 'z'));
-    QVERIFY(writeStoreEntry(m_store->parent(), &list, 2, false));
-    QCOMPARE(m_store->readFile("MYDB/SETTING/00000003/00000001.INS"), bytes);
-    // An empty list leaves an empty file.
-    list.count = 0;
-    QVERIFY(writeStoreEntry(m_store->parent(), &list, 2, false));
-    QCOMPARE(m_store->readFile("MYDB/SETTING/00000003/00000001.INS").size(), 0);
+    const QByteArray old(500, 'z');
+    writeFixtureFile(m_store->path("MYDB/SETTING/00000003/00000001.INS"), old);
+    QVERIFY(writeStoreEntry(m_store->parent(), &list, 2, append));
+    QCOMPARE(m_store->readFile("MYDB/SETTING/00000003/00000001.INS"), append ? old + bytes : bytes);
 }
 
 void TestLists::writeStoreEntryRejectsHostilePath()

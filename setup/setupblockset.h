@@ -1,0 +1,53 @@
+#pragma once
+// The thirteen blocks of a total setup, owned by one form or shared by the
+// four pages of one total setup, so that saving one file never writes the
+// blocks of another form.
+
+#include "fileinfo.h"
+#include "setupblocks.h"
+
+#include <QString>
+#include <QVector>
+#include <memory>
+
+enum SaveKind { SaveInstrument = 0, SaveMeasurement = 1, SaveLimits = 2, SaveRecording = 3, SaveTotal = 4, SaveTask = 5 };
+
+#pragma pack(push, 1)
+struct SetupBlockSet
+{
+    InstrumentSetupBlock1 ins1;
+    InstrumentSetupBlock2 ins2;
+    InstrumentSetupBlock3 ins3;
+    MeasurementSetupBlock1 mea1;
+    MeasurementSetupBlock2 mea2;
+    LimitsSetupBlock1 lim1;
+    LimitsSetupBlock2 lim2;
+    LimitsSetupBlock3 lim3;
+    LimitsSetupBlock4 lim4;
+    LimitsSetupBlock5 lim5;
+    RecordingSetupBlock1 rec1;
+    RecordingSetupBlock2 rec2;
+    WaveformScaleBlock scale;
+};
+#pragma pack(pop)
+static_assert(sizeof(SetupBlockSet) == 848, "a measurement's .SET holds 848 bytes");
+
+constexpr int kTotalSetupBytes = 804;
+
+using SharedSetupBlocks = std::shared_ptr<SetupBlockSet>;
+inline SharedSetupBlocks newSetupBlocks() { return std::make_shared<SetupBlockSet>(); }
+
+// The blocks that a save of `kind` writes, in file order (kinds 0 to 4).
+QVector<Block> setupBlocksFor(SetupBlockSet &set, int kind);
+int setupBytesFor(int kind);
+
+enum class SetupLoad { Ok, Missing, WrongSize, ReadFailed };
+
+// Reads a stored settings file of `kind` (0..4) into the set. A total setup
+// may be 804 or 848 bytes; single files must have their exact size. On any
+// failure the set is left unchanged.
+SetupLoad loadSetupFile(const QString &path, int kind, SetupBlockSet &set);
+// The same for a file kind of the store (2..6); -1 for other kinds.
+int saveKindOfFileKind(int fileKind);
+// A message for a failed load, naming the file.
+QString setupLoadMessage(SetupLoad result, const QString &path);

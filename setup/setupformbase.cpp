@@ -1,0 +1,162 @@
+#include "setupformbase.h"
+
+#include "savefiledialog.h"
+#include "statusmessage.h"
+#include "settings.h"
+#include "storepath.h"
+#include "uiprompt.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <cstring>
+
+SetupFormBase::SetupFormBase(QWidget *parent, const SetupFormTexts &texts)
+    : QWidget(parent), m_texts(texts), m_blocks(newSetupBlocks())
+{
+    std::memset(&file, 0, sizeof file); // a new form shows no stored entry
+    showStatusMessage(parent, trText(texts.opening), 500);
+}
+
+SetupFormBase::~SetupFormBase()
+{
+    if (m_filterInstalled)
+        removeEventFilter(this);
+    emit emit_closeingSubwindow_signals(tabIndex());
+}
+
+QString SetupFormBase::trText(const char *text) const
+{
+    return QCoreApplication::translate(m_texts.context, text);
+}
+
+void SetupFormBase::finishNewForm()
+{
+    installValidators();
+    binder().installTextLimits();
+    afterValidators();
+    setStorePath(parentPath());
+    setWindowTitle(trText(m_texts.newTitle));
+    m_saveDialog = new SaveFileDialog(this);
+    m_saveDialog->setModal(true);
+    m_saveDialog->setSaveKind(m_texts.saveKind);
+    connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parentWidget(), SLOT(closeingSubwindow(int)));
+    installEventFilter(this);
+    m_filterInstalled = true;
+}
+
+void SetupFormBase::finishStoredForm(const FILE_INFO &entry, bool totalPart)
+{
+    installValidators();
+    binder().installTextLimits();
+    afterValidators();
+    file = entry;
+    setStorePath(parentPath());
+    m_saveDialog = new SaveFileDialog(this);
+    m_saveDialog->setModal(true);
+    connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parentWidget(), SLOT(closeingSubwindow(int)));
+    setTotalSetup(totalPart);
+    setViewMode(true);
+    loadSettings();
+}
+
+void SetupFormBase::setSharedBlocks(SharedSetupBlocks blocks)
+{
+    if (blocks)
+        m_blocks = std::move(blocks);
+}
+
+void SetupFormBase::setTotalSetupPages(const QList<SetupFormBase *> &pages)
+{
+    m_pages.clear();
+    for (SetupFormBase *p : pages)
+        if (p != this)
+            m_pages.append(p);
+}
+
+QVector<Block> SetupFormBase::formBlocks() const
+{
+    return setupBlocksFor(*m_blocks, m_texts.saveKind);
+}
+
+void SetupFormBase::closeView()
+{
+    close();
+}
+
+void SetupFormBase::setTotalSetup(bool on)
+{
+    SubWindow::setTotalSetup(on);
+    setWindowTitle(trText(on ? m_texts.newPageTitle : m_texts.newTitle));
+    if (m_saveDialog)
+        m_saveDialog->setSaveKind(on ? SaveTotal : m_texts.saveKind);
+}
+
+void SetupFormBase::setViewMode(bool on)
+{
+    SubWindow::setViewMode(on);
+    if (on)
+        setWindowTitle(trText(isTotalSetup() ? m_texts.storedPageTitle : m_texts.storedTitle));
+}
+
+void SetupFormBase::loadSettings()
+{
+    if (!isTotalSetup()) {
+        const QString path = storeFilePath(storePath(), file);
+        SetupBlockSet loaded = *m_blocks;
+        const SetupLoad result = loadSetupFile(path, m_texts.saveKind, loaded);
+        m_loadFailed = result != SetupLoad::Ok;
+        if (m_loadFailed) {
+            UiPrompt::critical(this, QCoreApplication::translate("SetupForm", "提示"), setupLoadMessage(result, path));
+            return; // never show stale values as if they were the file's
+        }
+        *m_blocks = loaded;
+    }
+    binder().load(formBlocks());
+    afterLoad();
+}
+
+void SetupFormBase::collectSettings()
+{
+    beforeCollect();
+    const QVector<Block> blocks = formBlocks();
+    binder().collect(blocks);
+    for (const Block &b : blocks)
+        std::memset(b.data, 0, 4); // the first word of every block is written 0
+}
+
+bool SetupFormBase::checkInput()
+{
+    const QString field = binder().firstUnacceptableField();
+    if (field.isEmpty())
+        return true;
+    UiPrompt::warning(this, QCoreApplication::translate("SetupForm", "提示"),
+                      QCoreApplication::translate("SetupForm", "请输入有效的值: %1").arg(field));
+    return false;
+}
+
+void SetupFormBase::save()
+{
+    QList<SetupFormBase *> forms{this};
+    if (isTotalSetup())
+        for (const QPointer<SetupFormBase> &p : m_pages)
+            if (p)
+                forms.append(p);
+    for (SetupFormBase *f : forms)
+        if (!f->checkInput())
+            return;
+    for (SetupFormBase *f : forms)
+        f->collectSettings();
+    const int kind = isTotalSetup() ? int(SaveTotal) : m_texts.saveKind;
+    QByteArray content;
+    for (const Block &b : setupBlocksFor(*m_blocks, kind))
+        content.append(b.data, int(b.length));
+    m_saveDialog->setContent(content);
+    m_saveDialog->show();
+}
+
+bool SetupFormBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowStateChange)
+        collectSettings();
+    return QWidget::eventFilter(watched, event);
+}

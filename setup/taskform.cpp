@@ -1,0 +1,213 @@
+#include "taskform.h"
+
+#include "ui_taskform.h"
+
+#include "blockio.h"
+#include "savefiledialog.h"
+#include "selectsetupdialog.h"
+#include "statusmessage.h"
+#include "storepath.h"
+#include "settings.h"
+#include "textfield.h"
+#include "uiprompt.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+
+// Bit n of the measurement flags -> its check box and the kind it opens.
+constexpr int kFlagKinds[15] = {7, 8, 9, 10, 11, 12, 14, 13, 15, 16, 17, 18, 0, 0, 0};
+constexpr uint32_t kFormBits = (1u << 15) - 1;
+
+QList<QCheckBox *> flagBoxes(QWidget *form)
+{
+    QList<QCheckBox *> boxes;
+    for (int n = 0; n < 15; ++n)
+        boxes.append(form->findChild<QCheckBox *>(n == 0 ? QStringLiteral("checkBox")
+                                                         : QStringLiteral("checkBox_%1").arg(n + 1)));
+    return boxes;
+}
+
+} // namespace
+
+QList<int> taskMeasureKinds(uint32_t flags)
+{
+    QList<int> kinds;
+    auto ask = [&kinds](int kind) {
+        if (kind && !kinds.contains(kind))
+            kinds.append(kind);
+    };
+    for (int n = 0; n < 15; ++n) {
+        if (!(flags & (1u << n)))
+            continue;
+        ask(kFlagKinds[n]);
+        if (n == 7) { // flicker brings its dips and swells
+            ask(8);
+        } else if (n == 8) { // power quality brings flicker and dips and swells
+            ask(13);
+            ask(8);
+        }
+    }
+    return kinds;
+}
+
+TaskForm::TaskForm(QWidget *parent) : QWidget(parent), ui(new Ui::TaskForm)
+{
+    std::memset(&file, 0, sizeof file);
+    std::memset(&m_task, 0, sizeof m_task);
+    std::memset(&m_setup, 0, sizeof m_setup);
+    showStatusMessage(parent, tr("正在打开新建任务窗口,请稍后......"), 500);
+    ui->setupUi(this);
+    setStorePath(parentPath());
+    setWindowTitle(tr("新建任务"));
+    createDialogs();
+    connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
+    connect(m_selectDialog, SIGNAL(emit_openFile_signals(FILE_INFO)), this, SLOT(setSetupFile(FILE_INFO)));
+    ui->lineEdit_4->installEventFilter(this);
+}
+
+TaskForm::TaskForm(FILE_INFO entry, QWidget *parent) : QWidget(parent), ui(new Ui::TaskForm), m_stored(true)
+{
+    std::memset(&m_task, 0, sizeof m_task);
+    std::memset(&m_setup, 0, sizeof m_setup);
+    showStatusMessage(parent, tr("正在打开任务窗口,请稍后......"), 500);
+    ui->setupUi(this);
+    setFileInfo(entry, this, 4);
+    setStorePath(parentPath());
+    createDialogs();
+    m_saveDialog->setTaskEntry(true, file);
+    connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
+    connect(this, SIGNAL(emit_OpenTaskMeasureForm(int, FILE_INFO)), parent, SLOT(openingTaskMeasureFile(int, FILE_INFO)));
+    connect(m_selectDialog, SIGNAL(emit_openFile_signals(FILE_INFO)), this, SLOT(setSetupFile(FILE_INFO)));
+    setViewMode(true);
+    loadSettings();
+    ui->lineEdit_4->installEventFilter(this);
+}
+
+TaskForm::~TaskForm()
+{
+    ui->lineEdit_4->removeEventFilter(this);
+    emit emit_closeingSubwindow_signals(tabIndex());
+    delete m_saveDialog;
+    delete m_selectDialog;
+    delete ui;
+}
+
+void TaskForm::createDialogs()
+{
+    m_saveDialog = new SaveFileDialog(this);
+    m_saveDialog->setModal(true);
+    m_saveDialog->setSaveKind(5);
+    m_selectDialog = new SelectSetupDialog(this);
+}
+
+void TaskForm::closeView()
+{
+    close();
+}
+
+void TaskForm::setViewMode(bool on)
+{
+    SubWindow::setViewMode(on);
+    if (on)
+        setWindowTitle(tr("任务"));
+}
+
+void TaskForm::loadSettings()
+{
+    if (!isViewMode())
+        return;
+    const QString path = storeFilePath(storePath(), file, QStringLiteral("TSK"));
+    TaskBlock loaded;
+    std::memset(&loaded, 0, sizeof loaded);
+    const bool ok = !path.isEmpty() && QFileInfo(path).size() == qint64(sizeof loaded)
+                    && readFileBlock(path, reinterpret_cast<char *>(&loaded), 0, sizeof loaded) == qint64(sizeof loaded);
+    if (!ok) {
+        m_loadFailed = true;
+        UiPrompt::critical(this, tr("提示"), tr("无法读取任务文件: %1").arg(QFileInfo(path).fileName()));
+        return; // an unreadable task opens no views
+    }
+    m_task = loaded;
+    const QList<QCheckBox *> boxes = flagBoxes(this);
+    for (int n = 0; n < 15; ++n)
+        if (boxes[n])
+            boxes[n]->setChecked(m_task.measureFlags & (1u << n));
+    for (int kind : taskMeasureKinds(m_task.measureFlags))
+        emit emit_OpenTaskMeasureForm(kind, file);
+
+    ui->comboBox_3->setCurrentIndex(m_task.recordDuration);
+    ui->lineEdit_4->setText(decodeGbkField(m_task.setupFileName, sizeof m_task.setupFileName));
+    ui->comboBox->setCurrentIndex(m_task.taskSource);
+    const QDate planned = QDate::fromString(latin1Field(m_task.plannedDate, sizeof m_task.plannedDate),
+                                            QStringLiteral("yyyy-MM-dd"));
+    if (planned.isValid())
+        ui->dateEdit_2->setDate(planned);
+    ui->lineEdit_2->setText(decodeGbkField(m_task.taskId, sizeof m_task.taskId));
+    ui->lineEdit->setText(decodeGbkField(m_task.taskName, sizeof m_task.taskName));
+    ui->lineEdit_3->setText(decodeGbkField(file.remark, sizeof file.remark));
+    ui->comboBox_2->setCurrentIndex(m_task.recordInterval);
+    ui->lineEdit_7->setText(m_task.taskState == 1 ? tr("已完成") : tr("未完成"));
+}
+
+void TaskForm::collectTask()
+{
+    auto setIndex = [](int32_t &field, int index) {
+        if (index >= 0) // an index the list cannot show stays as it was
+            field = index;
+    };
+    encodeGbkField(ui->lineEdit_3->text(), m_task.taskRemark, sizeof m_task.taskRemark);
+    uint32_t flags = m_task.measureFlags & ~kFormBits; // bits the form does not show are kept
+    const QList<QCheckBox *> boxes = flagBoxes(this);
+    for (int n = 0; n < 15; ++n)
+        if (boxes[n] && boxes[n]->isChecked())
+            flags |= 1u << n;
+    m_task.measureFlags = flags;
+    setIndex(m_task.recordDuration, ui->comboBox_3->currentIndex());
+    encodeGbkField(ui->lineEdit_4->text(), m_task.setupFileName, sizeof m_task.setupFileName);
+    setIndex(m_task.taskSource, ui->comboBox->currentIndex());
+    std::memset(m_task.plannedDate, 0, sizeof m_task.plannedDate);
+    const QByteArray date = ui->dateEdit_2->text().toLatin1().left(int(sizeof m_task.plannedDate) - 1);
+    std::memcpy(m_task.plannedDate, date.constData(), date.size());
+    encodeGbkField(ui->lineEdit_2->text(), m_task.taskId, sizeof m_task.taskId);
+    encodeGbkField(ui->lineEdit->text(), m_task.taskName, sizeof m_task.taskName);
+    setIndex(m_task.recordInterval, ui->comboBox_2->currentIndex());
+    if (!m_stored)
+        m_task.taskState = 0; // a stored task keeps its state
+
+    file.taskSource = uint8_t(m_task.taskSource & 0xff);
+    file.taskDone = uint8_t(m_task.taskState & 0xff);
+    encodeGbkField(ui->lineEdit->text(), file.name, sizeof file.name);
+    encodeGbkField(ui->lineEdit_3->text(), file.remark, sizeof file.remark);
+    const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+    std::memset(file.storedAt, 0, sizeof file.storedAt);
+    std::memcpy(file.storedAt, now.constData(), qMin(now.size(), int(sizeof file.storedAt) - 1));
+}
+
+void TaskForm::save()
+{
+    collectTask();
+    m_saveDialog->setFileInfo(file);
+    m_saveDialog->setContent(QByteArray(reinterpret_cast<const char *>(&m_task), sizeof m_task));
+    m_saveDialog->setTaskSetupFile(m_setup);
+    m_saveDialog->show();
+}
+
+bool TaskForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lineEdit_4 && event->type() == QEvent::MouseButtonPress) {
+        m_selectDialog->show();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TaskForm::setSetupFile(FILE_INFO entry)
+{
+    m_setup = entry;
+    m_setupStore = m_selectDialog->storeFolder();
+    ui->lineEdit_4->setText(decodeGbkField(entry.name, sizeof entry.name));
+}

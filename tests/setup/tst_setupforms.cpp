@@ -1,0 +1,540 @@
+#include "bytewriter.h"
+#include "instrumentsetupform.h"
+#include "limitssetupform.h"
+#include "mainwindow.h"
+#include "measurementsetupform.h"
+#include "recordingsetupform.h"
+#include "savefiledialog.h"
+#include "selectsetupdialog.h"
+#include "settings.h"
+#include "storefixture.h"
+#include "taskform.h"
+#include "textfield.h"
+#include "uiprompt.h"
+
+#include "ui_instrumentsetupform.h"
+#include "ui_limitssetupform.h"
+#include "ui_measurementsetupform.h"
+#include "ui_recordingsetupform.h"
+#include "ui_taskform.h"
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCodec>
+#include <cstring>
+
+namespace {
+
+QByteArray gbk(const QString &s)
+{
+    return QTextCodec::codecForName("GBK")->fromUnicode(s);
+}
+
+// A measurement setup as the analyser writes it: two blocks, 148 + 128 bytes.
+QByteArray measurementFixture()
+{
+    ByteWriter w(276);
+    w.i32(4, 2).i32(8, 3).f32(12, 220.0f).f32(16, 0.26f).i32(20, 1).i32(24, 2).i32(28, 0).i32(32, 5);
+    w.gbk(36, QString::fromUtf8("一二三四五六七八九十一二三四五六七八九十一二三四五")); // 50 bytes, no NUL
+    w.str(86, "Line 7");
+    w.i32(136, 7);               // neutral input index outside its three items
+    w.f32(140, 0.04f).f32(144, 200.0f);
+    w.i32(148 + 4, 7);           // a reserved word the form keeps
+    w.i32(148 + 8, 2).i32(148 + 12, 3).i32(148 + 16, 1).i32(148 + 20, 2).i32(148 + 24, 1);
+    w.gbk(148 + 28, QString::fromUtf8("工况A")).gbk(148 + 78, QString::fromUtf8("测试单位"));
+    return w.bytes();
+}
+
+QByteArray instrumentFixture()
+{
+    ByteWriter w(232);
+    w.gbk(4, QString::fromUtf8("用户")).i32(56, 1).i32(60, 1).i32(64, 29).str(68, "2024-02-29").str(79, "23:59:59");
+    w.i32(88, 2).i32(92, 1).i32(96, 4).i32(100, 2);
+    w.i32(104 + 4, 77).i32(104 + 8, 120).str(104 + 12, "10.0.0.2").str(104 + 28, "255.255.0.0").str(104 + 44, "10.0.0.1");
+    w.i32(104 + 60, 4000).str(104 + 64, "10.0.0.9").str(104 + 80, "203.0.113.5").i32(104 + 96, 5000).i32(104 + 100, 2);
+    w.i32(208 + 4, 3).str(208 + 8, "123456").str(208 + 15, "87654321");
+    return w.bytes();
+}
+
+QByteArray limitsFixture(int group)
+{
+    ByteWriter w(204);
+    w.i32(4, group);
+    for (int off = 8; off < 48; off += 4)
+        w.f32(off, 6.5f);
+    for (int off = 48 + 4; off < 48 + 40; off += 4)
+        w.f32(off, 49.96f);
+    w.i32(48 + 40, 1);
+    for (int off = 92 + 4; off < 140; off += 4)
+        w.f32(off, 3.3f);
+    w.i32(92 + 16, 1).i32(92 + 32, 1);
+    w.i32(140 + 4, 1).f32(140 + 8, 115.0f).f32(140 + 12, 2.5f).i32(140 + 16, 12).i32(140 + 20, 1);
+    w.f32(140 + 24, 85.0f).f32(140 + 28, 2.5f).i32(140 + 32, 13).f32(140 + 36, 5.0f).f32(140 + 40, 1.5f).i32(140 + 44, 14);
+    w.i32(188 + 4, 6).f32(188 + 8, 130.0f).f32(188 + 12, 3.0f);
+    return w.bytes();
+}
+
+QByteArray recordingFixture()
+{
+    ByteWriter w(92);
+    const int32_t b1[] = {0, 3, 40, 0, 6, 1, 7, 0, 4, 1, 3, 0, 6, 1};
+    for (int i = 0; i < 14; ++i)
+        w.i32(4 * i, b1[i]);
+    w.i32(56 + 4, 12).i32(56 + 8, 0).f32(56 + 12, 49.96f).i32(56 + 16, 2).f32(56 + 20, 49.2f);
+    w.i32(56 + 24, 1).i32(56 + 28, 4).i32(56 + 32, 500);
+    return w.bytes();
+}
+
+FILE_INFO entryFor(int kind, const QByteArray &storePath)
+{
+    FILE_INFO fi;
+    std::memset(&fi, 0, sizeof fi);
+    fi.kind = kind;
+    std::memcpy(fi.name, "stored", 6);
+    std::memcpy(fi.storePath, storePath.constData(), storePath.size());
+    return fi;
+}
+
+QByteArray bytesOf(const QVector<Block> &blocks)
+{
+    QByteArray out;
+    for (const Block &b : blocks)
+        out.append(b.data, int(b.length));
+    return out;
+}
+
+} // namespace
+
+class TestSetupForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void measurementRoundTripIsByteExact();
+    void newMeasurementFormCollects();
+    void formModes_data();
+    void formModes();
+    void editedValuesAreStored();
+    void refusedSaveNamesTheField();
+    void shortFileOpensNoValues();
+    void singleFileRoundTrips_data();
+    void singleFileRoundTrips();
+    void totalSetupPagesShareOneSet();
+    void instrumentClockFields();
+    void limitGroups_data();
+    void limitGroups();
+    void userChangingGroupAppliesPreset();
+    void zeroedRecordingFileShowsItsIndices();
+    void taskFlagsToKinds_data();
+    void taskFlagsToKinds();
+    void taskRoundTripKeepsStateAndUnusedBits();
+    void unreadableTaskOpensNoViews();
+    void selectionMapsRowsAfterSorting();
+    void savedFileHoldsTheFormsBytes();
+
+private:
+    QString writeFile(const QString &rel, const QByteArray &bytes);
+    QTemporaryDir *m_dir = nullptr;
+    QString m_oldCwd;
+    MainWindow *m_main = nullptr;
+    QList<UiPromptRequest> m_prompts;
+    std::unique_ptr<ScopedUiPromptHandler> m_handler;
+};
+
+void TestSetupForms::init()
+{
+    m_dir = new QTemporaryDir;
+    // The main window reads and writes its settings files in the working folder.
+    m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    QDir().mkpath(m_dir->path() + "/MYDB/SYS");
+    m_prompts.clear();
+    m_handler = std::make_unique<ScopedUiPromptHandler>([this](const UiPromptRequest &r) {
+        // The save dialog's notice about an empty store is not what these tests look at.
+        if (r.kind != UiPromptRequest::Information)
+            m_prompts.append(r);
+        return UiPromptAnswer{};
+    });
+    m_main = new MainWindow;
+    storeParentPath = m_dir->path() + "/";
+}
+
+void TestSetupForms::cleanup()
+{
+    delete m_main;
+    m_main = nullptr;
+    m_handler.reset();
+    QDir::setCurrent(m_oldCwd);
+    delete m_dir;
+}
+
+QString TestSetupForms::writeFile(const QString &rel, const QByteArray &bytes)
+{
+    const QString path = storeParentPath + rel;
+    writeFixtureFile(path, bytes);
+    return path;
+}
+
+void TestSetupForms::measurementRoundTripIsByteExact()
+{
+    const QByteArray fixture = measurementFixture();
+    writeFile("MYDB/SETTING/00000004/00000001.MEA", fixture);
+    MeasurementSetupForm form(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, false);
+    QVERIFY(!form.loadFailed());
+    QCOMPARE(form.ui->lineEdit->text(), QString("0.3"));           // shown with one decimal
+    QCOMPARE(form.ui->lineEdit_DSPTRatio->text(), QString("0.04")); // ratios show what they need
+    QCOMPARE(form.ui->comboBoxNeutral->currentIndex(), -1);
+    QCOMPARE(form.ui->comboBox_2->currentText(), QString("220 V"));
+    form.collectSettings();
+    QCOMPARE(bytesOf(setupBlocksFor(*form.blocks(), SaveMeasurement)), fixture);
+}
+
+void TestSetupForms::newMeasurementFormCollects()
+{
+    MeasurementSetupForm form(m_main);
+    form.collectSettings();
+    ByteWriter w(276);
+    w.f32(12, 57.7f).f32(16, 5.0f).f32(140, 1.0f).f32(144, 1.0f);
+    QCOMPARE(bytesOf(setupBlocksFor(*form.blocks(), SaveMeasurement)), w.bytes());
+    QVERIFY(form.ui->widget_13->isHidden() && form.ui->label_51->isHidden());
+    QVERIFY(!form.ui->widget_1->isHidden());
+    QCOMPARE(form.ui->widget->minimumHeight(), 652);
+}
+
+void TestSetupForms::formModes_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("total");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("saveKind");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("new") << false << false << QString::fromUtf8("新建测量设置") << 1 << false;
+    QTest::newRow("new page") << false << true << QString::fromUtf8("新建总设置 | 测量设置") << 4 << false;
+    QTest::newRow("stored") << true << false << QString::fromUtf8("测量设置") << 1 << true;
+    QTest::newRow("stored page") << true << true << QString::fromUtf8("总设置 | 测量设置") << 4 << false;
+}
+
+void TestSetupForms::formModes()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, total);
+    QFETCH(QString, title);
+    QFETCH(int, saveKind);
+    QFETCH(bool, reads);
+    writeFile("MYDB/SETTING/00000004/00000001.MEA", measurementFixture());
+    std::unique_ptr<MeasurementSetupForm> form;
+    if (stored) {
+        form.reset(new MeasurementSetupForm(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, total));
+    } else {
+        form.reset(new MeasurementSetupForm(m_main));
+        form->setTotalSetup(total);
+    }
+    QCOMPARE(form->windowTitle(), title);
+    QCOMPARE(form->saveDialog()->saveKind(), saveKind);
+    QCOMPARE(form->blocks()->mea1.wiringCode == 2, reads);
+}
+
+void TestSetupForms::editedValuesAreStored()
+{
+    writeFile("MYDB/SETTING/00000004/00000001.MEA", measurementFixture());
+    MeasurementSetupForm form(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, false);
+    form.ui->lineEdit->setText("12.5");
+    form.ui->comboBox_2->setCurrentIndex(2);
+    form.ui->comboBoxNeutral->setCurrentIndex(1);
+    form.ui->lineEdit_3->setText(QString::fromUtf8("线路二"));
+    form.collectSettings();
+    const MeasurementSetupBlock1 &b = form.blocks()->mea1;
+    QCOMPARE(b.nominalCurrent, 12.5f);
+    QCOMPARE(b.nominalVoltageIndex, 2);
+    QCOMPARE(b.nominalVoltage, 120.0f);
+    QCOMPARE(b.neutralCurrentInputIndex, 1);
+    QCOMPARE(QByteArray(b.monitoredLine), gbk(QString::fromUtf8("线路二")));
+    QCOMPARE(b.voltageRatio, 0.04f); // untouched fields keep their bytes
+}
+
+void TestSetupForms::refusedSaveNamesTheField()
+{
+    MeasurementSetupForm form(m_main);
+    form.ui->lineEdit->setText("");
+    form.save();
+    QVERIFY(!form.saveDialog()->isVisible());
+    QCOMPARE(m_prompts.size(), 1);
+    QVERIFY(m_prompts.last().text.contains(QString::fromUtf8("标称电流 (A)")));
+    form.ui->lineEdit->setText("3"); // below the bottom of 5: not acceptable either
+    form.save();
+    QVERIFY(!form.saveDialog()->isVisible());
+    QCOMPARE(m_prompts.size(), 2);
+}
+
+void TestSetupForms::shortFileOpensNoValues()
+{
+    writeFile("MYDB/SETTING/00000004/00000001.MEA", measurementFixture().left(200));
+    MeasurementSetupForm form(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, false);
+    QVERIFY(form.loadFailed());
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(m_prompts.first().kind, UiPromptRequest::Critical);
+    QCOMPARE(form.blocks()->mea1.wiringCode, 0); // nothing half-read
+}
+
+void TestSetupForms::singleFileRoundTrips_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("fixture");
+    QTest::newRow("INS") << 3 << instrumentFixture();
+    QTest::newRow("LIM user group") << 5 << limitsFixture(2);
+    QTest::newRow("LIM fixed group") << 5 << limitsFixture(1);
+    QTest::newRow("REC") << 6 << recordingFixture();
+    QTest::newRow("SET") << 2 << (instrumentFixture() + measurementFixture() + limitsFixture(2) + recordingFixture());
+}
+
+void TestSetupForms::singleFileRoundTrips()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, fixture);
+    const QByteArray rel = QStringLiteral("MYDB/SETTING/%1/00000003.%2")
+                               .arg(kind, 8, 10, QChar('0'))
+                               .arg(QStringList{"", "", "SET", "INS", "MEA", "LIM", "REC"}.at(kind))
+                               .toLatin1();
+    writeFile(QString::fromLatin1(rel), fixture);
+    const FILE_INFO entry = entryFor(kind, rel);
+    QList<SetupFormBase *> forms;
+    SharedSetupBlocks blocks = newSetupBlocks();
+    if (kind == 2) {
+        QCOMPARE(loadSetupFile(storeParentPath + rel, SaveTotal, *blocks), SetupLoad::Ok);
+        forms << new InstrumentSetupForm(entry, m_main, true, blocks) << new MeasurementSetupForm(entry, m_main, true, blocks)
+              << new LimitsSetupForm(entry, m_main, true, blocks) << new RecordingSetupForm(entry, m_main, true, blocks);
+    } else if (kind == 3) {
+        forms << new InstrumentSetupForm(entry, m_main, false);
+    } else if (kind == 5) {
+        forms << new LimitsSetupForm(entry, m_main, false);
+    } else {
+        forms << new RecordingSetupForm(entry, m_main, false);
+    }
+    for (SetupFormBase *f : forms) {
+        QVERIFY(!f->loadFailed());
+        f->collectSettings();
+    }
+    QCOMPARE(bytesOf(setupBlocksFor(*forms.first()->blocks(), saveKindOfFileKind(kind))), fixture);
+    qDeleteAll(forms);
+}
+
+void TestSetupForms::totalSetupPagesShareOneSet()
+{
+    auto *ins = new InstrumentSetupForm(m_main);
+    auto *mea = new MeasurementSetupForm(m_main);
+    SharedSetupBlocks set = newSetupBlocks();
+    for (SetupFormBase *f : QList<SetupFormBase *>{ins, mea}) {
+        f->setSharedBlocks(set);
+        f->setTotalSetup(true);
+        f->setTotalSetupPages({ins, mea});
+    }
+    mea->ui->comboBox->setCurrentIndex(7);
+    ins->ui->lineEdit->setText("owner");
+    mea->save(); // collects every page of its total setup
+    QCOMPARE(set->mea1.wiringCode, 7);
+    QCOMPARE(QByteArray(set->ins1.ownerId), QByteArray("owner"));
+    // A separate single form keeps its own blocks.
+    MeasurementSetupForm other(m_main);
+    other.collectSettings();
+    QCOMPARE(other.blocks()->mea1.wiringCode, 0);
+    QCOMPARE(set->mea1.wiringCode, 7);
+    delete ins;
+    delete mea;
+}
+
+void TestSetupForms::instrumentClockFields()
+{
+    writeFile("MYDB/SETTING/00000003/00000001.INS", instrumentFixture());
+    InstrumentSetupForm form(entryFor(3, "MYDB/SETTING/00000003/00000001.INS"), m_main, false);
+    QCOMPARE(form.ui->dateEdit->date(), QDate(2024, 2, 29));
+    QCOMPARE(form.ui->timeEdit->time(), QTime(23, 59, 59));
+    QCOMPARE(form.ui->comboBox_3->currentText(), QString::fromUtf8("GMT+12:00 奥克兰"));
+    QCOMPARE(form.ui->comboBox_11->currentText(), QString("HD 308 S2"));
+    form.ui->timeEdit->setTime(QTime(1, 2, 3));
+    form.collectSettings();
+    QCOMPARE(QByteArray(form.blocks()->ins1.clockTime), QByteArray("01:02:03"));
+    QCOMPARE(QByteArray(form.blocks()->ins1.clockDate), QByteArray("2024-02-29"));
+    // A new form stores the clock controls' defaults.
+    InstrumentSetupForm fresh(m_main);
+    fresh.collectSettings();
+    QCOMPARE(QByteArray(fresh.blocks()->ins1.clockDate), QByteArray("2000-01-01"));
+    QCOMPARE(QByteArray(fresh.blocks()->ins1.clockTime), QByteArray("00:00:00"));
+    QCOMPARE(fresh.blocks()->ins2.backlightTimeout, 600);
+}
+
+void TestSetupForms::limitGroups_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("shownIndex");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("-1") << -1 << -1 << false;
+    QTest::newRow("GB") << 0 << 0 << true;
+    QTest::newRow("EN50160") << 1 << 1 << true;
+    QTest::newRow("user") << 2 << 2 << false;
+    QTest::newRow("3") << 3 << -1 << false;
+}
+
+void TestSetupForms::limitGroups()
+{
+    QFETCH(int, group);
+    QFETCH(int, shownIndex);
+    QFETCH(bool, locked);
+    writeFile("MYDB/SETTING/00000005/00000001.LIM", limitsFixture(group));
+    LimitsSetupForm form(entryFor(5, "MYDB/SETTING/00000005/00000001.LIM"), m_main, false);
+    QCOMPARE(form.ui->comboBox->currentIndex(), shownIndex);
+    QCOMPARE(form.limitsLocked(), locked);
+    QCOMPARE(form.ui->comboBox_6->isEnabled(), !locked);
+    // The stored values are shown whatever the group: the preset applies on a change only.
+    QCOMPARE(form.ui->lineEdit->text(), QString("6.5"));
+    QCOMPARE(form.ui->lineEdit_31->text(), QString("115.0"));
+    form.collectSettings();
+    QCOMPARE(form.blocks()->lim1.limitGroup, group);
+    QCOMPARE(form.blocks()->lim2.pstUpper1, 49.96f); // 49.96 stays 49.96
+}
+
+void TestSetupForms::userChangingGroupAppliesPreset()
+{
+    LimitsSetupForm form(m_main);
+    QVERIFY(form.limitsLocked());
+    QCOMPARE(form.ui->lineEdit_6->text(), QString("0.5"));
+    form.ui->comboBox->setCurrentIndex(2);
+    QVERIFY(!form.limitsLocked());
+    form.ui->lineEdit->setText("9");
+    form.ui->comboBox->setCurrentIndex(0);
+    QVERIFY(form.limitsLocked());
+    QCOMPARE(form.ui->lineEdit->text(), QString("7"));
+    QVERIFY(form.ui->widget_51->isHidden());
+    form.collectSettings();
+    QCOMPARE(form.blocks()->lim4.swellThreshold, 110.0f);
+    QCOMPARE(form.blocks()->lim5.inrushReferenceCurrent, 5);
+    // Display and validator agree: a one-decimal percentage accepts a decimal edit.
+    form.ui->comboBox->setCurrentIndex(2);
+    form.ui->lineEdit->clear();
+    QTest::keyClicks(form.ui->lineEdit, "7.5");
+    QCOMPARE(form.ui->lineEdit->text(), QString("7.5"));
+}
+
+void TestSetupForms::zeroedRecordingFileShowsItsIndices()
+{
+    writeFile("MYDB/SETTING/00000006/00000001.REC", QByteArray(92, '\0'));
+    RecordingSetupForm form(entryFor(6, "MYDB/SETTING/00000006/00000001.REC"), m_main, false);
+    QCOMPARE(form.ui->comboBox->currentText(), QString::fromUtf8("是")); // index 0 is "yes"
+    QCOMPARE(form.ui->comboBox_10->currentText(), QString("0.2s"));
+    QCOMPARE(form.ui->lineEdit_10->text(), QString("0.0"));
+    RecordingSetupForm fresh(m_main);
+    QCOMPARE(fresh.ui->comboBox->currentText(), QString::fromUtf8("否"));
+    QCOMPARE(fresh.ui->comboBox_9->currentText(), QString::fromUtf8("是"));
+}
+
+void TestSetupForms::taskFlagsToKinds_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::newRow("vah") << 1u << QList<int>{7};
+    QTest::newRow("flicker") << (1u << 7) << QList<int>{13, 8};
+    QTest::newRow("pq") << (1u << 8) << QList<int>{15, 13, 8};
+    QTest::newRow("dips flicker pq") << ((1u << 1) | (1u << 7) | (1u << 8)) << QList<int>{8, 13, 15};
+    QTest::newRow("inrush before flicker") << ((1u << 6) | (1u << 7)) << QList<int>{14, 13, 8};
+    QTest::newRow("no views") << ((1u << 12) | (1u << 13) | (1u << 14) | (1u << 20)) << QList<int>{};
+    QTest::newRow("wave") << (1u << 11) << QList<int>{18};
+}
+
+void TestSetupForms::taskFlagsToKinds()
+{
+    QFETCH(uint, flags);
+    QFETCH(QList<int>, kinds);
+    QCOMPARE(taskMeasureKinds(flags), kinds);
+}
+
+void TestSetupForms::taskRoundTripKeepsStateAndUnusedBits()
+{
+    ByteWriter w(440);
+    w.u32(0, (1u << 12) | (1u << 20)).gbk(4, QString::fromUtf8("巡检任务")).gbk(54, QString::fromUtf8("旧备注"));
+    w.i32(304, 0).i32(308, 1).str(312, "ID-9").str(362, "2026-05-04").gbk(382, QString::fromUtf8("总设置1"));
+    w.i32(432, 4).i32(436, 11);
+    writeFile("MYDB/TASK/00000002.TSK", w.bytes());
+    FILE_INFO entry = entryFor(1, "MYDB/TASK/00000002.TSK");
+    encodeGbkField(QString::fromUtf8("旧备注"), entry.remark, sizeof entry.remark);
+    TaskForm form(entry, m_main);
+    QVERIFY(!form.loadFailed());
+    QCOMPARE(form.ui->lineEdit_7->text(), QString::fromUtf8("已完成"));
+    QCOMPARE(form.ui->dateEdit_2->date(), QDate(2026, 5, 4));
+    QVERIFY(form.ui->checkBox_13->isChecked() && !form.ui->checkBox->isChecked());
+    form.collectTask();
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.taskBlock()), 440), w.bytes());
+    // A long task name goes into the 12-byte entry name cut on a character boundary.
+    form.ui->lineEdit->setText(QString::fromUtf8("一二三四五六七"));
+    form.collectTask();
+    const FILE_INFO fi = form.fileInfo();
+    QCOMPARE(decodeGbkField(fi.name, 12), QString::fromUtf8("一二三四五"));
+    QCOMPARE(fi.taskDone, uint8_t(1));
+}
+
+void TestSetupForms::unreadableTaskOpensNoViews()
+{
+    writeFile("MYDB/TASK/00000002.TSK", QByteArray(100, '\0'));
+    TaskForm form(entryFor(1, "MYDB/TASK/00000002.TSK"), m_main);
+    QVERIFY(form.loadFailed());
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(form.ui->lineEdit->text(), QString());
+}
+
+void TestSetupForms::selectionMapsRowsAfterSorting()
+{
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    QList<FixtureEntry> added;
+    const QByteArray names[] = {"bravo", "alpha", "charlie"};
+    for (int i = 0; i < 3; ++i) {
+        FixtureEntry e;
+        e.kind = 2;
+        e.name = names[i];
+        e.size = uint32_t(804 + i * 1000);
+        e.modified = QByteArray("2024-01-0") + QByteArray::number(i + 1) + " 10:00:00";
+        added << store.addEntry(e);
+    }
+    SelectSetupDialog dialog(m_main);
+    QCOMPARE(dialog.tableView->model()->rowCount(), 3);
+    QVERIFY(dialog.tableView->isColumnHidden(5));
+    QCOMPARE(dialog.tableView->model()->index(1, 3).data().toInt(), 1); // 1804 bytes show as 1 KB
+    dialog.slot_sortByColumn(0);
+    QSignalSpy spy(&dialog, SIGNAL(emit_openFile_signals(FILE_INFO)));
+    dialog.reject(); // no current row: nothing is emitted
+    QCOMPARE(spy.count(), 0);
+    const QModelIndex first = dialog.tableView->model()->index(0, 0);
+    dialog.tableView->setCurrentIndex(first);
+    const QString shown = first.data().toString();
+    dialog.reject();
+    QCOMPARE(spy.count(), 1);
+    const FILE_INFO chosen = spy.takeFirst().at(0).value<FILE_INFO>();
+    QCOMPARE(QString::fromLatin1(chosen.name), shown);
+    QVERIFY(chosen.kind == 2 && chosen.size >= 804);
+}
+
+void TestSetupForms::savedFileHoldsTheFormsBytes()
+{
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    setParentPath(storeParentPath);
+    RecordingSetupForm form(m_main);
+    form.ui->lineEdit_12->setText("650");
+    form.save();
+    QVERIFY(form.saveDialog()->isVisible());
+    QVERIFY(form.saveDialog()->saveNow());
+    const FILE_INFO saved = form.saveDialog()->savedEntry();
+    QFile f(storeParentPath + QString::fromLatin1(saved.storePath));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes.size(), 92);
+    QCOMPARE(bytes, bytesOf(setupBlocksFor(*form.blocks(), SaveRecording)));
+    int32_t limit;
+    std::memcpy(&limit, bytes.constData() + 56 + 32, 4);
+    QCOMPARE(limit, 650);
+}
+
+QTEST_MAIN(TestSetupForms)
+#include "tst_setupforms.moc"
