@@ -53,6 +53,8 @@ public slots:
     void closeingSubwindow(int position);
     // A category button of the file-management page (mainwindow_commands.cpp).
     void runningWidget(int category);
+    // The four setup pages of the .SET sibling of a stored file, read-only.
+    void openActiveFileSetups(FILE_INFO file);
 
 private slots:
     // Commands that open dialogs and pages (mainwindow_commands.cpp).
@@ -64,6 +66,13 @@ private slots:
     void on_actionAbout_triggered();
     void on_action_6_triggered();
     void on_action_7_triggered();
+    void on_actionS_triggered();
+    void on_actionSs_triggered();
+    void on_action_8_triggered();
+    void on_action_9_triggered();
+    void on_action_10_triggered();
+    void on_action_11_triggered();
+    void on_actionSetups_triggered();
 
     void on_actionLanguageChinese_triggered();
     void on_actionLanguageEnglish_triggered();

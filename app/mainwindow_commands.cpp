@@ -1,11 +1,20 @@
 // The main window's commands that create dialogs and pages: the file and
-// transfer dialogs, the file-management pages and the small shell dialogs.
+// transfer dialogs, the file-management pages, new setup and task forms, the
+// setups of the current page and the small shell dialogs.
 
 #include "aboutdialog.h"
 #include "dataanalysistabwidget.h"
 #include "downloaduploaddialog.h"
 #include "filemanagement.h"
 #include "generatereport.h"
+#include "instrumentsetupform.h"
+#include "limitssetupform.h"
+#include "measuredateandsetting.h"
+#include "measurementsetupform.h"
+#include "recordingsetupform.h"
+#include "settings.h"
+#include "storepath.h"
+#include "taskform.h"
 #include "mainwindow.h"
 #include "openfiledialog.h"
 #include "ui_mainwindow.h"
@@ -100,4 +109,93 @@ void MainWindow::on_action_6_triggered()
 void MainWindow::on_action_7_triggered()
 {
     showUntabbed(ui->mdiArea, new GenerateReport);
+}
+
+// --- new setup and task forms ---
+
+template <class Form>
+static void openNewForm(MainWindow *window, const QString &text)
+{
+    auto *form = new Form(window);
+    window->addSubWindowMaximized(form, text, form);
+}
+
+void MainWindow::on_actionS_triggered()
+{
+    openNewForm<InstrumentSetupForm>(this, tr("新建仪器设置"));
+}
+
+void MainWindow::on_actionSs_triggered()
+{
+    openNewForm<MeasurementSetupForm>(this, tr("新建测量设置"));
+}
+
+void MainWindow::on_action_8_triggered()
+{
+    openNewForm<LimitsSetupForm>(this, tr("新建越限设置"));
+}
+
+void MainWindow::on_action_9_triggered()
+{
+    openNewForm<RecordingSetupForm>(this, tr("新建记录设置"));
+}
+
+void MainWindow::on_action_11_triggered()
+{
+    openNewForm<TaskForm>(this, tr("新建任务"));
+}
+
+// Places the four pages of one total setup: three normal, the last maximized;
+// they share one set of blocks, so a save holds what all four show.
+static void placeTotalSetup(MainWindow *window, const QList<SetupFormBase *> &pages, const QStringList &texts,
+                            const SharedSetupBlocks &blocks)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        pages[i]->setSharedBlocks(blocks);
+        pages[i]->setTotalSetupPages(pages);
+        if (i + 1 < pages.size())
+            window->addSubWindowNormal(pages[i], texts[i], pages[i]);
+        else
+            window->addSubWindowMaximized(pages[i], texts[i], pages[i]);
+    }
+}
+
+void MainWindow::on_action_10_triggered()
+{
+    const QList<SetupFormBase *> pages = {new InstrumentSetupForm(this), new MeasurementSetupForm(this),
+                                          new LimitsSetupForm(this), new RecordingSetupForm(this)};
+    for (SetupFormBase *page : pages)
+        page->setTotalSetup(true);
+    placeTotalSetup(this, pages,
+                    {tr("新建总设置 | 仪器设置"), tr("新建总设置 | 测量设置"), tr("新建总设置 | 越限设置"),
+                     tr("新建总设置 | 记录设置")},
+                    newSetupBlocks());
+}
+
+void MainWindow::on_actionSetups_triggered()
+{
+    SubWindow *view = currentView();
+    if (!view || !view->hasSetups())
+        return;
+    openActiveFileSetups(view->fileInfo());
+}
+
+void MainWindow::openActiveFileSetups(FILE_INFO file)
+{
+    // The settings in force while the file was recorded; a page without a
+    // stored file, or a file without its .SET, shows zeroed blocks.
+    SharedSetupBlocks blocks = newSetupBlocks();
+    const QString set = storeFilePath(parentPath(), file, QStringLiteral("SET"));
+    if (!set.isEmpty())
+        loadSetupFile(set, SaveTotal, *blocks);
+    const QList<SetupFormBase *> pages = {new InstrumentSetupForm(file, this, true, blocks),
+                                          new MeasurementSetupForm(file, this, true, blocks),
+                                          new LimitsSetupForm(file, this, true, blocks),
+                                          new RecordingSetupForm(file, this, true, blocks)};
+    for (SetupFormBase *page : pages)
+        setInputsEnabled(page->findChildren<QObject *>(), false);
+    placeTotalSetup(this, pages,
+                    {tr("查看设置 | 仪器设置"), tr("查看设置 | 测量设置"), tr("查看设置 | 越限设置"),
+                     tr("查看设置 | 记录设置")},
+                    blocks);
 }

@@ -5,6 +5,12 @@
 #include "currentstore.h"
 #include "downloaduploaddialog.h"
 #include "filemanagement.h"
+#include "instrumentsetupform.h"
+#include "limitssetupform.h"
+#include "measurementsetupform.h"
+#include "recordingsetupform.h"
+#include "savefiledialog.h"
+#include "taskform.h"
 #include "filestore.h"
 #include "mainwindow.h"
 #include "openfiledialog.h"
@@ -14,6 +20,8 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,6 +35,18 @@ struct ProbeView : QWidget, SubWindow
 {
     ProbeView(QWidget *parent, const FILE_INFO &f) : QWidget(parent) { file = f; }
 };
+
+// The .SET of a recording: 848 bytes, every block's first word 0.
+QByteArray setBytes()
+{
+    QByteArray b(848, '\0');
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char(i % 7 + 1);
+    const int starts[] = {0, 104, 208, 232, 380, 508, 556, 600, 648, 696, 712, 768, 804};
+    for (int s : starts)
+        b.replace(s, 4, QByteArray(4, '\0'));
+    return b;
+}
 
 QTabWidget *tabs(MainWindow &w)
 {
@@ -54,6 +74,7 @@ private slots:
         fixture::Entry e;
         e.name = "VAH";
         e.kind = 7;
+        e.files = {{"SET", setBytes()}};
         s.add(e);
         e = {};
         e.name = "SHOT";
@@ -150,6 +171,91 @@ private slots:
         QCOMPARE(dialogs[1]->windowTitle(), QStringLiteral("设备向上位机上载文件"));
         QCOMPARE(dialogs[1]->transferMode(), 2);
         QVERIFY(dialogs[1]->isModal() && dialogs[1]->isVisible());
+    }
+
+    void newFormCommandsOpenNewForms_data()
+    {
+        QTest::addColumn<QString>("actionName");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("saveKind");
+        QTest::newRow("instrument") << "actionS" << "新建仪器设置" << 0;
+        QTest::newRow("measurement") << "actionSs" << "新建测量设置" << 1;
+        QTest::newRow("limits") << "action_8" << "新建越限设置" << 2;
+        QTest::newRow("recording") << "action_9" << "新建记录设置" << 3;
+        QTest::newRow("task") << "action_11" << "新建任务" << 5;
+    }
+
+    void newFormCommandsOpenNewForms()
+    {
+        QFETCH(QString, actionName);
+        QFETCH(QString, tab);
+        QFETCH(int, saveKind);
+        Prompts prompts;
+        MainWindow w;
+        action(w, qPrintable(actionName))->trigger();
+        QCOMPARE(tabs(w)->count(), 1);
+        QCOMPARE(tabs(w)->tabText(0), tab);
+        auto *page = dynamic_cast<QWidget *>(w.currentView());
+        QVERIFY(page);
+        QVERIFY(page->parentWidget()->isMaximized());
+        QCOMPARE(page->findChild<SaveFileDialog *>()->saveKind(), saveKind);
+    }
+
+    void newTotalSetupOpensFourPagesSavingATotalSetup()
+    {
+        Prompts prompts;
+        MainWindow w;
+        action(w, "action_10")->trigger();
+        QCOMPARE(tabs(w)->count(), 4);
+        const QStringList texts = {"新建总设置 | 仪器设置", "新建总设置 | 测量设置", "新建总设置 | 越限设置",
+                                   "新建总设置 | 记录设置"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(tabs(w)->tabText(i), texts[i]);
+        QCOMPARE(tabs(w)->currentIndex(), 3);
+        const QList<QMdiSubWindow *> subs = w.findChildren<QMdiSubWindow *>();
+        int maximized = 0;
+        for (QMdiSubWindow *sub : subs) {
+            auto *form = qobject_cast<SetupFormBase *>(sub->widget());
+            QVERIFY(form);
+            QCOMPARE(form->saveDialog()->saveKind(), 4);
+            maximized += sub->isMaximized();
+        }
+        QCOMPARE(maximized, 1);
+    }
+
+    void viewSetupsShowsTheSetSiblingReadOnly()
+    {
+        Prompts prompts;
+        MainWindow w;
+        // Open the recording (through the probe of its list view) and ask for its setups.
+        ViewRegistry::add(QStringLiteral("VAHTableView"),
+                          [](MainWindow *parent, ViewForm, const FILE_INFO &file, int) -> CreatedView {
+                              auto *v = new ProbeView(parent, file);
+                              return {v, v};
+                          });
+        FILE_INFO vah{};
+        memcpy(&vah, fixture::readFile(store + "MYDB/SYS/00000000.CFG").constData(), sizeof vah);
+        w.openingFile(vah);
+        QCOMPARE(tabs(w)->count(), 1);
+        action(w, "actionSetups")->trigger();
+        QCOMPARE(tabs(w)->count(), 5);
+        QCOMPARE(tabs(w)->tabText(1), QStringLiteral("查看设置 | 仪器设置"));
+        QCOMPARE(tabs(w)->tabText(4), QStringLiteral("查看设置 | 记录设置"));
+        QCOMPARE(tabs(w)->currentIndex(), 4);
+        auto *recording = dynamic_cast<SetupFormBase *>(w.currentView());
+        QVERIFY(recording);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(recording->blocks().get()), 848), setBytes());
+        for (QLineEdit *edit : recording->findChildren<QLineEdit *>())
+            if (!edit->objectName().startsWith(QLatin1String("qt_")))
+                QVERIFY2(!edit->isEnabled(), qPrintable(edit->objectName()));
+
+        // A page without a stored file shows empty forms.
+        action(w, "action_4")->trigger();
+        action(w, "actionSetups")->trigger();
+        QCOMPARE(tabs(w)->count(), 10);
+        auto *empty = dynamic_cast<SetupFormBase *>(w.currentView());
+        QVERIFY(empty);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(empty->blocks().get()), 848), QByteArray(848, '\0'));
     }
 
     void aboutOpensTheAboutBox()
