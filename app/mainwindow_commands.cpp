@@ -9,14 +9,14 @@
 #include "generatereport.h"
 #include "instrumentsetupform.h"
 #include "limitssetupform.h"
+#include "mainwindow.h"
 #include "measuredateandsetting.h"
 #include "measurementsetupform.h"
+#include "openfiledialog.h"
 #include "recordingsetupform.h"
 #include "settings.h"
 #include "storepath.h"
 #include "taskform.h"
-#include "mainwindow.h"
-#include "openfiledialog.h"
 #include "ui_mainwindow.h"
 
 #include <QIcon>
@@ -25,7 +25,8 @@
 
 namespace {
 // Category number of the category page -> type index; 22 and above stand for themselves.
-constexpr int kCategoryTypeIndex[] = {19, 16, 5, 9, 8, 14, 21, 0, 3, 4, 11, 20, 7, 2, 13, 17, 18, 12, 1, 6, 10, 15};
+constexpr int kCategoryTypeIndex[] = {19, 16, 5, 9,  8,  14, 21, 0, 3, 4,  11,
+                                      20, 7,  2, 13, 17, 18, 12, 1, 6, 10, 15};
 } // namespace
 
 int categoryTypeIndex(int category)
@@ -113,8 +114,7 @@ void MainWindow::on_action_7_triggered()
 
 // --- new setup and task forms ---
 
-template <class Form>
-static void openNewForm(MainWindow *window, const QString &text)
+template <class Form> static void openNewForm(MainWindow *window, const QString &text)
 {
     auto *form = new Form(window);
     window->addSubWindowMaximized(form, text, form);
@@ -188,10 +188,9 @@ void MainWindow::openActiveFileSetups(FILE_INFO file)
     const QString set = storeFilePath(parentPath(), file, QStringLiteral("SET"));
     if (!set.isEmpty())
         loadSetupFile(set, SaveTotal, *blocks);
-    const QList<SetupFormBase *> pages = {new InstrumentSetupForm(file, this, true, blocks),
-                                          new MeasurementSetupForm(file, this, true, blocks),
-                                          new LimitsSetupForm(file, this, true, blocks),
-                                          new RecordingSetupForm(file, this, true, blocks)};
+    const QList<SetupFormBase *> pages = {
+        new InstrumentSetupForm(file, this, true, blocks), new MeasurementSetupForm(file, this, true, blocks),
+        new LimitsSetupForm(file, this, true, blocks), new RecordingSetupForm(file, this, true, blocks)};
     for (SetupFormBase *page : pages)
         setInputsEnabled(page->findChildren<QObject *>(), false);
     placeTotalSetup(this, pages,

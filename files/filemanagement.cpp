@@ -121,7 +121,8 @@ void FileManagement::on_pushButton_clicked()
         return;
     FILE_INFO entry = *found;
     const int row = shown - 1;
-    if (UiPrompt::question(this, tr("是否保存?"), tr("是否要保存第") + QString::number(shown) + tr("条记录的修改"),
+    if (UiPrompt::question(this, tr("是否保存?"),
+                           tr("是否要保存第") + QString::number(shown) + tr("条记录的修改"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     // Cut on a character boundary to the widths of the name and remark fields.

@@ -12,7 +12,6 @@
 namespace {
 constexpr int kIconCount = 27;
 
-
 const char *const kHeaders[5] = {
     QT_TRANSLATE_NOOP("FileTable", "文件名"),   QT_TRANSLATE_NOOP("FileTable", "类型"),
     QT_TRANSLATE_NOOP("FileTable", "修改日期"), QT_TRANSLATE_NOOP("FileTable", "大小(KB)"),
@@ -65,7 +64,8 @@ int MyItemDelegate::iconIndexFor(const QString &typeText)
     return t == 27 ? 23 : 1;
 }
 
-void MyItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void MyItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const
 {
     if (index.column() != ColType) {
         QItemDelegate::paint(painter, option, index);
@@ -78,28 +78,32 @@ void MyItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->drawPixmap(x, y, icon);
 }
 
-bool MyItemDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &, const QModelIndex &)
+bool MyItemDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &,
+                                 const QModelIndex &)
 {
     return false;
 }
 
 QString typeIconPath(int typeIndex)
 {
-    return QStringLiteral(":/mainwindow/images/picFileManagementType%1.png").arg(typeIndex, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(":/mainwindow/images/picFileManagementType%1.png")
+        .arg(typeIndex, 2, 10, QLatin1Char('0'));
 }
 
 const char *typeLabel(int typeIndex)
 {
-    const KindInfo *info = typeIndex >= 0 && typeIndex < kIconCount ? kindInfo(typeIndexToKind(typeIndex)) : nullptr;
+    const KindInfo *info =
+        typeIndex >= 0 && typeIndex < kIconCount ? kindInfo(typeIndexToKind(typeIndex)) : nullptr;
     return info ? info->label : nullptr;
 }
 
-void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate, const char *context,
-                    bool editable)
+void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate,
+                    const char *context, bool editable)
 {
     model->setColumnCount(5);
     for (int c = 0; c < 5; ++c)
-        model->setHeaderData(c, Qt::Horizontal, QCoreApplication::translate(context, kHeaders[c]), Qt::EditRole);
+        model->setHeaderData(c, Qt::Horizontal, QCoreApplication::translate(context, kHeaders[c]),
+                             Qt::EditRole);
     view->setModel(model);
     view->setItemDelegate(delegate);
     view->setColumnWidth(ColName, 100);
@@ -125,8 +129,8 @@ void fillTypeCombo(QComboBox *combo, const char *context, int lastTypeIndex)
     initFileIcons();
     combo->insertItem(combo->count(), QIcon(), QCoreApplication::translate(context, "全部文件"), QVariant());
     for (int t = 0; t <= lastTypeIndex && t < kIconCount; ++t)
-        combo->insertItem(combo->count(), QIcon(typeIconPath(t)), QCoreApplication::translate(context, typeLabel(t)),
-                          QVariant());
+        combo->insertItem(combo->count(), QIcon(typeIconPath(t)),
+                          QCoreApplication::translate(context, typeLabel(t)), QVariant());
 }
 
 QList<QStandardItem *> fileRow(const FILE_INFO &entry, int position, bool editable)

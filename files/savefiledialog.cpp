@@ -36,8 +36,7 @@ const SaveKindInfo kSaveKinds[SaveFileDialog::KindCount] = {
     {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建记录设置"), 14,
      int(sizeof(RecordingSetupBlock1) + sizeof(RecordingSetupBlock2))},
     {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建总设置"), 16, 804},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), 19,
-     int(sizeof(TaskBlock))},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), 19, int(sizeof(TaskBlock))},
 };
 
 QByteArray nowText()

@@ -71,7 +71,8 @@ bool registerEntry(const QString &folder, FILE_INFO &entry)
     BlockList list;
     list.entry = &entry;
     ok = writeStoreEntry(folder, &list, 1, true) && addTypeListRecord(folder, &list) &&
-         addDateListRecord(folder, &list) && addTypeDateListRecord(folder, &list) && saveStoreSysFiles(folder);
+         addDateListRecord(folder, &list) && addTypeDateListRecord(folder, &list) &&
+         saveStoreSysFiles(folder);
     if (ok)
         return true;
     for (int i = 0; i < counterFiles.size(); ++i) {

@@ -23,11 +23,12 @@ struct TypeIcon
 };
 
 const TypeIcon kTypes[27] = {
-    {"DSW", Measure}, {"ELC", Other},   {"FLK", Measure}, {"HAR", Measure}, {"IHM", Measure}, {"INS", Setting},
-    {"INV", Other},   {"IRS", Measure}, {"LIM", Setting}, {"MEA", Setting}, {"MOT", Other},   {"PEM", Measure},
-    {"RWV", Measure}, {"QLT", Measure}, {"REC", Setting}, {"SCR", Other},   {"SET", Setting}, {"TRA", Measure},
-    {"TRG", Measure}, {"TSK", Setting}, {"UBL", Measure}, {"VAH", Measure}, {"EVN", Event},   {"ERR", Other},
-    {"CTB", Other},   {"CTF", Other},   {"PTF", Other},
+    {"DSW", Measure}, {"ELC", Other},   {"FLK", Measure}, {"HAR", Measure}, {"IHM", Measure},
+    {"INS", Setting}, {"INV", Other},   {"IRS", Measure}, {"LIM", Setting}, {"MEA", Setting},
+    {"MOT", Other},   {"PEM", Measure}, {"RWV", Measure}, {"QLT", Measure}, {"REC", Setting},
+    {"SCR", Other},   {"SET", Setting}, {"TRA", Measure}, {"TRG", Measure}, {"TSK", Setting},
+    {"UBL", Measure}, {"VAH", Measure}, {"EVN", Event},   {"ERR", Other},   {"CTB", Other},
+    {"CTF", Other},   {"PTF", Other},
 };
 
 // The category page's buttons: resource name and the type index they stand for.
@@ -38,22 +39,28 @@ struct CategoryIcon
 };
 
 const CategoryIcon kCategories[27] = {
-    {"1 任务.bmp", 19},       {"2 总设置.bmp", 16},       {"3 仪器设置.bmp", 5},        {"4 测量设置.bmp", 9},
-    {"5 越限设置.bmp", 8},    {"6 记录设置.bmp", 14},     {"7 电压电流频率.bmp", 21},   {"8 骤升骤降.bmp", 0},
-    {"9 谐波.bmp", 3},        {"10 间谐波.bmp", 4},       {"11 功率和电能.bmp", 11},    {"12 不平衡.bmp", 20},
-    {"13 浪涌电流.bmp", 7},   {"14 闪变.bmp", 2},         {"15 电能质量.bmp", 13},      {"16 瞬变.bmp", 17},
-    {"17 触发录波.bmp", 18},  {"18 自动录波.bmp", 12},    {"19 电能损耗计算.bmp", 1},   {"20 逆变器效率.bmp", 6},
-    {"21 电机效率.bmp", 10},  {"22 截屏文件.bmp", 15},    {"23 事件文件.bmp", 22},      {"24 电能表误差检验.png", 23},
-    {"25 CT变比.png", 24},    {"26 CT二次负荷.png", 25},  {"27 PT二次负荷.png", 26},
+    {"1 任务.bmp", 19},         {"2 总设置.bmp", 16},      {"3 仪器设置.bmp", 5},
+    {"4 测量设置.bmp", 9},      {"5 越限设置.bmp", 8},     {"6 记录设置.bmp", 14},
+    {"7 电压电流频率.bmp", 21}, {"8 骤升骤降.bmp", 0},     {"9 谐波.bmp", 3},
+    {"10 间谐波.bmp", 4},       {"11 功率和电能.bmp", 11}, {"12 不平衡.bmp", 20},
+    {"13 浪涌电流.bmp", 7},     {"14 闪变.bmp", 2},        {"15 电能质量.bmp", 13},
+    {"16 瞬变.bmp", 17},        {"17 触发录波.bmp", 18},   {"18 自动录波.bmp", 12},
+    {"19 电能损耗计算.bmp", 1}, {"20 逆变器效率.bmp", 6},  {"21 电机效率.bmp", 10},
+    {"22 截屏文件.bmp", 15},    {"23 事件文件.bmp", 22},   {"24 电能表误差检验.png", 23},
+    {"25 CT变比.png", 24},      {"26 CT二次负荷.png", 25}, {"27 PT二次负荷.png", 26},
 };
 
 QColor colourOf(Group g)
 {
     switch (g) {
-    case Setting: return QColor(40, 100, 180);
-    case Measure: return QColor(30, 140, 80);
-    case Event: return QColor(200, 110, 20);
-    case Other: break;
+    case Setting:
+        return QColor(40, 100, 180);
+    case Measure:
+        return QColor(30, 140, 80);
+    case Event:
+        return QColor(200, 110, 20);
+    case Other:
+        break;
     }
     return QColor(110, 110, 120);
 }
@@ -117,8 +124,8 @@ int main(int argc, char *argv[])
         const bool bmp = name.endsWith(QLatin1String(".bmp"));
         const QString file = QStringLiteral("category%1.%2").arg(n + 1).arg(bmp ? "bmp" : "png");
         const QImage image = tile(kTypes[kCategories[n].typeIndex], 45, 36, bmp);
-        if (!(bmp ? image.convertToFormat(QImage::Format_RGB32) : image).save(out + QLatin1Char('/') + file,
-                                                                                bmp ? "BMP" : "PNG"))
+        if (!(bmp ? image.convertToFormat(QImage::Format_RGB32) : image)
+                 .save(out + QLatin1Char('/') + file, bmp ? "BMP" : "PNG"))
             return 1;
         s << "    <file alias=\"" << name << "\">" << file << "</file>\n";
     }

@@ -5,17 +5,17 @@
 #include "currentstore.h"
 #include "downloaduploaddialog.h"
 #include "filemanagement.h"
+#include "filestore.h"
 #include "instrumentsetupform.h"
 #include "limitssetupform.h"
-#include "measurementsetupform.h"
-#include "recordingsetupform.h"
-#include "savefiledialog.h"
-#include "taskform.h"
-#include "filestore.h"
 #include "mainwindow.h"
+#include "measurementsetupform.h"
 #include "openfiledialog.h"
 #include "prompts.h"
+#include "recordingsetupform.h"
+#include "savefiledialog.h"
 #include "subwindow.h"
+#include "taskform.h"
 #include "viewdispatch.h"
 
 #include <QAction>
@@ -141,7 +141,8 @@ private slots:
     {
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("typeIndex");
-        const int table[][2] = {{0, 19}, {1, 16}, {6, 21}, {7, 0}, {12, 7}, {13, 2}, {21, 15}, {22, 22}, {24, 24}, {26, 26}};
+        const int table[][2] = {{0, 19}, {1, 16},  {6, 21},  {7, 0},   {12, 7},
+                                {13, 2}, {21, 15}, {22, 22}, {24, 24}, {26, 26}};
         for (const auto &row : table)
             QTest::newRow(qPrintable(QString::number(row[0]))) << row[0] << row[1];
     }
@@ -178,11 +179,16 @@ private slots:
         QTest::addColumn<QString>("actionName");
         QTest::addColumn<QString>("tab");
         QTest::addColumn<int>("saveKind");
-        QTest::newRow("instrument") << "actionS" << "新建仪器设置" << 0;
-        QTest::newRow("measurement") << "actionSs" << "新建测量设置" << 1;
-        QTest::newRow("limits") << "action_8" << "新建越限设置" << 2;
-        QTest::newRow("recording") << "action_9" << "新建记录设置" << 3;
-        QTest::newRow("task") << "action_11" << "新建任务" << 5;
+        QTest::newRow("instrument") << "actionS"
+                                    << "新建仪器设置" << 0;
+        QTest::newRow("measurement") << "actionSs"
+                                     << "新建测量设置" << 1;
+        QTest::newRow("limits") << "action_8"
+                                << "新建越限设置" << 2;
+        QTest::newRow("recording") << "action_9"
+                                   << "新建记录设置" << 3;
+        QTest::newRow("task") << "action_11"
+                              << "新建任务" << 5;
     }
 
     void newFormCommandsOpenNewForms()
@@ -255,7 +261,8 @@ private slots:
         QCOMPARE(tabs(w)->count(), 10);
         auto *empty = dynamic_cast<SetupFormBase *>(w.currentView());
         QVERIFY(empty);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(empty->blocks().get()), 848), QByteArray(848, '\0'));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(empty->blocks().get()), 848),
+                 QByteArray(848, '\0'));
     }
 
     void aboutOpensTheAboutBox()

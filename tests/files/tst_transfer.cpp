@@ -88,7 +88,8 @@ private slots:
         e.remark = "recording";
         e.origin = 7;
         e.modified = "2024-05-01 10:00:00";
-        e.files = {{"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}};
+        e.files = {
+            {"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}};
         sourceRecords << pc.add(e);
         e = {};
         e.name = "ABCDEFGHIJKL"; // a full name field without NUL
@@ -127,10 +128,11 @@ private slots:
         const QList<FILE_INFO> entries = {asEntry(sourceRecords[0]), asEntry(sourceRecords[1]),
                                           asEntry(sourceRecords[2])};
         int calls = 0;
-        const TransferReport report = transferEntries(source, target, entries, [&calls](qint64 done, qint64 total) {
-            ++calls;
-            return done <= total;
-        });
+        const TransferReport report =
+            transferEntries(source, target, entries, [&calls](qint64 done, qint64 total) {
+                ++calls;
+                return done <= total;
+            });
         QCOMPARE(report.copied.size(), 3);
         QVERIFY(report.skipped.isEmpty());
         QVERIFY(!report.cancelled && !report.refused);
@@ -158,7 +160,8 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             const QByteArray rec = recordAt(master, 2 + i);
             const QByteArray src = sourceRecords[i];
-            QCOMPARE(rec.left(fixture::OffStoredAt), src.left(fixture::OffStoredAt)); // name..reserved, origin, task
+            QCOMPARE(rec.left(fixture::OffStoredAt),
+                     src.left(fixture::OffStoredAt)); // name..reserved, origin, task
             QCOMPARE(QString::fromLatin1(field(rec, fixture::OffStorePath, 60)), paths[i]);
             QCOMPARE(rec.mid(fixture::OffSize, 4), src.mid(fixture::OffSize, 4));
             QCOMPARE(rec.mid(408, 60), src.mid(408, 60));
@@ -230,18 +233,21 @@ private slots:
         QFile probe(data7 + "/probe");
         if (probe.open(QIODevice::WriteOnly)) { // root writes anyway
             probe.remove();
-            QFile::setPermissions(data7, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(data7,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("folder permissions do not bind this user");
         }
         const QMap<QString, QByteArray> before = fixture::snapshot(target);
         const TransferReport report =
             transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
-        QFile::setPermissions(data7, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(data7,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(report.skipped.size(), 1);
         QCOMPARE(report.copied.size(), 1);
         QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
         QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
-        QVERIFY(QDir(data7).entryList(QDir::Files | QDir::Hidden) == QStringList({"00000000.000", "00000001.000"}));
+        QVERIFY(QDir(data7).entryList(QDir::Files | QDir::Hidden) ==
+                QStringList({"00000000.000", "00000001.000"}));
         Q_UNUSED(before);
     }
 
