@@ -37,7 +37,8 @@ QList<FilePlan> sourceFiles(const QString &sourcePath)
     const QFileInfoList found = dir.entryInfoList({base + QStringLiteral(".*")},
                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &f : found) {
-        if (f.fileName().section(QLatin1Char('.'), 0, 0) != base || f.suffix().size() != 3)
+        // NNNNNNNN.EXT only: a stray "NNNNNNNN.000.bak" is no part of the stored file.
+        if (f.fileName().count(QLatin1Char('.')) != 1 || f.completeBaseName() != base || f.suffix().size() != 3)
             continue;
         FilePlan p;
         p.source = f.absoluteFilePath();
@@ -112,7 +113,7 @@ QString TransferReport::summary() const
 {
     QString text;
     if (refused)
-        text += tr("无法读取目标文件库的计数文件,没有复制任何文件。\n");
+        text += tr("无法读取目标文件库的计数文件,其余文件没有复制。\n");
     text += tr("已复制 %1 个文件,跳过 %2 个文件。").arg(copied.size()).arg(skipped.size());
     if (cancelled)
         text += tr("\n复制已被取消。");

@@ -1370,9 +1370,9 @@ Create a new, empty file store in this folder?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>无法读取目标文件库的计数文件,没有复制任何文件。
+        <source>无法读取目标文件库的计数文件,其余文件没有复制。
 </source>
-        <translation>Cannot read the counter files of the target store; nothing was copied.
+        <translation>Cannot read the counter files of the target store; the remaining files were not copied.
 </translation>
     </message>
     <message>

@@ -89,7 +89,7 @@ private slots:
         e.origin = 7;
         e.modified = "2024-05-01 10:00:00";
         e.files = {
-            {"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}};
+            {"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}, {"000.bak", "stray"}};
         sourceRecords << pc.add(e);
         e = {};
         e.name = "ABCDEFGHIJKL"; // a full name field without NUL
@@ -145,6 +145,7 @@ private slots:
         QCOMPARE(fixture::readFile(data7 + "00000002.SET"), QByteArray(848, 's'));
         QCOMPARE(fixture::readFile(data7 + "00000002.000"), big(3 * 1024 * 1024 + 5));
         QCOMPARE(fixture::readFile(data7 + "00000002.001"), QByteArray("p1"));
+        QVERIFY(!QFile::exists(data7 + "00000002.000.bak")); // not a part of the stored file
         QCOMPARE(fixture::readFile(data7 + "00000000.000"), QByteArray("OLD1"));
         QCOMPARE(fixture::readFile(target + "MYDB/SETTING/00000003/00000000.INS"), QByteArray(232, 'i'));
         QCOMPARE(fixture::readFile(target + "MYDB/TASK/00000000.TSK"), QByteArray(440, 't'));
