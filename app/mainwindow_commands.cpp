@@ -27,13 +27,13 @@ namespace {
 // Category number of the category page -> type index; 22 and above stand for themselves.
 constexpr int kCategoryTypeIndex[] = {19, 16, 5, 9,  8,  14, 21, 0, 3, 4,  11,
                                       20, 7,  2, 13, 17, 18, 12, 1, 6, 10, 15};
-} // namespace
 
 int categoryTypeIndex(int category)
 {
     const int known = int(sizeof kCategoryTypeIndex / sizeof kCategoryTypeIndex[0]);
     return category >= 0 && category < known ? kCategoryTypeIndex[category] : category;
 }
+} // namespace
 
 void MainWindow::on_action_triggered()
 {
