@@ -17,7 +17,7 @@ foreach(svg ${_svgs})
   string(APPEND _icon_entries "    <file alias=\"${_n}.png\">${_out}/images/${_n}.png</file>\n")
 endforeach()
 add_custom_command(OUTPUT ${_pngs}
-  COMMAND tarn_rendericons ${_out}/images 32 ${_svgs}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:tarn_rendericons> ${_out}/images 32 ${_svgs}
   DEPENDS tarn_rendericons ${_svgs}
   COMMENT "Rendering icons")
 
