@@ -516,8 +516,12 @@ void TestLists::readPageFromPathZeroFillsTheTail()
     QCOMPARE(readPageFromPath(path, buf, 2, 4, 8), 2);
     QCOMPARE(QByteArray(buf, 19), bytes.mid(64, 19));
     QCOMPARE(QByteArray(buf + 19, 13), QByteArray(13, '\0'));
-    QCOMPARE(readPageFromPath(path, buf, 3, 4, 8), 0);
+    std::memset(buf, 0x55, sizeof buf);
+    QCOMPARE(readPageFromPath(path, buf, 3, 4, 8), 0); // past the end
+    QCOMPARE(QByteArray(buf, 32), QByteArray(32, '\0'));
+    std::memset(buf, 0x55, sizeof buf);
     QCOMPARE(readPageFromPath(m_store->path("missing.bin"), buf, 0, 4, 8), 0);
+    QCOMPARE(QByteArray(buf, 32), QByteArray(32, '\0'));
     QCOMPARE(readPageFromPath(path, buf, 0, 4, 0), 0);
 }
 
