@@ -123,13 +123,16 @@ int copyLive(int64_t bytes, FILE_INFO *destination)
 }
 
 // Live entries of one page of a list file of `entries` records; -1 when the
-// page lies past the end or the read failed.
+// page starts past the end or the read failed. A page that starts exactly at
+// the end holds nothing, and the master reader goes on after it.
 int readListPage(const QString &path, uint32_t page, int64_t entries, FILE_INFO *destination)
 {
     const int64_t offset = int64_t(page) * kPageBytes;
     const int64_t size = entries * kFileInfoSize;
-    if (offset >= size)
+    if (offset > size)
         return -1;
+    if (offset == size)
+        return 0;
     const int64_t n = readFileBlock(path, pageBuffer, offset, std::min(kPageBytes, size - offset));
     return n < 0 ? -1 : copyLive(n, destination);
 }
