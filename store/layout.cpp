@@ -66,6 +66,8 @@ void writeDigits(char *p, int n, int v)
 void appendDayKey(char *destination, const char *dateTime)
 {
     static const int positions[8] = {0, 1, 2, 3, 5, 6, 8, 9};
+    if (!dateTime)
+        dateTime = "";
     char key[9] = {};
     bool ended = false;
     for (int i = 0, read = 0; i < 8; ++i) {

@@ -129,8 +129,8 @@ private slots:
     void variantsRefuseProtectedEntries();
 
     void deleteRemovesEveryPart();
-    void deleteHostilePath_data();
-    void deleteHostilePath();
+    void hostilePathChangesNothing_data();
+    void hostilePathChangesNothing();
 
 private:
     FILE_INFO readBack(const QString &list, int slot) const;
@@ -635,7 +635,7 @@ void TestStoring::deleteRemovesEveryPart()
     QCOMPARE(pathOf(page[0]), keep.storePath);
 }
 
-void TestStoring::deleteHostilePath_data()
+void TestStoring::hostilePathChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("storePath");
     QTest::newRow("dotdot") << QByteArray("MYDB/../../victim.SET");
@@ -644,7 +644,7 @@ void TestStoring::deleteHostilePath_data()
     QTest::newRow("dot at the end") << QByteArray("MYDB/DATA/00000007/") + QByteArray(39, '0') + ".V";
 }
 
-void TestStoring::deleteHostilePath()
+void TestStoring::hostilePathChangesNothing()
 {
     QFETCH(QByteArray, storePath);
     QTemporaryDir outside;
@@ -665,7 +665,13 @@ void TestStoring::deleteHostilePath()
     FILE_INFO e = asEntry(f);
     QCOMPARE(deleteStoreFile(m_store->parent(), &e), 0);
     QCOMPARE(int(e.deleted), 0);
-    QVERIFY(QFile::exists(victim));
+    QCOMPARE(rewriteStoreRecord(m_store->parent(), &e, "new", "remark", "2019-01-02 03:04:05"), 0);
+    Content c({16});
+    BlockList list = c.list(&e);
+    QCOMPARE(overwriteStoredFile(m_store->parent(), &list, nullptr, "2019-01-02 03:04:05"), 0);
+    QFile v(victim);
+    QVERIFY(v.open(QIODevice::ReadOnly));
+    QCOMPARE(v.readAll(), QByteArray("keep"));
     QVERIFY(QFile::exists(m_store->path("MYDB/DATA/00000007/00000000.VAH")));
     QVERIFY(QFile::exists(m_store->path("MYDB/DATA/00000007/00000000.000")));
     QCOMPARE(m_store->readFile(FixtureStore::masterList(0)), master);
