@@ -1,5 +1,6 @@
 #include "trendchart.h"
 
+#include "cachedtrendcurve.h"
 #include "canvaspicker.h"
 #include "plotlook.h"
 
@@ -95,9 +96,7 @@ TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const c
         m_pickers.append(new CanvasPicker(p));
     for (int i = 0; i < rows.size(); ++i) {
         for (int s = 0; s < kCurvesPerPlot; ++s) {
-            QwtPlotCurve *c = nullptr;
-            createCurve(m_plots[i], c, rows[i].colour);
-            m_curves.append(c);
+            m_curves.append(CachedTrendCurve::create(m_plots[i], rows[i].colour));
         }
     }
 }

@@ -1,6 +1,7 @@
 // The voltage, current and frequency trend chart inside a real main window:
 // plots and curves per wiring family, the time axis, picking with the keys
 // across all plots, read-outs after paging, drawing all data, mouse modes.
+#include "cachedtrendcurve.h"
 #include "canvaspicker.h"
 #include "picreportelement.h"
 #include "settings.h"
@@ -208,14 +209,15 @@ void TestVahTrendsView::drawAllData()
     QCOMPARE(t->pageRecords().size(), 300);
 }
 
-// Many more samples than pixel columns: the curve is drawn reduced, and
-// drawn again from its cache while only a pick moves.
+// Many samples: the curve keeps the picture of its reduced line and draws it
+// again while nothing but a pick changes; new samples give a new picture.
 void TestVahTrendsView::reducedCurvesRedrawTheSame()
 {
     VahStore s;
-    s.window()->openingFile(s.addFile(2, 1500));
+    s.window()->openingFile(s.addFile(2, 2500));
     auto *t = s.view<VAHTrendsView>();
     t->drawAllData();
+    QVERIFY(dynamic_cast<CachedTrendCurve *>(t->chart()->curve(0, 0)));
     QwtPlot *plot = t->chart()->plot(0);
     plot->resize(300, 150);
     plot->replot();
