@@ -72,6 +72,8 @@ private slots:
     void optionsHideCurvesAndPlots();
     void voltageRatioTitles();
     void mouseModesBeforeAndAfterTools();
+    void noDataWithoutSettingsOrFamily_data();
+    void noDataWithoutSettingsOrFamily();
     void pictureReportPiece();
 };
 
@@ -286,6 +288,30 @@ void TestVahTrendsView::mouseModesBeforeAndAfterTools()
     QVERIFY(!tools.zoomer->isEnabled());
     v->setMouseArrowMode();
     QVERIFY(!tools.panner->isEnabled());
+}
+
+void TestVahTrendsView::noDataWithoutSettingsOrFamily_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("setBytes");
+    QTest::newRow("no .SET") << 2 << 0;
+    QTest::newRow("short .SET") << 2 << 500;
+    QTest::newRow("code 10") << 10 << 848;
+}
+
+void TestVahTrendsView::noDataWithoutSettingsOrFamily()
+{
+    QFETCH(int, code);
+    QFETCH(int, setBytes);
+    VahStore s;
+    s.window()->openingFile(s.addFile(code, 20, 1.0f, setBytes));
+    auto *t = s.view<VAHTrendsView>();
+    QCOMPARE(t->windowTitle(), QString("VAH趋势图"));
+    QCOMPARE(t->pageRecords().size(), 20);
+    for (int p = 0; p < 25; ++p) {
+        QCOMPARE(int(t->chart()->curve(p, 0)->dataSize()), 0);
+        QCOMPARE(readOut(t->chart(), p), QStringList({"0.0000", "0.0000", "0.0000"}));
+    }
 }
 
 void TestVahTrendsView::pictureReportPiece()
