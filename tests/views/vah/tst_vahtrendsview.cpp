@@ -11,6 +11,7 @@
 #include "vahtrendsview.h"
 
 #include <QCheckBox>
+#include <QTranslator>
 #include <QTableWidget>
 #include <QtTest>
 #include <qwt_plot.h>
@@ -75,6 +76,7 @@ private slots:
     void noDataWithoutSettingsOrFamily_data();
     void noDataWithoutSettingsOrFamily();
     void pictureReportPiece();
+    void englishTexts();
 };
 
 void TestVahTrendsView::formAsBuilt()
@@ -325,6 +327,23 @@ void TestVahTrendsView::pictureReportPiece()
     QVERIFY(loadReportPiece(QString("reportElement%1").arg(n), piece));
     QCOMPARE(piece.texts, QStringList({"VAH 趋势图", "接线方式: " + wiringModeName(8)}));
     QFile::remove(QString("report_temp/reportElement%1.dat").arg(n));
+}
+
+// With the English catalogue the views are built in English.
+void TestVahTrendsView::englishTexts()
+{
+    VahStore s; // the main window loads the program's resources
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("://english.qm")));
+    QCoreApplication::installTranslator(&english);
+    s.window()->openingFile(s.addFile(2, 3));
+    auto *t = s.view<VAHTrendsView>();
+    QCOMPARE(t->windowTitle(), QString("VAH Trend"));
+    QCOMPARE(t->chart()->table(0)->item(0, 0)->text(), QString("A Vrms(V)"));
+    auto *options = t->displayOptions();
+    QCOMPARE(options->windowTitle(), QString("Display Options"));
+    QCOMPARE(options->findChild<QCheckBox *>("checkBoxIcCF")->text(), QString("C Current CF"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_MAIN(TestVahTrendsView)
