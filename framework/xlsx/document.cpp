@@ -270,10 +270,12 @@ bool Document::write(const QString &cell, double value, const Format &format)
 
 bool Document::writeCell(int row, int column, Cell &&cell)
 {
+    // A streamed document's rows are logical: past a sheet's last row they
+    // go on in the next sheet, so only the column is bounded.
+    if (m_stream)
+        return row >= 1 && inRange(1, column) && writeStreamed(row, column, cell);
     if (!inRange(row, column))
         return false;
-    if (m_stream)
-        return writeStreamed(row, column, cell);
     m_sheets[m_current].cells[{row, column}] = std::move(cell);
     return true;
 }
@@ -292,6 +294,20 @@ bool Document::writeStreamed(int row, int column, const Cell &cell)
     } else if (row == 1) {
         s.header[column] = cell;
     }
+    const auto put = [this, &s](lxw_worksheet *ws, int r, int c, const Cell &value) {
+        lxw_format *fmt = nullptr;
+        if (value.format >= 0) {
+            if (int(s.formats.size()) <= value.format)
+                s.formats.resize(m_formats.size(), nullptr);
+            if (!s.formats[value.format])
+                s.formats[value.format] = makeFormat(s.workbook, m_formats[value.format]);
+            fmt = s.formats[value.format];
+        }
+        const lxw_row_t lr = lxw_row_t(r - 1);
+        const lxw_col_t lc = lxw_col_t(c - 1);
+        return (value.isText ? worksheet_write_string(ws, lr, lc, clippedUtf8(value.text).constData(), fmt)
+                             : worksheet_write_number(ws, lr, lc, value.number, fmt)) == LXW_NO_ERROR;
+    };
     while (int(s.sheets.size()) <= sheet) {
         const QByteArray name = QStringLiteral("Sheet%1").arg(s.sheets.size() + 1).toUtf8();
         lxw_worksheet *ws = workbook_add_worksheet(s.workbook, name.constData());
@@ -299,27 +315,9 @@ bool Document::writeStreamed(int row, int column, const Cell &cell)
             return false;
         s.sheets.push_back(ws);
         for (const auto &h : s.header)
-            if (h.second.isText)
-                worksheet_write_string(ws, 0, lxw_col_t(h.first - 1), clippedUtf8(h.second.text).constData(),
-                                       nullptr);
-            else
-                worksheet_write_number(ws, 0, lxw_col_t(h.first - 1), h.second.number, nullptr);
+            put(ws, 1, h.first, h.second);
     }
-    lxw_format *fmt = nullptr;
-    if (cell.format >= 0) {
-        if (int(s.formats.size()) <= cell.format)
-            s.formats.resize(m_formats.size(), nullptr);
-        if (!s.formats[cell.format])
-            s.formats[cell.format] = makeFormat(s.workbook, m_formats[cell.format]);
-        fmt = s.formats[cell.format];
-    }
-    lxw_worksheet *ws = s.sheets[sheet];
-    const lxw_error e =
-        cell.isText
-            ? worksheet_write_string(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1),
-                                     clippedUtf8(cell.text).constData(), fmt)
-            : worksheet_write_number(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1), cell.number, fmt);
-    return e == LXW_NO_ERROR;
+    return put(s.sheets[sheet], physical, column, cell);
 }
 
 bool Document::mergeCells(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString &text,

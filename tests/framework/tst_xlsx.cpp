@@ -23,6 +23,7 @@ private slots:
     void failedSaveKeepsExistingFile();
     void streamingRollsOverWithHeader();
     void streamingSingleSheet();
+    void streamingRollsOverAtSheetLimit();
     void unsavedStreamLeavesNoFile();
 };
 
@@ -221,6 +222,40 @@ void TestXlsx::streamingSingleSheet()
     QCOMPARE(sheets.size(), 1);
     QCOMPARE(sheets[0].cells["A2"].value.toString(), QString("--"));
     QCOMPARE(sheets[0].cells["A1048576"].value.toDouble(), 5.0);
+}
+
+void TestXlsx::streamingRollsOverAtSheetLimit()
+{
+    // At the real limit: the row after a sheet's last goes to row 2 of a
+    // second sheet under the repeated header (sparse rows keep it quick).
+    QTemporaryDir dir;
+    const QString path = dir.filePath("limit.xlsx");
+    auto doc = Document::openStreaming(path);
+    QVERIFY(doc);
+    QVERIFY(doc->write(1, 1, QString("time")));
+    QVERIFY(doc->write(1, 2, 7.0, Format::number("0.0000")));
+    QVERIFY(doc->write(xlsx::kMaxRows, 1, QString("last")));
+    QCOMPARE(doc->streamedSheets(), 1);
+    QVERIFY(doc->write(xlsx::kMaxRows + 1, 1, QString("next")));
+    QVERIFY(doc->write(2 * xlsx::kMaxRows - 1, 2, 2.5));
+    QCOMPARE(doc->streamedSheets(), 2);
+    QVERIFY(doc->write(2 * xlsx::kMaxRows, 1, QString("third")));
+    QCOMPARE(doc->streamedSheets(), 3);
+    QVERIFY(!doc->write(0, 1, 1.0));
+    QVERIFY(!doc->write(2, xlsx::kMaxColumns + 1, 1.0));
+    QVERIFY(doc->save());
+
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 3);
+    for (const ReadSheet &s : sheets) {
+        QCOMPARE(s.cells["A1"].value.toString(), QString("time"));
+        QCOMPARE(s.cells["B1"].value.toDouble(), 7.0);
+        QCOMPARE(s.cells["B1"].numberFormat, QString("0.0000"));
+    }
+    QCOMPARE(sheets[0].cells[QString("A%1").arg(xlsx::kMaxRows)].value.toString(), QString("last"));
+    QCOMPARE(sheets[1].cells["A2"].value.toString(), QString("next"));
+    QCOMPARE(sheets[1].cells[QString("B%1").arg(xlsx::kMaxRows)].value.toDouble(), 2.5);
+    QCOMPARE(sheets[2].cells["A2"].value.toString(), QString("third"));
 }
 
 void TestXlsx::unsavedStreamLeavesNoFile()

@@ -13,15 +13,15 @@ wb = openpyxl.load_workbook(sys.argv[1])
 out = []
 for ws in wb.worksheets:
     cells = {}
-    for row in ws.iter_rows():
-        for c in row:
-            if c.value is None:
-                continue
-            v = c.value
-            if not isinstance(v, (int, float, str)):
-                v = str(v)
-            cells[c.coordinate] = {"t": c.data_type, "v": v, "f": c.number_format,
-                                   "h": c.hyperlink is not None}
+    # Only the cells the file holds (iter_rows would walk every empty row).
+    for c in ws._cells.values():
+        if c.value is None:
+            continue
+        v = c.value
+        if not isinstance(v, (int, float, str)):
+            v = str(v)
+        cells[c.coordinate] = {"t": c.data_type, "v": v, "f": c.number_format,
+                               "h": c.hyperlink is not None}
     heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height is not None}
     # Image anchors straight from the drawing parts (openpyxl needs PIL for images).
     anchors = []
