@@ -179,8 +179,12 @@ QString Document::uniqueSheetName(const QString &wanted) const
                 return true;
         return false;
     };
-    if (!wanted.isEmpty())
-        return taken(wanted) ? QString() : wanted.left(31);
+    if (!wanted.isEmpty()) {
+        // A name Excel refuses would only fail at the save: refuse it here.
+        static const QRegularExpression refused(QStringLiteral("[\\[\\]:*?/\\\\]|^'|'$"));
+        const QString name = wanted.left(31);
+        return name.contains(refused) || taken(name) ? QString() : name;
+    }
     for (int i = int(m_sheets.size()) + 1;; ++i) {
         const QString n = QStringLiteral("Sheet%1").arg(i);
         if (!taken(n))

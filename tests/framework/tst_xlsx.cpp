@@ -19,6 +19,8 @@ private slots:
     void cellNames();
     void cellsReadBack();
     void layoutReadBack();
+    void sheetNames_data();
+    void sheetNames();
     void failedSaveIsReported();
     void failedSaveKeepsExistingFile();
     void streamingRollsOverWithHeader();
@@ -139,6 +141,41 @@ void TestXlsx::layoutReadBack()
     QCOMPARE(sheets[1].name, QString("second"));
     QCOMPARE(sheets[1].cells["A1"].value.toDouble(), 2.0);
     QCOMPARE(readWorkbook(dir.filePath("again.xlsx")).size(), 2);
+}
+
+void TestXlsx::sheetNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::newRow("plain") << "数据" << "数据";
+    QTest::newRow("taken") << "SHEET1" << "";
+    QTest::newRow("long") << QString(40, 'x') << QString(31, 'x');
+    QTest::newRow("long, taken once cut") << QString(31, 'a') + "b" << "";
+    QTest::newRow("slash") << "a/b" << "";
+    QTest::newRow("bracket") << "[a]" << "";
+    QTest::newRow("colon") << "a:b" << "";
+    QTest::newRow("star") << "a*" << "";
+    QTest::newRow("question") << "a?" << "";
+    QTest::newRow("backslash") << "a\\b" << "";
+    QTest::newRow("leading apostrophe") << "'a" << "";
+    QTest::newRow("inner apostrophe") << "a'b" << "a'b";
+}
+
+void TestXlsx::sheetNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    Document doc;
+    QVERIFY(doc.addSheet(QString(31, 'a')));
+    QCOMPARE(doc.addSheet(name), !stored.isEmpty());
+    QCOMPARE(doc.sheetCount(), stored.isEmpty() ? 2 : 3);
+    // Whatever was taken, the workbook still saves.
+    QVERIFY(doc.saveAs(dir.filePath("names.xlsx")));
+    const QList<ReadSheet> sheets = readWorkbook(dir.filePath("names.xlsx"));
+    QCOMPARE(sheets.size(), doc.sheetCount());
+    if (!stored.isEmpty())
+        QCOMPARE(sheets.last().name, stored);
 }
 
 void TestXlsx::failedSaveIsReported()
