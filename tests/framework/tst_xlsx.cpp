@@ -217,7 +217,10 @@ void TestXlsx::streamingRollsOverWithHeader()
     QVERIFY(doc->isStreaming());
     QVERIFY(doc->write(1, 1, QString("time")));
     QVERIFY(doc->write(1, 2, QString("=value")));
+    QVERIFY(doc->setColumnWidth(1, 1, 20));
     for (int r = 2; r <= 13; ++r) {
+        if (r == 7) // the second sheet's third row
+            QVERIFY(doc->setRowHeight(r, 30));
         QVERIFY(doc->write(r, 1, QString("t%1").arg(r)));
         QVERIFY(doc->write(r, 2, r * 1.5, Format::number("0.0000")));
     }
@@ -236,6 +239,9 @@ void TestXlsx::streamingRollsOverWithHeader()
         QCOMPARE(cells["B1"].type, QString("s"));
         QCOMPARE(cells["B1"].value.toString(), QString("=value"));
         QCOMPARE(cells.size(), 10);
+        // Stored with the cell padding added: 20 characters read back as 20.71.
+        QCOMPARE(qRound(sheets[s].columnWidths.value("A") * 100), 2071);
+        QCOMPARE(sheets[s].rowHeights.keys(), s == 1 ? QList<int>{3} : QList<int>{});
         for (int p = 2; p <= 5; ++p) {
             const int logical = 2 + s * 4 + (p - 2);
             QCOMPARE(cells[QString("A%1").arg(p)].value.toString(), QString("t%1").arg(logical));
