@@ -128,7 +128,8 @@ public:
 
     // Reads page `page` (0, 1, ...) of the export's own records and writes
     // their rows with writeExcelRow; returns the number of records read, 0
-    // at the end. It must use its own record list and byte counters.
+    // at the end. It should use its own record list and byte counters; the
+    // view's page, entry and byte counters are put back afterwards anyway.
     using ExportPageWriter = std::function<int(int page)>;
     // The procedure of every list view's exportAllToExcel: asks for the file,
     // writes `header` into row 1 and every page from row 2 into a

@@ -24,6 +24,7 @@ public:
     using SubWindow::fileBytes;
     using SubWindow::page;
     using SubWindow::pageBytes;
+    using SubWindow::pageBytes2;
 };
 
 QStandardItemModel *model(const QStringList &header, const QList<QStringList> &rows)
@@ -238,10 +239,15 @@ void TestTableExport::exportAllPages()
     p.page = 4;
     p.fileBytes = 123;
     p.pageBytes = 45;
+    std::strcpy(p.file.storePath, "MYDB/DATA/00000007/00000001.VAH");
     // Pages of 3, 3 and 1 records; the writer uses its own page numbers.
     QList<int> asked;
     const QString path = p.exportAllPages(&p, {"time", "phase", "U"}, 3, [&](int page) {
         asked << page;
+        // A writer that reads through the view's own counters and entry.
+        p.page = page;
+        p.fileBytes = p.pageBytes = p.pageBytes2 = 7;
+        std::memcpy(p.file.storePath + 28, "SET", 3);
         const int n = page < 2 ? 3 : page == 2 ? 1 : 0;
         for (int i = 0; i < n; ++i) {
             const int rec = page * 3 + i;
@@ -264,6 +270,8 @@ void TestTableExport::exportAllPages()
     QCOMPARE(p.page, 4);
     QCOMPARE(p.fileBytes, 123u);
     QCOMPARE(p.pageBytes, 45u);
+    QCOMPARE(p.pageBytes2, 1u);
+    QCOMPARE(QByteArray(p.file.storePath), QByteArray("MYDB/DATA/00000007/00000001.VAH"));
 
     const QList<ReadSheet> sheets = readWorkbook(path);
     QCOMPARE(sheets.size(), 1);
