@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "fileutil.h"
+#include "measuredateandsetting.h"
 #include "settings.h"
 #include "shellresources.h"
 #include "subwindow.h"
@@ -7,13 +9,8 @@
 #include "ui_mainwindow.h"
 #include "uiprompt.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDir>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTabBar>
@@ -25,16 +22,6 @@ namespace {
 const char *const kReportFolder = "report_temp";
 const char *const kSubWindowIcon = ":/mainwindow/images/AdvanceTools_DefaultSoftSetting.png";
 constexpr int kMaxTiledTabs = 9;
-
-// Deletes the files lying directly in the folder; sub-folders stay.
-void emptyFolder(const QString &folder)
-{
-    QDir dir(folder);
-    if (!dir.exists())
-        return;
-    for (const QString &name : dir.entryList(QDir::Files))
-        dir.remove(name);
-}
 
 } // namespace
 
@@ -80,7 +67,7 @@ MainWindow::~MainWindow()
     for (QWidget *child : children)
         if (dynamic_cast<SubWindow *>(child))
             delete child;
-    emptyFolder(QString::fromLatin1(kReportFolder));
+    clearDirectory(QString::fromLatin1(kReportFolder));
     delete ui;
 }
 
@@ -210,6 +197,8 @@ void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, Q
     const int position = ui->tabWidget->addTab(tabPage, text);
     view->setTabIndex(position);
     ui->tabWidget->setCurrentIndex(position);
+    // The sub-window was activated before it had its tab: follow the new view now.
+    updateMenus();
 }
 
 void MainWindow::removeTab(int position)
@@ -257,7 +246,8 @@ void MainWindow::on_tabWidget_tabCloseRequested(int position)
 void MainWindow::on_tabWidget_currentChanged(int position)
 {
     const SubWindowTabWidget *p = page(position);
-    if (p && p->mdiSubWindow)
+    // A sub-window that is closing has already left the MDI area's list.
+    if (p && p->mdiSubWindow && ui->mdiArea->subWindowList().contains(p->mdiSubWindow))
         ui->mdiArea->setActiveSubWindow(p->mdiSubWindow);
 }
 
@@ -387,6 +377,7 @@ void MainWindow::resetMouseMode()
 
 void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &file, bool fromTask)
 {
+    ViewGroupContext context;
     int last = -1;
     for (int i = 0; i < int(group.size()); ++i)
         if (ViewRegistry::has(QString::fromLatin1(group[i].viewClass)))
@@ -395,7 +386,7 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
         const ViewRow &row = group[i];
         const ViewForm form = fromTask ? row.taskForm : row.form;
         const int value = fromTask ? row.taskValue : row.value;
-        const CreatedView made = ViewRegistry::create(QString::fromLatin1(row.viewClass), this, form, file, value);
+        const CreatedView made = ViewRegistry::create(QString::fromLatin1(row.viewClass), this, form, file, value, context);
         if (!made.widget || !made.view)
             continue;
         if (row.after == AfterOpen::DisableInputs)
@@ -412,10 +403,7 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
 
 void MainWindow::disableInputs(QWidget *form)
 {
-    for (QWidget *input : form->findChildren<QWidget *>())
-        if (qobject_cast<QComboBox *>(input) || qobject_cast<QLineEdit *>(input)
-            || qobject_cast<QDateTimeEdit *>(input) || qobject_cast<QCheckBox *>(input))
-            input->setEnabled(false);
+    setInputsEnabled(form->children(), false);
 }
 
 void MainWindow::openingFile(FILE_INFO file)

@@ -51,8 +51,29 @@ public slots:
     void openingTaskMeasureFile(int kind, FILE_INFO file);
     void viewFileSlot(FILE_INFO file, int view, bool fromTask);
     void closeingSubwindow(int position);
+    // A category button of the file-management page (mainwindow_commands.cpp).
+    void runningWidget(int category);
+    // The four setup pages of the .SET sibling of a stored file, read-only.
+    void openActiveFileSetups(FILE_INFO file);
 
 private slots:
+    // Commands that open dialogs and pages (mainwindow_commands.cpp).
+    void on_action_triggered();
+    void on_action_2_triggered();
+    void on_action_3_triggered();
+    void on_action_4_triggered();
+    void on_action_5_triggered();
+    void on_actionAbout_triggered();
+    void on_action_6_triggered();
+    void on_action_7_triggered();
+    void on_actionS_triggered();
+    void on_actionSs_triggered();
+    void on_action_8_triggered();
+    void on_action_9_triggered();
+    void on_action_10_triggered();
+    void on_action_11_triggered();
+    void on_actionSetups_triggered();
+
     void on_actionLanguageChinese_triggered();
     void on_actionLanguageEnglish_triggered();
 

@@ -4,6 +4,9 @@
 #include "viewdispatch.h"
 #include "viewfactory.h"
 
+void registerSetupForms();
+
 void registerViews()
 {
+    registerSetupForms();
 }

@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "storelists.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -24,6 +26,7 @@ QString parentPath()
 void setParentPath(const QString &folder)
 {
     storeParentPath = folder;
+    loadStoreSysFiles(storeParentPath);
     writeStringFile(QString::fromLatin1(kParentPathFile), storeParentPath);
 }
 

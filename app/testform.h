@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QStandardItemModel;
-class QStyledItemDelegate;
+class MyItemDelegate;
 class Ui_testForm;
 
 class testForm : public QWidget
@@ -17,6 +17,6 @@ public:
 
 private:
     QStandardItemModel *m_model;
-    QStyledItemDelegate *m_delegate;
+    MyItemDelegate *m_delegate;
     Ui_testForm *ui;
 };

@@ -176,9 +176,9 @@ ViewRows rowsOf(const ViewRow (&rows)[n])
     return {rows, int(n)};
 }
 
-QMap<QString, ViewFactory> &factories()
+QMap<QString, GroupViewFactory> &factories()
 {
-    static QMap<QString, ViewFactory> map;
+    static QMap<QString, GroupViewFactory> map;
     return map;
 }
 
@@ -200,7 +200,23 @@ std::vector<ViewRow> groupOf(ViewRows rows, int kind, int viewCode)
 
 void ViewRegistry::add(const QString &viewClass, ViewFactory factory)
 {
-    factories().insert(viewClass, std::move(factory));
+    if (!factory) {
+        factories().remove(viewClass);
+        return;
+    }
+    factories().insert(viewClass, [factory = std::move(factory)](MainWindow *parent, ViewForm form,
+                                                                 const FILE_INFO &file, int value,
+                                                                 ViewGroupContext &) {
+        return factory(parent, form, file, value);
+    });
+}
+
+void ViewRegistry::add(const QString &viewClass, GroupViewFactory factory)
+{
+    if (factory)
+        factories().insert(viewClass, std::move(factory));
+    else
+        factories().remove(viewClass);
 }
 
 bool ViewRegistry::has(const QString &viewClass)
@@ -211,10 +227,17 @@ bool ViewRegistry::has(const QString &viewClass)
 CreatedView ViewRegistry::create(const QString &viewClass, MainWindow *parent, ViewForm form, const FILE_INFO &file,
                                  int value)
 {
+    ViewGroupContext alone;
+    return create(viewClass, parent, form, file, value, alone);
+}
+
+CreatedView ViewRegistry::create(const QString &viewClass, MainWindow *parent, ViewForm form, const FILE_INFO &file,
+                                 int value, ViewGroupContext &group)
+{
     const auto it = factories().constFind(viewClass);
     if (it == factories().constEnd())
         return {};
-    return (*it)(parent, form, file, value);
+    return (*it)(parent, form, file, value, group);
 }
 
 QStringList ViewRegistry::classes()

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class MainWindow;
@@ -72,17 +73,40 @@ struct CreatedView
     SubWindow *view = nullptr;
 };
 
+// What the views of one group share while the group is built: the first
+// factory that needs it makes it, the others of the group get the same object
+// (the four forms of a total setup edit one set of blocks read once).
+class ViewGroupContext
+{
+public:
+    template <class T, class Make>
+    std::shared_ptr<T> shared(Make make)
+    {
+        if (!m_shared)
+            m_shared = std::shared_ptr<T>(make());
+        return std::static_pointer_cast<T>(m_shared);
+    }
+
+private:
+    std::shared_ptr<void> m_shared;
+};
+
 // Builds one view of a class in a constructor form; returns an empty result
 // when the class cannot be built in that form.
 using ViewFactory = std::function<CreatedView(MainWindow *parent, ViewForm form, const FILE_INFO &file, int value)>;
+using GroupViewFactory = std::function<CreatedView(MainWindow *parent, ViewForm form, const FILE_INFO &file,
+                                                   int value, ViewGroupContext &group)>;
 
 class ViewRegistry
 {
 public:
     static void add(const QString &viewClass, ViewFactory factory);
+    static void add(const QString &viewClass, GroupViewFactory factory);
     static bool has(const QString &viewClass);
     static CreatedView create(const QString &viewClass, MainWindow *parent, ViewForm form, const FILE_INFO &file,
                               int value);
+    static CreatedView create(const QString &viewClass, MainWindow *parent, ViewForm form, const FILE_INFO &file,
+                              int value, ViewGroupContext &group);
     static QStringList classes();
     // Forgets every class (tests).
     static void clear();

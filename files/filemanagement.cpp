@@ -121,7 +121,8 @@ void FileManagement::on_pushButton_clicked()
         return;
     FILE_INFO entry = *found;
     const int row = shown - 1;
-    if (UiPrompt::question(this, tr("是否保存?"), tr("是否要保存第") + QString::number(shown) + tr("条记录的修改"),
+    if (UiPrompt::question(this, tr("是否保存?"),
+                           tr("是否要保存第") + QString::number(shown) + tr("条记录的修改"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     // Cut on a character boundary to the widths of the name and remark fields.
@@ -144,6 +145,7 @@ void FileManagement::on_pushButton_clicked()
 FileManagementCategory::FileManagementCategory(QWidget *parent)
     : QWidget(parent), form(new Ui::FileManagementCategory)
 {
+    initFileIcons();
     form->setupUi(this);
     // Button n (object name "toolButton", "toolButton_2" ...) sends category n - 1.
     for (int n = 1; n <= 27; ++n) {

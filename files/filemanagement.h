@@ -13,7 +13,7 @@ class QModelIndex;
 namespace Ui {
 class FileManagement;
 class FileManagementCategory;
-}
+} // namespace Ui
 
 class FileManagement : public QWidget, public SubWindow, public ListFile
 {

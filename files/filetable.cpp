@@ -12,13 +12,21 @@
 namespace {
 constexpr int kIconCount = 27;
 
-
 const char *const kHeaders[5] = {
     QT_TRANSLATE_NOOP("FileTable", "文件名"),   QT_TRANSLATE_NOOP("FileTable", "类型"),
     QT_TRANSLATE_NOOP("FileTable", "修改日期"), QT_TRANSLATE_NOOP("FileTable", "大小(KB)"),
     QT_TRANSLATE_NOOP("FileTable", "备注"),
 };
 } // namespace
+
+void initFileIcons()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(fileicons);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
 
 MyStandardItemModel::MyStandardItemModel(QObject *parent) : QStandardItemModel(parent) {}
 
@@ -42,6 +50,7 @@ QVariant MyStandardItemModel::headerData(int section, Qt::Orientation orientatio
 
 MyItemDelegate::MyItemDelegate(QObject *parent) : QItemDelegate(parent)
 {
+    initFileIcons();
     typeIcons.reserve(kIconCount);
     for (int n = 0; n < kIconCount; ++n)
         typeIcons.append(QPixmap(typeIconPath(n)));
@@ -55,7 +64,8 @@ int MyItemDelegate::iconIndexFor(const QString &typeText)
     return t == 27 ? 23 : 1;
 }
 
-void MyItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void MyItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const
 {
     if (index.column() != ColType) {
         QItemDelegate::paint(painter, option, index);
@@ -68,36 +78,42 @@ void MyItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->drawPixmap(x, y, icon);
 }
 
-bool MyItemDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &, const QModelIndex &)
+bool MyItemDelegate::editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &,
+                                 const QModelIndex &)
 {
     return false;
 }
 
 QString typeIconPath(int typeIndex)
 {
-    return QStringLiteral(":/mainwindow/images/picFileManagementType%1.png").arg(typeIndex, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(":/mainwindow/images/picFileManagementType%1.png")
+        .arg(typeIndex, 2, 10, QLatin1Char('0'));
 }
 
 const char *typeLabel(int typeIndex)
 {
-    const KindInfo *info = typeIndex >= 0 && typeIndex < kIconCount ? kindInfo(typeIndexToKind(typeIndex)) : nullptr;
+    const KindInfo *info =
+        typeIndex >= 0 && typeIndex < kIconCount ? kindInfo(typeIndexToKind(typeIndex)) : nullptr;
     return info ? info->label : nullptr;
 }
 
-void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate, const char *context,
-                    bool editable)
+void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate,
+                    const char *context, bool editable)
 {
     model->setColumnCount(5);
     for (int c = 0; c < 5; ++c)
-        model->setHeaderData(c, Qt::Horizontal, QCoreApplication::translate(context, kHeaders[c]), Qt::EditRole);
+        model->setHeaderData(c, Qt::Horizontal, QCoreApplication::translate(context, kHeaders[c]),
+                             Qt::EditRole);
     view->setModel(model);
     view->setItemDelegate(delegate);
     view->setColumnWidth(ColName, 100);
     view->setColumnWidth(ColModified, 150);
     view->resizeColumnToContents(ColSize);
     view->setColumnWidth(ColRemark, 600);
-    // Header clicks flip the indicator, which gives the order of the next sort.
+    // Header clicks flip the indicator, which gives the order of the next sort;
+    // nothing is marked until the first sort.
     view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->horizontalHeader()->setSortIndicatorShown(true);
     if (!editable)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,10 +126,11 @@ void sortFileTable(QTableView *view, int column)
 
 void fillTypeCombo(QComboBox *combo, const char *context, int lastTypeIndex)
 {
+    initFileIcons();
     combo->insertItem(combo->count(), QIcon(), QCoreApplication::translate(context, "全部文件"), QVariant());
     for (int t = 0; t <= lastTypeIndex && t < kIconCount; ++t)
-        combo->insertItem(combo->count(), QIcon(typeIconPath(t)), QCoreApplication::translate(context, typeLabel(t)),
-                          QVariant());
+        combo->insertItem(combo->count(), QIcon(typeIconPath(t)),
+                          QCoreApplication::translate(context, typeLabel(t)), QVariant());
 }
 
 QList<QStandardItem *> fileRow(const FILE_INFO &entry, int position, bool editable)

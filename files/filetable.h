@@ -27,7 +27,8 @@ class MyItemDelegate : public QItemDelegate
     Q_OBJECT
 public:
     explicit MyItemDelegate(QObject *parent = nullptr);
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
@@ -37,6 +38,9 @@ public:
 private:
     QVector<QPixmap> typeIcons;
 };
+
+// Makes the type and category icons (":/mainwindow/images/...") available.
+void initFileIcons();
 
 // Columns of a file table.
 enum FileColumn { ColName = 0, ColType, ColModified, ColSize, ColRemark, ColIndex, FileColumnCount };
@@ -50,8 +54,8 @@ const char *typeLabel(int typeIndex);
 // Sets up a file table: five header texts translated in `context`, model and
 // delegate, column widths. Cells are not edited in place unless `editable`
 // (only the name and remark columns are then editable).
-void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate, const char *context,
-                    bool editable = false);
+void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate,
+                    const char *context, bool editable = false);
 
 // Sorts by a clicked column in the header's current indicator order.
 void sortFileTable(QTableView *view, int column);

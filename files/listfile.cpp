@@ -36,8 +36,9 @@ uint ListFile::timeOfText(const QString &text)
     return secs < 0 || secs > 4294967294LL ? 4294967295u : uint(secs);
 }
 
-void ListFile::readEntries(const QString &folder, QStandardItemModel *model, QTableView *view, QList<FILE_INFO> *list,
-                           Reader reader, int typeIndex, bool spanFilter, uint fromTime, uint toTime)
+void ListFile::readEntries(const QString &folder, QStandardItemModel *model, QTableView *view,
+                           QList<FILE_INFO> *list, Reader reader, int typeIndex, bool spanFilter,
+                           uint fromTime, uint toTime)
 {
     loadStoreSysFilesFor(folder);
     list->clear();
@@ -70,7 +71,8 @@ void ListFile::readEntries(const QString &folder, QStandardItemModel *model, QTa
         if (spanFilter) {
             if (typeIndex >= 0 && kindToTypeIndex(e.kind) != typeIndex)
                 continue;
-            const uint t = timeOfText(QString::fromLatin1(e.modified, int(qstrnlen(e.modified, sizeof e.modified))));
+            const uint t =
+                timeOfText(QString::fromLatin1(e.modified, int(qstrnlen(e.modified, sizeof e.modified))));
             if (t < fromTime || t > toTime)
                 continue;
         }
@@ -142,8 +144,9 @@ QString ListFile::askStoreFolder(QWidget *parent)
     answer = normalisedStoreFolder(answer);
     if (folderHoldsStore(answer))
         return answer;
-    if (UiPrompt::question(parent, tr("提示!"),
-                           tr("所选文件夹中没有文件库:\n%1\n是否在此文件夹中创建一个新的空文件库?").arg(answer)) !=
+    if (UiPrompt::question(
+            parent, tr("提示!"),
+            tr("所选文件夹中没有文件库:\n%1\n是否在此文件夹中创建一个新的空文件库?").arg(answer)) !=
         QMessageBox::Yes)
         return QString();
     if (!unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), answer) || !folderHoldsStore(answer)) {
@@ -163,8 +166,8 @@ QString ListFile::chooseStoreListAll(QWidget *parent, QLineEdit *pathEdit, QStan
 }
 
 QString ListFile::chooseStoreListInSpan(QWidget *parent, QLineEdit *pathEdit, QStandardItemModel *model,
-                                        QTableView *view, QList<FILE_INFO> *list, int typeIndex, uint fromTime,
-                                        uint toTime)
+                                        QTableView *view, QList<FILE_INFO> *list, int typeIndex,
+                                        uint fromTime, uint toTime)
 {
     const QString answer = askStoreFolder(parent);
     if (!answer.isEmpty())
@@ -182,7 +185,8 @@ bool ListFile::confirmListedFolder(QWidget *parent, QLineEdit *pathEdit, const Q
     }
     if (folderHoldsStore(typed)) {
         openAndList(typed);
-        UiPrompt::information(parent, tr("提示!"), tr("已打开文件夹 %1 中的文件库,请重新选择文件。").arg(typed));
+        UiPrompt::information(parent, tr("提示!"),
+                              tr("已打开文件夹 %1 中的文件库,请重新选择文件。").arg(typed));
         return false;
     }
     if (!typed.isEmpty())

@@ -6,8 +6,8 @@
 #include "fileinfo.h"
 
 #include <QList>
-#include <functional>
 #include <QString>
+#include <functional>
 
 class MyItemDelegate;
 class MyStandardItemModel;
@@ -33,8 +33,8 @@ public:
     virtual QString chooseStoreListAll(QWidget *parent, QLineEdit *pathEdit, QStandardItemModel *model,
                                        QTableView *view, QList<FILE_INFO> *list);
     virtual QString chooseStoreListInSpan(QWidget *parent, QLineEdit *pathEdit, QStandardItemModel *model,
-                                          QTableView *view, QList<FILE_INFO> *list, int typeIndex, uint fromTime,
-                                          uint toTime);
+                                          QTableView *view, QList<FILE_INFO> *list, int typeIndex,
+                                          uint fromTime, uint toTime);
     virtual void openStoreListOfType(const QString &folder, QLineEdit *pathEdit, QStandardItemModel *model,
                                      QTableView *view, int typeIndex, QList<FILE_INFO> *list);
     virtual void openStoreListInSpan(const QString &folder, QLineEdit *pathEdit, QStandardItemModel *model,
@@ -61,8 +61,9 @@ protected:
 
 private:
     enum class Reader { Master, Type };
-    void readEntries(const QString &folder, QStandardItemModel *model, QTableView *view, QList<FILE_INFO> *list,
-                     Reader reader, int typeIndex, bool spanFilter, uint fromTime, uint toTime);
+    void readEntries(const QString &folder, QStandardItemModel *model, QTableView *view,
+                     QList<FILE_INFO> *list, Reader reader, int typeIndex, bool spanFilter, uint fromTime,
+                     uint toTime);
     // Asks for a folder; "" when cancelled or refused. A folder without a store
     // receives the empty store after the user agrees.
     QString askStoreFolder(QWidget *parent);

@@ -50,7 +50,8 @@ void OpenFileDialog::on_pushButton_clicked()
     uint from, to;
     span(&from, &to);
     if (form->checkBox->isChecked() || form->comboBox->currentIndex() > 0)
-        chooseStoreListInSpan(this, form->lineEdit, listModel, form->tableView, &files, typeIndex(), from, to);
+        chooseStoreListInSpan(this, form->lineEdit, listModel, form->tableView, &files, typeIndex(), from,
+                              to);
     else
         chooseStoreListAll(this, form->lineEdit, listModel, form->tableView, &files);
 }
@@ -62,7 +63,8 @@ void OpenFileDialog::refreshFileList()
     if (folderPath.isEmpty())
         return;
     if (folderHoldsStore(folderPath))
-        openStoreListInSpan(folderPath, form->lineEdit, listModel, form->tableView, typeIndex(), &files, from, to);
+        openStoreListInSpan(folderPath, form->lineEdit, listModel, form->tableView, typeIndex(), &files, from,
+                            to);
 }
 
 void OpenFileDialog::on_comboBox_currentIndexChanged(int)

@@ -36,8 +36,7 @@ const SaveKindInfo kSaveKinds[SaveFileDialog::KindCount] = {
     {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建记录设置"), 14,
      int(sizeof(RecordingSetupBlock1) + sizeof(RecordingSetupBlock2))},
     {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建总设置"), 16, 804},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), 19,
-     int(sizeof(TaskBlock))},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), 19, int(sizeof(TaskBlock))},
 };
 
 QByteArray nowText()
@@ -138,7 +137,7 @@ void SaveFileDialog::fail(const QString &why)
     UiPrompt::warning(this, tr("保存失败"), why);
 }
 
-FILE_INFO SaveFileDialog::newSetupEntry() const
+FILE_INFO SaveFileDialog::fillNewEntry() const
 {
     FILE_INFO e{};
     encodeGbkField(form->lineEdit_2->text(), e.name, sizeof e.name);
@@ -149,7 +148,7 @@ FILE_INFO SaveFileDialog::newSetupEntry() const
     return e;
 }
 
-FILE_INFO SaveFileDialog::taskEntry() const
+FILE_INFO SaveFileDialog::fillTaskEntry() const
 {
     // A stored task keeps its whole record (path, slots, day key); a new task
     // starts from a clean one.
@@ -233,7 +232,7 @@ bool SaveFileDialog::saveNow()
         fail(tr("没有可保存的内容。"));
         return false;
     }
-    FILE_INFO entry = m_saveKind == 5 ? taskEntry() : newSetupEntry();
+    FILE_INFO entry = m_saveKind == 5 ? fillTaskEntry() : fillNewEntry();
     if (!storeEntry(folder, entry))
         return false;
     lastSaved = entry;

@@ -56,8 +56,8 @@ private slots:
     void on_buttonBox_accepted();
 
 private:
-    FILE_INFO newSetupEntry() const;
-    FILE_INFO taskEntry() const;
+    FILE_INFO fillNewEntry() const;
+    FILE_INFO fillTaskEntry() const;
     bool storeEntry(const QString &folder, FILE_INFO &entry);
     void updateOkButton();
     void fail(const QString &why);

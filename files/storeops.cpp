@@ -4,6 +4,7 @@
 #include "storelists.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QVector>
 
 namespace storeops {
@@ -57,12 +58,28 @@ bool registerEntry(const QString &folder, FILE_INFO &entry)
             former.append({path, QFile::exists(path) ? QFile(path).size() : -1});
     }
 
+    // The counter files as they were, to put back after a partial save.
+    const QString sys = folder + QStringLiteral("MYDB/SYS/");
+    const QStringList counterFiles = {sys + QStringLiteral("TYPE.SYS"), sys + QStringLiteral("CFG.SYS"),
+                                      sys + QStringLiteral("DATA.SYS")};
+    QVector<QByteArray> counters;
+    for (const QString &path : counterFiles) {
+        QFile f(path);
+        counters.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+
     BlockList list;
     list.entry = &entry;
     ok = writeStoreEntry(folder, &list, 1, true) && addTypeListRecord(folder, &list) &&
-         addDateListRecord(folder, &list) && addTypeDateListRecord(folder, &list) && saveStoreSysFiles(folder);
+         addDateListRecord(folder, &list) && addTypeDateListRecord(folder, &list) &&
+         saveStoreSysFiles(folder);
     if (ok)
         return true;
+    for (int i = 0; i < counterFiles.size(); ++i) {
+        QFile f(counterFiles.at(i));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(counters.at(i));
+    }
     for (const Former &f : former) {
         if (f.size < 0)
             QFile::remove(f.path);

@@ -21,9 +21,9 @@ constexpr qint64 kPiece = 1 << 20;
 
 struct FilePlan
 {
-    QString source;   // full path in the source store
-    QString target;   // final full path in the target store
-    QString temp;     // temporary full path beside it
+    QString source; // full path in the source store
+    QString target; // final full path in the target store
+    QString temp;   // temporary full path beside it
     qint64 size = 0;
 };
 
@@ -34,10 +34,11 @@ QList<FilePlan> sourceFiles(const QString &sourcePath)
     const QString base = info.fileName().section(QLatin1Char('.'), 0, 0);
     QList<FilePlan> plans;
     const QDir dir(info.absolutePath());
-    const QFileInfoList found =
-        dir.entryInfoList({base + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList found = dir.entryInfoList({base + QStringLiteral(".*")},
+                                                  QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &f : found) {
-        if (f.fileName().section(QLatin1Char('.'), 0, 0) != base || f.suffix().size() != 3)
+        // NNNNNNNN.EXT only: a stray "NNNNNNNN.000.bak" is no part of the stored file.
+        if (f.fileName().count(QLatin1Char('.')) != 1 || f.completeBaseName() != base || f.suffix().size() != 3)
             continue;
         FilePlan p;
         p.source = f.absoluteFilePath();
@@ -54,8 +55,8 @@ void removeAll(const QStringList &paths)
 }
 
 // Copies one file to `to` in pieces; false on any failure or when cancelled.
-bool copyPieces(const QString &from, const QString &to, qint64 &done, qint64 total, const TransferProgress &progress,
-                bool &cancelled)
+bool copyPieces(const QString &from, const QString &to, qint64 &done, qint64 total,
+                const TransferProgress &progress, bool &cancelled)
 {
     QFile in(from);
     QFile out(to);
@@ -93,7 +94,8 @@ FILE_INFO targetEntry(const FILE_INFO &source, const QString &storePath)
     const QByteArray path = storePath.toLatin1();
     std::memcpy(e.storePath, path.constData(), size_t(qMin(path.size(), int(sizeof e.storePath) - 1)));
     std::memset(e.storedAt, 0, sizeof e.storedAt);
-    const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+    const QByteArray now =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
     std::memcpy(e.storedAt, now.constData(), size_t(qMin(now.size(), int(sizeof e.storedAt) - 1)));
     e.masterSlot = 0;
     e.masterFile = 0;
@@ -111,7 +113,7 @@ QString TransferReport::summary() const
 {
     QString text;
     if (refused)
-        text += tr("无法读取目标文件库的计数文件,没有复制任何文件。\n");
+        text += tr("无法读取目标文件库的计数文件,其余文件没有复制。\n");
     text += tr("已复制 %1 个文件,跳过 %2 个文件。").arg(copied.size()).arg(skipped.size());
     if (cancelled)
         text += tr("\n复制已被取消。");
@@ -157,7 +159,8 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
             break;
         }
         const QString number = storeops::drawFileNumber(source.kind);
-        const QString newRel = storeops::kindFolderOf(source.kind) + number + QLatin1Char('.') + sourceRel.right(3);
+        const QString newRel =
+            storeops::kindFolderOf(source.kind) + number + QLatin1Char('.') + sourceRel.right(3);
         if (!isValidStorePath(targetFolder, newRel)) {
             report.skipped << tr("%1: 目标路径无效 (%2)").arg(name, newRel);
             continue;
@@ -181,7 +184,8 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         for (FilePlan &p : files) {
             const QString suffix = QFileInfo(p.source).fileName().section(QLatin1Char('.'), 1);
             p.target = targetDir + QLatin1Char('/') + number + QLatin1Char('.') + suffix;
-            p.temp = targetDir + QStringLiteral("/~") + number + QLatin1Char('.') + suffix + QStringLiteral(".part");
+            p.temp = targetDir + QStringLiteral("/~") + number + QLatin1Char('.') + suffix +
+                     QStringLiteral(".part");
             QFile::remove(p.temp);
             temps << p.temp;
             if (!copyPieces(p.source, p.temp, done, total, progress, report.cancelled)) {

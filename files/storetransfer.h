@@ -13,8 +13,8 @@
 
 struct TransferReport
 {
-    QStringList copied;   // "name: old path -> new path"
-    QStringList skipped;  // "name: reason"
+    QStringList copied;  // "name: old path -> new path"
+    QStringList skipped; // "name: reason"
     bool cancelled = false;
     bool refused = false; // the target's counters could not be loaded: nothing was copied
 

@@ -56,6 +56,9 @@ void MeasureDateAndSetting::setColouredCell(QTableWidget *table, int row, int co
 void setInputsEnabled(const QObjectList &children, bool enabled)
 {
     for (QObject *o : children) {
+        // A dialog the form owns (its save dialog) is a window of its own and stays usable.
+        if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
+            continue;
         QWidget *input = nullptr;
         if (auto *w = qobject_cast<QComboBox *>(o))
             input = w;

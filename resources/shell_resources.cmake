@@ -17,12 +17,17 @@ foreach(svg ${_svgs})
   string(APPEND _icon_entries "    <file alias=\"${_n}.png\">${_out}/images/${_n}.png</file>\n")
 endforeach()
 add_custom_command(OUTPUT ${_pngs}
-  COMMAND tarn_rendericons ${_out}/images 32 ${_svgs}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:tarn_rendericons> ${_out}/images 32 ${_svgs}
   DEPENDS tarn_rendericons ${_svgs}
   COMMENT "Rendering icons")
 
-set_source_files_properties(${_res}/i18n/english.ts PROPERTIES OUTPUT_LOCATION ${_out})
-qt5_add_translation(_qm ${_res}/i18n/english.ts)
+# One English catalogue from every .ts of the tree (the shell's, and those
+# generated beside the forms of a layer).
+file(GLOB _ts CONFIGURE_DEPENDS ${_res}/i18n/*.ts ${CMAKE_SOURCE_DIR}/*/forms/*.ts ${CMAKE_SOURCE_DIR}/views/*/*.ts)
+add_custom_command(OUTPUT ${_out}/english.qm
+  COMMAND Qt5::lrelease -silent ${_ts} -qm ${_out}/english.qm
+  DEPENDS ${_ts}
+  COMMENT "Compiling the English catalogue")
 
 get_target_property(_qmake Qt5::qmake IMPORTED_LOCATION)
 execute_process(COMMAND ${_qmake} -query QT_INSTALL_TRANSLATIONS

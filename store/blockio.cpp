@@ -23,11 +23,29 @@ int64_t readFileBlock(const QString &path, char *buffer, int64_t offset, int64_t
     return n < 0 ? -3 : n;
 }
 
-static bool createEmpty(const QString &path)
+namespace {
+
+bool createEmpty(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly);
 }
+
+// Opens the file read-write, positions it (offset < 0: at its end) and writes.
+int64_t writeOpened(const QString &path, const char *data, int64_t offset, int64_t length)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return -1;
+    if (!f.seek(offset < 0 ? f.size() : offset))
+        return -2;
+    const qint64 n = f.write(data, length);
+    if (n < 0 || !f.flush())
+        return -3;
+    return n;
+}
+
+} // namespace
 
 int64_t writeFileBlock(const QString &path, const char *data, int64_t offset, int64_t length)
 {
@@ -35,15 +53,7 @@ int64_t writeFileBlock(const QString &path, const char *data, int64_t offset, in
         return -2;
     if (!QFile::exists(path) && !createEmpty(path))
         return -1;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return -1;
-    if (!f.seek(offset))
-        return -2;
-    const qint64 n = f.write(data, length);
-    if (n < 0 || !f.flush())
-        return -3;
-    return n;
+    return writeOpened(path, data, offset, length);
 }
 
 int64_t appendFileBlock(const QString &path, const char *data, bool append, int64_t length)
@@ -52,13 +62,5 @@ int64_t appendFileBlock(const QString &path, const char *data, bool append, int6
         return -3;
     if ((!append || !QFile::exists(path)) && !createEmpty(path))
         return -1;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return -1;
-    if (!f.seek(append ? f.size() : 0))
-        return -2;
-    const qint64 n = f.write(data, length);
-    if (n < 0 || !f.flush())
-        return -3;
-    return n;
+    return writeOpened(path, data, append ? -1 : 0, length);
 }

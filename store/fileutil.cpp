@@ -11,26 +11,13 @@
 #include <QTime>
 #include <QTimer>
 
+#include "storeskeleton.h"
+
 #include <unzip.h>
+
 
 #include <cstring>
 #include <vector>
-
-bool readFully(QFile &file, int64_t offset, char *dest, int64_t length)
-{
-    int64_t done = 0;
-    if (length > 0 && offset >= 0 && file.seek(offset)) {
-        while (done < length) {
-            const qint64 n = file.read(dest + done, length - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-    }
-    if (length > done)
-        std::memset(dest + done, 0, size_t(length - done));
-    return done == length;
-}
 
 static QString slashes(QString path)
 {
@@ -247,6 +234,7 @@ bool extractCurrent(unzFile zip, const QString &path)
 
 bool unzipToFolder(const QString &archivePath, const QString &targetFolder)
 {
+    initStoreSkeletonResource();
     zlib_filefunc64_def io;
     io.zopen64_file = zipOpen;
     io.zread_file = zipRead;
@@ -288,6 +276,8 @@ bool unzipToFolder(const QString &archivePath, const QString &targetFolder)
         }
         if (QFileInfo::exists(path))
             continue; // never replace what a store already holds
+        // An archive that lists a file before its folder still unpacks.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         if (!extractCurrent(zip, path)) {
             ok = false;
             break;

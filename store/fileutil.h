@@ -5,12 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-class QFile;
-
-// Reads `length` bytes at `offset` of an open file into `dest`. Whatever could
-// not be read is zero-filled; true only when every byte was read.
-bool readFully(QFile &file, int64_t offset, char *dest, int64_t length);
-
 // Copies source to target. Both paths may use "\" as separator. True when the
 // file is at the target afterwards: the same file spelled two ways counts as
 // done and is left alone. The copy is written under a temporary name and
@@ -35,7 +29,8 @@ void clearDirectory(const QString &folder);
 // into targetFolder, creating it. Entries with "..", an absolute path or a
 // drive letter are refused (result false, nothing of theirs written). A file
 // that already exists in the target is never replaced, so unpacking the
-// skeleton over a live store keeps its counter files. False when the archive
+// skeleton over a live store keeps its counter files. A file's folder is
+// created when the archive did not list it first. False when the archive
 // cannot be opened or a file entry cannot be written.
 bool unzipToFolder(const QString &archivePath, const QString &targetFolder);
 

@@ -1,9 +1,11 @@
 #include "layout.h"
 
+#include "blockio.h"
 #include "fileinfo.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <cstring>
 
 namespace {
@@ -64,6 +66,8 @@ void writeDigits(char *p, int n, int v)
 void appendDayKey(char *destination, const char *dateTime)
 {
     static const int positions[8] = {0, 1, 2, 3, 5, 6, 8, 9};
+    if (!dateTime)
+        dateTime = "";
     char key[9] = {};
     bool ended = false;
     for (int i = 0, read = 0; i < 8; ++i) {
@@ -300,6 +304,7 @@ void typeListPath(int kind, char *destination)
 
 uint32_t storeFileName(char *destination, int kind, int mode)
 {
+    QMutexLocker lock(&pageBufferLock());
     const KindInfo *k = kindInfo(kind);
     if (!k || g_state == CounterState::Failed)
         return 0;
@@ -316,6 +321,7 @@ uint32_t storeFileName(char *destination, int kind, int mode)
 
 void setKindCounter(int kind, int mode, uint32_t value)
 {
+    QMutexLocker lock(&pageBufferLock());
     const KindInfo *k = kindInfo(kind);
     if (!k)
         return;
@@ -324,6 +330,7 @@ void setKindCounter(int kind, int mode, uint32_t value)
 
 int nextMasterListSlot()
 {
+    QMutexLocker lock(&pageBufferLock());
     if (g_state == CounterState::Failed)
         return -1;
     int slot = int(cfgCounterTable[1]);
@@ -339,6 +346,7 @@ int nextMasterListSlot()
 
 void nextTypeListSlot(int kind, int &slot, uint32_t &folder)
 {
+    QMutexLocker lock(&pageBufferLock());
     uint32_t *pair = typeFolderPair(kind);
     if (!pair || g_state == CounterState::Failed) {
         slot = -1;
@@ -385,6 +393,17 @@ QString listFileOf(int kind, uint32_t number)
 
 int settledListSlot(const QString &parent, int kind, uint32_t &file)
 {
+    // The master reader ends at the first master list file that is not full:
+    // a counter that ran ahead of the files must not put an entry past it,
+    // where no listing finds it.
+    if (kind == 0) {
+        for (uint32_t f = 0; f < file; ++f) {
+            if (listEntryCount(parent + masterListFile(f)) < kListFileCapacity) {
+                file = f;
+                break;
+            }
+        }
+    }
     for (;;) {
         const int64_t n = listEntryCount(parent + listFileOf(kind, file));
         if (n < kListFileCapacity)

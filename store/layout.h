@@ -3,7 +3,8 @@
 // numbers and slots drawn from them, store paths and date keys.
 //
 // The counter tables are process-wide and describe the store whose counter
-// files were loaded last (storelists.h). They are guarded by pageBufferLock().
+// files were loaded last (storelists.h). They are guarded by pageBufferLock(),
+// which the functions here that draw from them take.
 
 #include <QString>
 #include <cstdint>
@@ -90,5 +91,7 @@ int64_t listEntryCount(const QString &path);
 QString listFileOf(int kind, uint32_t number);
 // The real end of list file `file` of the store at `parent` (ending in "/"),
 // first moving `file` past files that already hold 999 entries, so a drifted
-// counter never hands out an occupied slot.
+// counter never hands out an occupied slot; a master list number is brought
+// back to the first master list file that is not full, where the master
+// reader ends.
 int settledListSlot(const QString &parent, int kind, uint32_t &file);

@@ -1,10 +1,8 @@
 #include "records.h"
 
 #include "fileutil.h"
+#include "storefile.h"
 #include "storepath.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -71,10 +69,16 @@ int taskDataPart(int fileKind, RecordKind record)
     return -1;
 }
 
+
+// The last three of the part number's eight digits: part 12 is "012".
+static QString partExtension(uint32_t part)
+{
+    return QStringLiteral("%1").arg(part % 100000000u % 1000u, 3, 10, QLatin1Char('0'));
+}
+
 QString dataPartPath(const QString &parent, const FILE_INFO &entry, uint32_t part)
 {
-    const uint32_t digits = part % 100000000u % 1000u;
-    return storeFilePath(parent, entry, QStringLiteral("%1").arg(digits, 3, 10, QLatin1Char('0')));
+    return storeFilePath(parent, entry, partExtension(part));
 }
 
 static uint64_t recordSizeOf(const BlockList *list)
@@ -87,15 +91,13 @@ static uint64_t recordSizeOf(const BlockList *list)
 }
 
 // The one paging rule: page p covers records [p x perPage, (p+1) x perPage).
-static int readSpan(const QString &path, uint64_t recordSize, int page, int perPage, bool emptyIsMissing,
+// `file` is open (or not, when opening failed).
+static int readSpan(StoreFile &file, uint64_t recordSize, int page, int perPage, bool emptyIsMissing,
                     uint64_t &fileBytes, uint64_t &pageBytes, const std::function<char *(int)> &destination)
 {
-    if (path.isEmpty() || recordSize == 0 || recordSize > kMaxRecordSize || perPage <= 0)
+    if (!file.isOpen() || recordSize == 0 || recordSize > kMaxRecordSize || perPage <= 0)
         return kReadFailed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return kReadFailed;
-    const uint64_t size = uint64_t(qMax<qint64>(0, file.size()));
+    const uint64_t size = uint64_t(qMax<int64_t>(0, file.size()));
     if (emptyIsMissing && size == 0)
         return 0;
     fileBytes = size;
@@ -114,13 +116,16 @@ static int readSpan(const QString &path, uint64_t recordSize, int page, int perP
     char *dest = destination(count);
     if (!dest)
         return kReadFailed;
-    return readFully(file, int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
+    return file.readAt(int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
 }
 
-int readRecordSpan(const QString &path, uint32_t recordSize, int page, int perPage, uint64_t &fileBytes,
-                   uint64_t &pageBytes, const std::function<char *(int)> &destination)
+int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize, int page,
+                   int perPage, uint64_t &fileBytes, uint64_t &pageBytes,
+                   const std::function<char *(int)> &destination)
 {
-    return readSpan(path, recordSize, page, perPage, false, fileBytes, pageBytes, destination);
+    StoreFile file;
+    file.openEntry(parent, entry, partExtension(part));
+    return readSpan(file, recordSize, page, perPage, false, fileBytes, pageBytes, destination);
 }
 
 int readRecordPage(const QString &parent, const BlockList *list, char *buffer, int page, int perPage,
@@ -128,16 +133,22 @@ int readRecordPage(const QString &parent, const BlockList *list, char *buffer, i
 {
     if (!list || !list->entry || !buffer)
         return kReadFailed;
-    return readSpan(dataPartPath(parent, *list->entry, part), recordSizeOf(list), page, perPage, false, fileBytes,
-                    pageBytes, [buffer](int) { return buffer; });
+    const uint64_t size = recordSizeOf(list);
+    if (size > kMaxRecordSize)
+        return kReadFailed;
+    return readRecordSpan(parent, *list->entry, part, uint32_t(size), page, perPage, fileBytes, pageBytes,
+                          [buffer](int) { return buffer; });
 }
 
 int readRecordPageFromPath(const QString &path, char *buffer, int page, int perPage, uint32_t recordSize,
                            uint64_t &fileBytes, uint64_t &pageBytes)
 {
-    if (!buffer)
+    if (!buffer || path.isEmpty())
         return kReadFailed;
-    return readSpan(path, recordSize, page, perPage, true, fileBytes, pageBytes, [buffer](int) { return buffer; });
+    StoreFile file;
+    file.openPath(path);
+    return readSpan(file, recordSize, page, perPage, true, fileBytes, pageBytes,
+                    [buffer](int) { return buffer; });
 }
 
 void restoreRecords(MeterErrorRecord *records, int count)
@@ -184,19 +195,17 @@ static void zeroBlocks(const BlockList *list)
             std::memset(list->blocks[i].data, 0, list->blocks[i].length);
 }
 
-// Reads one record of path into the list's blocks. -1: the file is missing;
-// 0: empty or the record lies past the end, or the read failed; 1: read whole.
-static int readRecordInto(const QString &path, const BlockList *list, uint32_t index, bool keepCountersIfEmpty,
+// Reads one record of an open file into the list's blocks. -1: the file could
+// not be opened; 0: empty, the record lies past the end, or the read failed;
+// 1: read whole.
+static int readRecordInto(StoreFile &file, const BlockList *list, uint32_t index, bool keepCountersIfEmpty,
                           uint64_t &fileBytes, uint64_t &recordBytes)
 {
     zeroBlocks(list);
     const uint64_t size = recordSizeOf(list);
-    if (path.isEmpty() || size == 0 || size > kMaxRecordSize)
+    if (!file.isOpen() || size == 0 || size > kMaxRecordSize)
         return -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return -1;
-    const uint64_t real = uint64_t(qMax<qint64>(0, file.size()));
+    const uint64_t real = uint64_t(qMax<int64_t>(0, file.size()));
     if (real == 0 && keepCountersIfEmpty)
         return 0;
     fileBytes = real;
@@ -207,25 +216,32 @@ static int readRecordInto(const QString &path, const BlockList *list, uint32_t i
     bool whole = offset + size <= real;
     for (int i = 0; i < list->count; ++i) {
         const Block &b = list->blocks[i];
-        if (b.data && !readFully(file, int64_t(offset), b.data, b.length))
+        if (b.data && !file.readAt(int64_t(offset), b.data, b.length))
             whole = false;
         offset += b.length;
     }
     return whole ? 1 : 0;
 }
 
+static int readEntryRecord(const QString &parent, const BlockList *list, uint32_t index, const QString &ext,
+                           bool keepCountersIfEmpty, uint64_t &fileBytes, uint64_t &recordBytes)
+{
+    StoreFile file;
+    if (list && list->entry)
+        file.openEntry(parent, *list->entry, ext);
+    return readRecordInto(file, list, index, keepCountersIfEmpty, fileBytes, recordBytes);
+}
+
 int readRecordAt(const QString &parent, const BlockList *list, uint32_t index, uint32_t part, uint64_t &fileBytes,
                  uint64_t &recordBytes)
 {
-    const QString path = list && list->entry ? dataPartPath(parent, *list->entry, part) : QString();
-    return qMax(0, readRecordInto(path, list, index, false, fileBytes, recordBytes));
+    return qMax(0, readEntryRecord(parent, list, index, partExtension(part), false, fileBytes, recordBytes));
 }
 
 bool readRecordAtChecked(const QString &parent, const BlockList *list, uint32_t index, uint32_t part,
                          uint64_t &fileBytes, uint64_t &recordBytes)
 {
-    const QString path = list && list->entry ? dataPartPath(parent, *list->entry, part) : QString();
-    return readRecordInto(path, list, index, true, fileBytes, recordBytes) == 1;
+    return readEntryRecord(parent, list, index, partExtension(part), true, fileBytes, recordBytes) == 1;
 }
 
 bool readScreenshot(const QString &parent, const FILE_INFO &entry, char *pixels)
@@ -237,8 +253,8 @@ bool readScreenshot(const QString &parent, const FILE_INFO &entry, char *pixels)
     list.blocks = &block;
     list.count = 1;
     uint64_t fileBytes = 0, recordBytes = 0;
-    QString path = dataPartPath(parent, entry, 0);
-    if (!path.isEmpty() && !QFileInfo::exists(path))
-        path = storeFilePath(parent, entry, QStringLiteral("SCR"));
-    return readRecordInto(path, &list, 0, false, fileBytes, recordBytes) == 1;
+    const int r = readEntryRecord(parent, &list, 0, partExtension(0), false, fileBytes, recordBytes);
+    if (r >= 0)
+        return r == 1;
+    return readEntryRecord(parent, &list, 0, QStringLiteral("SCR"), false, fileBytes, recordBytes) == 1;
 }

@@ -203,8 +203,9 @@ int readRecordPageFromPath(const QString &path, char *buffer, int page, int perP
 
 // The core of the typed readers: sizes the destination from the real file
 // size. `destination(count)` returns room for count records, or null.
-int readRecordSpan(const QString &path, uint32_t recordSize, int page, int perPage, uint64_t &fileBytes,
-                   uint64_t &pageBytes, const std::function<char *(int)> &destination);
+int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize, int page,
+                   int perPage, uint64_t &fileBytes, uint64_t &pageBytes,
+                   const std::function<char *(int)> &destination);
 
 void restoreRecords(MeterErrorRecord *records, int count);
 inline void restoreRecords(void *, int) {}
@@ -221,7 +222,7 @@ int readRecords(const QString &parent, const FILE_INFO &entry, QVector<R> &recor
     const int perPage = page < 0 ? int(qMin<uint64_t>(uint64_t(info.readAllCap), kReadAllByteLimit / info.size))
                                  : info.perPage;
     const int old = records.size();
-    const int n = readRecordSpan(dataPartPath(parent, entry, part), info.size, page, perPage, fileBytes, pageBytes,
+    const int n = readRecordSpan(parent, entry, part, info.size, page, perPage, fileBytes, pageBytes,
                                  [&](int count) -> char * {
                                      try {
                                          records.reserve(old + count);

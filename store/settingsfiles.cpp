@@ -1,9 +1,7 @@
 #include "settingsfiles.h"
 
-#include "fileutil.h"
-#include "storepath.h"
+#include "storefile.h"
 
-#include <QFile>
 
 #include <cstring>
 
@@ -123,17 +121,17 @@ uint64_t requiredBytes(const BlockList &list)
     return total;
 }
 
-bool readBlocks(const QString &path, const BlockList *list)
+// Fills the list's blocks from the entry's file with extension `ext` (empty:
+// the entry's own).
+bool readBlocks(const QString &parent, const BlockList *list, const QString &ext)
 {
     if (!list || !list->blocks || list->count <= 0)
         return false;
     zeroBlocks(*list);
-    if (path.isEmpty())
+    StoreFile file;
+    if (!list->entry || !file.openEntry(parent, *list->entry, ext))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const uint64_t size = uint64_t(qMax<qint64>(0, file.size()));
+    const uint64_t size = uint64_t(qMax<int64_t>(0, file.size()));
     if (size < requiredBytes(*list))
         return false;
     // Only whole blocks are taken; a block the file does not hold stays zero.
@@ -142,7 +140,7 @@ bool readBlocks(const QString &path, const BlockList *list)
         const Block &b = list->blocks[i];
         if (offset + b.length > size)
             break;
-        if (b.data && !readFully(file, int64_t(offset), b.data, b.length)) {
+        if (b.data && !file.readAt(int64_t(offset), b.data, b.length)) {
             zeroBlocks(*list);
             return false;
         }
@@ -151,26 +149,21 @@ bool readBlocks(const QString &path, const BlockList *list)
     return true;
 }
 
-QString entryPath(const QString &parent, const BlockList *list, const QString &ext)
-{
-    return list && list->entry ? storeFilePath(parent, *list->entry, ext) : QString();
-}
-
 } // namespace
 
 int readSetSibling(const QString &parent, const BlockList *list, uint32_t)
 {
-    return readBlocks(entryPath(parent, list, QStringLiteral("SET")), list) ? 1 : 0;
+    return readBlocks(parent, list, QStringLiteral("SET")) ? 1 : 0;
 }
 
 int readSettingsFile(const QString &parent, const BlockList *list)
 {
-    return readBlocks(entryPath(parent, list, QString()), list) ? 1 : 0;
+    return readBlocks(parent, list, QString()) ? 1 : 0;
 }
 
 bool readTaskFile(const QString &parent, const BlockList *list)
 {
-    return readBlocks(entryPath(parent, list, QStringLiteral("TSK")), list);
+    return readBlocks(parent, list, QStringLiteral("TSK"));
 }
 
 uint32_t wiringFamily(uint32_t wiringCode)

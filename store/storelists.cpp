@@ -123,13 +123,16 @@ int copyLive(int64_t bytes, FILE_INFO *destination)
 }
 
 // Live entries of one page of a list file of `entries` records; -1 when the
-// page lies past the end or the read failed.
+// page starts past the end or the read failed. A page that starts exactly at
+// the end holds nothing, and the master reader goes on after it.
 int readListPage(const QString &path, uint32_t page, int64_t entries, FILE_INFO *destination)
 {
     const int64_t offset = int64_t(page) * kPageBytes;
     const int64_t size = entries * kFileInfoSize;
-    if (offset >= size)
+    if (offset > size)
         return -1;
+    if (offset == size)
+        return 0;
     const int64_t n = readFileBlock(path, pageBuffer, offset, std::min(kPageBytes, size - offset));
     return n < 0 ? -1 : copyLive(n, destination);
 }
@@ -147,8 +150,8 @@ bool validDay(const char *day)
 // A listing over the day files from..to; the from day is taken as it is.
 struct RangeReader
 {
-    char day[15] = {};
-    uint32_t page = 0;
+    char rangeReadDay[15] = {}; // YYYYMMDD and a NUL
+    uint32_t rangeReadPage = 0; // next page of that day's file
     bool first = true;
     bool done = true;
 
@@ -158,29 +161,30 @@ struct RangeReader
         if (continueFlag == 0) {
             done = !validDay(from) || !validDay(to);
             if (!done)
-                std::memcpy(day, from, 8);
-            page = 0;
+                std::memcpy(rangeReadDay, from, 8);
+            rangeReadPage = 0;
             first = true;
         }
         if (done || !validDay(to))
             return 0;
         for (;;) {
-            if (!first && compareDates(day, to) == 2)
+            if (!first && compareDates(rangeReadDay, to) == 2)
                 break;
-            const QString path = slashEnded(parent) + folder + QLatin1String(day, 8) + QStringLiteral(".CFG");
+            const QString path =
+                slashEnded(parent) + folder + QLatin1String(rangeReadDay, 8) + QStringLiteral(".CFG");
             const int64_t entries = listEntryCount(path);
-            if (int64_t(page) * kEntriesPerPage < entries) {
-                const int r = readListPage(path, page++, entries, destination);
+            if (int64_t(rangeReadPage) * kEntriesPerPage < entries) {
+                const int r = readListPage(path, rangeReadPage++, entries, destination);
                 if (r > 0)
                     return r;
                 continue;
             }
             char before[8];
-            std::memcpy(before, day, 8);
-            nextDay(day);
-            if (compareDates(day, before) != 2) // not a date that moves: end here
+            std::memcpy(before, rangeReadDay, 8);
+            nextDay(rangeReadDay);
+            if (compareDates(rangeReadDay, before) != 2) // not a date that moves: end here
                 break;
-            page = 0;
+            rangeReadPage = 0;
             first = false;
         }
         done = true;
@@ -190,14 +194,14 @@ struct RangeReader
 
 struct MasterReader
 {
-    uint32_t file = 0;
-    uint32_t page = 0;
+    uint32_t masterReadFile = 0; // the master list file being read
+    uint32_t masterReadPage = 0; // the next page in it
 } g_master;
 
 struct TypeReader
 {
-    uint32_t file = 0;
-    uint32_t page = 0;
+    uint32_t typeReadFile = 0; // the kind's TYPE list files are read oldest first
+    uint32_t typeReadPage = 0;
     int64_t lastFile = -1;
 } g_type;
 
@@ -250,6 +254,11 @@ int saveStoreSysFiles(const QString &parent)
 bool gatherContent(const BlockList &list, const std::function<bool(int64_t)> &write)
 {
     QMutexLocker lock(&pageBufferLock());
+    if (list.count < 0 || (list.count > 0 && !list.blocks))
+        return false;
+    for (int b = 0; b < list.count; ++b)
+        if (list.blocks[b].length > 0 && !list.blocks[b].data)
+            return false;
     int64_t gathered = 0;
     bool wrote = false;
     for (int b = 0; b < list.count; ++b) {
@@ -377,18 +386,18 @@ int readMasterListPage(const QString &parent, FILE_INFO *destination, int contin
     if (continueFlag == 0)
         g_master = MasterReader();
     for (;;) {
-        if (g_master.page > 24) {
-            g_master.page = 0;
-            ++g_master.file;
+        if (g_master.masterReadPage > 24) {
+            g_master.masterReadPage = 0;
+            ++g_master.masterReadFile;
         }
-        const QString path = slashEnded(parent) + masterListFile(g_master.file);
+        const QString path = slashEnded(parent) + masterListFile(g_master.masterReadFile);
         const int64_t entries = listEntryCount(path);
         if (entries == 0)
             return 0;
-        const int r = readListPage(path, g_master.page, entries, destination);
+        const int r = readListPage(path, g_master.masterReadPage, entries, destination);
         if (r < 0)
             return 0;
-        ++g_master.page;
+        ++g_master.masterReadPage;
         if (r > 0)
             return r;
     }
@@ -403,15 +412,15 @@ int readTypeListPage(const QString &parent, FILE_INFO *destination, int kind, in
         g_type = TypeReader();
         g_type.lastFile = highestListFile(slashEnded(parent) + typeListFolder(kind));
     }
-    while (int64_t(g_type.file) <= g_type.lastFile) {
-        const QString path = slashEnded(parent) + typeListFile(kind, g_type.file);
+    while (int64_t(g_type.typeReadFile) <= g_type.lastFile) {
+        const QString path = slashEnded(parent) + typeListFile(kind, g_type.typeReadFile);
         const int64_t entries = listEntryCount(path);
-        if (int64_t(g_type.page) * kEntriesPerPage >= entries) {
-            ++g_type.file;
-            g_type.page = 0;
+        if (int64_t(g_type.typeReadPage) * kEntriesPerPage >= entries) {
+            ++g_type.typeReadFile;
+            g_type.typeReadPage = 0;
             continue;
         }
-        const int r = readListPage(path, g_type.page++, entries, destination);
+        const int r = readListPage(path, g_type.typeReadPage++, entries, destination);
         if (r < 0)
             return 0;
         if (r > 0)
@@ -442,11 +451,14 @@ int readPageFromPath(const QString &path, char *buffer, int page, int perPage, u
     if (!buffer || page < 0 || perPage <= 0 || size == 0)
         return 0;
     QMutexLocker lock(&pageBufferLock());
-    const int64_t fileSize = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
+    const QFileInfo info(path);
+    const int64_t fileSize = info.isFile() ? info.size() : 0;
     const int64_t pageBytes = int64_t(perPage) * size;
     const int64_t offset = int64_t(page) * pageBytes;
-    if (offset >= fileSize)
+    if (offset >= fileSize) {
+        std::memset(buffer, 0, size_t(pageBytes)); // nothing to read: nothing stale either
         return 0;
+    }
     const int64_t wanted = std::min(pageBytes, fileSize - offset);
     int64_t got = 0;
     while (got < wanted) {

@@ -33,6 +33,7 @@ int addTypeDateListRecord(const QString &parent, BlockList *list);
 
 // Gathers the list's blocks in pageBuffer and hands each full buffer, then
 // the rest (also when the blocks hold no bytes at all), to write(bytes).
+// False, before anything is written, for a block of bytes without data.
 bool gatherContent(const BlockList &list, const std::function<bool(int64_t)> &write);
 
 // Page readers: continue 0 starts over, 1 returns the next page. The result

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-static QString normalised(QString path)
+namespace {
+
+QString normalised(QString path)
 {
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (path.startsWith(QLatin1Char('/')))
@@ -15,45 +17,68 @@ static QString normalised(QString path)
     return path;
 }
 
-bool isValidStorePath(const QString &parent, const QString &relative)
+// The one form a store path may have. "\z", not "$": "$" also matches before
+// a trailing newline.
+bool hasStoreForm(const QString &rel)
 {
     static const QRegularExpression form(
-        QStringLiteral("^MYDB/(TASK|SETTING/\\d{8}|DATA/\\d{8})/\\d{8}\\.\\w{3}$"));
+        QStringLiteral("^MYDB/(TASK|SETTING/\\d{8}|DATA/\\d{8})/\\d{8}\\.\\w{3}\\z"));
+    return form.match(rel).hasMatch();
+}
+
+bool inside(const QString &path, const QString &root)
+{
+    return path.startsWith(root + QLatin1Char('/'));
+}
+
+} // namespace
+
+bool isValidStorePath(const QString &parent, const QString &relative)
+{
     const QString rel = normalised(relative);
-    if (!form.match(rel).hasMatch())
+    if (!hasStoreForm(rel))
         return false;
-    // The form already excludes "..", but a store folder reached through a link
-    // must still resolve inside the parent's store.
+    // The form already excludes "..", but a folder or file reached through a
+    // link must still resolve inside the parent's store.
     const QString root = QDir::cleanPath(QDir(parent).absoluteFilePath(QStringLiteral("MYDB")));
     const QString full = QDir::cleanPath(QDir(parent).absoluteFilePath(rel));
-    if (!full.startsWith(root + QLatin1Char('/')))
+    if (!inside(full, root))
         return false;
     const QString canonRoot = QFileInfo(root).canonicalFilePath();
     const QString canonDir = QFileInfo(QFileInfo(full).absolutePath()).canonicalFilePath();
-    if (!canonRoot.isEmpty() && !canonDir.isEmpty() && !canonDir.startsWith(canonRoot + QLatin1Char('/')))
+    if (!canonRoot.isEmpty() && !canonDir.isEmpty() && !inside(canonDir, canonRoot))
         return false;
+    // Reads, and writes under a temporary name (which follow the link to its
+    // target), must not leave the store through a linked file either.
+    const QFileInfo file(full);
+    if (file.isSymLink()) {
+        const QString target = file.canonicalFilePath();
+        if (target.isEmpty() || canonRoot.isEmpty() || !inside(target, canonRoot))
+            return false;
+    }
     return true;
 }
 
 QString validStorePath(const FILE_INFO &entry)
 {
     const QString rel = normalised(latin1Field(entry.storePath, sizeof entry.storePath));
-    static const QRegularExpression form(
-        QStringLiteral("^MYDB/(TASK|SETTING/\\d{8}|DATA/\\d{8})/\\d{8}\\.\\w{3}$"));
-    return form.match(rel).hasMatch() ? rel : QString();
+    return hasStoreForm(rel) ? rel : QString();
 }
 
 QString storeFilePath(const QString &parent, const FILE_INFO &entry, const QString &ext)
 {
     QString rel = validStorePath(entry);
-    if (rel.isEmpty() || !isValidStorePath(parent, rel))
+    if (rel.isEmpty())
         return QString();
     if (!ext.isEmpty()) {
-        static const QRegularExpression word(QStringLiteral("^\\w{3}$"));
+        static const QRegularExpression word(QStringLiteral("^\\w{3}\\z"));
         if (!word.match(ext).hasMatch())
             return QString();
         rel = rel.left(rel.size() - 3) + ext;
     }
+    // Checked after the extension is replaced: the part file itself may be a link.
+    if (!isValidStorePath(parent, rel))
+        return QString();
     QString base = parent;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');

@@ -286,7 +286,9 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     if (!writeBlocksReplacing(content, *list))
         return 0;
     int result = 1;
-    if (hasStorePath(setupFile)) {
+    // Only a task has a chosen setup file beside it; for a total setup (".SET")
+    // the sibling would be the content just written.
+    if (e.kind == 1 && hasStorePath(setupFile)) {
         const QString source = storeFilePath(parent, *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
         result = !source.isEmpty() && !sibling.isEmpty() && copyFileReplace(source, sibling, true);

@@ -22,8 +22,9 @@ int storeNewFile(const QString &parent, BlockList *list);
 // fails the whole store.
 int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile);
 // Rewrites the content and the entry at its four slots; 0 for a protected
-// entry (origin 2) or one whose slots do not hold it. With a setup file its
-// copy replaces the ".SET" sibling; without one the sibling is left as it is.
+// entry (origin 2) or one whose slots do not hold it. For a task with a setup
+// file its copy replaces the ".SET" sibling; without one the sibling is left
+// as it is. Other kinds take no setup file.
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified);
 // Name, remark, origin 3 and modified; written where the entry's slots hold it.
 int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,

@@ -196,8 +196,8 @@ void CanvasPicker::refreshCursor()
 
 void CanvasPicker::moveCursor(bool replot, bool emitSignal)
 {
-    if (!selectedCurve || !isCurveOfPlot(selectedCurve)
-        || unsigned(selectedPoint) >= selectedCurve->dataSize())
+    if (!selectedCurve || !isCurveOfPlot(selectedCurve) ||
+        unsigned(selectedPoint) >= selectedCurve->dataSize())
         return;
     const double x = selectedCurve->data() ? selectedCurve->sample(size_t(selectedPoint)).x() : 0.0;
     cursorMarker->setValue(x, 0.0);

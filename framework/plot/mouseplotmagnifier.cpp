@@ -11,10 +11,7 @@ struct MousePlotMagnifier::PrivateData
     bool axisEnabled[QwtPlot::axisCnt] = {true, true, true, true};
 };
 
-MousePlotMagnifier::MousePlotMagnifier(QWidget *canvas)
-    : QwtMagnifier(canvas), d(new PrivateData)
-{
-}
+MousePlotMagnifier::MousePlotMagnifier(QWidget *canvas) : QwtMagnifier(canvas), d(new PrivateData) {}
 
 MousePlotMagnifier::~MousePlotMagnifier() = default;
 

@@ -17,9 +17,9 @@ struct NeedleLook
     int phase;
     int width;
 };
-constexpr NeedleLook kNeedles[PhasorDiagram::NeedleCount] = {
-    {PhaseA, 5}, {PhaseB, 5}, {PhaseC, 5}, {PhaseA, 3}, {PhaseB, 3},
-    {PhaseC, 3}, {PhaseA, 2}, {PhaseB, 2}, {PhaseC, 2}};
+constexpr NeedleLook kNeedles[PhasorDiagram::NeedleCount] = {{PhaseA, 5}, {PhaseB, 5}, {PhaseC, 5},
+                                                             {PhaseA, 3}, {PhaseB, 3}, {PhaseC, 3},
+                                                             {PhaseA, 2}, {PhaseB, 2}, {PhaseC, 2}};
 
 // One drawn needle: angle = base + phasorAngles[phasor] (none for -1),
 // plus the line-voltage offset where asked.
@@ -31,10 +31,9 @@ struct NeedleAngle
     bool offset;
 };
 enum { IA, IB, IC, UB, UC };
-constexpr NeedleAngle kLineWiring[] = {
-    {6, -1, 0, false}, {7, -1, 120, false}, {8, -1, 240, false},
-    {0, -1, 0, true},  {1, UB, 0, true},    {2, UC, 0, true},
-    {3, IA, 0, true},  {4, IB, 0, true},    {5, IC, 0, true}};
+constexpr NeedleAngle kLineWiring[] = {{6, -1, 0, false}, {7, -1, 120, false}, {8, -1, 240, false},
+                                       {0, -1, 0, true},  {1, UB, 0, true},    {2, UC, 0, true},
+                                       {3, IA, 0, true},  {4, IB, 0, true},    {5, IC, 0, true}};
 constexpr NeedleAngle kPhaseWiring[] = {{0, -1, 0, false}, {1, UB, 0, false}, {2, UC, 0, false},
                                         {3, IA, 0, false}, {4, IB, 0, false}, {5, IC, 0, false}};
 constexpr NeedleAngle kSinglePhase[] = {{0, -1, 0, false}, {3, IA, 0, false}};
@@ -50,11 +49,17 @@ struct WiringNeedles
 WiringNeedles needlesOfWiring(int code)
 {
     switch (code) {
-    case 0: case 1: case 4: case 6:
+    case 0:
+    case 1:
+    case 4:
+    case 6:
         return {std::begin(kLineWiring), std::end(kLineWiring)};
-    case 2: case 3: case 5:
+    case 2:
+    case 3:
+    case 5:
         return {std::begin(kPhaseWiring), std::end(kPhaseWiring)};
-    case 7: case 8:
+    case 7:
+    case 8:
         return {std::begin(kSinglePhase), std::end(kSinglePhase)};
     case 9:
         return {std::begin(kTwoPhase), std::end(kTwoPhase)};
@@ -109,12 +114,11 @@ PhasorDiagram::~PhasorDiagram()
     }
 }
 
-void PhasorDiagram::setPhasors(int code, float currentA, float currentB, float currentC,
-                               float voltageB, float voltageC, float extra1, float extra2)
+void PhasorDiagram::setPhasors(int code, float currentA, float currentB, float currentC, float voltageB,
+                               float voltageC, float extra1, float extra2)
 {
     wiringCode = code;
-    const float angles[AngleCount] = {currentA, currentB, currentC, voltageB,
-                                      voltageC, extra1,   extra2};
+    const float angles[AngleCount] = {currentA, currentB, currentC, voltageB, voltageC, extra1, extra2};
     std::copy(std::begin(angles), std::end(angles), phasorAngles);
     setValue(std::fmod(value() + 1.0, 360.0));
     // The value may be clamped at the scale end; the new record must show anyway.
@@ -177,9 +181,8 @@ void PhasorDiagram::drawNeedle(QPainter *painter, const QPointF &centre, double 
     }
 }
 
-void PhasorDiagram::drawPhasorNeedle(QPainter *painter, int index, const QPointF &centre,
-                                     double radius, double direction,
-                                     QPalette::ColorGroup group) const
+void PhasorDiagram::drawPhasorNeedle(QPainter *painter, int index, const QPointF &centre, double radius,
+                                     double direction, QPalette::ColorGroup group) const
 {
     const QwtDialSimpleNeedle *n = needle(index);
     if (n)

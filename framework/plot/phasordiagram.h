@@ -26,8 +26,8 @@ public:
     ~PhasorDiagram() override;
 
     // Angles in order: current A, B, C, voltage B, C and two kept unshown.
-    void setPhasors(int wiringCode, float currentA, float currentB, float currentC,
-                    float voltageB, float voltageC, float extra1, float extra2);
+    void setPhasors(int wiringCode, float currentA, float currentB, float currentC, float voltageB,
+                    float voltageC, float extra1, float extra2);
 
     static QPalette dialPalette(const QColor &base);
     // Drawn length of needle index on a dial of the given radius.
@@ -41,9 +41,8 @@ public:
 protected:
     void drawNeedle(QPainter *painter, const QPointF &centre, double radius, double direction,
                     QPalette::ColorGroup group) const override;
-    virtual void drawPhasorNeedle(QPainter *painter, int index, const QPointF &centre,
-                                  double radius, double direction,
-                                  QPalette::ColorGroup group) const;
+    virtual void drawPhasorNeedle(QPainter *painter, int index, const QPointF &centre, double radius,
+                                  double direction, QPalette::ColorGroup group) const;
 
 private:
     QwtDialSimpleNeedle *needles[NeedleCount] = {};

@@ -2,8 +2,7 @@
 
 #include "trackertext.h"
 
-Picker::Picker(int xAxis, int yAxis, RubberBand rubberBand, DisplayMode trackerMode,
-               QWidget *canvas)
+Picker::Picker(int xAxis, int yAxis, RubberBand rubberBand, DisplayMode trackerMode, QWidget *canvas)
     : QwtPlotPicker(xAxis, yAxis, rubberBand, trackerMode, canvas)
 {
 }

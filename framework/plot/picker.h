@@ -19,8 +19,7 @@ protected:
 class PickerHarmo : public QwtPlotPicker
 {
 public:
-    PickerHarmo(int xAxis, int yAxis, RubberBand rubberBand, DisplayMode trackerMode,
-                QWidget *canvas);
+    PickerHarmo(int xAxis, int yAxis, RubberBand rubberBand, DisplayMode trackerMode, QWidget *canvas);
 
 protected:
     QwtText trackerTextF(const QPointF &pos) const override;

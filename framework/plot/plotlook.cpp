@@ -80,8 +80,7 @@ void initPlot(QwtPlot *plot, const QwtText &yTitle, bool timeAxis)
     attachGrid(plot);
 }
 
-void initBarPlot(QwtPlot *plot, const QwtText &yTitle, const QwtText &title,
-                 QwtScaleDraw *xScaleDraw)
+void initBarPlot(QwtPlot *plot, const QwtText &yTitle, const QwtText &title, QwtScaleDraw *xScaleDraw)
 {
     setCanvasLook(plot);
     plot->setTitle(title);

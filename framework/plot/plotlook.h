@@ -25,8 +25,7 @@ void initTrendPlot(QwtPlot *plot, const QwtText &yTitle);
 // autoscaled and hidden (event and waveform plots).
 void initPlot(QwtPlot *plot, const QwtText &yTitle, bool timeAxis = true);
 // Bar plot look; the plot takes ownership of xScaleDraw.
-void initBarPlot(QwtPlot *plot, const QwtText &yTitle, const QwtText &title,
-                 QwtScaleDraw *xScaleDraw);
+void initBarPlot(QwtPlot *plot, const QwtText &yTitle, const QwtText &title, QwtScaleDraw *xScaleDraw);
 
 // Qt global colour number 12, 8, 7 gives yellow, green, red; any other white.
 QColor curveColor(int qtColor);

@@ -166,11 +166,35 @@ void createHarmoPlotTools(QwtPlot *plot, HarmoPlotTools *tools)
     createTools<HarmoPlotTools, ZoomerHarmo, PickerHarmo>(plot, tools);
 }
 
-void usePicker(PlotTools *tools) { usePickerOn(toolSet(tools)); }
-void usePanner(PlotTools *tools) { usePannerOn(toolSet(tools)); }
-void useMagnifier(PlotTools *tools, bool zoomIn) { useMagnifierOn(toolSet(tools), zoomIn); }
-void useZoomer(PlotTools *tools, bool zoomIn) { useZoomerOn(toolSet(tools), zoomIn); }
-void usePicker(HarmoPlotTools *tools) { usePickerOn(toolSet(tools)); }
-void usePanner(HarmoPlotTools *tools) { usePannerOn(toolSet(tools)); }
-void useMagnifier(HarmoPlotTools *tools, bool zoomIn) { useMagnifierOn(toolSet(tools), zoomIn); }
-void useZoomer(HarmoPlotTools *tools, bool zoomIn) { useZoomerOn(toolSet(tools), zoomIn); }
+void usePicker(PlotTools *tools)
+{
+    usePickerOn(toolSet(tools));
+}
+void usePanner(PlotTools *tools)
+{
+    usePannerOn(toolSet(tools));
+}
+void useMagnifier(PlotTools *tools, bool zoomIn)
+{
+    useMagnifierOn(toolSet(tools), zoomIn);
+}
+void useZoomer(PlotTools *tools, bool zoomIn)
+{
+    useZoomerOn(toolSet(tools), zoomIn);
+}
+void usePicker(HarmoPlotTools *tools)
+{
+    usePickerOn(toolSet(tools));
+}
+void usePanner(HarmoPlotTools *tools)
+{
+    usePannerOn(toolSet(tools));
+}
+void useMagnifier(HarmoPlotTools *tools, bool zoomIn)
+{
+    useMagnifierOn(toolSet(tools), zoomIn);
+}
+void useZoomer(HarmoPlotTools *tools, bool zoomIn)
+{
+    useZoomerOn(toolSet(tools), zoomIn);
+}

@@ -47,7 +47,10 @@ void useMagnifier(HarmoPlotTools *tools, bool zoomIn);
 void useZoomer(HarmoPlotTools *tools, bool zoomIn);
 
 // Reference forms for callers that hold the records by value.
-inline void createPlotTools(QwtPlot *plot, PlotTools &tools) { createPlotTools(plot, &tools); }
+inline void createPlotTools(QwtPlot *plot, PlotTools &tools)
+{
+    createPlotTools(plot, &tools);
+}
 inline void createPlotTools(QwtPlot *plot, PlotTools &tools, bool timeAxis)
 {
     createPlotTools(plot, &tools, timeAxis);
@@ -56,11 +59,35 @@ inline void createHarmoPlotTools(QwtPlot *plot, HarmoPlotTools &tools)
 {
     createHarmoPlotTools(plot, &tools);
 }
-inline void usePicker(PlotTools &tools) { usePicker(&tools); }
-inline void usePanner(PlotTools &tools) { usePanner(&tools); }
-inline void useMagnifier(PlotTools &tools, bool zoomIn) { useMagnifier(&tools, zoomIn); }
-inline void useZoomer(PlotTools &tools, bool zoomIn) { useZoomer(&tools, zoomIn); }
-inline void usePicker(HarmoPlotTools &tools) { usePicker(&tools); }
-inline void usePanner(HarmoPlotTools &tools) { usePanner(&tools); }
-inline void useMagnifier(HarmoPlotTools &tools, bool zoomIn) { useMagnifier(&tools, zoomIn); }
-inline void useZoomer(HarmoPlotTools &tools, bool zoomIn) { useZoomer(&tools, zoomIn); }
+inline void usePicker(PlotTools &tools)
+{
+    usePicker(&tools);
+}
+inline void usePanner(PlotTools &tools)
+{
+    usePanner(&tools);
+}
+inline void useMagnifier(PlotTools &tools, bool zoomIn)
+{
+    useMagnifier(&tools, zoomIn);
+}
+inline void useZoomer(PlotTools &tools, bool zoomIn)
+{
+    useZoomer(&tools, zoomIn);
+}
+inline void usePicker(HarmoPlotTools &tools)
+{
+    usePicker(&tools);
+}
+inline void usePanner(HarmoPlotTools &tools)
+{
+    usePanner(&tools);
+}
+inline void useMagnifier(HarmoPlotTools &tools, bool zoomIn)
+{
+    useMagnifier(&tools, zoomIn);
+}
+inline void useZoomer(HarmoPlotTools &tools, bool zoomIn)
+{
+    useZoomer(&tools, zoomIn);
+}

@@ -1,15 +1,18 @@
 #include "trendcurve.h"
 
-#include <qwt_clipper.h>
-#include <qwt_painter.h>
+#include "minmaxpyramid.h"
+
 #include <qwt_scale_map.h>
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 TrendCurve::TrendCurve() : QwtPlotCurve(QwtText()) {}
+
+TrendCurve::~TrendCurve() = default;
 
 bool TrendCurve::sortedArrays(XYArrays *out) const
 {
@@ -25,16 +28,16 @@ bool TrendCurve::sortedArrays(XYArrays *out) const
 void TrendCurve::dataChanged()
 {
     m_sortedState = -1;
+    m_pyramid.reset();
     QwtPlotCurve::dataChanged();
 }
 
-void TrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap,
-                           const QwtScaleMap &yMap, const QRectF &canvasRect,
-                           int from, int to) const
+void TrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                           const QRectF &canvasRect, int from, int to) const
 {
     XYArrays a;
-    const double columns = std::abs(xMap.pDist()) + 1.0;
-    if (style != Lines || to - from + 1 <= 4 * columns || !sortedArrays(&a)) {
+    const double pixels = std::abs(xMap.pDist()) + 1.0;
+    if (style != Lines || to - from + 1 <= 4 * pixels || !sortedArrays(&a)) {
         QwtPlotCurve::drawCurve(painter, style, xMap, yMap, canvasRect, from, to);
         return;
     }
@@ -45,51 +48,55 @@ void TrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap
     const int last = std::min(to, lowerBoundX(a, std::nextafter(hi, HUGE_VAL)));
     if (first > last)
         return;
-    QPolygonF line = reduceToPixelColumns(a, first, last, xMap, yMap);
-    if (testPaintAttribute(ClipPolygons)) {
-        const qreal pw = std::max(qreal(1.0), painter->pen().widthF());
-        line = QwtClipper::clipPolygonF(canvasRect.adjusted(-pw, -pw, pw, pw), line, false);
-    }
-    QwtPainter::drawPolyline(painter, line);
+    if (!m_pyramid)
+        m_pyramid.reset(new MinMaxPyramid(a.y, a.size));
+    // Filled column bars instead of a stroked zigzag: the same pixels, a
+    // fraction of the stroking cost.
+    const double halfWidth = std::max(qreal(1.0), painter->pen().widthF()) / 2;
+    QVector<QRectF> columns;
+    QVector<QLineF> gaps;
+    reduceToColumns(a, *m_pyramid, first, last, xMap, yMap, halfWidth, &columns, &gaps);
+    if (!gaps.isEmpty())
+        painter->drawLines(gaps);
+    painter->save();
+    painter->setBrush(painter->pen().color());
+    painter->setPen(Qt::NoPen);
+    painter->drawRects(columns);
+    painter->restore();
 }
 
-QPolygonF reduceToPixelColumns(const XYArrays &a, int from, int to,
-                               const QwtScaleMap &xMap, const QwtScaleMap &yMap)
+void reduceToColumns(const XYArrays &a, const MinMaxPyramid &pyramid, int from, int to,
+                     const QwtScaleMap &xMap, const QwtScaleMap &yMap, double halfWidth,
+                     QVector<QRectF> *columns, QVector<QLineF> *gaps)
 {
-    QPolygonF out;
-    out.reserve(int(2 * (std::abs(xMap.pDist()) + 3)));
+    columns->reserve(int(std::abs(xMap.pDist())) + 3);
+    const bool rising = (xMap.p2() - xMap.p1()) * (xMap.s2() - xMap.s1()) >= 0;
+    const auto column = [&](int i) { return std::floor(xMap.transform(a.x[i])); };
     int i = from;
     while (i <= to) {
-        const double px = xMap.transform(a.x[i]);
-        const double column = std::floor(px);
-        int iMin = -1, iMax = -1;
-        double yMin = std::numeric_limits<double>::infinity();
-        double yMax = -yMin;
-        for (; i <= to; ++i) {
-            const double x = xMap.transform(a.x[i]);
-            if (!(std::floor(x) == column))
-                break;
-            const double y = a.y[i];
-            if (y < yMin) {
-                yMin = y;
-                iMin = i;
-            }
-            if (y > yMax) {
-                yMax = y;
-                iMax = i;
-            }
-        }
-        if (iMin < 0) {
-            // A column of NaN only; keep going if the x itself was NaN.
-            if (!(px == px))
-                ++i;
+        // The column's end: a search on x for its edge, then corrected by
+        // the column of the samples themselves (rounding at the edge).
+        const double c = column(i);
+        const double edge = xMap.invTransform(rising ? c + 1 : c);
+        int end = std::max(i + 1, int(std::lower_bound(a.x + i, a.x + to + 1, edge) - a.x));
+        while (end <= to && column(end) == c)
+            ++end;
+        while (end > i + 1 && column(end - 1) != c)
+            --end;
+        // The next column's first sample counts here too, so the line between
+        // them is covered however steep it is.
+        int iMin, iMax;
+        pyramid.query(i, std::min(end, to), &iMin, &iMax);
+        i = end;
+        if (std::isnan(a.y[iMin]))
             continue;
+        const double p1 = yMap.transform(a.y[iMin]), p2 = yMap.transform(a.y[iMax]);
+        const double top = std::min(p1, p2) - halfWidth, bottom = std::max(p1, p2) + halfWidth;
+        *columns << QRectF(c, top, 1.0, bottom - top);
+        // Columns without samples in between: the line crosses them.
+        if (end <= to && std::abs(column(end) - c) > 1) {
+            *gaps << QLineF(xMap.transform(a.x[end - 1]), yMap.transform(a.y[end - 1]),
+                            xMap.transform(a.x[end]), yMap.transform(a.y[end]));
         }
-        const int firstIdx = std::min(iMin, iMax);
-        const int secondIdx = std::max(iMin, iMax);
-        out += QPointF(xMap.transform(a.x[firstIdx]), yMap.transform(a.y[firstIdx]));
-        if (secondIdx != firstIdx)
-            out += QPointF(xMap.transform(a.x[secondIdx]), yMap.transform(a.y[secondIdx]));
     }
-    return out;
 }

@@ -4,29 +4,38 @@
 
 #include <qwt_plot_curve.h>
 
+#include <memory>
+
+class MinMaxPyramid;
+
 // The curve of every trend and event plot. Holds all samples (indices stay
-// record indices), but draws a line curve with more samples than its canvas
-// has pixel columns through a reduction to each column's minimum and maximum,
-// so spikes stay visible and a replot costs about the same for any size.
+// record indices), but draws a line curve with many more samples than its
+// canvas has pixel columns as one bar per column from its minimum to its
+// maximum (widened by the pen), so spikes stay visible and a replot costs
+// about the same for any number of samples.
 class TrendCurve : public QwtPlotCurve
 {
 public:
     TrendCurve();
+    ~TrendCurve() override;
 
     // The samples as arrays with x never decreasing, or false.
     bool sortedArrays(XYArrays *out) const;
 
 protected:
     void dataChanged() override;
-    void drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap,
-                   const QwtScaleMap &yMap, const QRectF &canvasRect, int from,
-                   int to) const override;
+    void drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   const QRectF &canvasRect, int from, int to) const override;
 
 private:
-    mutable int m_sortedState = -1; // -1 unknown, 0 no, 1 yes
+    mutable int m_sortedState = -1;                   // -1 unknown, 0 no, 1 yes
+    mutable std::unique_ptr<MinMaxPyramid> m_pyramid; // built at the first reduced draw
 };
 
-// Reduces samples [from, to] of sorted arrays to, per pixel column of xMap,
-// the minimum and the maximum in sample order, as canvas points.
-QPolygonF reduceToPixelColumns(const XYArrays &a, int from, int to,
-                               const QwtScaleMap &xMap, const QwtScaleMap &yMap);
+// Reduces samples [from, to] of sorted arrays to one rectangle per pixel
+// column of xMap, from the column's minimum to its maximum widened by
+// halfWidth pixels, and to connecting lines across columns without samples.
+// The cost grows with the columns, not with the samples.
+void reduceToColumns(const XYArrays &a, const MinMaxPyramid &pyramid, int from, int to,
+                     const QwtScaleMap &xMap, const QwtScaleMap &yMap, double halfWidth,
+                     QVector<QRectF> *columns, QVector<QLineF> *gaps);

@@ -58,12 +58,6 @@ bool seriesArrays(const QwtSeriesData<QPointF> *data, XYArrays *out)
         out->size = int(s->size());
         return true;
     }
-    if (auto s = dynamic_cast<const QwtCPointerData *>(data)) {
-        out->x = s->xData();
-        out->y = s->yData();
-        out->size = int(s->size());
-        return true;
-    }
     return false;
 }
 

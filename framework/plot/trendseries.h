@@ -35,7 +35,8 @@ private:
 // True when x[0..n) never decreases (NaN counts as out of order).
 bool isNonDecreasing(const double *x, int n);
 
-// The in-place arrays of the usual series kinds; false for any other.
+// The in-place arrays of TrendSeries and QwtPointArrayData (data that
+// cannot change behind the curve); false for any other.
 bool seriesArrays(const QwtSeriesData<QPointF> *data, XYArrays *out);
 
 // First index in [0, n) with x[i] >= v on sorted x (n when none).

@@ -842,6 +842,805 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <source>提示!</source>
+        <translation>Note!</translation>
+    </message>
+    <message>
+        <source>没有发现数据</source>
+        <translation>Did not find the data</translation>
+    </message>
+    <message>
+        <source>请选择文件夹</source>
+        <translation>Please select a folder</translation>
+    </message>
+    <message>
+        <source>所选文件夹中没有文件库:
+%1
+是否在此文件夹中创建一个新的空文件库?</source>
+        <translation>The selected folder holds no file store:
+%1
+Create a new, empty file store in this folder?</translation>
+    </message>
+    <message>
+        <source>无法在所选文件夹中创建文件库:
+%1</source>
+        <translation>Cannot create a file store in the selected folder:
+%1</translation>
+    </message>
+    <message>
+        <source>已打开文件夹 %1 中的文件库,请重新选择文件。</source>
+        <translation>The file store in the folder %1 is now listed; please choose the file again.</translation>
+    </message>
+    <message>
+        <source>文件夹中没有文件库:
+%1</source>
+        <translation>The folder holds no file store:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MyStandardItemModel</name>
+    <message>
+        <source>数据列表</source>
+        <translation>Data List</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileDialog</name>
+    <message>
+        <source>文件名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>Modify Date</translation>
+    </message>
+    <message>
+        <source>大小(KB)</source>
+        <translation>Size(KB)</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>全部文件</source>
+        <translation>All Files</translation>
+    </message>
+    <message>
+        <source>骤升骤降</source>
+        <translation>Dips &amp; Swells</translation>
+    </message>
+    <message>
+        <source>电能损耗计算</source>
+        <translation>Energy Loss Calculation</translation>
+    </message>
+    <message>
+        <source>闪变</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>谐波</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>间谐波</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation>Instrument Setup</translation>
+    </message>
+    <message>
+        <source>逆变器效率</source>
+        <translation>INVERTER EFFICIENCY</translation>
+    </message>
+    <message>
+        <source>浪涌电流</source>
+        <translation>Inrush</translation>
+    </message>
+    <message>
+        <source>越限设置</source>
+        <translation>Limits Setup</translation>
+    </message>
+    <message>
+        <source>测量设置</source>
+        <translation>Measurement Setup</translation>
+    </message>
+    <message>
+        <source>电机效率</source>
+        <translation>Motor Efficiency</translation>
+    </message>
+    <message>
+        <source>功率和电能</source>
+        <translation>Power &amp; Energy</translation>
+    </message>
+    <message>
+        <source>自动录波</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>电能质量</source>
+        <translation>Power Quality</translation>
+    </message>
+    <message>
+        <source>记录设置</source>
+        <translation>Recording Setup</translation>
+    </message>
+    <message>
+        <source>截屏文件</source>
+        <translation>Screen Shot</translation>
+    </message>
+    <message>
+        <source>总设置</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>瞬变</source>
+        <translation>Transients</translation>
+    </message>
+    <message>
+        <source>触发录波</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>不平衡</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>电压电流频率</source>
+        <translation>Volt Ampere Frequency</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>电能表误差</source>
+        <translation>Meter Error</translation>
+    </message>
+    <message>
+        <source>CT变比</source>
+        <translation>CT Ratio</translation>
+    </message>
+    <message>
+        <source>CT负荷</source>
+        <translation>CT Load</translation>
+    </message>
+    <message>
+        <source>PT负荷</source>
+        <translation>PT Load</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>文件名:</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>文件类型:</source>
+        <translation>File Type:</translation>
+    </message>
+    <message>
+        <source>限定文件时间范围</source>
+        <translation>Time Span</translation>
+    </message>
+    <message>
+        <source> ---</source>
+        <translation> ---</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>文件名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>Modify Date</translation>
+    </message>
+    <message>
+        <source>大小(KB)</source>
+        <translation>Size(KB)</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>文件名:</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>文件类型:</source>
+        <translation>File Type:</translation>
+    </message>
+    <message>
+        <source>限定文件时间范围</source>
+        <translation>Time Span</translation>
+    </message>
+    <message>
+        <source> ---</source>
+        <translation> ---</translation>
+    </message>
+    <message>
+        <source>无法读取文件库的计数文件:
+%1</source>
+        <translation>Cannot read the counter files of the store:
+%1</translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation>Instrument Setup</translation>
+    </message>
+    <message>
+        <source>测量设置</source>
+        <translation>Measurement Setup</translation>
+    </message>
+    <message>
+        <source>越限设置</source>
+        <translation>Limits Setup</translation>
+    </message>
+    <message>
+        <source>记录设置</source>
+        <translation>Recording Setup</translation>
+    </message>
+    <message>
+        <source>总设置</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>文件备注:</source>
+        <translation>File Comment:</translation>
+    </message>
+    <message>
+        <source>保存新建仪器设置</source>
+        <translation>Save (New Instrument Setup)</translation>
+    </message>
+    <message>
+        <source>保存新建测量设置</source>
+        <translation>Save(New Measurement Setup)</translation>
+    </message>
+    <message>
+        <source>保存新建越限设置</source>
+        <translation>Save (New Limits Setup)</translation>
+    </message>
+    <message>
+        <source>保存新建记录设置</source>
+        <translation>Save (New Recording Setup)</translation>
+    </message>
+    <message>
+        <source>保存新建总设置</source>
+        <translation>Save (New Setups)</translation>
+    </message>
+    <message>
+        <source>保存新建任务</source>
+        <translation>Save (New Task)</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>无法把文件写入文件库:
+%1</source>
+        <translation>Cannot write the file into the store:
+%1</translation>
+    </message>
+    <message>
+        <source>任务所选的设置文件不在此文件库中:
+%1</source>
+        <translation>The setup file chosen for the task is not in this store:
+%1</translation>
+    </message>
+    <message>
+        <source>无法把任务写入文件库:
+%1</source>
+        <translation>Cannot write the task into the store:
+%1</translation>
+    </message>
+    <message>
+        <source>此任务受保护,不能覆盖。</source>
+        <translation>This task is protected and cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>任务的存储路径无效,不能覆盖。</source>
+        <translation>The task's storage path is not valid; it cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>无法覆盖文件库中的任务:
+%1</source>
+        <translation>Cannot overwrite the task in the store:
+%1</translation>
+    </message>
+    <message>
+        <source>请先选择一个文件库。</source>
+        <translation>Please choose a file store first.</translation>
+    </message>
+    <message>
+        <source>没有可保存的内容。</source>
+        <translation>There is nothing to save.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUploadDialog</name>
+    <message>
+        <source>文件名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>Modify Date</translation>
+    </message>
+    <message>
+        <source>大小(KB)</source>
+        <translation>Size(KB)</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>全部文件</source>
+        <translation>All Files</translation>
+    </message>
+    <message>
+        <source>骤升骤降</source>
+        <translation>Dips &amp; Swells</translation>
+    </message>
+    <message>
+        <source>电能损耗计算</source>
+        <translation>Energy Loss Calculation</translation>
+    </message>
+    <message>
+        <source>闪变</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>谐波</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>间谐波</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation>Instrument Setup</translation>
+    </message>
+    <message>
+        <source>逆变器效率</source>
+        <translation>INVERTER EFFICIENCY</translation>
+    </message>
+    <message>
+        <source>浪涌电流</source>
+        <translation>Inrush</translation>
+    </message>
+    <message>
+        <source>越限设置</source>
+        <translation>Limits Setup</translation>
+    </message>
+    <message>
+        <source>测量设置</source>
+        <translation>Measurement Setup</translation>
+    </message>
+    <message>
+        <source>电机效率</source>
+        <translation>Motor Efficiency</translation>
+    </message>
+    <message>
+        <source>功率和电能</source>
+        <translation>Power &amp; Energy</translation>
+    </message>
+    <message>
+        <source>自动录波</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>电能质量</source>
+        <translation>Power Quality</translation>
+    </message>
+    <message>
+        <source>记录设置</source>
+        <translation>Recording Setup</translation>
+    </message>
+    <message>
+        <source>截屏文件</source>
+        <translation>Screen Shot</translation>
+    </message>
+    <message>
+        <source>总设置</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>瞬变</source>
+        <translation>Transients</translation>
+    </message>
+    <message>
+        <source>触发录波</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>不平衡</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>电压电流频率</source>
+        <translation>Volt Ampere Frequency</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>文件名:</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>文件类型:</source>
+        <translation>File Type:</translation>
+    </message>
+    <message>
+        <source>限定文件时间范围</source>
+        <translation>Time Span</translation>
+    </message>
+    <message>
+        <source> ---</source>
+        <translation> ---</translation>
+    </message>
+    <message>
+        <source>提示!</source>
+        <translation>Note!</translation>
+    </message>
+    <message>
+        <source>上载下载</source>
+        <translation>Upload &amp; Download</translation>
+    </message>
+    <message>
+        <source>PC机</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt;</source>
+        <translation>&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>电能质量分析仪</source>
+        <translation>Power Quality Analyzer</translation>
+    </message>
+    <message>
+        <source>请先为两边各选择一个文件库。</source>
+        <translation>Please choose a file store for each side first.</translation>
+    </message>
+    <message>
+        <source>正在复制文件......</source>
+        <translation>Copying files......</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无法读取目标文件库的计数文件,其余文件没有复制。
+</source>
+        <translation>Cannot read the counter files of the target store; the remaining files were not copied.
+</translation>
+    </message>
+    <message>
+        <source>已复制 %1 个文件,跳过 %2 个文件。</source>
+        <translation>%1 files copied, %2 files skipped.</translation>
+    </message>
+    <message>
+        <source>
+复制已被取消。</source>
+        <translation>
+The copy was cancelled.</translation>
+    </message>
+    <message>
+        <source>
+
+已复制:
+</source>
+        <translation>
+
+Copied:
+</translation>
+    </message>
+    <message>
+        <source>
+
+已跳过:
+</source>
+        <translation>
+
+Skipped:
+</translation>
+    </message>
+    <message>
+        <source>%1: 存储路径无效</source>
+        <translation>%1: the storage path is not valid</translation>
+    </message>
+    <message>
+        <source>%1: 源文件库中没有它的文件 (%2)</source>
+        <translation>%1: its files are not in the source store (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 目标路径无效 (%2)</source>
+        <translation>%1: the target path is not valid (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 无法创建目标文件夹 %2</source>
+        <translation>%1: cannot create the target folder %2</translation>
+    </message>
+    <message>
+        <source>%1: 目标文件库中已有同名文件 %2,文件库不一致</source>
+        <translation>%1: the target store already holds a file named %2; the store is inconsistent</translation>
+    </message>
+    <message>
+        <source>%1: 无法复制 %2</source>
+        <translation>%1: cannot copy %2</translation>
+    </message>
+    <message>
+        <source>%1: 无法登记到目标文件库</source>
+        <translation>%1: cannot register it in the target store</translation>
+    </message>
+    <message>
+        <source>%1: %2 -&gt; %3</source>
+        <translation>%1: %2 -&gt; %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileManagement</name>
+    <message>
+        <source>文件名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>Modify Date</translation>
+    </message>
+    <message>
+        <source>大小(KB)</source>
+        <translation>Size(KB)</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>提示!</source>
+        <translation>Note!</translation>
+    </message>
+    <message>
+        <source>无法读取文件库的计数文件:
+%1</source>
+        <translation>Cannot read the counter files of the store:
+%1</translation>
+    </message>
+    <message>
+        <source>文件管理</source>
+        <translation>File Management</translation>
+    </message>
+    <message>
+        <source>查看文件</source>
+        <translation>View File</translation>
+    </message>
+    <message>
+        <source>删除文件</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>是否删除?</source>
+        <translation>Whether or not to delete?</translation>
+    </message>
+    <message>
+        <source>是否要删除第</source>
+        <translation>Whether or not to delete the</translation>
+    </message>
+    <message>
+        <source>条记录</source>
+        <translation>record</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed</translation>
+    </message>
+    <message>
+        <source>是否保存?</source>
+        <translation>Whether or not to save?</translation>
+    </message>
+    <message>
+        <source>是否要保存第</source>
+        <translation>Whether or not to save the</translation>
+    </message>
+    <message>
+        <source>条记录的修改</source>
+        <translation>record</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+</context>
+<context>
+    <name>FileManagementCategory</name>
+    <message>
+        <source>文件管理(分类)</source>
+        <translation>File Management(Classification)</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>总设置</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation>Instrument Setup</translation>
+    </message>
+    <message>
+        <source>测量设置</source>
+        <translation>Measurement Setup</translation>
+    </message>
+    <message>
+        <source>越限设置</source>
+        <translation>Limits Setup</translation>
+    </message>
+    <message>
+        <source>记录设置</source>
+        <translation>Recording Setup</translation>
+    </message>
+    <message>
+        <source>电压电流
+ 频率</source>
+        <translation>Volt Ampere
+ Frequency</translation>
+    </message>
+    <message>
+        <source>骤升骤降</source>
+        <translation>Dips &amp; Swells</translation>
+    </message>
+    <message>
+        <source>谐波</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>间谐波</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>功率能量</source>
+        <translation>Power &amp; Energy</translation>
+    </message>
+    <message>
+        <source>不平衡</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>浪涌电流</source>
+        <translation>Inrush</translation>
+    </message>
+    <message>
+        <source>闪变</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>电能质量</source>
+        <translation>Power Quality</translation>
+    </message>
+    <message>
+        <source>瞬变</source>
+        <translation>Transients</translation>
+    </message>
+    <message>
+        <source>触发录波</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>自动录波</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>电能损耗
+ 计算</source>
+        <translation>Energy Loss
+Calculation</translation>
+    </message>
+    <message>
+        <source>逆变器
+ 效率</source>
+        <translation>Inverter
+Efficiencey</translation>
+    </message>
+    <message>
+        <source>电机效率</source>
+        <translation>Motor Efficiency</translation>
+    </message>
+    <message>
+        <source>截屏文件</source>
+        <translation>Screen Shot</translation>
+    </message>
+    <message>
+        <source>事件文件</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>电能误差</source>
+        <translation>Meter Error</translation>
+    </message>
+    <message>
+        <source>CT变比</source>
+        <translation>CT Ratio</translation>
+    </message>
+    <message>
+        <source>CT负荷</source>
+        <translation>CT Load</translation>
+    </message>
+    <message>
+        <source>PT负荷</source>
+        <translation>PT Load</translation>
+    </message>
+</context>
+<context>
     <name>SubWindow</name>
     <message>
         <source>骤升骤降</source>

@@ -44,3 +44,13 @@ FILE_INFO storedEntry(int kind)
     std::strcpy(entry.storePath, "MYDB/DATA/00000007/00000001.VAH");
     return entry;
 }
+
+TemporaryWorkingDir::TemporaryWorkingDir() : m_previous(QDir::currentPath())
+{
+    m_ok = m_dir.isValid() && QDir::setCurrent(m_dir.path());
+}
+
+TemporaryWorkingDir::~TemporaryWorkingDir()
+{
+    QDir::setCurrent(m_previous);
+}

@@ -6,6 +6,7 @@
 #include "viewdispatch.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 class RecordingView : public QWidget, public SubWindow
@@ -67,3 +68,19 @@ private:
 void registerRecordingViews();
 // A stored entry of a kind with a plausible store path.
 FILE_INFO storedEntry(int kind);
+
+// Makes a fresh temporary folder the working directory (where the settings
+// files and "report_temp" live) for as long as it exists.
+class TemporaryWorkingDir
+{
+public:
+    TemporaryWorkingDir();
+    ~TemporaryWorkingDir();
+    bool isValid() const { return m_ok; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+    bool m_ok = false;
+};

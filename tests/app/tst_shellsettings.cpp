@@ -1,6 +1,7 @@
 // The two one-string settings files, the start-up language and the
 // program-wide values.
 #include "mainwindow.h"
+#include "recordingview.h"
 #include "settings.h"
 #include "startup.h"
 #include "ui_mainwindow.h"
@@ -11,8 +12,7 @@
 class TestShellSettings : public QObject
 {
     Q_OBJECT
-    QTemporaryDir work;
-    QString startDir;
+    TemporaryWorkingDir work;
 
     static QByteArray fileBytes(const QString &path)
     {
@@ -21,13 +21,7 @@ class TestShellSettings : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(work.isValid());
-        startDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(startDir); }
+    void initTestCase() { QVERIFY(work.isValid()); }
     void init()
     {
         QFile::remove(QStringLiteral("language.dat"));

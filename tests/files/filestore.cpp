@@ -68,10 +68,16 @@ QByteArray Store::add(Entry e)
 
     ByteWriter w(EntrySize);
     w.str(OffName, e.name.left(12)).i32(OffKind, kind).str(OffModified, e.modified.left(19));
-    w.str(OffRemark, e.remark.left(224)).u8(OffOrigin, quint8(e.origin)).u8(OffTaskSource, quint8(e.taskSource));
-    w.u8(OffTaskDone, quint8(e.taskDone)).u8(OffDeleted, e.deleted ? 1 : 0).str(OffStoredAt, e.storedAt.left(19));
+    w.str(OffRemark, e.remark.left(224))
+        .u8(OffOrigin, quint8(e.origin))
+        .u8(OffTaskSource, quint8(e.taskSource));
+    w.u8(OffTaskDone, quint8(e.taskDone))
+        .u8(OffDeleted, e.deleted ? 1 : 0)
+        .str(OffStoredAt, e.storedAt.left(19));
     w.str(OffStorePath, e.storePath.left(59)).u32(OffSize, e.size);
-    w.i32(OffMasterSlot, int(m_masterCount)).u32(OffMasterFile, 0).i32(OffTypeSlot, int(m_typeCount[counter]));
+    w.i32(OffMasterSlot, int(m_masterCount))
+        .u32(OffMasterFile, 0)
+        .i32(OffTypeSlot, int(m_typeCount[counter]));
     w.u32(OffTypeFolder, 0).i32(OffDateSlot, dateSlot).i32(OffTypeDateSlot, typeDateSlot);
     const QByteArray record = w.bytes();
 
@@ -79,8 +85,9 @@ QByteArray Store::add(Entry e)
     writeFixtureFile(sys + QStringLiteral("00000000.CFG"), record, true);
     writeFixtureFile(sys + QStringLiteral("TYPE/%1/00000000.CFG").arg(digits(quint32(kind))), record, true);
     writeFixtureFile(sys + QStringLiteral("DATE/%1.CFG").arg(QString::fromLatin1(day)), record, true);
-    writeFixtureFile(sys + QStringLiteral("TYPEDATE/%1/%2.CFG").arg(digits(quint32(kind)), QString::fromLatin1(day)),
-                     record, true);
+    writeFixtureFile(
+        sys + QStringLiteral("TYPEDATE/%1/%2.CFG").arg(digits(quint32(kind)), QString::fromLatin1(day)),
+        record, true);
     ++m_masterCount;
     ++m_typeCount[counter];
     m_lastDateSlot = dateSlot;

@@ -10,15 +10,29 @@ namespace fixture {
 
 // Byte offsets of the entry record.
 enum : int {
-    EntrySize = 468, OffName = 0, OffKind = 12, OffModified = 16, OffRemark = 36, OffOrigin = 261,
-    OffTaskSource = 262, OffTaskDone = 263, OffDeleted = 264, OffStoredAt = 292, OffStorePath = 312,
-    OffSize = 372, OffMasterSlot = 376, OffMasterFile = 380, OffTypeSlot = 384, OffTypeFolder = 388,
-    OffDateSlot = 392, OffTypeDateSlot = 400
+    EntrySize = 468,
+    OffName = 0,
+    OffKind = 12,
+    OffModified = 16,
+    OffRemark = 36,
+    OffOrigin = 261,
+    OffTaskSource = 262,
+    OffTaskDone = 263,
+    OffDeleted = 264,
+    OffStoredAt = 292,
+    OffStorePath = 312,
+    OffSize = 372,
+    OffMasterSlot = 376,
+    OffMasterFile = 380,
+    OffTypeSlot = 384,
+    OffTypeFolder = 388,
+    OffDateSlot = 392,
+    OffTypeDateSlot = 400
 };
 
 struct Entry
 {
-    QByteArray name;        // raw bytes, up to 12 (no NUL added when 12)
+    QByteArray name; // raw bytes, up to 12 (no NUL added when 12)
     int kind = 7;
     QByteArray modified = "2024-05-01 10:00:00";
     QByteArray remark;
@@ -27,7 +41,7 @@ struct Entry
     int taskDone = 0;
     bool deleted = false;
     QByteArray storedAt = "2024-05-02 08:00:00";
-    QByteArray storePath;   // empty: MYDB/<kind folder>/<number>.<ext>
+    QByteArray storePath; // empty: MYDB/<kind folder>/<number>.<ext>
     quint32 size = 0;
     QMap<QString, QByteArray> files; // suffix ("VAH", "SET", "000") -> content
 };
@@ -52,8 +66,8 @@ private:
     quint32 m_masterCount = 0;
     quint32 m_nextNumber[40] = {};
     quint32 m_typeCount[40] = {};
-    QMap<QByteArray, int> m_dateCount;              // day -> entries
-    QMap<QByteArray, int> m_typeDateCount;          // kind/day -> entries
+    QMap<QByteArray, int> m_dateCount;     // day -> entries
+    QMap<QByteArray, int> m_typeDateCount; // kind/day -> entries
     int m_lastDateSlot = 0;
     int m_lastTypeDateSlot[40] = {};
 };

@@ -19,8 +19,8 @@
 namespace {
 QByteArray masterRecord(const QString &parent, int slot)
 {
-    return fixture::readFile(parent + QStringLiteral("MYDB/SYS/00000000.CFG")).mid(slot * fixture::EntrySize,
-                                                                                   fixture::EntrySize);
+    return fixture::readFile(parent + QStringLiteral("MYDB/SYS/00000000.CFG"))
+        .mid(slot * fixture::EntrySize, fixture::EntrySize);
 }
 
 QByteArray gbk(const QString &s)
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsEditable));
         QVERIFY(!(model->flags(model->index(0, 3)) & Qt::ItemIsEditable));
 
-        const QString longName = QStringLiteral("电压电流频率测试"); // 16 GBK bytes
+        const QString longName = QStringLiteral("电压电流频率测试");    // 16 GBK bytes
         const QString longRemark = QStringLiteral("备注").repeated(80); // 320 GBK bytes
         model->setData(model->index(2, 0), longName);
         model->setData(model->index(2, 4), longRemark);

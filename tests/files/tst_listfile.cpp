@@ -143,13 +143,17 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("everything") << -1 << "1990-01-01 00:00:00" << "2100-01-01 00:00:00"
+        QTest::newRow("everything") << -1 << "1990-01-01 00:00:00"
+                                    << "2100-01-01 00:00:00"
                                     << QStringList{"VAH1", "INS", "ABCDEFGHIJKL", "LIST", "ODD"};
-        QTest::newRow("may only") << -1 << "2024-05-01 00:00:00" << "2024-05-31 23:59:59" << QStringList{"VAH1"};
-        QTest::newRow("bounds included") << -1 << "2024-05-01 10:00:00" << "2024-06-01 10:00:00"
-                                         << QStringList{"VAH1", "INS"};
-        QTest::newRow("one type") << 5 << "1990-01-01 00:00:00" << "2100-01-01 00:00:00" << QStringList{"INS"};
-        QTest::newRow("none inside") << -1 << "2030-01-01 00:00:00" << "2031-01-01 00:00:00" << QStringList{};
+        QTest::newRow("may only") << -1 << "2024-05-01 00:00:00"
+                                  << "2024-05-31 23:59:59" << QStringList{"VAH1"};
+        QTest::newRow("bounds included") << -1 << "2024-05-01 10:00:00"
+                                         << "2024-06-01 10:00:00" << QStringList{"VAH1", "INS"};
+        QTest::newRow("one type") << 5 << "1990-01-01 00:00:00"
+                                  << "2100-01-01 00:00:00" << QStringList{"INS"};
+        QTest::newRow("none inside") << -1 << "2030-01-01 00:00:00"
+                                     << "2031-01-01 00:00:00" << QStringList{};
     }
 
     void listsASpanOfTimes()
@@ -166,7 +170,8 @@ private slots:
         for (int r = 0; r < l.model.rowCount(); ++r) {
             shown << cell(l.model, r, 0);
             // Rows hidden by the span stay in the list; the index still leads to the row's own entry.
-            QCOMPARE(QString::fromLatin1(entryAt(l.model, l.list, r).name, int(qstrnlen(entryAt(l.model, l.list, r).name, 12))),
+            QCOMPARE(QString::fromLatin1(entryAt(l.model, l.list, r).name,
+                                         int(qstrnlen(entryAt(l.model, l.list, r).name, 12))),
                      cell(l.model, r, 0));
         }
         QCOMPARE(shown, names);
@@ -260,7 +265,8 @@ private slots:
 
         prompts.answerFolder(folder);
         prompts.answerButton(QMessageBox::Yes);
-        QCOMPARE(l.chooseStoreListAll(nullptr, &l.edit, &l.model, &l.view, &l.list), folder + QStringLiteral("/"));
+        QCOMPARE(l.chooseStoreListAll(nullptr, &l.edit, &l.model, &l.view, &l.list),
+                 folder + QStringLiteral("/"));
         QCOMPARE(l.folder(), folder + QStringLiteral("/"));
         QCOMPARE(currentStoreFolder(), folder + QStringLiteral("/"));
         QCOMPARE(l.edit.text(), folder + QStringLiteral("/"));
@@ -275,7 +281,8 @@ private slots:
             QVERIFY(QFileInfo(db + QStringLiteral("SETTING/%1").arg(k, 8, 10, QLatin1Char('0'))).isDir());
         for (int k = 1; k <= 24; ++k) {
             QVERIFY(QFileInfo(db + QStringLiteral("SYS/TYPE/%1").arg(k, 8, 10, QLatin1Char('0'))).isDir());
-            QVERIFY(QFileInfo(db + QStringLiteral("SYS/TYPEDATE/%1").arg(k, 8, 10, QLatin1Char('0'))).isDir());
+            QVERIFY(
+                QFileInfo(db + QStringLiteral("SYS/TYPEDATE/%1").arg(k, 8, 10, QLatin1Char('0'))).isDir());
         }
         QVERIFY(QFileInfo(db + QStringLiteral("TASK")).isDir());
         QVERIFY(QFileInfo(db + QStringLiteral("SYS/DATE")).isDir());
@@ -350,12 +357,15 @@ private slots:
         combo->setCurrentIndex(0);
         // A refresh lists through the default span: the 1999 entry drops out.
         QCOMPARE(view->model()->rowCount(), 4);
-        from->setDateTime(QDateTime::fromString(QStringLiteral("2024-06-01 00:00:00"), QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-        to->setDateTime(QDateTime::fromString(QStringLiteral("2024-07-31 00:00:00"), QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        from->setDateTime(QDateTime::fromString(QStringLiteral("2024-06-01 00:00:00"),
+                                                QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        to->setDateTime(QDateTime::fromString(QStringLiteral("2024-07-31 00:00:00"),
+                                              QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         check->click();
         QCOMPARE(view->model()->rowCount(), 2);
         // Start after end: an empty table and no message.
-        from->setDateTime(QDateTime::fromString(QStringLiteral("2025-06-01 00:00:00"), QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        from->setDateTime(QDateTime::fromString(QStringLiteral("2025-06-01 00:00:00"),
+                                                QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         check->click();
         check->click();
         QCOMPARE(view->model()->rowCount(), 0);
@@ -423,7 +433,9 @@ private slots:
         OpenFileDialog dialog;
         QSignalSpy opened(&dialog, &OpenFileDialog::emit_openFile_signals);
         dialog.show();
-        dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
         QCOMPARE(opened.size(), 0);
         QVERIFY(!dialog.isVisible());
     }

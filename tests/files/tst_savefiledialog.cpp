@@ -18,8 +18,8 @@
 namespace {
 QByteArray masterRecord(const QString &parent, int slot)
 {
-    return fixture::readFile(parent + QStringLiteral("MYDB/SYS/00000000.CFG")).mid(slot * fixture::EntrySize,
-                                                                                   fixture::EntrySize);
+    return fixture::readFile(parent + QStringLiteral("MYDB/SYS/00000000.CFG"))
+        .mid(slot * fixture::EntrySize, fixture::EntrySize);
 }
 
 int masterCount(const QString &parent)
@@ -90,12 +90,18 @@ private slots:
         QTest::addColumn<int>("fileKind");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("instrument") << 0 << 3 << "MYDB/SETTING/00000003/00000000.INS" << "保存新建仪器设置";
-        QTest::newRow("measurement") << 1 << 4 << "MYDB/SETTING/00000004/00000000.MEA" << "保存新建测量设置";
-        QTest::newRow("limits") << 2 << 5 << "MYDB/SETTING/00000005/00000000.LIM" << "保存新建越限设置";
-        QTest::newRow("recording") << 3 << 6 << "MYDB/SETTING/00000006/00000000.REC" << "保存新建记录设置";
-        QTest::newRow("total") << 4 << 2 << "MYDB/SETTING/00000002/00000000.SET" << "保存新建总设置";
-        QTest::newRow("task") << 5 << 1 << "MYDB/TASK/00000000.TSK" << "保存新建任务";
+        QTest::newRow("instrument") << 0 << 3 << "MYDB/SETTING/00000003/00000000.INS"
+                                    << "保存新建仪器设置";
+        QTest::newRow("measurement") << 1 << 4 << "MYDB/SETTING/00000004/00000000.MEA"
+                                     << "保存新建测量设置";
+        QTest::newRow("limits") << 2 << 5 << "MYDB/SETTING/00000005/00000000.LIM"
+                                << "保存新建越限设置";
+        QTest::newRow("recording") << 3 << 6 << "MYDB/SETTING/00000006/00000000.REC"
+                                   << "保存新建记录设置";
+        QTest::newRow("total") << 4 << 2 << "MYDB/SETTING/00000002/00000000.SET"
+                               << "保存新建总设置";
+        QTest::newRow("task") << 5 << 1 << "MYDB/TASK/00000000.TSK"
+                              << "保存新建任务";
     }
 
     void savesEachKind()
@@ -114,11 +120,13 @@ private slots:
         QCOMPARE(dialog.windowTitle(), title);
         QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("comboBox"))->currentIndex(), saveKind);
         QVERIFY(!dialog.findChild<QComboBox *>(QStringLiteral("comboBox"))->isEnabled());
-        const QByteArray content = saveKind == 5 ? taskBlock(gbk(QStringLiteral("任务一")), "task remark", 0x102, 1)
-                                                 : pattern(sizes[saveKind], char('a' + saveKind));
+        const QByteArray content = saveKind == 5
+                                       ? taskBlock(gbk(QStringLiteral("任务一")), "task remark", 0x102, 1)
+                                       : pattern(sizes[saveKind], char('a' + saveKind));
         dialog.setContent(content);
         dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"))->setText(QStringLiteral("名称"));
-        dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->setPlainText(QStringLiteral("备注"));
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))
+            ->setPlainText(QStringLiteral("备注"));
         dialog.show();
         QVERIFY(okButton(dialog)->isEnabled());
         okButton(dialog)->click();
@@ -144,8 +152,9 @@ private slots:
             QCOMPARE(quint8(size.at(0)) | quint8(size.at(1)) << 8, sizes[saveKind]);
         }
         // The entry is in its TYPE list too.
-        QCOMPARE(fixture::readFile(parent + QStringLiteral("MYDB/SYS/TYPE/%1/00000000.CFG")
-                                               .arg(fileKind, 8, 10, QLatin1Char('0'))),
+        QCOMPARE(fixture::readFile(
+                     parent +
+                     QStringLiteral("MYDB/SYS/TYPE/%1/00000000.CFG").arg(fileKind, 8, 10, QLatin1Char('0'))),
                  rec);
         QCOMPARE(prompts.count(UiPromptRequest::Warning), 0);
     }
@@ -159,7 +168,8 @@ private slots:
         dialog.setContent(pattern(232, 'x'));
         const QString longName = QStringLiteral("一二三四五六七"); // 14 bytes
         dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"))->setText(longName);
-        dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->setPlainText(QString(300, QLatin1Char('r')));
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))
+            ->setPlainText(QString(300, QLatin1Char('r')));
         QVERIFY(dialog.saveNow());
         QVERIFY(dialog.saveNow());
         QCOMPARE(masterCount(parent), 2);
@@ -237,7 +247,8 @@ private slots:
         again.setContent(taskBlock("T1", "edited", 3, 1));
         QVERIFY(again.saveNow());
         QCOMPARE(fixture::readFile(set), pattern(804, 's'));
-        QCOMPARE(fixture::readFile(parent + QStringLiteral("MYDB/TASK/00000000.TSK")), taskBlock("T1", "edited", 3, 1));
+        QCOMPARE(fixture::readFile(parent + QStringLiteral("MYDB/TASK/00000000.TSK")),
+                 taskBlock("T1", "edited", 3, 1));
         QCOMPARE(masterCount(parent), 2);
         const QByteArray rec = masterRecord(parent, 1);
         QCOMPARE(field(rec, fixture::OffRemark, 225), QByteArray("edited"));
@@ -291,7 +302,8 @@ private slots:
         QCOMPARE(field(rec, fixture::OffName, 12), QByteArray("B"));
         QCOMPARE(rec.mid(408, 60), QByteArray(60, '\0'));
         QCOMPARE(int(rec.at(fixture::OffTaskDone)), 0);
-        QCOMPARE(QString::fromLatin1(field(rec, fixture::OffStorePath, 60)), QStringLiteral("MYDB/TASK/00000001.TSK"));
+        QCOMPARE(QString::fromLatin1(field(rec, fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/TASK/00000001.TSK"));
     }
 
     void theTaskFormShowsItsNameReadOnly()
@@ -307,7 +319,8 @@ private slots:
         auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
         QCOMPARE(name->text(), QStringLiteral("ABCDEFGHIJKL"));
         QVERIFY(name->isReadOnly());
-        QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->toPlainText(), QStringLiteral("rem"));
+        QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->toPlainText(),
+                 QStringLiteral("rem"));
     }
 };
 

@@ -88,7 +88,8 @@ private slots:
         e.remark = "recording";
         e.origin = 7;
         e.modified = "2024-05-01 10:00:00";
-        e.files = {{"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}};
+        e.files = {
+            {"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}, {"000.bak", "stray"}};
         sourceRecords << pc.add(e);
         e = {};
         e.name = "ABCDEFGHIJKL"; // a full name field without NUL
@@ -127,10 +128,11 @@ private slots:
         const QList<FILE_INFO> entries = {asEntry(sourceRecords[0]), asEntry(sourceRecords[1]),
                                           asEntry(sourceRecords[2])};
         int calls = 0;
-        const TransferReport report = transferEntries(source, target, entries, [&calls](qint64 done, qint64 total) {
-            ++calls;
-            return done <= total;
-        });
+        const TransferReport report =
+            transferEntries(source, target, entries, [&calls](qint64 done, qint64 total) {
+                ++calls;
+                return done <= total;
+            });
         QCOMPARE(report.copied.size(), 3);
         QVERIFY(report.skipped.isEmpty());
         QVERIFY(!report.cancelled && !report.refused);
@@ -143,6 +145,7 @@ private slots:
         QCOMPARE(fixture::readFile(data7 + "00000002.SET"), QByteArray(848, 's'));
         QCOMPARE(fixture::readFile(data7 + "00000002.000"), big(3 * 1024 * 1024 + 5));
         QCOMPARE(fixture::readFile(data7 + "00000002.001"), QByteArray("p1"));
+        QVERIFY(!QFile::exists(data7 + "00000002.000.bak")); // not a part of the stored file
         QCOMPARE(fixture::readFile(data7 + "00000000.000"), QByteArray("OLD1"));
         QCOMPARE(fixture::readFile(target + "MYDB/SETTING/00000003/00000000.INS"), QByteArray(232, 'i'));
         QCOMPARE(fixture::readFile(target + "MYDB/TASK/00000000.TSK"), QByteArray(440, 't'));
@@ -158,7 +161,8 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             const QByteArray rec = recordAt(master, 2 + i);
             const QByteArray src = sourceRecords[i];
-            QCOMPARE(rec.left(fixture::OffStoredAt), src.left(fixture::OffStoredAt)); // name..reserved, origin, task
+            QCOMPARE(rec.left(fixture::OffStoredAt),
+                     src.left(fixture::OffStoredAt)); // name..reserved, origin, task
             QCOMPARE(QString::fromLatin1(field(rec, fixture::OffStorePath, 60)), paths[i]);
             QCOMPARE(rec.mid(fixture::OffSize, 4), src.mid(fixture::OffSize, 4));
             QCOMPARE(rec.mid(408, 60), src.mid(408, 60));
@@ -223,6 +227,31 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
+    void aReadOnlyTargetFolderLeavesTheTargetConsistent()
+    {
+        const QString data7 = target + "MYDB/DATA/00000007";
+        QVERIFY(QFile::setPermissions(data7, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(data7 + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) { // root writes anyway
+            probe.remove();
+            QFile::setPermissions(data7,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("folder permissions do not bind this user");
+        }
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QFile::setPermissions(data7,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(report.copied.size(), 1);
+        QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
+        QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
+        QVERIFY(QDir(data7).entryList(QDir::Files | QDir::Hidden) ==
+                QStringList({"00000000.000", "00000001.000"}));
+        Q_UNUSED(before);
+    }
+
     void aTargetFolderThatCannotBeWrittenLeavesTheTargetConsistent()
     {
         // The recordings' folder is a file: nothing can be created in it.
@@ -239,6 +268,19 @@ private slots:
         QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
         QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
         Q_UNUSED(before);
+    }
+
+    void aRegistrationThatFailsIsUndone()
+    {
+        // The day list of setups cannot be written: files, lists and counters go back.
+        const QString typeDate3 = target + "MYDB/SYS/TYPEDATE/00000003";
+        QVERIFY(QDir(typeDate3).removeRecursively());
+        fixture::writeFile(typeDate3, "blocked");
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[1])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(target), before);
     }
 
     void unreadableCountersRefuseTheTransfer()

@@ -50,8 +50,8 @@ inline bool colourNear(const QImage &img, QPoint p, QColor c, int r = 2, int tol
             if (!img.rect().contains(q))
                 continue;
             const QColor got = img.pixelColor(q);
-            if (qAbs(got.red() - c.red()) <= tol && qAbs(got.green() - c.green()) <= tol
-                && qAbs(got.blue() - c.blue()) <= tol)
+            if (qAbs(got.red() - c.red()) <= tol && qAbs(got.green() - c.green()) <= tol &&
+                qAbs(got.blue() - c.blue()) <= tol)
                 return true;
         }
     }

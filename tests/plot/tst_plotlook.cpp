@@ -368,8 +368,8 @@ void TestPlotLook::reductionLooksLikeFullDrawing()
     for (int py = 0; py < images[0].height(); ++py) {
         for (int px = 0; px < images[0].width(); ++px) {
             lit += drawn(images[1], px, py);
-            differ += (drawn(images[0], px, py) && !drawnNear(images[1], px, py))
-                      || (drawn(images[1], px, py) && !drawnNear(images[0], px, py));
+            differ += (drawn(images[0], px, py) && !drawnNear(images[1], px, py)) ||
+                      (drawn(images[1], px, py) && !drawnNear(images[0], px, py));
         }
     }
     QVERIFY(lit > 2000);

@@ -194,16 +194,27 @@ void TestPlotTools::modeSwitches_data()
                 << m << bool(harmo) << QString(states[m]);
 }
 
-template <typename Tools>
-static void applyMode(Tools *t, int mode)
+template <typename Tools> static void applyMode(Tools *t, int mode)
 {
     switch (mode) {
-    case 0: usePicker(t); break;
-    case 1: usePanner(t); break;
-    case 2: useMagnifier(t, true); break;
-    case 3: useMagnifier(t, false); break;
-    case 4: useZoomer(t, true); break;
-    case 5: useZoomer(t, false); break;
+    case 0:
+        usePicker(t);
+        break;
+    case 1:
+        usePanner(t);
+        break;
+    case 2:
+        useMagnifier(t, true);
+        break;
+    case 3:
+        useMagnifier(t, false);
+        break;
+    case 4:
+        useZoomer(t, true);
+        break;
+    case 5:
+        useZoomer(t, false);
+        break;
     }
 }
 
@@ -222,15 +233,21 @@ void TestPlotTools::modeSwitches()
             createHarmoPlotTools(&f.plot, &bars);
             applyMode(&bars, from);
             applyMode(&bars, mode);
-            got = QString("%1%2%3%4").arg(bars.picker->isEnabled()).arg(bars.zoomer->isEnabled())
-                      .arg(bars.magnifier->isEnabled()).arg(bars.panner->isEnabled());
+            got = QString("%1%2%3%4")
+                      .arg(bars.picker->isEnabled())
+                      .arg(bars.zoomer->isEnabled())
+                      .arg(bars.magnifier->isEnabled())
+                      .arg(bars.panner->isEnabled());
             zoomIn = bars.magnifier->isZoomIn();
         } else {
             createPlotTools(&f.plot, &f.tools);
             applyMode(&f.tools, from);
             applyMode(&f.tools, mode);
-            got = QString("%1%2%3%4").arg(f.tools.picker->isEnabled()).arg(f.tools.zoomer->isEnabled())
-                      .arg(f.tools.magnifier->isEnabled()).arg(f.tools.panner->isEnabled());
+            got = QString("%1%2%3%4")
+                      .arg(f.tools.picker->isEnabled())
+                      .arg(f.tools.zoomer->isEnabled())
+                      .arg(f.tools.magnifier->isEnabled())
+                      .arg(f.tools.panner->isEnabled());
             zoomIn = f.tools.magnifier->isZoomIn();
         }
         QCOMPARE(got, enabled);
@@ -441,8 +458,8 @@ void TestPlotTools::rescaleFactors()
 void TestPlotTools::trackerTexts()
 {
     QwtPlot plot;
-    ExposedPicker picker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
-                         QwtPicker::AlwaysOn, plot.canvas());
+    ExposedPicker picker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand, QwtPicker::AlwaysOn,
+                         plot.canvas());
     picker.setRubberBandPen(QPen(Qt::blue));
     const QwtText text = picker.trackerTextF(QPointF(0.0, 230.12344));
     QVERIFY2(text.text().startsWith(QString::fromUtf8("1970年")), qPrintable(text.text()));

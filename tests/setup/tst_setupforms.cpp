@@ -11,6 +11,11 @@
 #include "taskform.h"
 #include "textfield.h"
 #include "uiprompt.h"
+#include "viewdispatch.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTabWidget>
 
 #include "ui_instrumentsetupform.h"
 #include "ui_limitssetupform.h"
@@ -135,6 +140,10 @@ private slots:
     void unreadableTaskOpensNoViews();
     void selectionMapsRowsAfterSorting();
     void savedFileHoldsTheFormsBytes();
+    void openingStoredSetups_data();
+    void openingStoredSetups();
+    void storedTaskOpensDisabledWithUsableSaveDialog();
+    void englishTexts();
 
 private:
     QString writeFile(const QString &rel, const QByteArray &bytes);
@@ -534,6 +543,76 @@ void TestSetupForms::savedFileHoldsTheFormsBytes()
     int32_t limit;
     std::memcpy(&limit, bytes.constData() + 56 + 32, 4);
     QCOMPARE(limit, 650);
+}
+
+void TestSetupForms::openingStoredSetups_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("forms");
+    const QByteArray set = instrumentFixture() + measurementFixture() + limitsFixture(2) + recordingFixture();
+    QTest::newRow("total setup") << 2 << set << 4;
+    QTest::newRow("total setup with scale block") << 2 << (set + QByteArray(44, '\x01')) << 4;
+    QTest::newRow("short total setup") << 2 << set.left(700) << 0;
+    QTest::newRow("instrument") << 3 << instrumentFixture() << 1;
+    QTest::newRow("measurement") << 4 << measurementFixture() << 1;
+    QTest::newRow("limits") << 5 << limitsFixture(0) << 1;
+    QTest::newRow("recording") << 6 << recordingFixture() << 1;
+    QTest::newRow("long recording") << 6 << (recordingFixture() + "x") << 0;
+}
+
+void TestSetupForms::openingStoredSetups()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(int, forms);
+    ViewRegistry::clear();
+    registerViews();
+    const QString ext = QStringList{"", "", "SET", "INS", "MEA", "LIM", "REC"}.at(kind);
+    const QByteArray rel = QStringLiteral("MYDB/SETTING/%1/00000004.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
+    writeFile(QString::fromLatin1(rel), content);
+    m_main->openingFile(entryFor(kind, rel));
+    const QList<SetupFormBase *> opened = m_main->findChildren<SetupFormBase *>();
+    QCOMPARE(opened.size(), forms);
+    QCOMPARE(m_prompts.size(), forms ? 0 : 1); // a file that cannot be read says so
+    if (kind == 2 && forms) {
+        // One set of blocks, read once, behind all four pages.
+        for (SetupFormBase *f : opened)
+            QCOMPARE(f->blocks().get(), opened.first()->blocks().get());
+        QCOMPARE(bytesOf(setupBlocksFor(*opened.first()->blocks(), SaveTotal)), content.left(804));
+        QCOMPARE(opened.first()->blocks()->scale.raw[0], uint8_t(content.size() == 848 ? 1 : 0));
+    }
+}
+
+void TestSetupForms::storedTaskOpensDisabledWithUsableSaveDialog()
+{
+    ViewRegistry::clear();
+    registerViews();
+    ByteWriter w(440);
+    w.u32(0, 1u << 12).gbk(4, QString::fromUtf8("任务")).i32(304, 1);
+    writeFile("MYDB/TASK/00000002.TSK", w.bytes());
+    m_main->openingFile(entryFor(1, "MYDB/TASK/00000002.TSK"));
+    auto *form = m_main->findChild<TaskForm *>();
+    QVERIFY(form);
+    QVERIFY(!form->ui->lineEdit->isEnabled());
+    QVERIFY(!form->ui->comboBox->isEnabled());
+    // The form's own save dialog is a window of its own and stays usable.
+    for (QLineEdit *e : form->saveDialog()->findChildren<QLineEdit *>())
+        QVERIFY(e->isEnabled());
+}
+
+void TestSetupForms::englishTexts()
+{
+    m_main->setLanguage("english");
+    MeasurementSetupForm mea(m_main);
+    QCOMPARE(mea.windowTitle(), QString("New Measurement Setup"));
+    QCOMPARE(mea.ui->label_6->text(), QString("Wiring"));
+    QCOMPARE(mea.ui->comboBox->itemText(2), QString::fromUtf8("3φW~E"));
+    LimitsSetupForm lim(m_main);
+    QCOMPARE(lim.ui->comboBox->itemText(0), QString("Chinese GB Series"));
+    TaskForm task(m_main);
+    QCOMPARE(task.ui->checkBox_9->text(), QString("Power Quality"));
+    m_main->setLanguage("chinese");
 }
 
 QTEST_MAIN(TestSetupForms)

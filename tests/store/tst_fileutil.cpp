@@ -260,13 +260,14 @@ void TestFileUtil::unzipRejects()
 {
     QFETCH(QByteArray, name);
     const QString zip = path("hostile.zip");
-    QVERIFY(writeZip(zip, {{"ok/", ""}, {name, "evil"}, {"ok/good.txt", "good"}}));
+    QVERIFY(writeZip(zip, {{"ok/", ""}, {name, "evil"}, {"ok/good.txt", "good"}, {"deep/er.txt", "deeper"}}));
     QVERIFY(!unzipToFolder(zip, path("target/inner")));
     QVERIFY(!QFileInfo::exists(path("target/evil.txt")));
     QVERIFY(!QFileInfo::exists(path("evil.txt")));
     QVERIFY(!QFileInfo::exists("/tmp/evil.txt") || contentOf("/tmp/evil.txt") != "evil");
-    // The safe entries are still unpacked.
+    // The safe entries are still unpacked, a file without a folder entry too.
     QCOMPARE(contentOf(path("target/inner/ok/good.txt")), QByteArray("good"));
+    QCOMPARE(contentOf(path("target/inner/deep/er.txt")), QByteArray("deeper"));
 }
 
 void TestFileUtil::unzipNotAnArchive()

@@ -323,6 +323,11 @@ void TestLayout::dateListPath()
     char buf[64] = {};
     ::dateListPath(text.constData(), buf);
     QCOMPARE(QByteArray(buf), path);
+    if (text.isEmpty()) { // no text at all reads as the empty one
+        char none[64] = {};
+        ::dateListPath(nullptr, none);
+        QCOMPARE(QByteArray(none), path);
+    }
 }
 
 void TestLayout::typeDateListPathOfKind9()

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+Q_DECLARE_METATYPE(std::vector<int>)
+
 namespace {
 
 // All live entries of a listing, page by page.
@@ -76,6 +78,8 @@ private slots:
     void writeStoreEntryRejectsHostilePath();
 
     void masterListRollsOverPast999();
+    void masterListOf960GoesOnToTheNextFile_data();
+    void masterListOf960GoesOnToTheNextFile();
     void typeListReadsEveryFileOfTheKind();
     void typeListOfMissingFileIsEmpty();
     void deletedPageIsSkipped();
@@ -356,6 +360,35 @@ void TestLists::masterListRollsOverPast999()
     QCOMPARE(all[999].masterSlot, 0);
 }
 
+void TestLists::masterListOf960GoesOnToTheNextFile_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<std::vector<int>>("counts");
+    // 960 entries end on a page boundary: page 24 is empty, the next file follows.
+    QTest::newRow("960") << 960 << repeat(40, 24, {2, 0});
+    // A page boundary before page 24 ends the listing there.
+    QTest::newRow("920") << 920 << repeat(40, 23, {0});
+    QTest::newRow("961") << 961 << repeat(40, 24, {1, 2, 0});
+}
+
+void TestLists::masterListOf960GoesOnToTheNextFile()
+{
+    QFETCH(int, first);
+    QFETCH(std::vector<int>, counts);
+    const auto masterFile = [](int entries, uint32_t number) {
+        ByteWriter w(entries * FixtureStore::RecordSize);
+        for (int i = 0; i < entries; ++i)
+            w.str(i * FixtureStore::RecordSize + FixtureStore::OffStorePath,
+                  ("MYDB/DATA/00000007/" + FixtureStore::eight(number * 1000 + uint32_t(i)) + ".VAH").toLatin1());
+        return w;
+    };
+    QVERIFY(masterFile(first, 0).writeTo(m_store->path(FixtureStore::masterList(0))));
+    QVERIFY(masterFile(2, 1).writeTo(m_store->path(FixtureStore::masterList(1))));
+    const auto got = pageCounts(
+        [&](FILE_INFO *page, int c) { return readMasterListPage(m_store->parent(), page, c); });
+    QCOMPARE(got, counts);
+}
+
 void TestLists::typeListReadsEveryFileOfTheKind()
 {
     QVERIFY(loadStoreSysFiles(m_big->parent()));
@@ -516,8 +549,12 @@ void TestLists::readPageFromPathZeroFillsTheTail()
     QCOMPARE(readPageFromPath(path, buf, 2, 4, 8), 2);
     QCOMPARE(QByteArray(buf, 19), bytes.mid(64, 19));
     QCOMPARE(QByteArray(buf + 19, 13), QByteArray(13, '\0'));
-    QCOMPARE(readPageFromPath(path, buf, 3, 4, 8), 0);
+    std::memset(buf, 0x55, sizeof buf);
+    QCOMPARE(readPageFromPath(path, buf, 3, 4, 8), 0); // past the end
+    QCOMPARE(QByteArray(buf, 32), QByteArray(32, '\0'));
+    std::memset(buf, 0x55, sizeof buf);
     QCOMPARE(readPageFromPath(m_store->path("missing.bin"), buf, 0, 4, 8), 0);
+    QCOMPARE(QByteArray(buf, 32), QByteArray(32, '\0'));
     QCOMPARE(readPageFromPath(path, buf, 0, 4, 0), 0);
 }
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -122,6 +124,7 @@ private slots:
     void screenshotPart();
     void taskParts();
     void concurrentReads();
+    void linkOutOfStore();
 
 private:
     QString partPath(const char *ext) const
@@ -563,6 +566,30 @@ void TestRecords::concurrentReads()
     for (std::thread &th : threads)
         th.join();
     QCOMPARE(failures.load(), 0);
+}
+
+// A kind folder that is a link out of the store is not followed; a link that
+// stays inside the store is.
+void TestRecords::linkOutOfStore()
+{
+    QTemporaryDir outside;
+    QVERIFY(writeFixtureFile(outside.path() + "/00000012.000", records(3, 352, 344)));
+    QVERIFY(QFile::link(outside.path(), m_parent + "MYDB/DATA/00000009"));
+    QVERIFY(QDir().mkpath(m_parent + "MYDB/DATA/00000008"));
+    QVERIFY(writeFixtureFile(m_parent + "MYDB/DATA/00000008/00000012.000", records(2, 352, 344)));
+    QVERIFY(QFile::link("00000008", m_parent + "MYDB/DATA/00000010")); // relative, stays inside
+    QVector<VahRecord> list;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    QCOMPARE(readVahRecords(m_parent, entryFor("MYDB/DATA/00000009/00000012.VAH"), list, 0, 0, fileBytes, pageBytes),
+             kReadFailed);
+    QCOMPARE(fileBytes, uint64_t(0));
+    QCOMPARE(readVahRecords(m_parent, entryFor("MYDB/DATA/00000010/00000012.VAH"), list, 0, 0, fileBytes, pageBytes),
+             2);
+    // A folder or a FIFO named like a part is no part.
+    QVERIFY(QDir().mkpath(partPath("005")));
+    QCOMPARE(readVahRecords(m_parent, entryFor(kVahPath), list, 0, 5, fileBytes, pageBytes), kReadFailed);
+    QVERIFY(::mkfifo(QFile::encodeName(partPath("006")).constData(), 0600) == 0);
+    QCOMPARE(readVahRecords(m_parent, entryFor(kVahPath), list, 0, 6, fileBytes, pageBytes), kReadFailed);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

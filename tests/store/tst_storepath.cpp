@@ -3,6 +3,7 @@
 #include "storepath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -15,6 +16,7 @@ private slots:
     void paths();
     void unterminatedFieldIsRejected();
     void linkOutOfStoreIsRejected();
+    void linkedFileOutOfStoreIsRejected();
 };
 
 void TestStorePath::paths_data()
@@ -33,6 +35,9 @@ void TestStorePath::paths_data()
     QTest::newRow("dot late") << QByteArray("MYDB/DATA/00000007/0000001.2.V") << QString() << QString();
     QTest::newRow("empty") << QByteArray() << QString() << QString();
     QTest::newRow("bad ext") << QByteArray("MYDB/DATA/00000007/00000012.VAH") << "SE/" << QString();
+    QTest::newRow("trailing newline")
+        << QByteArray("MYDB/DATA/00000007/00000012.VAH\n") << QString() << QString();
+    QTest::newRow("newline in ext") << QByteArray("MYDB/DATA/00000007/00000012.VAH") << "SET\n" << QString();
 }
 
 void TestStorePath::paths()
@@ -65,6 +70,30 @@ void TestStorePath::linkOutOfStoreIsRejected()
     QVERIFY(!isValidStorePath(parent, "MYDB/DATA/00000007/00000012.VAH"));
     QVERIFY(QDir().mkpath(parent + "MYDB/DATA/00000009"));
     QVERIFY(isValidStorePath(parent, "MYDB/DATA/00000009/00000012.HAR"));
+}
+
+// A file of the store that is a link must lead back into the store: reads
+// and temporary-name writes would follow it.
+void TestStorePath::linkedFileOutOfStoreIsRejected()
+{
+    QTemporaryDir dir, outside;
+    const QString parent = dir.path() + "/";
+    QVERIFY(QDir().mkpath(parent + "MYDB/DATA/00000009"));
+    QVERIFY(writeFixtureFile(outside.path() + "/victim", "keep"));
+    QVERIFY(writeFixtureFile(parent + "MYDB/DATA/00000009/00000003.HAR", "own"));
+    const QString folder = parent + "MYDB/DATA/00000009/";
+    QVERIFY(QFile::link(outside.path() + "/victim", folder + "00000001.HAR"));
+    QVERIFY(QFile::link(outside.path() + "/none", folder + "00000002.HAR"));
+    QVERIFY(QFile::link(folder + "00000003.HAR", folder + "00000004.HAR"));
+    QVERIFY(!isValidStorePath(parent, "MYDB/DATA/00000009/00000001.HAR"));
+    QVERIFY(!isValidStorePath(parent, "MYDB/DATA/00000009/00000002.HAR")); // dangling: a write lands outside
+    QVERIFY(isValidStorePath(parent, "MYDB/DATA/00000009/00000004.HAR"));  // a link inside the store
+    QVERIFY(isValidStorePath(parent, "MYDB/DATA/00000009/00000003.HAR"));
+    FILE_INFO fi;
+    std::memset(&fi, 0, sizeof fi);
+    std::strcpy(fi.storePath, "MYDB/DATA/00000009/00000001.000");
+    QVERIFY(!storeFilePath(parent, fi).isEmpty());
+    QVERIFY(storeFilePath(parent, fi, "HAR").isEmpty()); // the part with the linked name
 }
 
 QTEST_GUILESS_MAIN(TestStorePath)

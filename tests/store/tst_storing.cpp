@@ -107,6 +107,8 @@ private slots:
     void secondKindSameDay();
     void thousandthEntryStartsTheNextMasterFile();
     void drawnNameNeverReplacesAFile();
+    void masterCounterAheadOfTheFilesStaysListed();
+    void blockWithoutDataStoresNothing();
     void taskWithSetupFile();
     void taskWithoutSetupFile();
     void taskWithHostileSetupStoresNothing();
@@ -119,17 +121,20 @@ private slots:
     void overwriteReadBackFromEveryList();
     void overwriteWithCorruptSlotWritesNothing();
     void overwriteReplacesTheSetSibling();
+    void overwriteTotalSetupTakesNoSetupFile();
+    void overwriteThroughALinkOutOfTheStore();
 
     void rewriteBoundsTheFields();
     void rewriteDoesNotWriteThroughACorruptSlot();
     void variantsRefuseProtectedEntries();
 
     void deleteRemovesEveryPart();
-    void deleteHostilePath_data();
-    void deleteHostilePath();
+    void hostilePathChangesNothing_data();
+    void hostilePathChangesNothing();
 
 private:
     FILE_INFO readBack(const QString &list, int slot) const;
+    FixtureEntry storedWith(int kind, const QByteArray &content);
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FixtureStore> m_store;
 };
@@ -150,6 +155,16 @@ FILE_INFO TestStoring::readBack(const QString &list, int slot) const
     if (r.size() == int(sizeof e))
         std::memcpy(&e, r.constData(), sizeof e);
     return e;
+}
+
+// An entry of the kind in every list, with its own file holding `content`.
+FixtureEntry TestStoring::storedWith(int kind, const QByteArray &content)
+{
+    FixtureEntry f;
+    f.kind = kind;
+    f = m_store->addEntry(f);
+    m_store->writeContent(f, content);
+    return f;
 }
 
 void TestStoring::firstSettingsFileOfAnEmptyStore()
@@ -237,6 +252,53 @@ void TestStoring::drawnNameNeverReplacesAFile()
     QCOMPARE(pathOf(e), QByteArray("MYDB/SETTING/00000003/00000002.INS"));
     QCOMPARE(m_store->readFile("MYDB/SETTING/00000003/00000000.INS"), QByteArray("old"));
     QCOMPARE(u32At(m_store->readFile("MYDB/SYS/CFG.SYS"), 4 * 4), 3u);
+}
+
+// CFG.SYS names master list 5, but list 0 is not full and lists 1 to 4 do
+// not exist: the master reader, which ends at the first file that is not
+// full, would never reach list 5.
+void TestStoring::masterCounterAheadOfTheFilesStaysListed()
+{
+    m_store->addEntry(7, "2018-09-12 09:00:00");
+    ByteWriter cfg(148);
+    cfg.u32(0, 5).u32(4, 3).u32(8 * 4, 1);
+    cfg.writeTo(m_store->path("MYDB/SYS/CFG.SYS"));
+    FILE_INFO e = newEntry(3, "inst");
+    Content c({104, 104, 24});
+    BlockList list = c.list(&e);
+    QCOMPARE(storeNewFile(m_store->parent(), &list), 1);
+    QCOMPARE(e.masterFile, 0u);
+    QCOMPARE(e.masterSlot, 1);
+    QVERIFY(!QFile::exists(m_store->path(FixtureStore::masterList(5))));
+    QCOMPARE(u32At(m_store->readFile("MYDB/SYS/CFG.SYS"), 0), 0u);
+    QCOMPARE(u32At(m_store->readFile("MYDB/SYS/CFG.SYS"), 4), 2u);
+    FILE_INFO page[40];
+    QCOMPARE(readMasterListPage(m_store->parent(), page, 0), 2);
+    QCOMPARE(pathOf(page[1]), pathOf(e));
+}
+
+void TestStoring::blockWithoutDataStoresNothing()
+{
+    char data[104] = {};
+    Block blocks[2] = {{104, data}, {24, nullptr}};
+    FILE_INFO e = newEntry(3, "x");
+    BlockList list;
+    list.entry = &e;
+    list.blocks = blocks;
+    list.count = 2;
+    const QByteArray cfg = m_store->readFile("MYDB/SYS/CFG.SYS");
+    QCOMPARE(storeNewFile(m_store->parent(), &list), 0);
+    QVERIFY(filesUnder(m_store->path("MYDB/SETTING/00000003")).isEmpty());
+    QVERIFY(!QFile::exists(m_store->path(FixtureStore::masterList(0))));
+    QCOMPARE(m_store->readFile("MYDB/SYS/CFG.SYS"), cfg);
+    // Nor is a stored content rewritten from it.
+    const FixtureEntry f = storedWith(3, "old");
+    FILE_INFO stored = asEntry(f);
+    list.entry = &stored;
+    QCOMPARE(overwriteStoredFile(m_store->parent(), &list, nullptr, "2019-01-02 03:04:05"), 0);
+    QCOMPARE(m_store->readFile(QString::fromLatin1(f.storePath)), QByteArray("old"));
+    QCOMPARE(writeStoreEntry(m_store->parent(), &list, 2, false), 0);
+    QCOMPARE(m_store->readFile(QString::fromLatin1(f.storePath)), QByteArray("old"));
 }
 
 void TestStoring::taskWithSetupFile()
@@ -430,14 +492,8 @@ void TestStoring::overwriteWithCorruptSlotWritesNothing()
 
 void TestStoring::overwriteReplacesTheSetSibling()
 {
-    FixtureEntry s;
-    s.kind = 2;
-    s = m_store->addEntry(s);
-    m_store->writeContent(s, "new setup");
-    FixtureEntry f;
-    f.kind = 1;
-    f = m_store->addEntry(f);
-    m_store->writeContent(f, "old task");
+    const FixtureEntry s = storedWith(2, "new setup");
+    const FixtureEntry f = storedWith(1, "old task");
     m_store->writeSibling(f, "SET", "old setup");
     FILE_INFO e = asEntry(f), setup = asEntry(s);
     Content c({440});
@@ -449,6 +505,40 @@ void TestStoring::overwriteReplacesTheSetSibling()
     std::memset(&none, 0, sizeof none);
     QCOMPARE(overwriteStoredFile(m_store->parent(), &list, &none, "2019-01-02 03:04:06"), 1);
     QCOMPARE(m_store->readFile("MYDB/TASK/00000000.SET"), QByteArray("new setup"));
+}
+
+// A total setup is itself a ".SET": a setup file handed along must not be
+// copied over the content just written.
+void TestStoring::overwriteTotalSetupTakesNoSetupFile()
+{
+    const FixtureEntry other = storedWith(2, "another setup");
+    const FixtureEntry f = storedWith(2, "old setup");
+    FILE_INFO e = asEntry(f), setup = asEntry(other);
+    Content c({104, 104, 24});
+    BlockList list = c.list(&e);
+    QCOMPARE(overwriteStoredFile(m_store->parent(), &list, &setup, "2019-01-02 03:04:05"), 1);
+    QCOMPARE(m_store->readFile(QString::fromLatin1(f.storePath)), c.bytes);
+    QCOMPARE(m_store->readFile(QString::fromLatin1(other.storePath)), QByteArray("another setup"));
+}
+
+void TestStoring::overwriteThroughALinkOutOfTheStore()
+{
+    QTemporaryDir outside;
+    const QString victim = outside.path() + "/victim";
+    writeFixtureFile(victim, "keep");
+    FixtureEntry f;
+    f.kind = 1;
+    f = m_store->addEntry(f);
+    QVERIFY(QFile::link(victim, m_store->filePath(f)));
+    FILE_INFO e = asEntry(f);
+    Content c({440});
+    BlockList list = c.list(&e);
+    const QByteArray master = m_store->readFile(FixtureStore::masterList(0));
+    QCOMPARE(overwriteStoredFile(m_store->parent(), &list, nullptr, "2019-01-02 03:04:05"), 0);
+    QFile v(victim);
+    QVERIFY(v.open(QIODevice::ReadOnly));
+    QCOMPARE(v.readAll(), QByteArray("keep"));
+    QCOMPARE(m_store->readFile(FixtureStore::masterList(0)), master);
 }
 
 void TestStoring::rewriteBoundsTheFields()
@@ -545,7 +635,7 @@ void TestStoring::deleteRemovesEveryPart()
     QCOMPARE(pathOf(page[0]), keep.storePath);
 }
 
-void TestStoring::deleteHostilePath_data()
+void TestStoring::hostilePathChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("storePath");
     QTest::newRow("dotdot") << QByteArray("MYDB/../../victim.SET");
@@ -554,7 +644,7 @@ void TestStoring::deleteHostilePath_data()
     QTest::newRow("dot at the end") << QByteArray("MYDB/DATA/00000007/") + QByteArray(39, '0') + ".V";
 }
 
-void TestStoring::deleteHostilePath()
+void TestStoring::hostilePathChangesNothing()
 {
     QFETCH(QByteArray, storePath);
     QTemporaryDir outside;
@@ -575,7 +665,13 @@ void TestStoring::deleteHostilePath()
     FILE_INFO e = asEntry(f);
     QCOMPARE(deleteStoreFile(m_store->parent(), &e), 0);
     QCOMPARE(int(e.deleted), 0);
-    QVERIFY(QFile::exists(victim));
+    QCOMPARE(rewriteStoreRecord(m_store->parent(), &e, "new", "remark", "2019-01-02 03:04:05"), 0);
+    Content c({16});
+    BlockList list = c.list(&e);
+    QCOMPARE(overwriteStoredFile(m_store->parent(), &list, nullptr, "2019-01-02 03:04:05"), 0);
+    QFile v(victim);
+    QVERIFY(v.open(QIODevice::ReadOnly));
+    QCOMPARE(v.readAll(), QByteArray("keep"));
     QVERIFY(QFile::exists(m_store->path("MYDB/DATA/00000007/00000000.VAH")));
     QVERIFY(QFile::exists(m_store->path("MYDB/DATA/00000007/00000000.000")));
     QCOMPARE(m_store->readFile(FixtureStore::masterList(0)), master);

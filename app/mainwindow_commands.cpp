@@ -1,0 +1,200 @@
+// The main window's commands that create dialogs and pages: the file and
+// transfer dialogs, the file-management pages, new setup and task forms, the
+// setups of the current page and the small shell dialogs.
+
+#include "aboutdialog.h"
+#include "dataanalysistabwidget.h"
+#include "downloaduploaddialog.h"
+#include "filemanagement.h"
+#include "generatereport.h"
+#include "instrumentsetupform.h"
+#include "limitssetupform.h"
+#include "mainwindow.h"
+#include "measuredateandsetting.h"
+#include "measurementsetupform.h"
+#include "openfiledialog.h"
+#include "recordingsetupform.h"
+#include "settings.h"
+#include "storepath.h"
+#include "taskform.h"
+#include "ui_mainwindow.h"
+
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+// Category number of the category page -> type index; 22 and above stand for themselves.
+constexpr int kCategoryTypeIndex[] = {19, 16, 5, 9,  8,  14, 21, 0, 3, 4,  11,
+                                      20, 7,  2, 13, 17, 18, 12, 1, 6, 10, 15};
+
+int categoryTypeIndex(int category)
+{
+    const int known = int(sizeof kCategoryTypeIndex / sizeof kCategoryTypeIndex[0]);
+    return category >= 0 && category < known ? kCategoryTypeIndex[category] : category;
+}
+} // namespace
+
+void MainWindow::on_action_triggered()
+{
+    ensureStoreFolder();
+    auto *dialog = new OpenFileDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose); // a new dialog for every command
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/mainwindow/images/open.png")));
+    dialog->setWindowTitle(tr("打开文件"));
+    dialog->setModal(true);
+    dialog->show();
+}
+
+static void showTransferDialog(MainWindow *window, const QString &title, int mode)
+{
+    auto *dialog = new DownloadUploadDialog(window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/mainwindow/images/paste.png")));
+    dialog->setWindowTitle(title);
+    dialog->setTransferMode(mode);
+    dialog->setModal(true);
+    dialog->show();
+}
+
+void MainWindow::on_action_3_triggered()
+{
+    showTransferDialog(this, tr("上位机下载文件到设备"), 1);
+}
+
+void MainWindow::on_action_2_triggered()
+{
+    showTransferDialog(this, tr("设备向上位机上载文件"), 2);
+}
+
+void MainWindow::on_action_4_triggered()
+{
+    ensureStoreFolder();
+    auto *page = new FileManagement(this, -1);
+    addSubWindowMaximized(page, tr("文件管理(全部)"), page);
+}
+
+void MainWindow::on_action_5_triggered()
+{
+    auto *page = new FileManagementCategory(this);
+    addSubWindowMaximized(page, tr("文件管理(分类)"), page);
+}
+
+void MainWindow::runningWidget(int category)
+{
+    ensureStoreFolder();
+    auto *page = new FileManagement(this, categoryTypeIndex(category));
+    addSubWindowMaximized(page, tr("文件管理(分类) | "), page);
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    auto *about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
+}
+
+// Windows without a tab, added to the MDI area directly; no menu leads to them.
+static void showUntabbed(QMdiArea *area, QWidget *widget)
+{
+    QMdiSubWindow *sub = area->addSubWindow(widget);
+    sub->setWindowState(Qt::WindowMaximized);
+    sub->show();
+}
+
+void MainWindow::on_action_6_triggered()
+{
+    showUntabbed(ui->mdiArea, new DataAnalysisTabWidget);
+}
+
+void MainWindow::on_action_7_triggered()
+{
+    showUntabbed(ui->mdiArea, new GenerateReport);
+}
+
+// --- new setup and task forms ---
+
+template <class Form> static void openNewForm(MainWindow *window, const QString &text)
+{
+    auto *form = new Form(window);
+    window->addSubWindowMaximized(form, text, form);
+}
+
+void MainWindow::on_actionS_triggered()
+{
+    openNewForm<InstrumentSetupForm>(this, tr("新建仪器设置"));
+}
+
+void MainWindow::on_actionSs_triggered()
+{
+    openNewForm<MeasurementSetupForm>(this, tr("新建测量设置"));
+}
+
+void MainWindow::on_action_8_triggered()
+{
+    openNewForm<LimitsSetupForm>(this, tr("新建越限设置"));
+}
+
+void MainWindow::on_action_9_triggered()
+{
+    openNewForm<RecordingSetupForm>(this, tr("新建记录设置"));
+}
+
+void MainWindow::on_action_11_triggered()
+{
+    openNewForm<TaskForm>(this, tr("新建任务"));
+}
+
+// Places the four pages of one total setup: three normal, the last maximized;
+// they share one set of blocks, so a save holds what all four show.
+static void placeTotalSetup(MainWindow *window, const QList<SetupFormBase *> &pages, const QStringList &texts,
+                            const SharedSetupBlocks &blocks)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        pages[i]->setSharedBlocks(blocks);
+        pages[i]->setTotalSetupPages(pages);
+        if (i + 1 < pages.size())
+            window->addSubWindowNormal(pages[i], texts[i], pages[i]);
+        else
+            window->addSubWindowMaximized(pages[i], texts[i], pages[i]);
+    }
+}
+
+void MainWindow::on_action_10_triggered()
+{
+    const QList<SetupFormBase *> pages = {new InstrumentSetupForm(this), new MeasurementSetupForm(this),
+                                          new LimitsSetupForm(this), new RecordingSetupForm(this)};
+    for (SetupFormBase *page : pages)
+        page->setTotalSetup(true);
+    placeTotalSetup(this, pages,
+                    {tr("新建总设置 | 仪器设置"), tr("新建总设置 | 测量设置"), tr("新建总设置 | 越限设置"),
+                     tr("新建总设置 | 记录设置")},
+                    newSetupBlocks());
+}
+
+void MainWindow::on_actionSetups_triggered()
+{
+    SubWindow *view = currentView();
+    if (!view || !view->hasSetups())
+        return;
+    openActiveFileSetups(view->fileInfo());
+}
+
+void MainWindow::openActiveFileSetups(FILE_INFO file)
+{
+    // The settings in force while the file was recorded; a page without a
+    // stored file, or a file without its .SET, shows zeroed blocks.
+    SharedSetupBlocks blocks = newSetupBlocks();
+    const QString set = storeFilePath(parentPath(), file, QStringLiteral("SET"));
+    if (!set.isEmpty())
+        loadSetupFile(set, SaveTotal, *blocks);
+    const QList<SetupFormBase *> pages = {
+        new InstrumentSetupForm(file, this, true, blocks), new MeasurementSetupForm(file, this, true, blocks),
+        new LimitsSetupForm(file, this, true, blocks), new RecordingSetupForm(file, this, true, blocks)};
+    for (SetupFormBase *page : pages)
+        setInputsEnabled(page->findChildren<QObject *>(), false);
+    placeTotalSetup(this, pages,
+                    {tr("查看设置 | 仪器设置"), tr("查看设置 | 测量设置"), tr("查看设置 | 越限设置"),
+                     tr("查看设置 | 记录设置")},
+                    blocks);
+}

@@ -1,0 +1,80 @@
+// The setup and task forms in the dispatch lists. A stored single form reads
+// its own file; the four pages of a stored total setup share one set of
+// blocks, read once from the entry's file. A file that cannot be read opens
+// no form (the form has said why).
+#include "instrumentsetupform.h"
+#include "limitssetupform.h"
+#include "mainwindow.h"
+#include "measurementsetupform.h"
+#include "recordingsetupform.h"
+#include "settings.h"
+#include "storepath.h"
+#include "taskform.h"
+#include "uiprompt.h"
+#include "viewdispatch.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// What the pages of one total setup share while the group is built.
+struct TotalSetupGroup
+{
+    SetupBlockSet blocks{};
+    bool loaded = false;
+    QList<SetupFormBase *> pages;
+};
+
+template <class Form>
+CreatedView buildSetupForm(MainWindow *parent, ViewForm form, const FILE_INFO &file, int value, ViewGroupContext &group)
+{
+    if (form != ViewForm::Setup)
+        return {};
+    if (value == 0) {
+        auto *f = new Form(file, parent, false);
+        if (f->loadFailed()) {
+            delete f;
+            return {};
+        }
+        return {f, f};
+    }
+    auto shared = group.shared<TotalSetupGroup>([&file]() {
+        auto *g = new TotalSetupGroup;
+        const QString path = storeFilePath(parentPath(), file);
+        const SetupLoad result = loadSetupFile(path, SaveTotal, g->blocks);
+        g->loaded = result == SetupLoad::Ok;
+        if (!g->loaded)
+            UiPrompt::critical(nullptr, QCoreApplication::translate("SetupForm", "提示"), setupLoadMessage(result, path));
+        return g;
+    });
+    if (!shared->loaded)
+        return {};
+    auto *f = new Form(file, parent, true, SharedSetupBlocks(shared, &shared->blocks));
+    shared->pages.append(f);
+    for (SetupFormBase *page : shared->pages)
+        page->setTotalSetupPages(shared->pages);
+    return {f, f};
+}
+
+CreatedView buildTaskForm(MainWindow *parent, ViewForm form, const FILE_INFO &file, int)
+{
+    if (form != ViewForm::Task)
+        return {};
+    auto *f = new TaskForm(file, parent);
+    if (f->loadFailed()) {
+        delete f;
+        return {};
+    }
+    return {f, f};
+}
+
+} // namespace
+
+void registerSetupForms()
+{
+    ViewRegistry::add(QStringLiteral("InstrumentSetupForm"), GroupViewFactory(buildSetupForm<InstrumentSetupForm>));
+    ViewRegistry::add(QStringLiteral("MeasurementSetupForm"), GroupViewFactory(buildSetupForm<MeasurementSetupForm>));
+    ViewRegistry::add(QStringLiteral("LimitsSetupForm"), GroupViewFactory(buildSetupForm<LimitsSetupForm>));
+    ViewRegistry::add(QStringLiteral("RecordingSetupForm"), GroupViewFactory(buildSetupForm<RecordingSetupForm>));
+    ViewRegistry::add(QStringLiteral("TaskForm"), ViewFactory(buildTaskForm));
+}

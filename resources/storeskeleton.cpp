@@ -1,0 +1,8 @@
+#include "storeskeleton.h"
+
+#include <QtGlobal>
+
+void initStoreSkeletonResource()
+{
+    Q_INIT_RESOURCE(skeleton);
+}

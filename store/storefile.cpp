@@ -1,0 +1,136 @@
+#include "storefile.h"
+
+#include "fileinfo.h"
+#include "storepath.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstring>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+static QString joined(const QString &parent, const QString &relative)
+{
+    return parent.endsWith(QLatin1Char('/')) ? parent + relative : parent + QLatin1Char('/') + relative;
+}
+
+StoreFile::~StoreFile()
+{
+#ifdef Q_OS_LINUX
+    if (m_fd >= 0)
+        ::close(m_fd);
+#endif
+}
+
+bool StoreFile::adoptDescriptor(int fd)
+{
+#ifdef Q_OS_LINUX
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_size = int64_t(st.st_size);
+    return true;
+#else
+    Q_UNUSED(fd);
+    return false;
+#endif
+}
+
+bool StoreFile::openPath(const QString &path)
+{
+    if (isOpen() || path.isEmpty())
+        return false;
+#ifdef Q_OS_LINUX
+    // Non-blocking, so a FIFO in place of a file cannot stall the reader.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return fd >= 0 && adoptDescriptor(fd);
+#else
+    if (!QFileInfo(path).isFile())
+        return false;
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    m_size = m_file.size();
+    return true;
+#endif
+}
+
+bool StoreFile::openInStore(const QString &parent, const QString &relative)
+{
+    static const QString root = QStringLiteral("MYDB/");
+    if (isOpen() || !relative.startsWith(root))
+        return false;
+#if defined(Q_OS_LINUX) && defined(SYS_openat2)
+    const int dir = ::open(QFile::encodeName(joined(parent, QStringLiteral("MYDB"))).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    open_how how;
+    std::memset(&how, 0, sizeof how);
+    how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    how.resolve = RESOLVE_BENEATH;
+    const QByteArray rel = QFile::encodeName(relative.mid(root.size()));
+    const int fd = int(::syscall(SYS_openat2, dir, rel.constData(), &how, sizeof how));
+    const int error = errno;
+    ::close(dir);
+    if (fd >= 0)
+        return adoptDescriptor(fd);
+    if (error != ENOSYS)
+        return false;
+#endif
+    return isValidStorePath(parent, relative) && openPath(joined(parent, relative));
+}
+
+bool StoreFile::openEntry(const QString &parent, const FILE_INFO &entry, const QString &ext)
+{
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]{3}$"));
+    QString rel = validStorePath(entry);
+    if (rel.isEmpty())
+        return false;
+    if (!ext.isEmpty()) {
+        if (!word.match(ext).hasMatch())
+            return false;
+        rel = rel.left(rel.size() - 3) + ext;
+    }
+    return openInStore(parent, rel);
+}
+
+bool StoreFile::readAt(int64_t offset, char *dest, int64_t length)
+{
+    int64_t done = 0;
+    if (length > 0 && offset >= 0 && isOpen()) {
+#ifdef Q_OS_LINUX
+        while (done < length) {
+            const ssize_t n = ::pread(m_fd, dest + done, size_t(length - done), off_t(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+#else
+        if (m_file.seek(offset)) {
+            while (done < length) {
+                const qint64 n = m_file.read(dest + done, length - done);
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+        }
+#endif
+    }
+    if (length > done)
+        std::memset(dest + done, 0, size_t(length - done));
+    return done == length;
+}
