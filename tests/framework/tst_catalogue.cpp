@@ -1,6 +1,6 @@
 // The framework's texts read in English through the program's catalogue.
 
-#include "bytewriter.h"
+#include "fixtureentry.h"
 #include "promptrecorder.h"
 #include "subwindow.h"
 #include "timespandialog.h"
@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <cstring>
 
 namespace {
 
@@ -26,11 +25,7 @@ public:
 
 FILE_INFO entry(int kind)
 {
-    ByteWriter w(468);
-    w.str(0, "f").i32(12, kind).str(16, "2018-09-13 10:20:30");
-    FILE_INFO f;
-    std::memcpy(&f, w.bytes().constData(), sizeof f);
-    return f;
+    return fixtureEntry(kind, "f", "2018-09-13 10:20:30");
 }
 
 } // namespace
