@@ -121,7 +121,8 @@ public:
 
     // Writes one row at `excelRow` of the current export and advances it:
     // items 0 and 1 as text, the rest as numbers (text containing "--", or
-    // that is no number, as text).
+    // that is no number, as text). Only inside exportAllPages' page writer:
+    // outside an export there is no workbook and nothing is written.
     void writeExcelRow(const QList<QStandardItem *> &row);
     // The same for values a view computes directly from its records.
     void writeExcelRow(const QVector<ExcelValue> &row);
