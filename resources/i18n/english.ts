@@ -2110,4 +2110,137 @@ Efficiencey</translation>
         <translation>PT Load</translation>
     </message>
 </context>
+<context>
+    <name>SubWindow</name>
+    <message>
+        <source>骤升骤降</source>
+        <translation>Dips &amp; Swells</translation>
+    </message>
+    <message>
+        <source>谐波</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>间谐波</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>功率能量</source>
+        <translation>Power &amp; Energy</translation>
+    </message>
+    <message>
+        <source>不平衡</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>闪变</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>浪涌</source>
+        <translation>Inrush</translation>
+    </message>
+    <message>
+        <source>电能质量</source>
+        <translation>Power Quality</translation>
+    </message>
+    <message>
+        <source>瞬变</source>
+        <translation>Transients</translation>
+    </message>
+    <message>
+        <source>触发记录</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>波形</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>电能损耗计算</source>
+        <translation>Energy Loss Calculation</translation>
+    </message>
+    <message>
+        <source>逆变器效率</source>
+        <translation>INVERTER EFFICIENCY</translation>
+    </message>
+    <message>
+        <source>电机效率</source>
+        <translation>Motor Efficiency</translation>
+    </message>
+    <message>
+        <source>CT变比</source>
+        <translation>CT Ratio</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>文件 (*.xlsx)</source>
+        <translation>File (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件 (*.txt)</source>
+        <translation>File (*.txt)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>没有可导出的数据</source>
+        <translation>There is no data to export</translation>
+    </message>
+    <message>
+        <source>正在导出...</source>
+        <translation>Exporting...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>数据超过一个工作表的行数，已续写到 %1 个工作表</source>
+        <translation>The data is longer than one worksheet and has been continued over %1 worksheets</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSpanDialog</name>
+    <message>
+        <source>时间范围</source>
+        <translation>Time Span</translation>
+    </message>
+    <message>
+        <source>全部时间</source>
+        <translation>Total Time</translation>
+    </message>
+</context>
+<context>
+    <name>VAHDisplayOptionsDialog2</name>
+    <message>
+        <source>显示选择</source>
+        <translation>Display Option</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Avg</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+</context>
 </TS>
