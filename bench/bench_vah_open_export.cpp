@@ -39,7 +39,8 @@ double timeOpen(MainWindow &w, const QString &parent, const FILE_INFO &file)
         t.start();
         w.openVahViews(file);
         best = std::min(best, t.nsecsElapsed() / 1e9);
-        if (!w.findChild<VAHTableView *>() || !w.findChild<VAHTrendsView *>() || !w.findChild<VAHTableView2 *>())
+        if (!w.findChild<VAHTableView *>() || !w.findChild<VAHTrendsView *>() ||
+            !w.findChild<VAHTableView2 *>())
             return -1;
         closeAllViews(w);
     }
@@ -86,8 +87,8 @@ qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList 
                     const int offset = s * 112 + (f < 0 ? 0 : 4 + 24 * p + 4 * f);
                     float v;
                     std::memcpy(&v, r.body + offset, 4);
-                    worksheet_write_number(ws, row, lxw_col_t(col++), double(float(std::round(v * 1e4) / 1e4)),
-                                           nullptr);
+                    worksheet_write_number(ws, row, lxw_col_t(col++),
+                                           double(float(std::round(v * 1e4) / 1e4)), nullptr);
                 }
             }
             ++row;

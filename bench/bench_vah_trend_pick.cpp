@@ -56,8 +56,8 @@ VAHTrendsView *openTrend(MainWindow &w, const QString &parent, const FILE_INFO &
 double timeKeyPresses(VAHTrendsView *view)
 {
     QWidget *canvas = view->chart()->plot(0)->canvas();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, canvas->height() / 2), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, canvas->height() / 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(canvas, &press);
     QApplication::processEvents();
     QElapsedTimer t;

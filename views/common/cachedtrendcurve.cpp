@@ -16,7 +16,8 @@ CachedTrendCurve *CachedTrendCurve::create(QwtPlot *plot, int qtColor)
     createCurve(plot, look, qtColor);
     auto *curve = new CachedTrendCurve;
     curve->setStyle(look->style());
-    curve->setRenderHint(QwtPlotItem::RenderAntialiased, look->testRenderHint(QwtPlotItem::RenderAntialiased));
+    curve->setRenderHint(QwtPlotItem::RenderAntialiased,
+                         look->testRenderHint(QwtPlotItem::RenderAntialiased));
     curve->setPen(look->pen());
     curve->setTitle(look->title());
     look->detach();
@@ -27,8 +28,9 @@ CachedTrendCurve *CachedTrendCurve::create(QwtPlot *plot, int qtColor)
 
 bool CachedTrendCurve::Key::operator==(const Key &o) const
 {
-    return generation == o.generation && style == o.style && from == o.from && to == o.to && canvas == o.canvas &&
-           pen == o.pen && std::equal(std::begin(maps), std::end(maps), std::begin(o.maps));
+    return generation == o.generation && style == o.style && from == o.from && to == o.to &&
+           canvas == o.canvas && pen == o.pen &&
+           std::equal(std::begin(maps), std::end(maps), std::begin(o.maps));
 }
 
 void CachedTrendCurve::dataChanged()
@@ -38,8 +40,8 @@ void CachedTrendCurve::dataChanged()
     TrendCurve::dataChanged();
 }
 
-void CachedTrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                 const QRectF &canvasRect, int from, int to) const
+void CachedTrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap,
+                                 const QwtScaleMap &yMap, const QRectF &canvasRect, int from, int to) const
 {
     const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
                         painter->transform().type() <= QTransform::TxTranslate;
@@ -50,7 +52,8 @@ void CachedTrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap
     }
     Key key;
     key.generation = m_generation;
-    const double maps[8] = {xMap.s1(), xMap.s2(), xMap.p1(), xMap.p2(), yMap.s1(), yMap.s2(), yMap.p1(), yMap.p2()};
+    const double maps[8] = {xMap.s1(), xMap.s2(), xMap.p1(), xMap.p2(),
+                            yMap.s1(), yMap.s2(), yMap.p1(), yMap.p2()};
     std::copy(std::begin(maps), std::end(maps), std::begin(key.maps));
     key.style = style;
     key.from = from;

@@ -5,8 +5,8 @@
 
 bool consumesEditorEvent(const QEvent *event, const QModelIndex &index)
 {
-    const bool passOn = event && event->type() == QEvent::MouseButtonDblClick &&
-                        (index.column() == 0 || index.column() == 4);
+    const bool passOn =
+        event && event->type() == QEvent::MouseButtonDblClick && (index.column() == 0 || index.column() == 4);
     return !passOn;
 }
 

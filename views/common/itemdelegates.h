@@ -20,7 +20,8 @@ class ItemDelegateForVAHTable : public QItemDelegate
 public:
     explicit ItemDelegateForVAHTable(QObject *parent = nullptr);
     ~ItemDelegateForVAHTable() override;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 };
@@ -32,7 +33,8 @@ class ItemDelegateForVAHTable2 : public QItemDelegate
 public:
     explicit ItemDelegateForVAHTable2(QObject *parent = nullptr);
     ~ItemDelegateForVAHTable2() override;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 };
@@ -44,7 +46,8 @@ class ItemDelegateForTrendTable : public QItemDelegate
 public:
     explicit ItemDelegateForTrendTable(QObject *parent = nullptr);
     ~ItemDelegateForTrendTable() override;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 

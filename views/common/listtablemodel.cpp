@@ -56,4 +56,3 @@ QStandardItem *makePhaseItem(int code)
     item->setData(code, StandardItemModelForVAHTable::SortRole);
     return item;
 }
-

@@ -26,4 +26,3 @@ QStandardItem *makeNumberItem(double value);
 QStandardItem *makePhaseItem(int code);
 // The text of a value cell: fixed notation, four decimals.
 QString valueText(double value);
-

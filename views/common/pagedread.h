@@ -11,8 +11,8 @@
 #include <cstdint>
 
 template <class R, class Reader>
-int readViewPage(Reader reader, const QString &root, const FILE_INFO &file, QVector<R> &out, int page, int part,
-                 uint32_t &fileBytes, uint32_t &pageBytes)
+int readViewPage(Reader reader, const QString &root, const FILE_INFO &file, QVector<R> &out, int page,
+                 int part, uint32_t &fileBytes, uint32_t &pageBytes)
 {
     out.clear();
     uint64_t total = fileBytes, bytes = pageBytes;

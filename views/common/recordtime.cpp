@@ -15,7 +15,8 @@ QString recordTimeText(const RecordTimeStamp &stamp, bool fullYear)
     const QDateTime t = recordDateTime(stamp);
     if (!t.isValid())
         return QString();
-    return t.toString(fullYear ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz") : QStringLiteral("yy-MM-dd hh:mm:ss.zzz"));
+    return t.toString(fullYear ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")
+                               : QStringLiteral("yy-MM-dd hh:mm:ss.zzz"));
 }
 
 double recordTimeX(const RecordTimeStamp &stamp)

@@ -1,6 +1,7 @@
 #include "statcolumns.h"
 
-StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupSpec> &groups, const bool stats[3])
+StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupSpec> &groups,
+                             const bool stats[3])
 {
     StatColumns c;
     c.headers = leading;

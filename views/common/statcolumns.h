@@ -8,24 +8,25 @@
 
 struct StatGroupSpec
 {
-    int key;             // the view's own quantity number
+    int key; // the view's own quantity number
     bool present;
-    QString header[3];   // Max, Avg, Min
+    QString header[3]; // Max, Avg, Min
     QString tip[3];
 };
 
 struct StatColumn
 {
-    int key;   // of the group
-    int stat;  // 0 Max, 1 Avg, 2 Min
+    int key;  // of the group
+    int stat; // 0 Max, 1 Avg, 2 Min
 };
 
 struct StatColumns
 {
-    QStringList headers;        // the fixed leading columns, then one per value column
+    QStringList headers; // the fixed leading columns, then one per value column
     QStringList tips;
     QVector<StatColumn> values;
 };
 
 // `leading` are the fixed columns before the values (text and tool tip alike).
-StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupSpec> &groups, const bool stats[3]);
+StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupSpec> &groups,
+                             const bool stats[3]);

@@ -45,8 +45,9 @@ QTableWidget *makeReadOutTable(QWidget *parent, const TrendPlotRow &row, const Q
     t->setItem(0, 0, cell(QCoreApplication::translate(context, row.name.toUtf8().constData()), QColor()));
     t->setItem(0, 1, new QTableWidgetItem);
     for (int r = 0; r < labels.size(); ++r) {
-        t->setItem(r + 1, 0, cell(QCoreApplication::translate(context, labels[r].toUtf8().constData()),
-                                  QColor(182, 182, 182)));
+        t->setItem(r + 1, 0,
+                   cell(QCoreApplication::translate(context, labels[r].toUtf8().constData()),
+                        QColor(182, 182, 182)));
         t->setItem(r + 1, 1, cell(QCoreApplication::translate(context, "0.0000"), QColor(235, 235, 235)));
     }
     t->setSortingEnabled(sorting);
@@ -122,7 +123,8 @@ void TrendChart::setRowVisible(int plot, bool visible)
     m_tables[plot]->setVisible(visible);
 }
 
-void TrendChart::setCurve(int plot, int stat, const QVector<double> &x, const QVector<double> &y, bool visible)
+void TrendChart::setCurve(int plot, int stat, const QVector<double> &x, const QVector<double> &y,
+                          bool visible)
 {
     QwtPlotCurve *c = curve(plot, stat);
     setCurveSamples(c, x, y);
@@ -144,12 +146,24 @@ void TrendChart::setMouseMode(MouseMode mode)
 {
     for (PlotTools &t : m_tools) {
         switch (mode) {
-        case MouseMode::Arrow: usePicker(t); break;
-        case MouseMode::Hand: usePanner(t); break;
-        case MouseMode::ZoomIn: useMagnifier(t, true); break;
-        case MouseMode::ZoomOut: useMagnifier(t, false); break;
-        case MouseMode::LocalZoom: useZoomer(t, true); break;
-        case MouseMode::RegionalNarrow: useZoomer(t, false); break;
+        case MouseMode::Arrow:
+            usePicker(t);
+            break;
+        case MouseMode::Hand:
+            usePanner(t);
+            break;
+        case MouseMode::ZoomIn:
+            useMagnifier(t, true);
+            break;
+        case MouseMode::ZoomOut:
+            useMagnifier(t, false);
+            break;
+        case MouseMode::LocalZoom:
+            useZoomer(t, true);
+            break;
+        case MouseMode::RegionalNarrow:
+            useZoomer(t, false);
+            break;
         }
     }
 }
@@ -198,4 +212,3 @@ void TrendChart::refreshPicks(int index)
             p->setSelectedPoint(index);
     }
 }
-

@@ -27,11 +27,11 @@ class QItemDelegate;
 
 struct TrendPlotRow
 {
-    QString plotName;   // object name of the QwtPlot
-    QString tableName;  // object name of the read-out table
-    QString name;       // text of the table's name cell
-    QString axisTitle;  // y-axis title
-    int colour;         // Qt colour number of the curves (createCurve)
+    QString plotName;  // object name of the QwtPlot
+    QString tableName; // object name of the read-out table
+    QString name;      // text of the table's name cell
+    QString axisTitle; // y-axis title
+    int colour;        // Qt colour number of the curves (createCurve)
 };
 
 enum class MouseMode { Arrow, Hand, ZoomIn, ZoomOut, LocalZoom, RegionalNarrow };

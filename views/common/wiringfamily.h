@@ -10,10 +10,10 @@ enum Phase { PhaseA = 0, PhaseB = 1, PhaseC = 2, PhaseN = 3 };
 
 struct WiringFamilyLayout
 {
-    int family;        // 2, 4, 8, 7, 9
-    int phaseCount;    // phases present
-    int phases[4];     // present phases in stored and shown order
-    int slot[4];       // stored slot of phase A, B, C, N; -1 when absent
+    int family;     // 2, 4, 8, 7, 9
+    int phaseCount; // phases present
+    int phases[4];  // present phases in stored and shown order
+    int slot[4];    // stored slot of phase A, B, C, N; -1 when absent
 };
 
 // In the order the views test the families: 2, 4, 8, 7, 9.
@@ -32,7 +32,10 @@ int wiringFamilyOf(int wiringCode);
 int familyIndexOf(int wiringCode);
 // The layout of the code's family, or null (wiring code 10).
 const WiringFamilyLayout *familyLayoutOf(int wiringCode);
-inline bool familyHasPhase(const WiringFamilyLayout &f, int phase) { return f.slot[phase] >= 0; }
+inline bool familyHasPhase(const WiringFamilyLayout &f, int phase)
+{
+    return f.slot[phase] >= 0;
+}
 
 // Calls the member function of the code's family (in kWiringFamilies order)
 // on obj with args; false, calling nothing, for a code of no family.

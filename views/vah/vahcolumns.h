@@ -13,13 +13,14 @@
 struct VahListLayout
 {
     StatColumns columns;
-    QVector<int> fields;      // record field of each value column
-    QVector<int> rowPhases;   // phases with at least one checked box, in family order
+    QVector<int> fields;    // record field of each value column
+    QVector<int> rowPhases; // phases with at least one checked box, in family order
 };
 
 // `family` may be null (wiring code 10): the header treats A, B and C as
 // present and no phase gets rows.
-VahListLayout vahListLayout(const VahOptions &options, const WiringFamilyLayout *family, bool unityVoltageRatio);
+VahListLayout vahListLayout(const VahOptions &options, const WiringFamilyLayout *family,
+                            bool unityVoltageRatio);
 
 // Appends the value cells of one row (phase `phase` of record `r`) to `out`.
 template <class Out>

@@ -29,18 +29,34 @@ VAHDisplayOptionsDialog::~VAHDisplayOptionsDialog()
     delete ui;
 }
 
-bool VAHDisplayOptionsDialog::isFreqChecked() const { return ui->checkBoxFreq->isChecked(); }
-bool VAHDisplayOptionsDialog::isMaxChecked() const { return ui->checkBoxMax->isChecked(); }
-bool VAHDisplayOptionsDialog::isAvgChecked() const { return ui->checkBoxAvg->isChecked(); }
-bool VAHDisplayOptionsDialog::isMinChecked() const { return ui->checkBoxMin->isChecked(); }
+bool VAHDisplayOptionsDialog::isFreqChecked() const
+{
+    return ui->checkBoxFreq->isChecked();
+}
+bool VAHDisplayOptionsDialog::isMaxChecked() const
+{
+    return ui->checkBoxMax->isChecked();
+}
+bool VAHDisplayOptionsDialog::isAvgChecked() const
+{
+    return ui->checkBoxAvg->isChecked();
+}
+bool VAHDisplayOptionsDialog::isMinChecked() const
+{
+    return ui->checkBoxMin->isChecked();
+}
 
 const QList<QCheckBox *> &VAHDisplayOptionsDialog::phaseBoxes(int phase) const
 {
     switch (phase) {
-    case 0: return phaseABoxes;
-    case 1: return phaseBBoxes;
-    case 2: return phaseCBoxes;
-    default: return phaseNBoxes;
+    case 0:
+        return phaseABoxes;
+    case 1:
+        return phaseBBoxes;
+    case 2:
+        return phaseCBoxes;
+    default:
+        return phaseNBoxes;
     }
 }
 

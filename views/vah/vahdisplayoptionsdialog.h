@@ -17,7 +17,7 @@ struct VahOptions
 {
     bool channel[4][6] = {}; // [phase A, B, C, N][box index]
     bool freq = false;
-    bool stat[3] = {};       // Max, Avg, Min
+    bool stat[3] = {}; // Max, Avg, Min
 
     bool anyStat() const { return stat[0] || stat[1] || stat[2]; }
     int checkedBoxes(int phase) const;

@@ -2,7 +2,8 @@
 
 #include "ui_vahrealtimevaluessheet.h"
 
-VAHRealtimeValuesSheet::VAHRealtimeValuesSheet(QWidget *parent) : QWidget(parent), ui(new Ui::VAHRealtimeValuesSheet)
+VAHRealtimeValuesSheet::VAHRealtimeValuesSheet(QWidget *parent)
+    : QWidget(parent), ui(new Ui::VAHRealtimeValuesSheet)
 {
     ui->setupUi(this);
 }

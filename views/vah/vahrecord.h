@@ -22,22 +22,19 @@ struct VahPhaseValues
 };
 
 // One statistic block of a family with N phases; family 2 adds 12 bytes.
-template <int N, int Tail>
-struct VahStatBlockN
+template <int N, int Tail> struct VahStatBlockN
 {
     float freq;
     VahPhaseValues phases[N];
     uint8_t reserved[Tail > 0 ? Tail : 1];
 };
-template <int N>
-struct VahStatBlockN<N, 0>
+template <int N> struct VahStatBlockN<N, 0>
 {
     float freq;
     VahPhaseValues phases[N];
 };
 
-template <class Block>
-struct VahBodyOf
+template <class Block> struct VahBodyOf
 {
     Block maxBlock;
     Block avgBlock;
@@ -57,7 +54,8 @@ static_assert(offsetof(VahPhaseValues, iCF) == 20);
 static_assert(sizeof(VahStatBlock2) == 112 && offsetof(VahStatBlock2, reserved) == 100);
 static_assert(sizeof(VahStatBlock4) == 76 && sizeof(VahStatBlock7) == 52 && sizeof(VahStatBlock8) == 28);
 static_assert(offsetof(VahStatBlock4, phases) == 4);
-static_assert(sizeof(VahBodyOf<VahStatBlock2>) == 336 && sizeof(VahBodyOf<VahStatBlock2>) <= sizeof(VahRecord::body));
+static_assert(sizeof(VahBodyOf<VahStatBlock2>) == 336 &&
+              sizeof(VahBodyOf<VahStatBlock2>) <= sizeof(VahRecord::body));
 static_assert(offsetof(VahBodyOf<VahStatBlock2>, minBlock) == 224);
 static_assert(offsetof(VahBodyOf<VahStatBlock7>, minBlock) == 104);
 static_assert(sizeof(VahRecord) == 352 && offsetof(VahRecord, time) == 344);

@@ -5,17 +5,17 @@
 #include "pagedread.h"
 #include "picreportelement.h"
 #include "recordtime.h"
+#include "settings.h"
 #include "statusmessage.h"
 #include "ui_vahtableview.h"
 #include "vahdisplayoptionsdialog.h"
-#include "settings.h"
 #include "viewconnect.h"
 #include "wiringfamily.h"
 
 #include <QDateTime>
-#include <cmath>
 #include <QHeaderView>
 #include <QLabel>
+#include <cmath>
 
 VAHTableView::VAHTableView(QWidget *parent, const FILE_INFO &file) : QWidget(parent), ui(new Ui::VAHTableView)
 {
@@ -38,21 +38,23 @@ VAHTableView::VAHTableView(QWidget *parent) : QWidget(parent), ui(new Ui::VAHTab
     ui->setupUi(this);
     model = new StandardItemModelForVAHTable;
     delegate = new ItemDelegateForVAHTable;
-    model->setHorizontalHeaderLabels({tr("事件发生时间"), tr("通道"), "Max.Vrms", "Avg.Vrms", "Min.Vrms", "Max.V pk",
-                                      "Avg.V pk", "Min.V pk", "Max.V CF", "Avg.V CF", "Min.V CF", "Hz", "Max.Arms",
-                                      "Avg.Arms", "Min.Arms", "Max.A pk", "Avg.A pk", "Min.A pk", "Max.A CF",
-                                      "Avg.A CF", "Min.A CF"});
+    model->setHorizontalHeaderLabels(
+        {tr("事件发生时间"), tr("通道"), "Max.Vrms", "Avg.Vrms", "Min.Vrms", "Max.V pk", "Avg.V pk",
+         "Min.V pk",         "Max.V CF", "Avg.V CF", "Min.V CF", "Hz",       "Max.Arms", "Avg.Arms",
+         "Min.Arms",         "Max.A pk", "Avg.A pk", "Min.A pk", "Max.A CF", "Avg.A CF", "Min.A CF"});
     const QDateTime start(QDate(2014, 1, 3), QTime(12, 0, 0));
     for (int i = 0; i < 300; ++i) {
         QList<QStandardItem *> row;
-        row << makeTextItem(start.addSecs(2 * (i + 1)).toString("yy-MM-dd hh:mm:ss.zzz")) << makePhaseItem(i % 3);
+        row << makeTextItem(start.addSecs(2 * (i + 1)).toString("yy-MM-dd hh:mm:ss.zzz"))
+            << makePhaseItem(i % 3);
         for (int c = 0; c < 19; ++c)
             row << makeNumberItem(0.0);
         model->appendRow(row);
     }
     ui->tableView->setModel(model);
     ui->tableView->setItemDelegate(delegate);
-    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &VAHTableView::slot_sortByColumn);
+    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &VAHTableView::slot_sortByColumn);
 }
 
 void VAHTableView::initView(QWidget *parent, const FILE_INFO &file)
@@ -71,7 +73,8 @@ void VAHTableView::initView(QWidget *parent, const FILE_INFO &file)
     readSettings(storePath(), file, 0);
     loadPage();
 
-    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &VAHTableView::slot_sortByColumn);
+    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &VAHTableView::slot_sortByColumn);
     connectViewToMainWindow(this, parent);
     connect(optionsDialog, &QDialog::rejected, this, &VAHTableView::slot_displayOptionChange);
 }
@@ -163,11 +166,26 @@ void VAHTableView::showRecords()
     pageLabel->setText(QString::number(page + 1));
 }
 
-void VAHTableView::fillPageWiring2() { fillPage(0); }
-void VAHTableView::fillPageWiring4() { fillPage(1); }
-void VAHTableView::fillPageWiring8() { fillPage(2); }
-void VAHTableView::fillPageWiring7() { fillPage(3); }
-void VAHTableView::fillPageWiring9() { fillPage(4); }
+void VAHTableView::fillPageWiring2()
+{
+    fillPage(0);
+}
+void VAHTableView::fillPageWiring4()
+{
+    fillPage(1);
+}
+void VAHTableView::fillPageWiring8()
+{
+    fillPage(2);
+}
+void VAHTableView::fillPageWiring7()
+{
+    fillPage(3);
+}
+void VAHTableView::fillPageWiring9()
+{
+    fillPage(4);
+}
 
 void VAHTableView::fillPage(int familyIndex)
 {
@@ -230,25 +248,40 @@ QString VAHTableView::exportAllToExcel(QWidget *)
     return exportAllPages(this, layout.columns.headers, last + 1, [&](int p) {
         const int n = readPage(p, pageRecords);
         if (n > 0)
-            dispatchWiringFamily(wiringCode(), this,
-                                 std::array<void (VAHTableView::*)(const QVector<VahRecord> &, const VahListLayout &),
-                                            5>{&VAHTableView::writeExcelRowsWiring2,
-                                               &VAHTableView::writeExcelRowsWiring4,
-                                               &VAHTableView::writeExcelRowsWiring8,
-                                               &VAHTableView::writeExcelRowsWiring7,
-                                               &VAHTableView::writeExcelRowsWiring9},
-                                 pageRecords, layout);
+            dispatchWiringFamily(
+                wiringCode(), this,
+                std::array<void (VAHTableView::*)(const QVector<VahRecord> &, const VahListLayout &), 5>{
+                    &VAHTableView::writeExcelRowsWiring2, &VAHTableView::writeExcelRowsWiring4,
+                    &VAHTableView::writeExcelRowsWiring8, &VAHTableView::writeExcelRowsWiring7,
+                    &VAHTableView::writeExcelRowsWiring9},
+                pageRecords, layout);
         return n;
     });
 }
 
-void VAHTableView::writeExcelRowsWiring2(const QVector<VahRecord> &r, const VahListLayout &l) { writeExcelRows(0, r, l); }
-void VAHTableView::writeExcelRowsWiring4(const QVector<VahRecord> &r, const VahListLayout &l) { writeExcelRows(1, r, l); }
-void VAHTableView::writeExcelRowsWiring8(const QVector<VahRecord> &r, const VahListLayout &l) { writeExcelRows(2, r, l); }
-void VAHTableView::writeExcelRowsWiring7(const QVector<VahRecord> &r, const VahListLayout &l) { writeExcelRows(3, r, l); }
-void VAHTableView::writeExcelRowsWiring9(const QVector<VahRecord> &r, const VahListLayout &l) { writeExcelRows(4, r, l); }
+void VAHTableView::writeExcelRowsWiring2(const QVector<VahRecord> &r, const VahListLayout &l)
+{
+    writeExcelRows(0, r, l);
+}
+void VAHTableView::writeExcelRowsWiring4(const QVector<VahRecord> &r, const VahListLayout &l)
+{
+    writeExcelRows(1, r, l);
+}
+void VAHTableView::writeExcelRowsWiring8(const QVector<VahRecord> &r, const VahListLayout &l)
+{
+    writeExcelRows(2, r, l);
+}
+void VAHTableView::writeExcelRowsWiring7(const QVector<VahRecord> &r, const VahListLayout &l)
+{
+    writeExcelRows(3, r, l);
+}
+void VAHTableView::writeExcelRowsWiring9(const QVector<VahRecord> &r, const VahListLayout &l)
+{
+    writeExcelRows(4, r, l);
+}
 
-void VAHTableView::writeExcelRows(int familyIndex, const QVector<VahRecord> &recs, const VahListLayout &layout)
+void VAHTableView::writeExcelRows(int familyIndex, const QVector<VahRecord> &recs,
+                                  const VahListLayout &layout)
 {
     static const QString kLetters[4] = {"A", "B", "C", "N"};
     const VahRecordReader reader(kWiringFamilies[familyIndex]);

@@ -25,7 +25,8 @@ constexpr int kFreqRow = 4;
 const QString kAbsent = QStringLiteral("------");
 } // namespace
 
-VAHTableView2::VAHTableView2(QWidget *parent, const FILE_INFO &file) : QWidget(parent), ui(new Ui::VAHTableView2)
+VAHTableView2::VAHTableView2(QWidget *parent, const FILE_INFO &file)
+    : QWidget(parent), ui(new Ui::VAHTableView2)
 {
     showStatusMessage(parent, tr("正在打开电参量数据列表2,请稍后......"), 500);
     initView(parent, file);
@@ -167,11 +168,26 @@ void VAHTableView2::showRecord(int index)
                          record);
 }
 
-void VAHTableView2::showRecordWiring2(const VahRecord &r) { showRecordOf(0, r); }
-void VAHTableView2::showRecordWiring4(const VahRecord &r) { showRecordOf(1, r); }
-void VAHTableView2::showRecordWiring8(const VahRecord &r) { showRecordOf(2, r); }
-void VAHTableView2::showRecordWiring7(const VahRecord &r) { showRecordOf(3, r); }
-void VAHTableView2::showRecordWiring9(const VahRecord &r) { showRecordOf(4, r); }
+void VAHTableView2::showRecordWiring2(const VahRecord &r)
+{
+    showRecordOf(0, r);
+}
+void VAHTableView2::showRecordWiring4(const VahRecord &r)
+{
+    showRecordOf(1, r);
+}
+void VAHTableView2::showRecordWiring8(const VahRecord &r)
+{
+    showRecordOf(2, r);
+}
+void VAHTableView2::showRecordWiring7(const VahRecord &r)
+{
+    showRecordOf(3, r);
+}
+void VAHTableView2::showRecordWiring9(const VahRecord &r)
+{
+    showRecordOf(4, r);
+}
 
 void VAHTableView2::showRecordOf(int familyIndex, const VahRecord &record)
 {
@@ -181,13 +197,15 @@ void VAHTableView2::showRecordOf(int familyIndex, const VahRecord &record)
         QTableWidget *table = statTable(stat);
         for (const BrowserRow &row : kBrowserRows) {
             for (int phase = 0; phase < 4; ++phase) {
-                const QString text = familyHasPhase(family, phase)
-                                         ? QString::number(reader.value(record, stat, phase, row.field), 'f', 4)
-                                         : kAbsent;
+                const QString text =
+                    familyHasPhase(family, phase)
+                        ? QString::number(reader.value(record, stat, phase, row.field), 'f', 4)
+                        : kAbsent;
                 setColouredCell(table, row.row, 1 + phase, text);
             }
         }
-        setColouredCell(table, kFreqRow, 1, QString::number(reader.value(record, stat, PhaseA, Freq), 'f', 4));
+        setColouredCell(table, kFreqRow, 1,
+                        QString::number(reader.value(record, stat, PhaseA, Freq), 'f', 4));
     }
 }
 

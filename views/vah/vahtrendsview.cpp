@@ -138,12 +138,30 @@ void VAHTrendsView::showTableView()
     emit emit_viewFile_signals(file, 0, fromTask);
 }
 
-void VAHTrendsView::setMouseArrowMode() { m_chart->setMouseMode(MouseMode::Arrow); }
-void VAHTrendsView::setHandPointMode() { m_chart->setMouseMode(MouseMode::Hand); }
-void VAHTrendsView::setZoomMode() { m_chart->setMouseMode(MouseMode::ZoomIn); }
-void VAHTrendsView::setNarrowMode() { m_chart->setMouseMode(MouseMode::ZoomOut); }
-void VAHTrendsView::setLocalZoomMode() { m_chart->setMouseMode(MouseMode::LocalZoom); }
-void VAHTrendsView::setRegionalNarrowMode() { m_chart->setMouseMode(MouseMode::RegionalNarrow); }
+void VAHTrendsView::setMouseArrowMode()
+{
+    m_chart->setMouseMode(MouseMode::Arrow);
+}
+void VAHTrendsView::setHandPointMode()
+{
+    m_chart->setMouseMode(MouseMode::Hand);
+}
+void VAHTrendsView::setZoomMode()
+{
+    m_chart->setMouseMode(MouseMode::ZoomIn);
+}
+void VAHTrendsView::setNarrowMode()
+{
+    m_chart->setMouseMode(MouseMode::ZoomOut);
+}
+void VAHTrendsView::setLocalZoomMode()
+{
+    m_chart->setMouseMode(MouseMode::LocalZoom);
+}
+void VAHTrendsView::setRegionalNarrowMode()
+{
+    m_chart->setMouseMode(MouseMode::RegionalNarrow);
+}
 
 bool VAHTrendsView::showPage(int p)
 {
@@ -193,9 +211,10 @@ void VAHTrendsView::drawAllData()
     loadPage();
     page = kept;
     const qint64 inFile = fileBytes / sizeof(VahRecord);
-    const QString text = records.size() < inFile
-                             ? tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(records.size()).arg(inFile)
-                             : tr("已经将所有数据绘制到趋势图中");
+    const QString text =
+        records.size() < inFile
+            ? tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(records.size()).arg(inFile)
+            : tr("已经将所有数据绘制到趋势图中");
     UiPrompt::information(this, tr("提示"), text);
 }
 
@@ -204,11 +223,26 @@ void VAHTrendsView::slot_displayOptionChange()
     loadPage();
 }
 
-void VAHTrendsView::buildCurvesWiring2() { buildCurves(0); }
-void VAHTrendsView::buildCurvesWiring4() { buildCurves(1); }
-void VAHTrendsView::buildCurvesWiring8() { buildCurves(2); }
-void VAHTrendsView::buildCurvesWiring7() { buildCurves(3); }
-void VAHTrendsView::buildCurvesWiring9() { buildCurves(4); }
+void VAHTrendsView::buildCurvesWiring2()
+{
+    buildCurves(0);
+}
+void VAHTrendsView::buildCurvesWiring4()
+{
+    buildCurves(1);
+}
+void VAHTrendsView::buildCurvesWiring8()
+{
+    buildCurves(2);
+}
+void VAHTrendsView::buildCurvesWiring7()
+{
+    buildCurves(3);
+}
+void VAHTrendsView::buildCurvesWiring9()
+{
+    buildCurves(4);
+}
 
 void VAHTrendsView::buildCurves(int familyIndex)
 {
@@ -264,8 +298,9 @@ void VAHTrendsView::writeReadOut(int plot, int point)
     const bool present = p.phase < 0 || familyHasPhase(*family, p.phase);
     const VahRecordReader reader(*family);
     for (int stat : kReadOutStats)
-        values << (present ? QString::number(double(reader.value(records[point], stat, p.phase, p.field)), 'f', 4)
-                           : kAbsent);
+        values << (present
+                       ? QString::number(double(reader.value(records[point], stat, p.phase, p.field)), 'f', 4)
+                       : kAbsent);
     m_chart->setReadOut(plot, values);
 }
 
@@ -299,28 +334,103 @@ bool VAHTrendsView::addToPicReport()
     return false;
 }
 
-void VAHTrendsView::selectedPointUaRms_slot(int point) { readOut(0, point); }
-void VAHTrendsView::selectedPointUbRms_slot(int point) { readOut(1, point); }
-void VAHTrendsView::selectedPointUcRms_slot(int point) { readOut(2, point); }
-void VAHTrendsView::selectedPointUnRms_slot(int point) { readOut(3, point); }
-void VAHTrendsView::selectedPointUaPk_slot(int point) { readOut(4, point); }
-void VAHTrendsView::selectedPointUbPk_slot(int point) { readOut(5, point); }
-void VAHTrendsView::selectedPointUcPk_slot(int point) { readOut(6, point); }
-void VAHTrendsView::selectedPointUnPk_slot(int point) { readOut(7, point); }
-void VAHTrendsView::selectedPointUaCF_slot(int point) { readOut(8, point); }
-void VAHTrendsView::selectedPointUbCF_slot(int point) { readOut(9, point); }
-void VAHTrendsView::selectedPointUcCF_slot(int point) { readOut(10, point); }
-void VAHTrendsView::selectedPointUnCF_slot(int point) { readOut(11, point); }
-void VAHTrendsView::selectedPointFreq_slot(int point) { readOut(12, point); }
-void VAHTrendsView::selectedPointIaRms_slot(int point) { readOut(13, point); }
-void VAHTrendsView::selectedPointIbRms_slot(int point) { readOut(14, point); }
-void VAHTrendsView::selectedPointIcRms_slot(int point) { readOut(15, point); }
-void VAHTrendsView::selectedPointInRms_slot(int point) { readOut(16, point); }
-void VAHTrendsView::selectedPointIaPk_slot(int point) { readOut(17, point); }
-void VAHTrendsView::selectedPointIbPk_slot(int point) { readOut(18, point); }
-void VAHTrendsView::selectedPointIcPk_slot(int point) { readOut(19, point); }
-void VAHTrendsView::selectedPointInPk_slot(int point) { readOut(20, point); }
-void VAHTrendsView::selectedPointIaCF_slot(int point) { readOut(21, point); }
-void VAHTrendsView::selectedPointIbCF_slot(int point) { readOut(22, point); }
-void VAHTrendsView::selectedPointIcCF_slot(int point) { readOut(23, point); }
-void VAHTrendsView::selectedPointInCF_slot(int point) { readOut(24, point); }
+void VAHTrendsView::selectedPointUaRms_slot(int point)
+{
+    readOut(0, point);
+}
+void VAHTrendsView::selectedPointUbRms_slot(int point)
+{
+    readOut(1, point);
+}
+void VAHTrendsView::selectedPointUcRms_slot(int point)
+{
+    readOut(2, point);
+}
+void VAHTrendsView::selectedPointUnRms_slot(int point)
+{
+    readOut(3, point);
+}
+void VAHTrendsView::selectedPointUaPk_slot(int point)
+{
+    readOut(4, point);
+}
+void VAHTrendsView::selectedPointUbPk_slot(int point)
+{
+    readOut(5, point);
+}
+void VAHTrendsView::selectedPointUcPk_slot(int point)
+{
+    readOut(6, point);
+}
+void VAHTrendsView::selectedPointUnPk_slot(int point)
+{
+    readOut(7, point);
+}
+void VAHTrendsView::selectedPointUaCF_slot(int point)
+{
+    readOut(8, point);
+}
+void VAHTrendsView::selectedPointUbCF_slot(int point)
+{
+    readOut(9, point);
+}
+void VAHTrendsView::selectedPointUcCF_slot(int point)
+{
+    readOut(10, point);
+}
+void VAHTrendsView::selectedPointUnCF_slot(int point)
+{
+    readOut(11, point);
+}
+void VAHTrendsView::selectedPointFreq_slot(int point)
+{
+    readOut(12, point);
+}
+void VAHTrendsView::selectedPointIaRms_slot(int point)
+{
+    readOut(13, point);
+}
+void VAHTrendsView::selectedPointIbRms_slot(int point)
+{
+    readOut(14, point);
+}
+void VAHTrendsView::selectedPointIcRms_slot(int point)
+{
+    readOut(15, point);
+}
+void VAHTrendsView::selectedPointInRms_slot(int point)
+{
+    readOut(16, point);
+}
+void VAHTrendsView::selectedPointIaPk_slot(int point)
+{
+    readOut(17, point);
+}
+void VAHTrendsView::selectedPointIbPk_slot(int point)
+{
+    readOut(18, point);
+}
+void VAHTrendsView::selectedPointIcPk_slot(int point)
+{
+    readOut(19, point);
+}
+void VAHTrendsView::selectedPointInPk_slot(int point)
+{
+    readOut(20, point);
+}
+void VAHTrendsView::selectedPointIaCF_slot(int point)
+{
+    readOut(21, point);
+}
+void VAHTrendsView::selectedPointIbCF_slot(int point)
+{
+    readOut(22, point);
+}
+void VAHTrendsView::selectedPointIcCF_slot(int point)
+{
+    readOut(23, point);
+}
+void VAHTrendsView::selectedPointInCF_slot(int point)
+{
+    readOut(24, point);
+}

@@ -2,17 +2,17 @@
 // options dialog and the record layout helpers.
 #include "itemdelegates.h"
 #include "listtablemodel.h"
-#include "recordtime.h"
 #include "records.h"
+#include "recordtime.h"
 #include "vahdisplayoptionsdialog.h"
 #include "vahrecord.h"
 #include "wiringfamily.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QtTest>
@@ -95,8 +95,8 @@ void TestVahItems::editorEventRule()
     if (type == QEvent::KeyPress)
         event = std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     else
-        event = std::make_unique<QMouseEvent>(QEvent::Type(type), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                                              Qt::NoModifier);
+        event = std::make_unique<QMouseEvent>(QEvent::Type(type), QPointF(1, 1), Qt::LeftButton,
+                                              Qt::LeftButton, Qt::NoModifier);
     const QModelIndex index = model.index(0, column);
     QStyleOptionViewItem option;
     ItemDelegateForVAHTable d1;
@@ -108,7 +108,8 @@ void TestVahItems::editorEventRule()
 }
 
 namespace {
-QImage paintCell(QAbstractItemDelegate &d, const QString &text, int row, int column, QSize size = QSize(120, 30))
+QImage paintCell(QAbstractItemDelegate &d, const QString &text, int row, int column,
+                 QSize size = QSize(120, 30))
 {
     QStandardItemModel model(row + 1, column + 1);
     model.setData(model.index(row, column), text);
@@ -280,8 +281,8 @@ void TestVahItems::optionsDialog()
     QCOMPARE(d.windowTitle(), QString("显示选择"));
     QCOMPARE(d.minimumSize(), QSize(490, 197));
     QCOMPARE(d.maximumSize(), QSize(490, 197));
-    const QStringList a = {"checkBoxUaRms", "checkBoxUaPk", "checkBoxUaCF", "checkBoxIaRms", "checkBoxIaPk",
-                           "checkBoxIaCF"};
+    const QStringList a = {"checkBoxUaRms", "checkBoxUaPk", "checkBoxUaCF",
+                           "checkBoxIaRms", "checkBoxIaPk", "checkBoxIaCF"};
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(d.phaseABoxes[i]->objectName(), a[i]);
         QCOMPARE(d.phaseNBoxes[i]->objectName(), QString(a[i]).replace("a", "n").replace("Mnx", "Max"));

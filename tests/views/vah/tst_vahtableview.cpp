@@ -19,10 +19,10 @@
 #include <QtTest>
 
 namespace {
-const QStringList kAllHeaders = {
-    "事件发生时间", "通道",     "Max.Vrms", "Avg.Vrms", "Min.Vrms", "Max.V pk", "Avg.V pk", "Min.V pk",
-    "Max.V CF",     "Avg.V CF", "Min.V CF", "Max.Hz",   "Avg.Hz",   "Min.Hz",   "Max.Arms", "Avg.Arms",
-    "Min.Arms",     "Max.A pk", "Avg.A pk", "Min.A pk", "Max.A CF", "Avg.A CF", "Min.A CF"};
+const QStringList kAllHeaders = {"事件发生时间", "通道",     "Max.Vrms", "Avg.Vrms", "Min.Vrms", "Max.V pk",
+                                 "Avg.V pk",     "Min.V pk", "Max.V CF", "Avg.V CF", "Min.V CF", "Max.Hz",
+                                 "Avg.Hz",       "Min.Hz",   "Max.Arms", "Avg.Arms", "Min.Arms", "Max.A pk",
+                                 "Avg.A pk",     "Min.A pk", "Max.A CF", "Avg.A CF", "Min.A CF"};
 
 QStringList headers(const QStandardItemModel *m)
 {
@@ -125,8 +125,8 @@ void TestVahTableView::headersAndRows_data()
     QStringList kv = kAllHeaders;
     for (int i = 2; i < 8; ++i)
         kv[i].replace("V", "KV");
-    QTest::newRow("family 2, ratio 10: KV in rms and pk") << 2 << 10.0f << QStringList() << kv
-                                                         << expectedRow(0, 0) << 4;
+    QTest::newRow("family 2, ratio 10: KV in rms and pk")
+        << 2 << 10.0f << QStringList() << kv << expectedRow(0, 0) << 4;
     QTest::newRow("family 2, only UbRms")
         << 3 << 1.0f << QStringList({"none", "checkBoxUbRms"})
         << QStringList({"事件发生时间", "通道", "Max.Vrms", "Avg.Vrms", "Min.Vrms"})
@@ -134,7 +134,8 @@ void TestVahTableView::headersAndRows_data()
                         v4(fixtureValue(0, 1, 1, 0)), v4(fixtureValue(0, 2, 1, 0))})
         << 1;
     QTest::newRow("family 2, UaRms and IcRms: rows A and C, both groups")
-        << 5 << 1.0f << QStringList({"none", "checkBoxUaRms", "checkBoxIcRms", "-checkBoxAvg", "-checkBoxMin"})
+        << 5 << 1.0f
+        << QStringList({"none", "checkBoxUaRms", "checkBoxIcRms", "-checkBoxAvg", "-checkBoxMin"})
         << QStringList({"事件发生时间", "通道", "Max.Vrms", "Max.Arms"})
         << QStringList({fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"), "0", v4(fixtureValue(0, 0, 0, 0)),
                         v4(fixtureValue(0, 0, 0, 1))})
@@ -151,14 +152,14 @@ void TestVahTableView::headersAndRows_data()
         << 1;
     QTest::newRow("family 4, only N boxes: nothing present")
         << 0 << 1.0f
-        << QStringList({"none", "checkBoxUnRms", "checkBoxUnPk", "checkBoxUnCF", "checkBoxInRms", "checkBoxInPk",
-                        "checkBoxInCF"})
+        << QStringList({"none", "checkBoxUnRms", "checkBoxUnPk", "checkBoxUnCF", "checkBoxInRms",
+                        "checkBoxInPk", "checkBoxInCF"})
         << QStringList({"事件发生时间", "通道"}) << QStringList() << 0;
-    QTest::newRow("family 9, only Avg: 9 cells") << 9 << 1.0f << QStringList({"-checkBoxMax", "-checkBoxMin"})
-                                                << QStringList({"事件发生时间", "通道", "Avg.Vrms", "Avg.V pk",
-                                                                "Avg.V CF", "Avg.Hz", "Avg.Arms", "Avg.A pk",
-                                                                "Avg.A CF"})
-                                                << QStringList() << 3;
+    QTest::newRow("family 9, only Avg: 9 cells")
+        << 9 << 1.0f << QStringList({"-checkBoxMax", "-checkBoxMin"})
+        << QStringList({"事件发生时间", "通道", "Avg.Vrms", "Avg.V pk", "Avg.V CF", "Avg.Hz", "Avg.Arms",
+                        "Avg.A pk", "Avg.A CF"})
+        << QStringList() << 3;
     QTest::newRow("no statistic: time and channel only")
         << 2 << 1.0f << QStringList({"-checkBoxMax", "-checkBoxAvg", "-checkBoxMin"})
         << QStringList({"事件发生时间", "通道"}) << QStringList() << 0;

@@ -85,7 +85,8 @@ void TestVahTableView2::tablesOfPickedRecord()
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 4; ++c)
                 QCOMPARE(tables[stat]->item(rows[r], c + 1)->text(),
-                         columnPhase[c] < 0 ? QString("------") : v4(fixtureValue(7, stat, columnPhase[c], fields[r])));
+                         columnPhase[c] < 0 ? QString("------")
+                                            : v4(fixtureValue(7, stat, columnPhase[c], fields[r])));
         QCOMPARE(tables[stat]->item(4, 1)->text(), v4(fixtureValue(7, stat, 0, -1)));
         QCOMPARE(tables[stat]->item(1, 1)->background().color(), QColor(235, 235, 235));
         QCOMPARE(tables[stat]->item(0, 2)->text(), QString("B"));

@@ -10,16 +10,16 @@
 #include "vahfixture.h"
 #include "vahtrendsview.h"
 
+#include "zoomer.h"
 #include <QCheckBox>
-#include <QTranslator>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
-#include <qwt_scale_div.h>
 #include <qwt_plot_panner.h>
-#include "zoomer.h"
+#include <qwt_scale_div.h>
 
 namespace {
 QString v4(double v)
@@ -251,7 +251,8 @@ void TestVahTrendsView::optionsHideCurvesAndPlots()
     QVERIFY(chart->plot(0)->isVisibleTo(t));
     for (int p = 1; p < 25; ++p)
         QVERIFY(!chart->plot(p)->isVisibleTo(t));
-    QVERIFY(!chart->curve(0, 0)->isVisible() && chart->curve(0, 1)->isVisible() && !chart->curve(0, 2)->isVisible());
+    QVERIFY(!chart->curve(0, 0)->isVisible() && chart->curve(0, 1)->isVisible() &&
+            !chart->curve(0, 2)->isVisible());
     // No statistic: nothing changes.
     d->findChild<QCheckBox *>("checkBoxAvg")->setChecked(false);
     d->findChild<QCheckBox *>("checkBoxUbRms")->setChecked(true);

@@ -10,12 +10,23 @@
 QVector<int> fixturePhases(int code)
 {
     switch (code) {
-    case 2: case 3: case 5: return {0, 1, 2, 3};
-    case 0: case 1: case 4: case 6: return {0, 1, 2};
-    case 9: return {0, 1, 3};
-    case 7: return {0, 3};
-    case 8: return {0};
-    default: return {};
+    case 2:
+    case 3:
+    case 5:
+        return {0, 1, 2, 3};
+    case 0:
+    case 1:
+    case 4:
+    case 6:
+        return {0, 1, 2};
+    case 9:
+        return {0, 1, 3};
+    case 7:
+        return {0, 3};
+    case 8:
+        return {0};
+    default:
+        return {};
     }
 }
 
@@ -55,7 +66,8 @@ QByteArray vahRecords(int code, int count, int first)
             w.f32(stat * stride, float(fixtureValue(i, stat, 0, -1)));
             for (int slot = 0; slot < phases.size(); ++slot)
                 for (int field = 0; field < 6; ++field)
-                    w.f32(stat * stride + 4 + 24 * slot + 4 * field, float(fixtureValue(i, stat, phases[slot], field)));
+                    w.f32(stat * stride + 4 + 24 * slot + 4 * field,
+                          float(fixtureValue(i, stat, phases[slot], field)));
         }
         const QDateTime t = fixtureTime(i);
         w.u8(344, bcd(t.date().year() - 2000)).u8(345, bcd(t.date().month())).u8(346, bcd(t.date().day()));

@@ -53,8 +53,7 @@ public:
     QString tempPath(const QString &name) const { return dir.path() + "/" + name; }
 
     MainWindow *window() const { return mainWindow.get(); }
-    template <class V>
-    V *view() const;
+    template <class V> V *view() const;
     PromptLog prompts;
 
 private:
@@ -72,8 +71,7 @@ FILE_INFO toFileInfo(const FixtureEntry &e);
 QStringList readXlsx(const QString &path, int sheet = 0);
 int xlsxSheetCount(const QString &path);
 
-template <class V>
-V *VahStore::view() const
+template <class V> V *VahStore::view() const
 {
     const QList<V *> all = mainWindow->findChildren<V *>();
     return all.isEmpty() ? nullptr : all.last();
