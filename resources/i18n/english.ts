@@ -1168,6 +1168,14 @@
         <translation>All data have been drawn into the trend chart</translation>
     </message>
     <message>
+        <source>正在绘制所有数据...</source>
+        <translation>Drawing all data...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>已将前 %1 条记录绘制到趋势图中(文件共 %2 条)</source>
         <translation>The first %1 records have been drawn into the trend chart (the file holds %2)</translation>
     </message>

@@ -14,6 +14,7 @@
 #include "viewconnect.h"
 
 #include <QCoreApplication>
+#include <QProgressDialog>
 #include <QTableWidget>
 #include <array>
 #include <qwt_plot.h>
@@ -206,10 +207,20 @@ void VAHTrendsView::pageDown()
 
 void VAHTrendsView::drawAllData()
 {
+    QProgressDialog progress(tr("正在绘制所有数据..."), tr("取消"), 0, 100, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(800);
+    drawProgress = &progress;
+    drawCancelled = false;
     const int kept = page;
     page = -1;
     loadPage();
     page = kept;
+    drawProgress = nullptr;
+    if (drawCancelled) {
+        loadPage(); // back to the page shown before, nothing said
+        return;
+    }
     const qint64 inFile = fileBytes / sizeof(VahRecord);
     const QString text =
         records.size() < inFile
@@ -258,11 +269,27 @@ void VAHTrendsView::buildCurves(int familyIndex)
 
     auto present = [&](const VahTrendPlot &p) { return p.phase < 0 || familyHasPhase(family, p.phase); };
     const int n = records.size();
+    // Drawing all data: progress in 50 steps of times and one per plot; a
+    // cancel leaves the curves as they were.
+    auto goOn = [&](int step) {
+        if (!drawProgress)
+            return true;
+        drawProgress->setValue(step * 100 / (50 + kPlots));
+        drawCancelled = drawProgress->wasCanceled();
+        return !drawCancelled;
+    };
     sampleTimes.reserve(n);
-    for (const VahRecord &r : records)
-        sampleTimes.append(recordTimeX(r.time));
+    const int chunk = std::max(1, (n + 49) / 50);
+    for (int first = 0; first < n; first += chunk) {
+        if (!goOn(first / chunk))
+            return;
+        for (int k = first; k < std::min(n, first + chunk); ++k)
+            sampleTimes.append(recordTimeX(records[k].time));
+    }
     for (int i = 0; i < kPlots; ++i) {
         const VahTrendPlot &p = kVahTrendPlots[i];
+        if (!goOn(50 + i))
+            return;
         if (!present(p))
             continue;
         for (int s = 0; s < 3; ++s) {

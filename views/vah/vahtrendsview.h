@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class ItemDelegateForTrendTable;
+class QProgressDialog;
 class TrendChart;
 class VAHDisplayOptionsDialog;
 
@@ -105,5 +106,7 @@ private:
     QVector<VahRecord> records;
     VAHDisplayOptionsDialog *optionsDialog = nullptr;
     QVector<double> sampleTimes;
-    QVector<QVector<double>> sampleValues; // 3 x plot + statistic
+    QVector<QVector<double>> sampleValues;   // 3 x plot + statistic
+    QProgressDialog *drawProgress = nullptr; // while drawing all data
+    bool drawCancelled = false;
 };
