@@ -94,7 +94,8 @@ bool StoreFile::openInStore(const QString &parent, const QString &relative)
 
 bool StoreFile::openEntry(const QString &parent, const FILE_INFO &entry, const QString &ext)
 {
-    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]{3}$"));
+    // "\z", not "$", which also matches before a trailing newline.
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]{3}\\z"));
     QString rel = validStorePath(entry);
     if (rel.isEmpty())
         return false;

@@ -133,6 +133,8 @@ private slots:
     void offsetsBeyond32Bits();
     void negativePageReadsFirstPage();
     void fileShrinksAfterOpen();
+    void entryExtensions_data();
+    void entryExtensions();
 
 private:
     QString partPath(const char *ext) const
@@ -781,6 +783,32 @@ void TestRecords::fileShrinksAfterOpen()
     QVERIFY(!file.readAt(20 * 352, got.data(), got.size()));
     QCOMPARE(got, QByteArray(got.size(), '\0'));
     QVERIFY(file.readAt(0, got.data(), 352));
+}
+
+void TestRecords::entryExtensions_data()
+{
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("own file") << QString() << true;
+    QTest::newRow("part") << "000" << true;
+    QTest::newRow("letters") << "SET" << true;
+    QTest::newRow("trailing newline") << "SET\n" << false;
+    QTest::newRow("two") << "SE" << false;
+    QTest::newRow("four") << "SETX" << false;
+    QTest::newRow("separator") << "S/T" << false;
+    QTest::newRow("dots") << ".." << false;
+}
+
+// Only a three-character word replaces an entry's extension.
+void TestRecords::entryExtensions()
+{
+    QFETCH(QString, ext);
+    QFETCH(bool, opens);
+    for (const char *e : {"VAH", "000", "SET", "SET\n", "SE", "SETX"})
+        QVERIFY(writeFixtureFile(partPath(e), "x"));
+    StoreFile file;
+    QCOMPARE(file.openEntry(m_parent, entryFor(kVahPath), ext), opens);
+    QCOMPARE(file.isOpen(), opens);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)
