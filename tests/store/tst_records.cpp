@@ -133,6 +133,8 @@ private slots:
     void offsetsBeyond32Bits();
     void negativePageReadsFirstPage();
     void fileShrinksAfterOpen();
+    void readAllIsCapped_data();
+    void readAllIsCapped();
     void entryExtensions_data();
     void entryExtensions();
 
@@ -783,6 +785,56 @@ void TestRecords::fileShrinksAfterOpen()
     QVERIFY(!file.readAt(20 * 352, got.data(), got.size()));
     QCOMPARE(got, QByteArray(got.size(), '\0'));
     QVERIFY(file.readAt(0, got.data(), 352));
+}
+
+void TestRecords::readAllIsCapped_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("recordCount");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("2-hour flicker, cap + 1") << int(RecordKind::FlickerPlt) << 5001 << 5000;
+    QTest::newRow("10-minute flicker, cap + 1") << int(RecordKind::FlickerPst) << 60001 << 60000;
+    QTest::newRow("10-minute flicker, 7") << int(RecordKind::FlickerPst) << 7 << 7;
+    QTest::newRow("1-minute flicker, 601") << int(RecordKind::Flicker1M) << 601 << 601;
+}
+
+// All records at once: at most the kind's cap, from the first record, in one
+// vector sized from the file and not from the cap.
+void TestRecords::readAllIsCapped()
+{
+    QFETCH(int, kind);
+    QFETCH(int, recordCount);
+    QFETCH(int, expected);
+    const RecordKindInfo &info = recordKindInfo(RecordKind(kind));
+    const QByteArray bytes = records(recordCount, int(info.size), int(info.timeStampOffset));
+    QVERIFY(writeFixtureFile(partPath("013"), bytes));
+    const FILE_INFO fi = entryFor(kVahPath);
+    uint64_t fileBytes = 0, pageBytes = 0;
+    int n = 0, capacity = 0;
+    uint32_t first = 0, last = 0;
+    const auto readAll = [&](auto reader, auto &list) {
+        n = reader(m_parent, fi, list, -1, 13, fileBytes, pageBytes);
+        capacity = list.capacity();
+        if (!list.isEmpty()) {
+            first = leading(&list.first());
+            last = leading(&list.last());
+        }
+    };
+    QVector<FlickerRecordPlt> plt;
+    QVector<FlickerRecordPst> pst;
+    QVector<FlickerRecord1M> oneMinute;
+    if (RecordKind(kind) == RecordKind::FlickerPlt)
+        readAll(readFlickerRecordsPlt, plt);
+    else if (RecordKind(kind) == RecordKind::FlickerPst)
+        readAll(readFlickerRecordsPst, pst);
+    else
+        readAll(readFlickerRecords1M, oneMinute);
+    QCOMPARE(n, expected);
+    QCOMPARE(capacity, expected);
+    QCOMPARE(first, 0u);
+    QCOMPARE(last, uint32_t(expected - 1));
+    QCOMPARE(fileBytes, uint64_t(bytes.size()));
+    QCOMPARE(pageBytes, uint64_t(expected) * info.size);
 }
 
 void TestRecords::entryExtensions_data()
