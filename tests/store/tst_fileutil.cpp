@@ -309,6 +309,7 @@ void TestFileUtil::unzipThroughLinks_data()
     QTest::newRow("dangling file link") << "MYDB/SYS/CFG.SYS" << "made.SYS" << false << QByteArray("<missing>");
     QTest::newRow("file link out") << "MYDB/SYS/CFG.SYS" << "kept.SYS" << true << QByteArray("outside");
     QTest::newRow("folder link out") << "MYDB/SYS" << "." << false << QByteArray("<missing>");
+    QTest::newRow("dangling folder link") << "MYDB/SYS" << "made" << false << QByteArray("<missing>");
     QTest::newRow("store link out") << "MYDB" << "." << false << QByteArray("<missing>");
 }
 
