@@ -260,6 +260,14 @@ private slots:
         for (QToolBar *bar : {ui->mainToolBar, ui->toolBar, ui->toolBar_2})
             QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
         QCOMPARE(ui->menuBar->geometry(), QRect(0, 0, 1125, 19));
+        QCOMPARE(window->menuBar(), ui->menuBar);
+        for (QMenu *menu : {ui->menu, ui->menu_3, ui->menu_2, ui->menu_W, ui->menu_H})
+            QCOMPARE(menu->parent(), ui->menuBar);
+        QCOMPARE(ui->menu_4->parent(), ui->menu);
+        QCOMPARE(ui->menuLanguageSet->parent(), ui->menu);
+        // Titles carry their access letter as plain text, without a mnemonic.
+        for (QMenu *menu : window->findChildren<QMenu *>())
+            QVERIFY2(!menu->title().contains(QLatin1Char('&')), qPrintable(menu->objectName()));
     }
 
     void centralArea()
