@@ -159,6 +159,11 @@ private slots:
         const std::unique_ptr<MainWindow> window = startProgram(&qt);
         QVERIFY(window->isMaximized());
         QVERIFY(ViewRegistry::has(QStringLiteral("RecordingSetupForm")));
+        // A first start writes neither settings file and comes up in Chinese.
+        QVERIFY(window->form()->actionLanguageChinese->isChecked());
+        QCOMPARE(window->form()->menu->title(), QStringLiteral("文件(F)"));
+        QVERIFY(!QFile::exists(QStringLiteral("language.dat")));
+        QVERIFY(!QFile::exists(QStringLiteral("parentPath.dat")));
         QCOMPARE(QTextCodec::codecForLocale()->name(), codec);
         QVERIFY(codec != "GBK");
         QCOMPARE(QFile::encodeName(QStringLiteral("存储/盘")), QByteArray("\xe5\xad\x98\xe5\x82\xa8/\xe7\x9b\x98"));
