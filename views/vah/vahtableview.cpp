@@ -102,15 +102,15 @@ void VAHTableView::showDisplayOptions()
         optionsDialog->show();
 }
 
-int VAHTableView::readPage(int p, QVector<VahRecord> &out)
+int VAHTableView::readPage(int p, QVector<VahRecord> &out, uint32_t &fileSize, uint32_t &pageSize)
 {
-    return readViewPage(readVahRecords, storePath(), file, out, p, partNumber, fileBytes, pageBytes);
+    return readViewPage(readVahRecords, storePath(), file, out, p, partNumber, fileSize, pageSize);
 }
 
 bool VAHTableView::showPage(int p)
 {
     QVector<VahRecord> read;
-    if (readPage(p, read) == 0)
+    if (readPage(p, read, fileBytes, pageBytes) == 0)
         return false; // the shown page, its number and its records stay together
     page = p;
     records.swap(read);
@@ -241,12 +241,22 @@ QString VAHTableView::exportPageToExcel(QWidget *, QStandardItemModel *)
 
 QString VAHTableView::exportAllToExcel(QWidget *)
 {
+    if (!optionsDialog)
+        return QString(); // the sample table exports nothing
     // One snapshot of the options gives the header and every row.
     const VahListLayout layout = currentLayout();
     const int last = lastPageIndex(fileBytes, fullPageBytes);
+    // The export reads with its own records and counters; the view's page
+    // state is not touched.
     QVector<VahRecord> pageRecords;
+    uint32_t exportFileBytes = fileBytes, exportPageBytes = pageBytes;
+    // Without a family (no settings, wiring code 10) or without a phase
+    // that gets rows there is nothing to write: the export says so.
+    const bool writesRows = familyLayoutOf(wiringCode()) && !layout.rowPhases.isEmpty();
     return exportAllPages(this, layout.columns.headers, last + 1, [&](int p) {
-        const int n = readPage(p, pageRecords);
+        if (!writesRows)
+            return 0;
+        const int n = readPage(p, pageRecords, exportFileBytes, exportPageBytes);
         if (n > 0)
             dispatchWiringFamily(
                 wiringCode(), this,

@@ -73,8 +73,9 @@ public slots:
 
 private:
     void initView(QWidget *parent, const FILE_INFO &file);
-    // Reads page p into `out`; the number of records read.
-    int readPage(int p, QVector<VahRecord> &out);
+    // Reads page p into `out` with the given byte counters (the view's own,
+    // or an export's); the number of records read.
+    int readPage(int p, QVector<VahRecord> &out, uint32_t &fileSize, uint32_t &pageSize);
     // Moves to page p only when it holds records.
     bool showPage(int p);
     void showRecords();

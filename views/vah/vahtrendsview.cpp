@@ -169,6 +169,8 @@ bool VAHTrendsView::showPage(int p)
     QVector<VahRecord> read;
     if (readViewPage(readVahRecords, storePath(), file, read, p, partNumber, fileBytes, pageBytes) == 0)
         return false; // curves, records and read-outs stay together
+    if (p < 0 && readAllLimit > 0 && read.size() > readAllLimit)
+        read.resize(readAllLimit);
     page = p;
     records.swap(read);
     read = QVector<VahRecord>();

@@ -10,6 +10,7 @@
 
 #include <QVector>
 #include <QWidget>
+#include <algorithm>
 
 class ItemDelegateForTrendTable;
 class QProgressDialog;
@@ -45,6 +46,9 @@ public:
     // As the base, but says how many records were drawn when the file holds
     // more than one read of all records returns.
     void drawAllData() override;
+    // At most this many records in one draw of all data; 0 (the default)
+    // leaves the reader's own limit of 600,000. Tests lower it.
+    void setReadAllLimit(int records) { readAllLimit = std::max(records, 0); }
 
     void buildCurvesWiring2();
     void buildCurvesWiring4();
@@ -109,4 +113,5 @@ private:
     QVector<QVector<double>> sampleValues;   // 3 x plot + statistic
     QProgressDialog *drawProgress = nullptr; // while drawing all data
     bool drawCancelled = false;
+    int readAllLimit = 0;
 };

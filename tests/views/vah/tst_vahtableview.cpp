@@ -14,9 +14,11 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTableView>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 const QStringList kAllHeaders = {"事件发生时间", "通道",     "Max.Vrms", "Avg.Vrms", "Min.Vrms", "Max.V pk",
@@ -87,11 +89,14 @@ private slots:
     void paging_data();
     void paging();
     void headerClickSortsNumbers();
+    void valueColumnSortsByValue();
+    void doubleClickEditsNothing();
     void pageExportReadBack();
     void allPagesExportReadBack();
     void allPagesExportUsesOneOptionSnapshot();
     void allPagesExportOfEmptyFile();
     void allPagesExportContinuesOnNewSheet();
+    void allPagesExportWithoutRowPhases();
     void pictureReportPiece();
     void settingsMissingShortOrCode10_data();
     void settingsMissingShortOrCode10();
@@ -275,6 +280,46 @@ void TestVahTableView::headerClickSortsNumbers()
     QVERIFY(!(list->tableModel()->item(0, 2)->flags() & Qt::ItemIsEditable));
 }
 
+// Values whose texts sort otherwise than their numbers.
+void TestVahTableView::valueColumnSortsByValue()
+{
+    QByteArray bytes = vahRecords(8, 4);
+    const float maxUrms[4] = {10.25f, 9.5f, -3.0f, 100.0f};
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(bytes.data() + i * 352 + 4, &maxUrms[i], 4); // max block, phase A, uRms
+    VahStore s;
+    s.window()->openingFile(s.addFile(8, bytes));
+    auto *list = s.view<VAHTableView>();
+    QHeaderView *header = list->findChild<QTableView *>("tableView")->horizontalHeader();
+    list->show();
+    // "Max.Vrms", first click: ascending.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    QStringList shown;
+    for (int r = 0; r < 4; ++r)
+        shown << list->tableModel()->item(r, 2)->text();
+    QCOMPARE(shown, QStringList({"-3.0000", "9.5000", "10.2500", "100.0000"}));
+}
+
+// A double click on column 0 or 4 reaches the view, yet opens no editor:
+// the cells are read-only, so no edited text can go into an export.
+void TestVahTableView::doubleClickEditsNothing()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 3));
+    auto *list = s.view<VAHTableView>();
+    s.window()->show();
+    list->parentWidget()->showMaximized();
+    QTableView *table = list->findChild<QTableView *>("tableView");
+    for (int column : {0, 4}) {
+        const QRect cell = table->visualRect(list->tableModel()->index(1, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(!table->indexWidget(list->tableModel()->index(1, column)));
+        QVERIFY(!table->findChild<QLineEdit *>());
+    }
+}
+
 void TestVahTableView::pageExportReadBack()
 {
     VahStore s;
@@ -348,6 +393,7 @@ void TestVahTableView::allPagesExportOfEmptyFile()
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
     QVERIFY(!QFile::exists(s.tempPath("empty.xlsx")));
     QVERIFY(!s.prompts.texts().contains("保存成功"));
+    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
     // A cancelled dialog says nothing.
     s.prompts.asked.clear();
     s.prompts.savePath.clear();
@@ -407,6 +453,31 @@ void TestVahTableView::settingsMissingShortOrCode10()
     QCOMPARE(list->tableModel()->rowCount(), 0);
     QCOMPARE(headers(list->tableModel()), kAllHeaders);
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
+    // The export has no rows to write either, and says so.
+    s.prompts.savePath = s.tempPath("none.xlsx");
+    QCOMPARE(list->exportAllToExcel(nullptr), QString());
+    QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
+    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
+}
+
+// Records, but no phase with a checked box: no row to write.
+void TestVahTableView::allPagesExportWithoutRowPhases()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(4, 5));
+    auto *list = s.view<VAHTableView>();
+    applyOptions(list->displayOptions(), {"none", "checkBoxUnRms"}); // N: not a phase of family 4
+    s.prompts.savePath = s.tempPath("norows.xlsx");
+    QCOMPARE(list->exportAllToExcel(nullptr), QString());
+    QVERIFY(!QFile::exists(s.tempPath("norows.xlsx")));
+    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
+    // Max, Avg and Min unchecked still give a row per phase: time and letter.
+    applyOptions(list->displayOptions(), {"checkBoxIbPk", "-checkBoxMax", "-checkBoxAvg", "-checkBoxMin"});
+    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    const QStringList rows = readXlsx(s.tempPath("norows.xlsx"));
+    QCOMPARE(rows.size(), 1 + 5);
+    QCOMPARE(rows[0], QString("s:事件发生时间|s:通道"));
+    QCOMPARE(rows[1], "s:" + fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz") + "|s:B");
 }
 
 void TestVahTableView::taskMeasurementReadsPart0()

@@ -18,6 +18,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_item.h>
 #include <qwt_plot_panner.h>
 #include <qwt_scale_div.h>
 
@@ -52,6 +53,40 @@ QStringList expectedReadOut(int record, int plot, bool present = true)
     return {v4(fixtureValue(record, 0, p, plotField(plot))), v4(fixtureValue(record, 2, p, plotField(plot))),
             v4(fixtureValue(record, 1, p, plotField(plot)))};
 }
+
+// Counts the replots of its plot: every replot updates the axes, which tells
+// each item with scale interest the new scales.
+class ReplotCounter : public QwtPlotItem
+{
+public:
+    ReplotCounter() { setItemInterest(QwtPlotItem::ScaleInterest, true); }
+    void draw(QPainter *, const QwtScaleMap &, const QwtScaleMap &, const QRectF &) const override {}
+    void updateScaleDiv(const QwtScaleDiv &, const QwtScaleDiv &) override { ++count; }
+    int count = 0;
+};
+
+// One counter on each plot of the chart; take() gives the counts and resets.
+struct ReplotCounters
+{
+    explicit ReplotCounters(const TrendChart *chart)
+    {
+        for (int p = 0; p < chart->plotCount(); ++p) {
+            counters.append(new ReplotCounter);
+            counters.last()->attach(chart->plot(p));
+        }
+    }
+    QVector<int> take()
+    {
+        QVector<int> n;
+        for (ReplotCounter *c : counters) {
+            n << c->count;
+            c->count = 0;
+        }
+        return n;
+    }
+    QVector<ReplotCounter *> counters; // owned by their plots
+};
+
 double timeX(int record)
 {
     return double(fixtureTime(record).toMSecsSinceEpoch());
@@ -69,6 +104,9 @@ private slots:
     void keyPressMovesEveryPicker();
     void pagingRefreshesReadOuts();
     void drawAllData();
+    void drawAllDataAtTheReadLimit_data();
+    void drawAllDataAtTheReadLimit();
+    void pickReplotsEachPlotOnce();
     void reducedCurvesRedrawTheSame();
     void optionsHideCurvesAndPlots();
     void voltageRatioTitles();
@@ -163,7 +201,12 @@ void TestVahTrendsView::keyPressMovesEveryPicker()
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2, canvas->height() / 2));
     QVERIFY(chart->picker(0)->isSelectedPoint(0));
     QTest::keyClick(canvas, Qt::Key_Right);
+    ReplotCounters counters(chart);
     QTest::keyClick(canvas, Qt::Key_Right);
+    // One replot per plot that shows the pick (the C plots of family 9 have no samples).
+    const QVector<int> replots = counters.take();
+    for (int p = 0; p < 25; ++p)
+        QCOMPARE(replots[p], plotPhase(p) == 2 ? 0 : 1);
     for (int p = 0; p < 25; ++p) {
         const bool present = plotPhase(p) != 2;
         if (present)
@@ -211,6 +254,50 @@ void TestVahTrendsView::drawAllData()
     t->pageDown(); // counts from the page kept
     QCOMPARE(t->currentPage(), 2);
     QCOMPARE(t->pageRecords().size(), 300);
+}
+
+void TestVahTrendsView::drawAllDataAtTheReadLimit_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("stops at the limit") << 1000 << 1000 << "已将前 1000 条记录绘制到趋势图中(文件共 1500 条)";
+    QTest::newRow("limit of the file's size") << 1500 << 1500 << "已经将所有数据绘制到趋势图中";
+}
+
+// Drawing all data says how many records it drew when it stopped at the limit.
+void TestVahTrendsView::drawAllDataAtTheReadLimit()
+{
+    QFETCH(int, limit);
+    QFETCH(int, drawn);
+    QFETCH(QString, said);
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 1500));
+    auto *t = s.view<VAHTrendsView>();
+    t->setReadAllLimit(limit);
+    t->drawAllData();
+    QCOMPARE(t->pageRecords().size(), drawn);
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), drawn);
+    QCOMPARE(s.prompts.texts().last(), said);
+    QCOMPARE(t->currentPage(), 0);
+}
+
+// A pick moves every picker and replots each plot once, not once per plot.
+void TestVahTrendsView::pickReplotsEachPlotOnce()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 50));
+    auto *t = s.view<VAHTrendsView>();
+    TrendChart *chart = t->chart();
+    ReplotCounters counters(chart);
+    chart->plot(7)->replot();
+    QCOMPARE(counters.take().at(7), 1); // the counter sees a replot
+    chart->picker(7)->setSelectedPoint(3);
+    QCOMPARE(counters.take(), QVector<int>(25, 1));
+    QCOMPARE(readOut(chart, 20), expectedReadOut(3, 20));
+    // The same point again: every picker holds it, nothing is redrawn.
+    chart->picker(7)->setSelectedPoint(3);
+    QCOMPARE(counters.take(), QVector<int>(25, 0));
 }
 
 // Many samples: the curve keeps the picture of its reduced line and draws it

@@ -135,6 +135,14 @@ FILE_INFO VahStore::addFile(int code, int count, float ratio, int setBytes)
     return toFileInfo(e);
 }
 
+FILE_INFO VahStore::addFile(int code, const QByteArray &records)
+{
+    FixtureEntry e = store.addEntry(7, "2018-09-13 10:20:30");
+    store.writeDataPart(e, 0, records);
+    store.writeSibling(e, "SET", setFile(code));
+    return toFileInfo(e);
+}
+
 FILE_INFO VahStore::addTask(int code, int count, bool part0)
 {
     FixtureEntry e = store.addEntry(1, "2018-09-13 10:20:30");

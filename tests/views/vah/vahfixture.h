@@ -46,6 +46,8 @@ public:
 
     // A kind-7 entry with `count` records in part 0 and its ".SET".
     FILE_INFO addFile(int wiringCode, int count, float voltageRatio = 1.0f, int setBytes = 848);
+    // The same with the records' bytes given (vahRecords, then changed).
+    FILE_INFO addFile(int wiringCode, const QByteArray &records);
     // A task entry (kind 1) whose part 0 holds the records; `part0` false puts
     // them in part 1 instead.
     FILE_INFO addTask(int wiringCode, int count, bool part0 = true);
