@@ -109,11 +109,8 @@ int VAHTableView::readPage(int p, QVector<VahRecord> &out, uint32_t &fileSize, u
 
 bool VAHTableView::showPage(int p)
 {
-    QVector<VahRecord> read;
-    if (readPage(p, read, fileBytes, pageBytes) == 0)
-        return false; // the shown page, its number and its records stay together
-    page = p;
-    records.swap(read);
+    if (!takeViewPage(readVahRecords, storePath(), file, p, partNumber, page, records, fileBytes, pageBytes))
+        return false;
     showRecords();
     return true;
 }

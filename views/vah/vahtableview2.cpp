@@ -80,11 +80,8 @@ VAHTableView2::~VAHTableView2()
 
 bool VAHTableView2::showPage(int p)
 {
-    QVector<VahRecord> read;
-    if (readViewPage(readVahRecords, storePath(), file, read, p, partNumber, fileBytes, pageBytes) == 0)
+    if (!takeViewPage(readVahRecords, storePath(), file, p, partNumber, page, records, fileBytes, pageBytes))
         return false; // the record shown, the slider and the page stay together
-    page = p;
-    records.swap(read);
     // Back to record 0 of the new page, so the slider and the record agree.
     const QSignalBlocker block(ui->Slider);
     setSliderRange(ui->Slider, records.size());

@@ -166,14 +166,10 @@ void VAHTrendsView::setRegionalNarrowMode()
 
 bool VAHTrendsView::showPage(int p)
 {
-    QVector<VahRecord> read;
-    if (readViewPage(readVahRecords, storePath(), file, read, p, partNumber, fileBytes, pageBytes) == 0)
+    if (!takeViewPage(readVahRecords, storePath(), file, p, partNumber, page, records, fileBytes, pageBytes))
         return false; // curves, records and read-outs stay together
-    if (p < 0 && readAllLimit > 0 && read.size() > readAllLimit)
-        read.resize(readAllLimit);
-    page = p;
-    records.swap(read);
-    read = QVector<VahRecord>();
+    if (p < 0 && readAllLimit > 0 && records.size() > readAllLimit)
+        records.resize(readAllLimit);
     clearSeries();
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (VAHTrendsView::*)(), 5>{
