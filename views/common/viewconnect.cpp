@@ -12,11 +12,17 @@ void connectIfPresent(QObject *sender, const char *signal, QObject *receiver, co
 }
 } // namespace
 
+void connectViewClosingToMainWindow(QObject *view, QObject *mainWindow)
+{
+    if (view && mainWindow)
+        connectIfPresent(view, "emit_closeingSubwindow_signals(int)", mainWindow, "closeingSubwindow(int)");
+}
+
 void connectViewToMainWindow(QObject *view, QObject *mainWindow)
 {
     if (!view || !mainWindow)
         return;
-    connectIfPresent(view, "emit_closeingSubwindow_signals(int)", mainWindow, "closeingSubwindow(int)");
+    connectViewClosingToMainWindow(view, mainWindow);
     connectIfPresent(view, "emit_viewFile_signals(FILE_INFO,int,bool)", mainWindow,
                      "viewFileSlot(FILE_INFO,int,bool)");
 }

@@ -7,3 +7,5 @@
 class QObject;
 
 void connectViewToMainWindow(QObject *view, QObject *mainWindow);
+// The closing signal alone (views built without a file ask for no sibling).
+void connectViewClosingToMainWindow(QObject *view, QObject *mainWindow);

@@ -38,7 +38,7 @@ VAHTrendsView::VAHTrendsView(QWidget *parent) : QWidget(parent)
 {
     showStatusMessage(parent, tr("正在打开电参量趋势图,请稍后......"), 500);
     setupForm();
-    connectViewToMainWindow(this, parent);
+    connectViewClosingToMainWindow(this, parent);
 }
 
 VAHTrendsView::VAHTrendsView(QWidget *parent, const FILE_INFO &file) : QWidget(parent)

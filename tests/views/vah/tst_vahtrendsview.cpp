@@ -115,6 +115,7 @@ private slots:
     void noDataWithoutSettingsOrFamily();
     void pictureReportPiece();
     void englishTexts();
+    void chartWithoutFile();
 };
 
 void TestVahTrendsView::formAsBuilt()
@@ -432,6 +433,31 @@ void TestVahTrendsView::englishTexts()
     QCOMPARE(options->windowTitle(), QString("Display Options"));
     QCOMPARE(options->findChild<QCheckBox *>("checkBoxIcCF")->text(), QString("C Current CF"));
     QCoreApplication::removeTranslator(&english);
+}
+
+namespace {
+struct ChartProbe : VAHTrendsView
+{
+    using VAHTrendsView::VAHTrendsView;
+    int closingReceivers() const { return receivers(SIGNAL(emit_closeingSubwindow_signals(int))); }
+    int viewFileReceivers() const { return receivers(SIGNAL(emit_viewFile_signals(FILE_INFO, int, bool))); }
+};
+} // namespace
+
+// Built on the main window without a file: the form, and only the closing
+// signal connected.
+void TestVahTrendsView::chartWithoutFile()
+{
+    VahStore s;
+    ChartProbe chart(s.window());
+    QCOMPARE(chart.windowTitle(), QString("VAH趋势图"));
+    QCOMPARE(chart.findChildren<QwtPlot *>().size(), 25);
+    QVERIFY(!chart.displayOptions());
+    QCOMPARE(chart.closingReceivers(), 1);
+    QCOMPARE(chart.viewFileReceivers(), 0);
+    chart.setZoomMode(); // no tools: nothing happens
+    chart.showDisplayOptions();
+    QVERIFY(!chart.chart()->tools(0).zoomer);
 }
 
 QTEST_MAIN(TestVahTrendsView)
