@@ -434,11 +434,7 @@ void TestVahTableView::pictureReportPiece()
 
 void TestVahTableView::settingsMissingShortOrCode10_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("setBytes");
-    QTest::newRow("no .SET") << 2 << 0;
-    QTest::newRow("short .SET") << 2 << 300;
-    QTest::newRow("code 10") << 10 << 848;
+    addUnusableSettingsRows();
 }
 
 // No rows, the title intact; the header comes from the options.

@@ -30,6 +30,7 @@ private slots:
     void tablesOfPickedRecord();
     void sliderFollowsPages();
     void optionsChooseTables();
+    void noSettingsShowsNothing_data();
     void noSettingsShowsNothing();
     void pictureReportPiece();
 };
@@ -141,14 +142,28 @@ void TestVahTableView2::optionsChooseTables()
     QVERIFY(!ui->tableWidgetMin->isVisibleTo(b));
 }
 
+void TestVahTableView2::noSettingsShowsNothing_data()
+{
+    addUnusableSettingsRows();
+}
+
+// The time label follows the record, the value cells keep the form's texts.
 void TestVahTableView2::noSettingsShowsNothing()
 {
+    QFETCH(int, code);
+    QFETCH(int, setBytes);
     VahStore s;
-    s.window()->openingFile(s.addFile(2, 5, 1.0f, 0));
+    s.window()->openingFile(s.addFile(code, 5, 1.0f, setBytes));
     auto *b = s.view<VAHTableView2>();
     QCOMPARE(b->windowTitle(), QString("fixture | VAH | 数据列表2 2018-09-13 10:20:30"));
-    QCOMPARE(b->form()->tableWidgetMax->item(1, 1)->text(), QString("0.0000"));
-    QCOMPARE(b->form()->TextLabelDateTime->plainText(), fixtureTime(0).toString("yyyy-MM-dd hh:mm:ss.zzz"));
+    QCOMPARE(b->pageRecords().size(), 5);
+    b->form()->Slider->setValue(3);
+    QCOMPARE(b->form()->TextLabelDateTime->plainText(), fixtureTime(3).toString("yyyy-MM-dd hh:mm:ss.zzz"));
+    for (QTableWidget *t : {b->form()->tableWidgetMax, b->form()->tableWidgetAvg, b->form()->tableWidgetMin}) {
+        QCOMPARE(t->item(1, 1)->text(), QString("0.0000"));
+        QCOMPARE(t->item(8, 4)->text(), QString("0.0000"));
+        QCOMPARE(t->item(4, 1)->text(), QString("0.0000"));
+    }
 }
 
 void TestVahTableView2::pictureReportPiece()

@@ -136,6 +136,15 @@ void TestVahTrendsView::formAsBuilt()
     QCOMPARE(table->columnSpan(0, 0), 2);
     QCOMPARE(t->findChild<QwtPlot *>("qwtPlotHz")->maximumHeight(), 150);
     QVERIFY(t->findChild<QWidget *>("scrollAreaWidgetContents_2"));
+    // The 25 read-out slots, by name, in plot order.
+    const char *const quantities[25] = {"UaRms", "UbRms", "UcRms", "UnRms", "UaPk",  "UbPk",  "UcPk",
+                                        "UnPk",  "UaCF",  "UbCF",  "UcCF",  "UnCF",  "Freq",  "IaRms",
+                                        "IbRms", "IcRms", "InRms", "IaPk",  "IbPk",  "IcPk",  "InPk",
+                                        "IaCF",  "IbCF",  "IcCF",  "InCF"};
+    for (const char *q : quantities) {
+        const QByteArray slot = QByteArray("selectedPoint") + q + "_slot(int)";
+        QVERIFY2(t->metaObject()->indexOfSlot(slot) >= 0, slot.constData());
+    }
 }
 
 void TestVahTrendsView::plotsAndCurvesOfEachFamily_data()
@@ -165,9 +174,13 @@ void TestVahTrendsView::plotsAndCurvesOfEachFamily()
         QCOMPARE(readOut(chart, p), expectedReadOut(0, p, present));
         if (!present)
             continue;
+        // Phase colours: A yellow, B green, C red; N and the frequency white.
+        static const Qt::GlobalColor colours[4] = {Qt::yellow, Qt::green, Qt::red, Qt::white};
+        const QColor colour = colours[plotPhase(p) < 0 ? 3 : plotPhase(p)];
         for (int stat = 0; stat < 3; ++stat) {
             const QwtPlotCurve *c = chart->curve(p, stat);
             QVERIFY(c->isVisible());
+            QCOMPARE(c->pen().color().rgb(), colour.rgb());
             QCOMPARE(int(c->dataSize()), 600);
             QCOMPARE(c->sample(599).y(), fixtureValue(599, stat, std::max(plotPhase(p), 0), plotField(p)));
             QCOMPARE(c->sample(0).x(), timeX(0));
@@ -383,11 +396,7 @@ void TestVahTrendsView::mouseModesBeforeAndAfterTools()
 
 void TestVahTrendsView::noDataWithoutSettingsOrFamily_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("setBytes");
-    QTest::newRow("no .SET") << 2 << 0;
-    QTest::newRow("short .SET") << 2 << 500;
-    QTest::newRow("code 10") << 10 << 848;
+    addUnusableSettingsRows();
 }
 
 void TestVahTrendsView::noDataWithoutSettingsOrFamily()

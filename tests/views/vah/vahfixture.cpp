@@ -5,6 +5,7 @@
 #include "viewdispatch.h"
 
 #include <QProcess>
+#include <QtTest>
 #include <cstring>
 
 QVector<int> fixturePhases(int code)
@@ -83,6 +84,15 @@ QByteArray setFile(int code, float ratio, int size)
     ByteWriter w(848);
     w.i32(232 + 4, code).f32(232 + 140, ratio).f32(232 + 144, 1.0f);
     return w.bytes().left(size);
+}
+
+void addUnusableSettingsRows()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("setBytes");
+    QTest::newRow("no .SET") << 2 << 0;
+    QTest::newRow("short .SET") << 2 << 300;
+    QTest::newRow("code 10") << 10 << 848;
 }
 
 QStringList PromptLog::texts() const

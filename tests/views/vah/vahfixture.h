@@ -31,6 +31,10 @@ QByteArray vahRecords(int wiringCode, int count, int first = 0);
 // 848 bytes (804 without the scale block): wiring code at 236, ratio at 372.
 QByteArray setFile(int wiringCode, float voltageRatio = 1.0f, int size = 848);
 
+// Data rows (columns "code" and "setBytes") of files whose settings give no
+// wiring family: no ".SET", a short one, and wiring code 10.
+void addUnusableSettingsRows();
+
 struct PromptLog
 {
     QVector<UiPromptRequest> asked;
