@@ -212,7 +212,9 @@ void VAHTrendsView::drawAllData()
     drawCancelled = false;
     const int kept = page;
     page = -1;
-    loadPage();
+    // A failed read leaves the page shown before: then no record of the
+    // file was drawn, and the message must not say otherwise.
+    const bool read = showPage(-1);
     page = kept;
     drawProgress = nullptr;
     if (drawCancelled) {
@@ -220,10 +222,10 @@ void VAHTrendsView::drawAllData()
         return;
     }
     const qint64 inFile = fileBytes / sizeof(VahRecord);
-    const QString text =
-        records.size() < inFile
-            ? tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(records.size()).arg(inFile)
-            : tr("已经将所有数据绘制到趋势图中");
+    const qint64 drawn = read ? records.size() : 0;
+    const QString text = !read || drawn < inFile
+                             ? tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(drawn).arg(inFile)
+                             : tr("已经将所有数据绘制到趋势图中");
     UiPrompt::information(this, tr("提示"), text);
 }
 

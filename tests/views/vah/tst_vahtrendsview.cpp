@@ -4,6 +4,7 @@
 #include "cachedtrendcurve.h"
 #include "canvaspicker.h"
 #include "picreportelement.h"
+#include "records.h"
 #include "settings.h"
 #include "trendchart.h"
 #include "vahdisplayoptionsdialog.h"
@@ -106,6 +107,7 @@ private slots:
     void drawAllData();
     void drawAllDataAtTheReadLimit_data();
     void drawAllDataAtTheReadLimit();
+    void drawAllDataWhenTheReadFails();
     void pickReplotsEachPlotOnce();
     void reducedCurvesRedrawTheSame();
     void optionsHideCurvesAndPlots();
@@ -293,6 +295,21 @@ void TestVahTrendsView::drawAllDataAtTheReadLimit()
     QCOMPARE(t->pageRecords().size(), drawn);
     QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), drawn);
     QCOMPARE(s.prompts.texts().last(), said);
+    QCOMPARE(t->currentPage(), 0);
+}
+
+// A read that fails draws nothing and says so; the page shown stays.
+void TestVahTrendsView::drawAllDataWhenTheReadFails()
+{
+    VahStore s;
+    const FILE_INFO file = s.addFile(2, 700);
+    s.window()->openingFile(file);
+    auto *t = s.view<VAHTrendsView>();
+    QVERIFY(QFile::remove(dataPartPath(s.folder(), file, 0)));
+    t->drawAllData();
+    QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 700 条)"));
+    QCOMPARE(t->pageRecords().size(), 600);
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 600);
     QCOMPARE(t->currentPage(), 0);
 }
 
