@@ -498,6 +498,13 @@ void TestVahTableView::sampleTable()
     QCOMPARE(sample.tableModel()->rowCount(), 300);
     QCOMPARE(sample.tableModel()->item(0, 0)->text(), QString("14-01-03 12:00:02.000"));
     QCOMPARE(sample.tableModel()->item(4, 1)->text(), QString("1"));
+    // Without a file and options the operations do nothing.
+    QVERIFY(!sample.displayOptions() && !sample.pageNumberLabel());
+    sample.loadPage();
+    sample.pageDown();
+    sample.showDisplayOptions();
+    QCOMPARE(sample.exportAllToExcel(nullptr), QString());
+    QCOMPARE(sample.tableModel()->rowCount(), 300);
 }
 
 QTEST_MAIN(TestVahTableView)

@@ -33,6 +33,7 @@ private slots:
     void noSettingsShowsNothing_data();
     void noSettingsShowsNothing();
     void pictureReportPiece();
+    void browserWithoutFile();
 };
 
 void TestVahTableView2::formAsBuilt()
@@ -178,6 +179,22 @@ void TestVahTableView2::pictureReportPiece()
     QCOMPARE(piece.texts, QStringList({b->windowTitle(), "接线方式: " + wiringModeName(9)}));
     QCOMPARE(piece.pixmap.size(), b->form()->widget->size());
     QFile::remove(QString("report_temp/reportElement%1.dat").arg(n));
+}
+
+// The form alone: nothing read, the operations do nothing.
+void TestVahTableView2::browserWithoutFile()
+{
+    VAHTableView2 b(nullptr);
+    QCOMPARE(b.objectName(), QString("VAHTableView2"));
+    QCOMPARE(b.windowTitle(), QString("VAH数据列表2"));
+    QVERIFY(!b.displayOptions());
+    b.loadPage();
+    b.pageDown();
+    b.showDisplayOptions();
+    b.slot_displayOptionChange();
+    QCOMPARE(b.form()->TextLabelDateTime->plainText(), QString("2011-11-11 11:11:11"));
+    QCOMPARE(b.form()->tableWidgetMin->item(8, 4)->text(), QString("0.0000"));
+    QCOMPARE(b.form()->tableWidgetMin->columnSpan(4, 1), 1); // the view joins it only with a file
 }
 
 QTEST_MAIN(TestVahTableView2)
