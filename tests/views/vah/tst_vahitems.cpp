@@ -5,6 +5,7 @@
 #include "records.h"
 #include "recordtime.h"
 #include "vahdisplayoptionsdialog.h"
+#include "vahrealtimevaluessheet.h"
 #include "vahrecord.h"
 #include "wiringfamily.h"
 
@@ -40,6 +41,7 @@ private slots:
     void recordOffsets();
     void timeStampTexts();
     void optionsDialog();
+    void realtimeValuesSheet();
 };
 
 void TestVahItems::modelTooltipAndAlignment()
@@ -306,6 +308,15 @@ void TestVahItems::optionsDialog()
     d.show();
     QTest::mouseClick(d.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
     QCOMPARE(rejected.count(), 2);
+}
+
+void TestVahItems::realtimeValuesSheet()
+{
+    VAHRealtimeValuesSheet sheet;
+    QCOMPARE(sheet.objectName(), QString("VAHRealtimeValuesSheet"));
+    QCOMPARE(sheet.size(), QSize(675, 493));
+    QCOMPARE(sheet.windowTitle(), QString("VAH"));
+    QVERIFY(sheet.findChildren<QWidget *>().isEmpty());
 }
 
 QTEST_MAIN(TestVahItems)

@@ -494,6 +494,10 @@ void TestVahTableView::taskMeasurementReadsPart0()
 void TestVahTableView::sampleTable()
 {
     VAHTableView sample(nullptr);
+    QCOMPARE(sample.objectName(), QString("VAHTableView"));
+    QCOMPARE(sample.size(), QSize(633, 446));
+    QCOMPARE(sample.windowTitle(), QString("VAH数据列表"));
+    QCOMPARE(sample.findChild<QTableView *>("tableView")->baseSize(), QSize(640, 480));
     QCOMPARE(sample.tableModel()->columnCount(), 21);
     QCOMPARE(sample.tableModel()->rowCount(), 300);
     QCOMPARE(sample.tableModel()->item(0, 0)->text(), QString("14-01-03 12:00:02.000"));
