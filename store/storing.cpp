@@ -101,7 +101,8 @@ QSet<QString> usedNumbers(const QString &folder)
     return used;
 }
 
-int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile)
+int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile,
+             const QString &setupParentIn = QString())
 {
     if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
         return 0;
@@ -146,7 +147,7 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
             QFile::remove(f);
     };
     if (task && hasStorePath(setupFile)) {
-        const QString source = storeFilePath(parent, *setupFile);
+        const QString source = storeFilePath(setupParentIn.isEmpty() ? parent : slashEnded(setupParentIn), *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
         if (source.isEmpty() || sibling.isEmpty() || !copyFileReplace(source, sibling, true)) {
             removeCreated();
@@ -270,7 +271,18 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
     return storeNew(parent, list, true, setupFile);
 }
 
-int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile, const char *modified)
+int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const QString &setupParent)
+{
+    return storeNew(parent, list, true, setupFile, setupParent);
+}
+
+int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified)
+{
+    return overwriteStoredFile(parent, list, setupFile, modified, QString());
+}
+
+int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile, const char *modified,
+                        const QString &setupParent)
 {
     if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
         return 0;
@@ -289,7 +301,7 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     // Only a task has a chosen setup file beside it; for a total setup (".SET")
     // the sibling would be the content just written.
     if (e.kind == 1 && hasStorePath(setupFile)) {
-        const QString source = storeFilePath(parent, *setupFile);
+        const QString source = storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
         result = !source.isEmpty() && !sibling.isEmpty() && copyFileReplace(source, sibling, true);
     }

@@ -1,4 +1,5 @@
 #include "bytewriter.h"
+#include "currentstore.h"
 #include "instrumentsetupform.h"
 #include "limitssetupform.h"
 #include "mainwindow.h"
@@ -8,13 +9,16 @@
 #include "selectsetupdialog.h"
 #include "settings.h"
 #include "storefixture.h"
+#include "storepath.h"
 #include "taskform.h"
 #include "textfield.h"
 #include "uiprompt.h"
 #include "viewdispatch.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "ui_instrumentsetupform.h"
@@ -103,6 +107,29 @@ FILE_INFO entryFor(int kind, const QByteArray &storePath)
     return fi;
 }
 
+FILE_INFO infoOf(const FixtureEntry &e)
+{
+    FILE_INFO fi;
+    const QByteArray record = FixtureStore::record(e);
+    std::memcpy(&fi, record.constData(), sizeof fi);
+    return fi;
+}
+
+bool isZero(const FILE_INFO &fi)
+{
+    return QByteArray(reinterpret_cast<const char *>(&fi), sizeof fi) == QByteArray(sizeof fi, '\0');
+}
+
+// A measurement page that shows a stored file of the store it was opened from.
+struct ProbePage : QWidget, SubWindow
+{
+    ProbePage(QWidget *parent, const FILE_INFO &f) : QWidget(parent)
+    {
+        file = f;
+        setStorePath(parentPath());
+    }
+};
+
 QByteArray bytesOf(const QVector<Block> &blocks)
 {
     QByteArray out;
@@ -144,6 +171,15 @@ private slots:
     void openingStoredSetups();
     void storedTaskOpensDisabledWithUsableSaveDialog();
     void englishTexts();
+    void validatorsReadTheCLocale_data();
+    void validatorsReadTheCLocale();
+    void textFieldsAreBoundedInGbk_data();
+    void textFieldsAreBoundedInGbk();
+    void newFormsHoldNoEntry();
+    void taskSetupIsCopiedFromTheStoreItWasChosenIn();
+    void resavedTaskKeepsItsSetSibling();
+    void setupsOfferedOnlyWithASetSibling_data();
+    void setupsOfferedOnlyWithASetSibling();
 
 private:
     QString writeFile(const QString &rel, const QByteArray &bytes);
@@ -151,6 +187,7 @@ private:
     QString m_oldCwd;
     MainWindow *m_main = nullptr;
     QList<UiPromptRequest> m_prompts;
+    QString m_folderAnswer; // what a folder dialog answers
     std::unique_ptr<ScopedUiPromptHandler> m_handler;
 };
 
@@ -162,11 +199,17 @@ void TestSetupForms::init()
     QDir::setCurrent(m_dir->path());
     QDir().mkpath(m_dir->path() + "/MYDB/SYS");
     m_prompts.clear();
+    m_folderAnswer.clear();
     m_handler = std::make_unique<ScopedUiPromptHandler>([this](const UiPromptRequest &r) {
+        UiPromptAnswer answer;
+        if (r.kind == UiPromptRequest::ExistingDirectory) {
+            answer.path = m_folderAnswer;
+            return answer;
+        }
         // The save dialog's notice about an empty store is not what these tests look at.
         if (r.kind != UiPromptRequest::Information)
             m_prompts.append(r);
-        return UiPromptAnswer{};
+        return answer;
     });
     m_main = new MainWindow;
     storeParentPath = m_dir->path() + "/";
@@ -613,6 +656,207 @@ void TestSetupForms::englishTexts()
     TaskForm task(m_main);
     QCOMPARE(task.ui->checkBox_9->text(), QString("Power Quality"));
     m_main->setLanguage("chinese");
+}
+
+void TestSetupForms::validatorsReadTheCLocale_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nominal current") << "MeasurementSetupForm" << "lineEdit" << "12.5";
+    QTest::newRow("PT ratio") << "MeasurementSetupForm" << "lineEdit_DSPTRatio" << "0.04";
+    QTest::newRow("frequency limit") << "LimitsSetupForm" << "lineEdit_6" << "0.3";
+    QTest::newRow("swell threshold") << "LimitsSetupForm" << "lineEdit_31" << "115.5";
+    QTest::newRow("upper frequency") << "RecordingSetupForm" << "lineEdit_10" << "55.5";
+}
+
+void TestSetupForms::validatorsReadTheCLocale()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    // A user locale whose decimal point is "," and group separator is ".".
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::unique_ptr<SetupFormBase> f;
+    if (form == "MeasurementSetupForm")
+        f.reset(new MeasurementSetupForm(m_main));
+    else if (form == "LimitsSetupForm")
+        f.reset(new LimitsSetupForm(m_main));
+    else if (form == "RecordingSetupForm")
+        f.reset(new RecordingSetupForm(m_main));
+    else
+        f.reset(new InstrumentSetupForm(m_main));
+    QLocale::setDefault(QLocale::c());
+    if (auto *lim = dynamic_cast<LimitsSetupForm *>(f.get()))
+        lim->ui->comboBox->setCurrentIndex(2); // the free group unlocks the limits
+    auto *edit = f->findChild<QLineEdit *>(control);
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(edit->hasAcceptableInput());
+}
+
+void TestSetupForms::textFieldsAreBoundedInGbk_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("bytes"); // text bytes the field holds besides its NUL
+    QTest::newRow("master address") << "InstrumentSetupForm" << "lineEdit_9" << 6;
+    QTest::newRow("slave address") << "InstrumentSetupForm" << "lineEdit_12" << 8;
+    QTest::newRow("owner") << "InstrumentSetupForm" << "lineEdit" << 51;
+    QTest::newRow("monitoring position") << "MeasurementSetupForm" << "lineEdit_2" << 49;
+    QTest::newRow("task name") << "TaskForm" << "lineEdit" << 49;
+    QTest::newRow("task ID") << "TaskForm" << "lineEdit_2" << 49;
+    QTest::newRow("task remark") << "TaskForm" << "lineEdit_3" << 224; // the entry's remark is the narrower
+}
+
+void TestSetupForms::textFieldsAreBoundedInGbk()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(int, bytes);
+    std::unique_ptr<QWidget> f;
+    if (form == "InstrumentSetupForm")
+        f.reset(new InstrumentSetupForm(m_main));
+    else if (form == "MeasurementSetupForm")
+        f.reset(new MeasurementSetupForm(m_main));
+    else
+        f.reset(new TaskForm(m_main));
+    auto *edit = f->findChild<QLineEdit *>(control);
+    QVERIFY(edit && edit->validator());
+    int pos = 0;
+    const QString cjk = QString::fromUtf8("测");
+    QString fits = QString(bytes / 2, cjk.at(0)) + QString(bytes % 2, QLatin1Char('a'));
+    QString over = fits + "a";
+    QString overByCjk = QString((bytes + 2) / 2, cjk.at(0));
+    QCOMPARE(gbkLength(fits), bytes);
+    QCOMPARE(edit->validator()->validate(fits, pos), QValidator::Acceptable);
+    QCOMPARE(edit->validator()->validate(over, pos), QValidator::Invalid);
+    QCOMPARE(edit->validator()->validate(overByCjk, pos), QValidator::Invalid);
+    // Typing past the width changes nothing.
+    edit->setText(fits);
+    QTest::keyClicks(edit, "z");
+    QCOMPARE(edit->text(), fits);
+}
+
+void TestSetupForms::newFormsHoldNoEntry()
+{
+    const QList<SubWindow *> forms = {new InstrumentSetupForm(m_main), new MeasurementSetupForm(m_main),
+                                      new LimitsSetupForm(m_main), new RecordingSetupForm(m_main),
+                                      new TaskForm(m_main)};
+    for (SubWindow *f : forms) {
+        QVERIFY(isZero(f->fileInfo()));
+        QVERIFY(!f->hasSetups());
+        delete dynamic_cast<QWidget *>(f);
+    }
+}
+
+void TestSetupForms::taskSetupIsCopiedFromTheStoreItWasChosenIn()
+{
+    // The setup is chosen in store A; the task is saved into store B.
+    FixtureStore a(m_dir->path() + "/A");
+    FixtureStore b(m_dir->path() + "/B");
+    a.createSkeleton();
+    b.createSkeleton();
+    FixtureEntry setup;
+    setup.kind = 2;
+    setup.name = "setupA";
+    setup.size = 804;
+    setup = a.addEntry(setup);
+    QByteArray setupBytes(804, '\0');
+    for (int i = 0; i < setupBytes.size(); ++i)
+        setupBytes[i] = char(i * 7);
+    a.writeContent(setup, setupBytes);
+    setParentPath(a.parent());
+    TaskForm form(m_main);
+    form.selectSetupDialog()->tableView->setCurrentIndex(form.selectSetupDialog()->tableView->model()->index(0, 0));
+    form.selectSetupDialog()->reject();
+    QCOMPARE(form.ui->lineEdit_4->text(), QString("setupA"));
+    form.ui->lineEdit->setText("task");
+    form.save();
+    m_folderAnswer = b.parent();
+    form.saveDialog()->findChild<QPushButton *>("pushButton")->click(); // browse to store B
+    QCOMPARE(normalisedStoreFolder(form.saveDialog()->listedFolder()), normalisedStoreFolder(b.parent()));
+    QVERIFY(form.saveDialog()->saveNow());
+    const FILE_INFO saved = form.saveDialog()->savedEntry();
+    QVERIFY(QString::fromLatin1(saved.storePath).startsWith("MYDB/TASK/"));
+    const QString sibling = storeFilePath(b.parent(), saved, "SET");
+    QVERIFY(!sibling.isEmpty());
+    QFile f(sibling);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), setupBytes);
+    QVERIFY(m_prompts.isEmpty());
+}
+
+void TestSetupForms::resavedTaskKeepsItsSetSibling()
+{
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    setParentPath(store.parent());
+    FixtureEntry task;
+    task.kind = 1;
+    task.name = "task";
+    task.origin = 3;
+    task = store.addEntry(task);
+    ByteWriter w(440);
+    w.u32(0, 1u << 13).gbk(4, QString::fromUtf8("task")).i32(308, 1).str(362, "2026-01-02");
+    store.writeContent(task, w.bytes());
+    const QByteArray set(804, '\x05');
+    store.writeSibling(task, "SET", set);
+    TaskForm form(infoOf(task), m_main);
+    QVERIFY(!form.loadFailed());
+    form.save();
+    QVERIFY2(form.saveDialog()->saveNow(), qPrintable(m_prompts.value(0).text));
+    QCOMPARE(store.readFile(QString::fromLatin1(infoOf(task).storePath).replace(".TSK", ".SET")), set);
+    const QByteArray stored = store.readFile(QString::fromLatin1(infoOf(task).storePath));
+    QCOMPARE(stored, w.bytes()); // state, flags and date as they were
+}
+
+void TestSetupForms::setupsOfferedOnlyWithASetSibling_data()
+{
+    QTest::addColumn<int>("siblingBytes"); // -1: no sibling
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("prompts");
+    QTest::newRow("no sibling") << -1 << 0 << 0;
+    QTest::newRow("sibling") << 848 << 4 << 0;
+    QTest::newRow("total setup of the PC") << 804 << 4 << 0;
+    QTest::newRow("short sibling") << 100 << 0 << 1;
+}
+
+void TestSetupForms::setupsOfferedOnlyWithASetSibling()
+{
+    QFETCH(int, siblingBytes);
+    QFETCH(int, pages);
+    QFETCH(int, prompts);
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    setParentPath(store.parent());
+    FixtureEntry vah = store.addEntry(7, "2024-03-04 05:06:07");
+    store.writeDataPart(vah, 0, QByteArray(16, '\0'));
+    QByteArray set(qMax(siblingBytes, 0), '\0');
+    if (siblingBytes > 4)
+        set[232 + 4] = 3; // the measurement page's wiring code
+    if (siblingBytes >= 0)
+        store.writeSibling(vah, "SET", set);
+    auto *page = new ProbePage(m_main, infoOf(vah));
+    m_main->addSubWindowMaximized(page, "vah", page);
+    QCOMPARE(page->hasSetups(), siblingBytes >= 0);
+    m_main->findChild<QAction *>("actionSetups")->trigger();
+    const QList<SetupFormBase *> opened = m_main->findChildren<SetupFormBase *>();
+    QCOMPARE(opened.size(), pages);
+    QCOMPARE(m_prompts.size(), prompts);
+    for (SetupFormBase *f : opened) {
+        QVERIFY(f->isTotalSetup() && f->isViewMode());
+        QVERIFY(!f->hasSetups()); // a setup page offers none of its own
+        for (QLineEdit *e : f->saveDialog()->findChildren<QLineEdit *>())
+            QVERIFY(e->isEnabled());
+    }
+    if (pages) {
+        auto *mea = m_main->findChild<MeasurementSetupForm *>();
+        QCOMPARE(mea->ui->comboBox->currentIndex(), 3);
+        QVERIFY(!mea->ui->comboBox->isEnabled());
+    }
 }
 
 QTEST_MAIN(TestSetupForms)
