@@ -126,6 +126,18 @@ void MeasurementSetupForm::beforeCollect()
     }
 }
 
+QString MeasurementSetupForm::unacceptableOtherField() const
+{
+    // The voltage typed for "其它" must be a voltage, unless it is the stored one unchanged.
+    const QComboBox *c = ui->comboBox_2;
+    if (c->currentIndex() != kOtherVoltage || !c->lineEdit() || c->lineEdit()->hasAcceptableInput())
+        return QString();
+    if (m_loadedVoltageIndex == kOtherVoltage
+        && c->currentText().trimmed() == FieldBinder::floatText(m_loadedVoltage, Bind::FloatExact))
+        return QString();
+    return rowLabelOf(ui->comboBox_2).trimmed();
+}
+
 void MeasurementSetupForm::hideUnusedControls()
 {
     static const char *const hidden[] = {

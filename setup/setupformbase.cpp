@@ -126,7 +126,9 @@ void SetupFormBase::collectSettings()
 
 bool SetupFormBase::checkInput()
 {
-    const QString field = binder().firstUnacceptableField();
+    QString field = binder().firstUnacceptableField();
+    if (field.isEmpty())
+        field = unacceptableOtherField();
     if (field.isEmpty())
         return true;
     UiPrompt::warning(this, QCoreApplication::translate("SetupForm", "提示"),

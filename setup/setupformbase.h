@@ -69,6 +69,8 @@ protected:
     virtual void afterValidators() {}
     virtual FieldBinder binder() const = 0;
     virtual void afterLoad() {}
+    // The label of an unbound field whose input is not acceptable (empty: none).
+    virtual QString unacceptableOtherField() const { return QString(); }
     virtual void beforeCollect() {}
     QVector<Block> formBlocks() const;
     QString trText(const char *text) const;

@@ -31,7 +31,7 @@ public:
     void save() override;
     void setViewMode(bool on) override;
     void loadSettings() override;
-    bool hasSetups() override { return false; }
+    // hasSetups is the base's: a stored task shows the total setup beside it.
 
     Ui::TaskForm *ui;
     // This form's own task block and chosen setup (never shared between forms).

@@ -86,15 +86,21 @@ QByteArray limitsFixture(int group)
     return w.bytes();
 }
 
-QByteArray recordingFixture()
+// A ".REC": the 14 words of block 1, then block 2 (words 1 to 8, two of them floats).
+QByteArray recordingBytes(const QVector<int32_t> &block1, int32_t thd, int32_t highTrigger, float high,
+                          int32_t lowTrigger, float low, int32_t logging, int32_t interval, int32_t transient)
 {
     ByteWriter w(92);
-    const int32_t b1[] = {0, 3, 40, 0, 6, 1, 7, 0, 4, 1, 3, 0, 6, 1};
-    for (int i = 0; i < 14; ++i)
-        w.i32(4 * i, b1[i]);
-    w.i32(56 + 4, 12).i32(56 + 8, 0).f32(56 + 12, 49.96f).i32(56 + 16, 2).f32(56 + 20, 49.2f);
-    w.i32(56 + 24, 1).i32(56 + 28, 4).i32(56 + 32, 500);
+    for (int i = 0; i < block1.size(); ++i)
+        w.i32(4 * i, block1[i]);
+    w.i32(56 + 4, thd).i32(56 + 8, highTrigger).f32(56 + 12, high).i32(56 + 16, lowTrigger).f32(56 + 20, low);
+    w.i32(56 + 24, logging).i32(56 + 28, interval).i32(56 + 32, transient);
     return w.bytes();
+}
+
+QByteArray recordingFixture()
+{
+    return recordingBytes({0, 3, 40, 0, 6, 1, 7, 0, 4, 1, 3, 0, 6, 1}, 12, 0, 49.96f, 2, 49.2f, 1, 4, 500);
 }
 
 FILE_INFO entryFor(int kind, const QByteArray &storePath)
@@ -148,6 +154,8 @@ private slots:
     void cleanup();
     void measurementRoundTripIsByteExact();
     void newMeasurementFormCollects();
+    void newFormCollects_data();
+    void newFormCollects();
     void formModes_data();
     void formModes();
     void editedValuesAreStored();
@@ -176,6 +184,7 @@ private slots:
     void textFieldsAreBoundedInGbk_data();
     void textFieldsAreBoundedInGbk();
     void newFormsHoldNoEntry();
+    void otherNominalVoltageMustBeAVoltage();
     void taskSetupIsCopiedFromTheStoreItWasChosenIn();
     void resavedTaskKeepsItsSetSibling();
     void setupsOfferedOnlyWithASetSibling_data();
@@ -255,6 +264,52 @@ void TestSetupForms::newMeasurementFormCollects()
     QVERIFY(form.ui->widget_13->isHidden() && form.ui->label_51->isHidden());
     QVERIFY(!form.ui->widget_1->isHidden());
     QCOMPARE(form.ui->widget->minimumHeight(), 652);
+}
+
+void TestSetupForms::newFormCollects_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("expected");
+    ByteWriter ins(232);
+    ins.str(68, "2000-01-01").str(79, "00:00:00");
+    ins.i32(104 + 4, 50).i32(104 + 8, 600).str(104 + 12, "192.168.1.65").str(104 + 28, "255.255.255.0");
+    ins.str(104 + 44, "192.168.1.4").i32(104 + 60, 2345).str(104 + 64, "192.168.1.7").str(104 + 80, "192.0.2.10");
+    ins.i32(104 + 96, 2345);
+    QTest::newRow("INS") << 3 << ins.bytes();
+    // Word 0, then the preset: codes and counts as int32, the rest as float32.
+    ByteWriter lim(204);
+    const float b1[] = {7, 7, 95, 7, 7, 0.5f, 0.5f, 95, 0.2f, 0.2f};
+    for (int i = 0; i < 10; ++i)
+        lim.f32(8 + 4 * i, b1[i]);
+    const float b2[] = {4, 95, 2, 1, 95, 1, 0.8f, 95, 0.8f};
+    for (int i = 0; i < 9; ++i)
+        lim.f32(48 + 4 + 4 * i, b2[i]);
+    const float b3[] = {5, 95, 5, 0, 4, 95, 4, 0, 2, 95, 2};
+    for (int i = 0; i < 11; ++i)
+        if (i != 3 && i != 7)
+            lim.f32(92 + 4 + 4 * i, b3[i]);
+    lim.f32(140 + 8, 110).f32(140 + 12, 2).i32(140 + 16, 10).f32(140 + 24, 90).f32(140 + 28, 2).i32(140 + 32, 10);
+    lim.f32(140 + 36, 10).f32(140 + 40, 2).i32(140 + 44, 10);
+    lim.i32(188 + 4, 5).f32(188 + 8, 120).f32(188 + 12, 2);
+    QTest::newRow("LIM") << 5 << lim.bytes();
+    QTest::newRow("REC") << 6
+                         << recordingBytes({0, 2, 20, 1, 5, 1, 5, 1, 3, 1, 2, 1, 5, 1}, 10, 1, 50.5f, 1, 49.5f, 0, 2, 400);
+}
+
+void TestSetupForms::newFormCollects()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, expected);
+    std::unique_ptr<SetupFormBase> form;
+    if (kind == 3)
+        form.reset(new InstrumentSetupForm(m_main));
+    else if (kind == 5)
+        form.reset(new LimitsSetupForm(m_main));
+    else
+        form.reset(new RecordingSetupForm(m_main));
+    std::memset(form->blocks().get(), 0x5a, sizeof(SetupBlockSet)); // whatever the blocks held before
+    form->collectSettings();
+    QCOMPARE(bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))), expected);
 }
 
 void TestSetupForms::formModes_data()
@@ -752,6 +807,23 @@ void TestSetupForms::newFormsHoldNoEntry()
     }
 }
 
+void TestSetupForms::otherNominalVoltageMustBeAVoltage()
+{
+    MeasurementSetupForm form(m_main);
+    form.ui->comboBox_2->setCurrentIndex(6); // "其它": the voltage is typed
+    QVERIFY(form.ui->comboBox_2->isEditable());
+    form.save();
+    QVERIFY(!form.saveDialog()->isVisible());
+    QCOMPARE(m_prompts.size(), 1);
+    QVERIFY(m_prompts.last().text.contains(QString::fromUtf8("标称电压")));
+    QTest::keyClicks(form.ui->comboBox_2->lineEdit(), "400.5");
+    form.save();
+    QVERIFY(form.saveDialog()->isVisible());
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(form.blocks()->mea1.nominalVoltageIndex, 6);
+    QCOMPARE(form.blocks()->mea1.nominalVoltage, 400.5f);
+}
+
 void TestSetupForms::taskSetupIsCopiedFromTheStoreItWasChosenIn()
 {
     // The setup is chosen in store A; the task is saved into store B.
@@ -806,6 +878,7 @@ void TestSetupForms::resavedTaskKeepsItsSetSibling()
     store.writeSibling(task, "SET", set);
     TaskForm form(infoOf(task), m_main);
     QVERIFY(!form.loadFailed());
+    QVERIFY(form.hasSetups()); // "查看设置" shows the task's total setup
     form.save();
     QVERIFY2(form.saveDialog()->saveNow(), qPrintable(m_prompts.value(0).text));
     QCOMPARE(store.readFile(QString::fromLatin1(infoOf(task).storePath).replace(".TSK", ".SET")), set);
