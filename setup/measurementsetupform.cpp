@@ -46,7 +46,9 @@ constexpr int kOtherVoltage = 6;
 
 } // namespace
 
-MeasurementSetupForm::MeasurementSetupForm(QWidget *parent) : SetupFormBase(parent, kTexts), ui(new Ui::MeasurementSetupForm)
+// A new measurement setup shows its opening message untranslated.
+MeasurementSetupForm::MeasurementSetupForm(QWidget *parent)
+    : SetupFormBase(parent, kTexts, false), ui(new Ui::MeasurementSetupForm)
 {
     build();
     finishNewForm();

@@ -28,6 +28,7 @@
 #include "ui_taskform.h"
 
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -156,6 +157,9 @@ private slots:
     void newMeasurementFormCollects();
     void newFormCollects_data();
     void newFormCollects();
+    void hiddenRows_data();
+    void hiddenRows();
+    void newTaskCollects();
     void formModes_data();
     void formModes();
     void editedValuesAreStored();
@@ -310,6 +314,60 @@ void TestSetupForms::newFormCollects()
     std::memset(form->blocks().get(), 0x5a, sizeof(SetupBlockSet)); // whatever the blocks held before
     form->collectSettings();
     QCOMPARE(bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))), expected);
+}
+
+void TestSetupForms::hiddenRows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("shown");  // titles and rows left visible in the column
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<int>("columnHeight");
+    QTest::newRow("INS") << 3 << 32 << 0 << 999;
+    QTest::newRow("MEA") << 4 << 22 << 62 << 652; // sections 3, 5, 6 and 7 hidden
+    QTest::newRow("LIM") << 5 << 59 << 3 << 1829; // the meter-error section hidden
+    QTest::newRow("REC") << 6 << 24 << 0 << 744;
+}
+
+void TestSetupForms::hiddenRows()
+{
+    QFETCH(int, kind);
+    QFETCH(int, shown);
+    QFETCH(int, hidden);
+    QFETCH(int, columnHeight);
+    std::unique_ptr<SetupFormBase> form;
+    if (kind == 3)
+        form.reset(new InstrumentSetupForm(m_main));
+    else if (kind == 4)
+        form.reset(new MeasurementSetupForm(m_main));
+    else if (kind == 5)
+        form.reset(new LimitsSetupForm(m_main));
+    else
+        form.reset(new RecordingSetupForm(m_main));
+    auto *column = form->findChild<QWidget *>("widget");
+    QVERIFY(column);
+    int visible = 0, invisible = 0;
+    for (QWidget *w : column->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        (w->isHidden() ? invisible : visible)++;
+    QCOMPARE(visible, shown);
+    QCOMPARE(invisible, hidden);
+    QCOMPARE(column->minimumHeight(), columnHeight);
+    QCOMPARE(form->size(), QSize(800, 600));
+    QCOMPARE(form->minimumSize(), QSize(800, 600));
+    QCOMPARE(form->maximumSize(), QSize(800, 600));
+}
+
+void TestSetupForms::newTaskCollects()
+{
+    TaskForm form(m_main);
+    QCOMPARE(form.ui->lineEdit_7->text(), QString::fromUtf8("未完成"));
+    QCOMPARE(form.windowTitle(), QString::fromUtf8("新建任务"));
+    QCOMPARE(form.saveDialog()->saveKind(), 5);
+    QCOMPARE(form.size(), QSize(800, 466));
+    form.collectTask();
+    ByteWriter w(440);
+    w.u32(0, 1).i32(304, 1).str(362, form.ui->dateEdit_2->date().toString("yyyy-MM-dd").toLatin1()).i32(432, 2);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.taskBlock()), 440), w.bytes());
+    QCOMPARE(form.ui->dateEdit_2->date(), QDate(2000, 1, 1));
 }
 
 void TestSetupForms::formModes_data()
@@ -704,6 +762,13 @@ void TestSetupForms::englishTexts()
     m_main->setLanguage("english");
     MeasurementSetupForm mea(m_main);
     QCOMPARE(mea.windowTitle(), QString("New Measurement Setup"));
+    // The one opening message left untranslated; the stored form's is translated.
+    QCOMPARE(m_main->statusBar()->currentMessage(), QString::fromUtf8("正在打开测量设置,请稍后......"));
+    writeFile("MYDB/SETTING/00000004/00000001.MEA", measurementFixture());
+    MeasurementSetupForm stored(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, false);
+    QCOMPARE(m_main->statusBar()->currentMessage(), QString("Is opening Measurement Setup, please wait later ......"));
+    InstrumentSetupForm ins(m_main);
+    QCOMPARE(m_main->statusBar()->currentMessage(), QString("Is opening instrument setting ......"));
     QCOMPARE(mea.ui->label_6->text(), QString("Wiring"));
     QCOMPARE(mea.ui->comboBox->itemText(2), QString::fromUtf8("3φW~E"));
     LimitsSetupForm lim(m_main);
