@@ -137,6 +137,18 @@ struct ProbePage : QWidget, SubWindow
     }
 };
 
+// A new form of a file kind: 1 task, 3 instrument, 4 measurement, 5 limits, 6 recording.
+QWidget *newFormOfKind(int kind, QWidget *parent)
+{
+    switch (kind) {
+    case 1: return new TaskForm(parent);
+    case 3: return new InstrumentSetupForm(parent);
+    case 4: return new MeasurementSetupForm(parent);
+    case 5: return new LimitsSetupForm(parent);
+    default: return new RecordingSetupForm(parent);
+    }
+}
+
 QByteArray bytesOf(const QVector<Block> &blocks)
 {
     QByteArray out;
@@ -304,13 +316,8 @@ void TestSetupForms::newFormCollects()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, expected);
-    std::unique_ptr<SetupFormBase> form;
-    if (kind == 3)
-        form.reset(new InstrumentSetupForm(m_main));
-    else if (kind == 5)
-        form.reset(new LimitsSetupForm(m_main));
-    else
-        form.reset(new RecordingSetupForm(m_main));
+    std::unique_ptr<QWidget> widget(newFormOfKind(kind, m_main));
+    auto *form = dynamic_cast<SetupFormBase *>(widget.get());
     std::memset(form->blocks().get(), 0x5a, sizeof(SetupBlockSet)); // whatever the blocks held before
     form->collectSettings();
     QCOMPARE(bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))), expected);
@@ -334,15 +341,7 @@ void TestSetupForms::hiddenRows()
     QFETCH(int, shown);
     QFETCH(int, hidden);
     QFETCH(int, columnHeight);
-    std::unique_ptr<SetupFormBase> form;
-    if (kind == 3)
-        form.reset(new InstrumentSetupForm(m_main));
-    else if (kind == 4)
-        form.reset(new MeasurementSetupForm(m_main));
-    else if (kind == 5)
-        form.reset(new LimitsSetupForm(m_main));
-    else
-        form.reset(new RecordingSetupForm(m_main));
+    std::unique_ptr<QWidget> form(newFormOfKind(kind, m_main));
     auto *column = form->findChild<QWidget *>("widget");
     QVERIFY(column);
     int visible = 0, invisible = 0;
@@ -780,32 +779,24 @@ void TestSetupForms::englishTexts()
 
 void TestSetupForms::validatorsReadTheCLocale_data()
 {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("nominal current") << "MeasurementSetupForm" << "lineEdit" << "12.5";
-    QTest::newRow("PT ratio") << "MeasurementSetupForm" << "lineEdit_DSPTRatio" << "0.04";
-    QTest::newRow("frequency limit") << "LimitsSetupForm" << "lineEdit_6" << "0.3";
-    QTest::newRow("swell threshold") << "LimitsSetupForm" << "lineEdit_31" << "115.5";
-    QTest::newRow("upper frequency") << "RecordingSetupForm" << "lineEdit_10" << "55.5";
+    QTest::newRow("nominal current") << 4 << "lineEdit" << "12.5";
+    QTest::newRow("PT ratio") << 4 << "lineEdit_DSPTRatio" << "0.04";
+    QTest::newRow("frequency limit") << 5 << "lineEdit_6" << "0.3";
+    QTest::newRow("swell threshold") << 5 << "lineEdit_31" << "115.5";
+    QTest::newRow("upper frequency") << 6 << "lineEdit_10" << "55.5";
 }
 
 void TestSetupForms::validatorsReadTheCLocale()
 {
-    QFETCH(QString, form);
+    QFETCH(int, kind);
     QFETCH(QString, control);
     QFETCH(QString, typed);
     // A user locale whose decimal point is "," and group separator is ".".
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    std::unique_ptr<SetupFormBase> f;
-    if (form == "MeasurementSetupForm")
-        f.reset(new MeasurementSetupForm(m_main));
-    else if (form == "LimitsSetupForm")
-        f.reset(new LimitsSetupForm(m_main));
-    else if (form == "RecordingSetupForm")
-        f.reset(new RecordingSetupForm(m_main));
-    else
-        f.reset(new InstrumentSetupForm(m_main));
+    std::unique_ptr<QWidget> f(newFormOfKind(kind, m_main));
     QLocale::setDefault(QLocale::c());
     if (auto *lim = dynamic_cast<LimitsSetupForm *>(f.get()))
         lim->ui->comboBox->setCurrentIndex(2); // the free group unlocks the limits
@@ -819,30 +810,24 @@ void TestSetupForms::validatorsReadTheCLocale()
 
 void TestSetupForms::textFieldsAreBoundedInGbk_data()
 {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("bytes"); // text bytes the field holds besides its NUL
-    QTest::newRow("master address") << "InstrumentSetupForm" << "lineEdit_9" << 6;
-    QTest::newRow("slave address") << "InstrumentSetupForm" << "lineEdit_12" << 8;
-    QTest::newRow("owner") << "InstrumentSetupForm" << "lineEdit" << 51;
-    QTest::newRow("monitoring position") << "MeasurementSetupForm" << "lineEdit_2" << 49;
-    QTest::newRow("task name") << "TaskForm" << "lineEdit" << 49;
-    QTest::newRow("task ID") << "TaskForm" << "lineEdit_2" << 49;
-    QTest::newRow("task remark") << "TaskForm" << "lineEdit_3" << 224; // the entry's remark is the narrower
+    QTest::newRow("master address") << 3 << "lineEdit_9" << 6;
+    QTest::newRow("slave address") << 3 << "lineEdit_12" << 8;
+    QTest::newRow("owner") << 3 << "lineEdit" << 51;
+    QTest::newRow("monitoring position") << 4 << "lineEdit_2" << 49;
+    QTest::newRow("task name") << 1 << "lineEdit" << 49;
+    QTest::newRow("task ID") << 1 << "lineEdit_2" << 49;
+    QTest::newRow("task remark") << 1 << "lineEdit_3" << 224; // the entry's remark is the narrower
 }
 
 void TestSetupForms::textFieldsAreBoundedInGbk()
 {
-    QFETCH(QString, form);
+    QFETCH(int, kind);
     QFETCH(QString, control);
     QFETCH(int, bytes);
-    std::unique_ptr<QWidget> f;
-    if (form == "InstrumentSetupForm")
-        f.reset(new InstrumentSetupForm(m_main));
-    else if (form == "MeasurementSetupForm")
-        f.reset(new MeasurementSetupForm(m_main));
-    else
-        f.reset(new TaskForm(m_main));
+    std::unique_ptr<QWidget> f(newFormOfKind(kind, m_main));
     auto *edit = f->findChild<QLineEdit *>(control);
     QVERIFY(edit && edit->validator());
     int pos = 0;
@@ -862,13 +847,11 @@ void TestSetupForms::textFieldsAreBoundedInGbk()
 
 void TestSetupForms::newFormsHoldNoEntry()
 {
-    const QList<SubWindow *> forms = {new InstrumentSetupForm(m_main), new MeasurementSetupForm(m_main),
-                                      new LimitsSetupForm(m_main), new RecordingSetupForm(m_main),
-                                      new TaskForm(m_main)};
-    for (SubWindow *f : forms) {
-        QVERIFY(isZero(f->fileInfo()));
-        QVERIFY(!f->hasSetups());
-        delete dynamic_cast<QWidget *>(f);
+    for (int kind : {1, 3, 4, 5, 6}) {
+        std::unique_ptr<QWidget> form(newFormOfKind(kind, m_main));
+        auto *page = dynamic_cast<SubWindow *>(form.get());
+        QVERIFY(isZero(page->fileInfo()));
+        QVERIFY(!page->hasSetups());
     }
 }
 
