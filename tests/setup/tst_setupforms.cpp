@@ -628,6 +628,17 @@ void TestSetupForms::taskRoundTripKeepsStateAndUnusedBits()
     QCOMPARE(form.ui->lineEdit_7->text(), QString::fromUtf8("已完成"));
     QCOMPARE(form.ui->dateEdit_2->date(), QDate(2026, 5, 4));
     QVERIFY(form.ui->checkBox_13->isChecked() && !form.ui->checkBox->isChecked());
+    // Loading asks the main window for the views of the task's measurements, by kind.
+    QSignalSpy asked(&form, SIGNAL(emit_OpenTaskMeasureForm(int, FILE_INFO)));
+    ByteWriter flagged = w;
+    flagged.u32(0, (1u << 1) | (1u << 7) | (1u << 8));
+    writeFile("MYDB/TASK/00000002.TSK", flagged.bytes());
+    form.loadSettings();
+    QCOMPARE(asked.count(), 3);
+    QCOMPARE(QList<int>({asked[0][0].toInt(), asked[1][0].toInt(), asked[2][0].toInt()}), QList<int>({8, 13, 15}));
+    QCOMPARE(QByteArray(asked[0][1].value<FILE_INFO>().storePath), QByteArray("MYDB/TASK/00000002.TSK"));
+    writeFile("MYDB/TASK/00000002.TSK", w.bytes());
+    form.loadSettings();
     form.collectTask();
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.taskBlock()), 440), w.bytes());
     // A long task name goes into the 12-byte entry name cut on a character boundary.
@@ -662,6 +673,13 @@ void TestSetupForms::selectionMapsRowsAfterSorting()
         added << store.addEntry(e);
     }
     SelectSetupDialog dialog(m_main);
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("设置选择"));
+    QCOMPARE(dialog.size(), QSize(715, 520));
+    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog.tableView->columnWidth(0), 100);
+    QCOMPARE(dialog.tableView->columnWidth(2), 150);
+    QCOMPARE(dialog.tableView->columnWidth(4), 600);
+    QCOMPARE(dialog.tableView->model()->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("大小(KB)"));
     QCOMPARE(dialog.tableView->model()->rowCount(), 3);
     QVERIFY(dialog.tableView->isColumnHidden(5));
     QCOMPARE(dialog.tableView->model()->index(1, 3).data().toInt(), 1); // 1804 bytes show as 1 KB
