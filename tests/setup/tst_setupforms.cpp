@@ -149,6 +149,18 @@ QWidget *newFormOfKind(int kind, QWidget *parent)
     }
 }
 
+// A form of a stored settings file of kind 3 to 6.
+SetupFormBase *storedFormOfKind(int kind, const FILE_INFO &entry, QWidget *parent, bool total = false,
+                                SharedSetupBlocks blocks = nullptr)
+{
+    switch (kind) {
+    case 3: return new InstrumentSetupForm(entry, parent, total, blocks);
+    case 4: return new MeasurementSetupForm(entry, parent, total, blocks);
+    case 5: return new LimitsSetupForm(entry, parent, total, blocks);
+    default: return new RecordingSetupForm(entry, parent, total, blocks);
+    }
+}
+
 QByteArray bytesOf(const QVector<Block> &blocks)
 {
     QByteArray out;
@@ -169,6 +181,8 @@ private slots:
     void newMeasurementFormCollects();
     void newFormCollects_data();
     void newFormCollects();
+    void savedDefaultsReopenAcceptable_data();
+    void savedDefaultsReopenAcceptable();
     void hiddenRows_data();
     void hiddenRows();
     void newTaskCollects();
@@ -323,6 +337,45 @@ void TestSetupForms::newFormCollects()
     QCOMPARE(bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))), expected);
 }
 
+void TestSetupForms::savedDefaultsReopenAcceptable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("INS") << 3;
+    QTest::newRow("MEA") << 4;
+    QTest::newRow("LIM") << 5;
+    QTest::newRow("REC") << 6;
+}
+
+void TestSetupForms::savedDefaultsReopenAcceptable()
+{
+    // A file saved from a new form shows every value in a form its field's
+    // validator accepts ("7.0" in a percentage, "1.0" in a ratio).
+    QFETCH(int, kind);
+    std::unique_ptr<QWidget> fresh(newFormOfKind(kind, m_main));
+    auto *form = dynamic_cast<SetupFormBase *>(fresh.get());
+    form->collectSettings();
+    const QString ext = QStringList{"", "", "SET", "INS", "MEA", "LIM", "REC"}.at(kind);
+    const QByteArray rel = QStringLiteral("MYDB/SETTING/%1/00000001.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
+    writeFile(QString::fromLatin1(rel), bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))));
+    std::unique_ptr<SetupFormBase> stored(storedFormOfKind(kind, entryFor(kind, rel), m_main));
+    int checked = 0;
+    for (QLineEdit *e : stored->findChildren<QLineEdit *>()) {
+        if (!e->validator() || !e->isVisibleTo(stored.get()) || stored->saveDialog()->isAncestorOf(e))
+            continue;
+        QVERIFY2(e->hasAcceptableInput(), qPrintable(e->objectName() + " " + e->text()));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+    // Typing the shown value again is possible too.
+    if (kind == 5) {
+        auto *lim = static_cast<LimitsSetupForm *>(stored.get());
+        lim->ui->comboBox->setCurrentIndex(2);
+        lim->ui->lineEdit_3->clear();
+        QTest::keyClicks(lim->ui->lineEdit_3, "95.0");
+        QCOMPARE(lim->ui->lineEdit_3->text(), QString("95.0"));
+    }
+}
+
 void TestSetupForms::hiddenRows_data()
 {
     QTest::addColumn<int>("kind");
@@ -469,14 +522,10 @@ void TestSetupForms::singleFileRoundTrips()
     SharedSetupBlocks blocks = newSetupBlocks();
     if (kind == 2) {
         QCOMPARE(loadSetupFile(storeParentPath + rel, SaveTotal, *blocks), SetupLoad::Ok);
-        forms << new InstrumentSetupForm(entry, m_main, true, blocks) << new MeasurementSetupForm(entry, m_main, true, blocks)
-              << new LimitsSetupForm(entry, m_main, true, blocks) << new RecordingSetupForm(entry, m_main, true, blocks);
-    } else if (kind == 3) {
-        forms << new InstrumentSetupForm(entry, m_main, false);
-    } else if (kind == 5) {
-        forms << new LimitsSetupForm(entry, m_main, false);
+        for (int page = 3; page <= 6; ++page)
+            forms << storedFormOfKind(page, entry, m_main, true, blocks);
     } else {
-        forms << new RecordingSetupForm(entry, m_main, false);
+        forms << storedFormOfKind(kind, entry, m_main);
     }
     for (SetupFormBase *f : forms) {
         QVERIFY(!f->loadFailed());
