@@ -188,6 +188,8 @@ private slots:
     void newTaskCollects();
     void formModes_data();
     void formModes();
+    void fourModesOfEveryForm_data();
+    void fourModesOfEveryForm();
     void editedValuesAreStored();
     void refusedSaveNamesTheField();
     void shortFileOpensNoValues();
@@ -453,6 +455,51 @@ void TestSetupForms::formModes()
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(form->saveDialog()->saveKind(), saveKind);
     QCOMPARE(form->blocks()->mea1.wiringCode == 2, reads);
+}
+
+void TestSetupForms::fourModesOfEveryForm_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("total");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("saveKind");
+    QTest::addColumn<bool>("reads");
+    const struct { int kind; const char *name; int saveKind; } forms[] = {
+        {3, "仪器设置", 0}, {4, "测量设置", 1}, {5, "越限设置", 2}, {6, "记录设置", 3}};
+    for (const auto &f : forms) {
+        const QString name = QString::fromUtf8(f.name);
+        const QByteArray tag = QByteArray::number(f.kind);
+        QTest::newRow(tag + " new") << f.kind << false << false << QString::fromUtf8("新建") + name << f.saveKind << false;
+        QTest::newRow(tag + " new page") << f.kind << false << true << QString::fromUtf8("新建总设置 | ") + name << 4 << false;
+        QTest::newRow(tag + " stored") << f.kind << true << false << name << f.saveKind << true;
+        QTest::newRow(tag + " stored page") << f.kind << true << true << QString::fromUtf8("总设置 | ") + name << 4 << false;
+    }
+}
+
+void TestSetupForms::fourModesOfEveryForm()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, stored);
+    QFETCH(bool, total);
+    QFETCH(QString, title);
+    QFETCH(int, saveKind);
+    QFETCH(bool, reads);
+    // No file in the store: a form that reads its file says it cannot.
+    std::unique_ptr<QWidget> widget;
+    if (stored)
+        widget.reset(storedFormOfKind(kind, entryFor(kind, "MYDB/SETTING/00000009/00000009.INS"), m_main, total));
+    else
+        widget.reset(newFormOfKind(kind, m_main));
+    auto *form = dynamic_cast<SetupFormBase *>(widget.get());
+    if (!stored)
+        form->setTotalSetup(total);
+    QCOMPARE(form->windowTitle(), title);
+    QCOMPARE(form->saveDialog()->saveKind(), saveKind);
+    QCOMPARE(form->isTotalSetup(), total);
+    QCOMPARE(form->isViewMode(), stored);
+    QCOMPARE(form->loadFailed(), reads);
+    QCOMPARE(m_prompts.size(), reads ? 1 : 0);
 }
 
 void TestSetupForms::editedValuesAreStored()
