@@ -2,6 +2,7 @@
 
 #include "arrowsymbol.h"
 #include "plotlook.h"
+#include "timescaledraw.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -211,7 +212,7 @@ void CanvasPicker::moveCursor(Replot replot, bool emitSignal)
         unsigned(selectedPoint) >= selectedCurve->dataSize())
         return;
     const double x = selectedCurve->data() ? selectedCurve->sample(size_t(selectedPoint)).x() : 0.0;
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(qint64(x), Qt::LocalTime);
+    const QDateTime t = localTimeOfMsecs(x);
     bool moved =
         placeMarker(cursorMarker, QPointF(x, 0.0), QwtText(t.toString(QStringLiteral("MM-dd hh:mm:ss.zzz"))));
     moved = updateArrows(selectedPoint) || moved;

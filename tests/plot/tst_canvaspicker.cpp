@@ -102,6 +102,11 @@ void TestCanvasPicker::constructorSetsUpCanvas()
     // The first curve is picked at sample 0 from the start.
     QVERIFY(picker->isSelectedPoint(0));
     QCOMPARE(markers[0]->label().text(), QString("01-01 08:00:00.000"));
+    // A time a damaged record may hold: the line moves, without a label.
+    f.curves[0]->setSamples(QVector<double>{0, 1e300, 200}, QVector<double>{1, 2, 3});
+    picker->setSelectedPoint(1);
+    QCOMPARE(markers[0]->xValue(), 1e300);
+    QVERIFY(markers[0]->label().text().isEmpty());
 }
 
 void TestCanvasPicker::pressPicksWithinTwentyPixels_data()

@@ -469,6 +469,9 @@ void TestPlotTools::trackerTexts()
     QCOMPARE(text.borderPen().color(), QColor(Qt::blue));
     QCOMPARE(text.borderRadius(), 6.0);
     QCOMPARE(text.backgroundBrush().color(), QColor(0, 0, 255, 170));
+    // No date for an x that is no record time.
+    QCOMPARE(picker.trackerTextF(QPointF(qQNaN(), 2.0)).text(), QString("2.0000"));
+    QCOMPARE(picker.trackerTextF(QPointF(1e300, 2.0)).text(), QString("2.0000"));
     picker.timeAxis = false;
     QCOMPARE(picker.trackerTextF(QPointF(5e12, -1.5)).text(), QString("-1.5000"));
     QCOMPARE(barValueText(2.5), QString("value=2.5000"));
