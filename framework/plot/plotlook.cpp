@@ -111,12 +111,17 @@ QColor curveColor(int qtColor)
 void createCurve(QwtPlot *plot, QwtPlotCurve *&curve, int qtColor)
 {
     curve = new TrendCurve;
+    setCurveLook(curve, qtColor);
+    curve->attach(plot);
+}
+
+void setCurveLook(QwtPlotCurve *curve, int qtColor)
+{
     curve->setStyle(QwtPlotCurve::Lines);
     curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
     QColor colour = curveColor(qtColor);
     colour.setAlpha(150);
     curve->setPen(colour, 2, Qt::SolidLine);
-    curve->attach(plot);
 }
 
 void setCurveSamples(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y)

@@ -119,14 +119,23 @@ void TestPlotLook::lookSettings()
     QVERIFY(plot.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Floating));
     QVERIFY(plot.axisEnabled(QwtPlot::xBottom));
 
+    const auto checkLook = [](const QwtPlotCurve *curve, const QColor &colour) {
+        QCOMPARE(curve->style(), QwtPlotCurve::Lines);
+        QVERIFY(curve->testRenderHint(QwtPlotItem::RenderAntialiased));
+        QCOMPARE(curve->pen().widthF(), 2.0);
+        QCOMPARE(curve->pen().style(), Qt::SolidLine);
+        QCOMPARE(curve->pen().color(), colour);
+    };
     QwtPlotCurve *curve = nullptr;
     createCurve(&plot, curve, 8);
     QVERIFY(curve->title().isEmpty());
-    QCOMPARE(curve->style(), QwtPlotCurve::Lines);
-    QVERIFY(curve->testRenderHint(QwtPlotItem::RenderAntialiased));
-    QCOMPARE(curve->pen().widthF(), 2.0);
-    QCOMPARE(curve->pen().color(), QColor(0, 255, 0, 150));
     QCOMPARE(curve->plot(), &plot);
+    checkLook(curve, QColor(0, 255, 0, 150));
+    // The same look on a curve of another class, which stays detached.
+    QwtPlotCurve own;
+    setCurveLook(&own, Qt::yellow);
+    checkLook(&own, QColor(255, 255, 0, 150));
+    QVERIFY(!own.plot());
 }
 
 void TestPlotLook::plotWithoutTimeAxisHidesIt()
