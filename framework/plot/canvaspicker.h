@@ -20,7 +20,6 @@ public:
     explicit CanvasPicker(QwtPlot *plot);
 
     void createArrowMarkers(bool enable);
-    void setSelectedPoint(const int &index);
     bool isSelectedPoint(int index) const { return index == selectedPoint; }
     void refreshCursor();
 
@@ -28,6 +27,10 @@ public:
     const QwtPlot *plot() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    // Follows another plot's pick: the first curve at index.
+    void setSelectedPoint(const int &index);
 
 signals:
     void selectedPoint_signals(int index);

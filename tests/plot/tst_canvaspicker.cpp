@@ -252,9 +252,10 @@ void TestCanvasPicker::pickOnAnotherPlotReplotsEachOnce()
         layout->addWidget(&plots[k]);
         pickers[k] = new CanvasPicker(&plots[k]);
     }
+    // setSelectedPoint is a slot of the meta-object: views may connect by name.
     for (int k = 0; k < 2; ++k)
-        connect(pickers[k], &CanvasPicker::selectedPoint_signals, pickers[1 - k],
-                &CanvasPicker::setSelectedPoint);
+        QVERIFY(connect(pickers[k], SIGNAL(selectedPoint_signals(int)), pickers[1 - k],
+                        SLOT(setSelectedPoint(int))));
     window.resize(600, 400);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
