@@ -3,6 +3,7 @@
 #include "harmoxscaledraw.h"
 #include "plotlook.h"
 #include "recordslider.h"
+#include "timescaledraw.h"
 #include "trendcurve.h"
 #include "trendseries.h"
 
@@ -12,6 +13,7 @@
 #include <qwt_plot_layout.h>
 #include <qwt_plot_multi_barchart.h>
 #include <qwt_scale_engine.h>
+#include <qwt_scale_widget.h>
 #include <qwt_slider.h>
 
 #include <QRandomGenerator>
@@ -118,6 +120,15 @@ void TestPlotLook::lookSettings()
     QVERIFY(plot.axisScaleEngine(QwtPlot::yLeft)->testAttribute(QwtScaleEngine::Floating));
     QVERIFY(plot.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Floating));
     QVERIFY(plot.axisEnabled(QwtPlot::xBottom));
+    QVERIFY(plot.axisAutoScale(QwtPlot::xBottom));
+    QVERIFY(plot.axisAutoScale(QwtPlot::yLeft));
+    QVERIFY(dynamic_cast<const TimeScaleDraw *>(plot.axisScaleDraw(QwtPlot::xBottom)));
+    QCOMPARE(plot.axisScaleDraw(QwtPlot::xBottom)->labelAlignment(), Qt::AlignLeft | Qt::AlignBottom);
+    int start = -1, end = -1;
+    const QwtScaleWidget *axis = plot.axisWidget(QwtPlot::xBottom);
+    axis->getMinBorderDist(start, end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, QFontMetrics(axis->font()).height() / 2);
 
     const auto checkLook = [](const QwtPlotCurve *curve, const QColor &colour) {
         QCOMPARE(curve->style(), QwtPlotCurve::Lines);
@@ -144,6 +155,8 @@ void TestPlotLook::plotWithoutTimeAxisHidesIt()
     initPlot(&plot, QwtText("V wave"), false);
     QVERIFY(!plot.axisEnabled(QwtPlot::xBottom));
     QVERIFY(plot.axisAutoScale(QwtPlot::xBottom));
+    QVERIFY(plot.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Floating));
+    QVERIFY(!dynamic_cast<const TimeScaleDraw *>(plot.axisScaleDraw(QwtPlot::xBottom)));
     QCOMPARE(plot.itemList(QwtPlotItem::Rtti_PlotGrid).size(), 1);
 }
 
@@ -159,6 +172,11 @@ void TestPlotLook::barPlotLook()
     QVERIFY(plot.plotLayout()->alignCanvasToScale(QwtPlot::xBottom));
     QVERIFY(plot.plotLayout()->alignCanvasToScale(QwtPlot::xTop));
     QCOMPARE(plot.canvasBackground().color(), QColor(Qt::black));
+    QVERIFY(!plot.autoReplot());
+    QVERIFY(plot.axisScaleEngine(QwtPlot::yLeft)->testAttribute(QwtScaleEngine::Floating));
+    QVERIFY(plot.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Floating));
+    QCOMPARE(plot.axisTitle(QwtPlot::yLeft).text(), QString("%"));
+    QCOMPARE(plot.itemList(QwtPlotItem::Rtti_PlotGrid).size(), 1);
 }
 
 void TestPlotLook::timeAxisDivision_data()

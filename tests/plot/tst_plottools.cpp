@@ -331,7 +331,7 @@ void TestPlotTools::restoreModeClicks()
     QCOMPARE(f.tools.zoomer->zoomRectIndex(), 2u);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
     QCOMPARE(f.tools.zoomer->zoomRectIndex(), 1u);
-    drag(canvas, QPoint(100, 50), QPoint(600, 250), Qt::LeftButton); // no rubber band: no zoom
+    drag(canvas, QPoint(100, 50), QPoint(600, 250), Qt::LeftButton); // no rectangle: a step back
     QCOMPARE(f.tools.zoomer->zoomRectIndex(), 0u);
     useZoomer(&f.tools, true);
     drag(canvas, QPoint(100, 50), QPoint(600, 250));
