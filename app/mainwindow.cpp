@@ -47,6 +47,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenus);
     // Tabs are movable: keep every view's stored position equal to its tab's.
     connect(ui->tabWidget->tabBar(), &QTabBar::tabMoved, this, &MainWindow::renumberTabs);
+    // The tab bar is 22 pixels high: tabs of its height keep their texts whole.
+    ui->tabWidget->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 18px; padding: 0 6px; }"));
     ui->actionTimeSpan->setVisible(false);
     setWindowTitle(tr("Ostrevia 电能质量分析仪"));
 }

@@ -4,9 +4,16 @@
 #include "viewdispatch.h"
 #include "viewfactory.h"
 
+#include "vahtableview.h"
+#include "vahtableview2.h"
+#include "vahtrendsview.h"
+
 void registerSetupForms();
 
 void registerViews()
 {
     registerSetupForms();
+    ViewRegistry::add("VAHTableView", viewFactory<VAHTableView>());
+    ViewRegistry::add("VAHTrendsView", viewFactory<VAHTrendsView>());
+    ViewRegistry::add("VAHTableView2", viewFactory<VAHTableView2>());
 }

@@ -1,7 +1,9 @@
 #include "startup.h"
 
+#include "mainwindow.h"
 #include "settings.h"
 #include "shellresources.h"
+#include "viewdispatch.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,4 +32,13 @@ bool applyStartLanguage(QTranslator *qtChineseTranslator)
     if (uiLanguage == QLatin1String("chinese"))
         return installQtChinese(qtChineseTranslator);
     return false;
+}
+
+std::unique_ptr<MainWindow> startProgram(QTranslator *qtChineseTranslator)
+{
+    applyStartLanguage(qtChineseTranslator);
+    registerViews();
+    auto window = std::make_unique<MainWindow>();
+    window->showMaximized();
+    return window;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Views show short messages in the main window's status bar without knowing
-// the main window's class: the top-level window of `widget` is asked to run
-// its invokable `showStatusMessage(QString,int)` (a slot or Q_INVOKABLE of
-// MainWindow). Without such a window nothing happens.
+// the main window's class: the nearest of `widget` and its parents that has
+// an invokable `showStatusMessage(QString,int)` (a slot or Q_INVOKABLE of
+// MainWindow) runs it. Without such a window nothing happens.
 
 #include <QString>
 

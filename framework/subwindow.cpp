@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTextStream>
 #include <algorithm>
@@ -407,6 +408,18 @@ QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const Te
 
 qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage)
 {
+    // Whatever the page writer reads with, the view's page, entry (readers
+    // rewrite its extension) and byte counters come back as they were.
+    const int keptPage = page;
+    const FILE_INFO keptFile = file;
+    const uint32_t keptBytes[] = {fileBytes, pageBytes, fileBytes2, pageBytes2, fileBytes3, pageBytes3};
+    const auto restore = qScopeGuard([&] {
+        page = keptPage;
+        file = keptFile;
+        uint32_t *const counters[] = {&fileBytes, &pageBytes, &fileBytes2, &pageBytes2, &fileBytes3, &pageBytes3};
+        for (int i = 0; i < 6; ++i)
+            *counters[i] = keptBytes[i];
+    });
     QProgressDialog progress(QCoreApplication::translate("SubWindow", "正在导出..."),
                              QCoreApplication::translate("SubWindow", "取消"), 0, std::max(pageCount, 0),
                              parent);

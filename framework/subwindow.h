@@ -121,14 +121,16 @@ public:
 
     // Writes one row at `excelRow` of the current export and advances it:
     // items 0 and 1 as text, the rest as numbers (text containing "--", or
-    // that is no number, as text).
+    // that is no number, as text). Only inside exportAllPages' page writer:
+    // outside an export there is no workbook and nothing is written.
     void writeExcelRow(const QList<QStandardItem *> &row);
     // The same for values a view computes directly from its records.
     void writeExcelRow(const QVector<ExcelValue> &row);
 
     // Reads page `page` (0, 1, ...) of the export's own records and writes
     // their rows with writeExcelRow; returns the number of records read, 0
-    // at the end. It must use its own record list and byte counters.
+    // at the end. It should use its own record list and byte counters; the
+    // view's page, entry and byte counters are put back afterwards anyway.
     using ExportPageWriter = std::function<int(int page)>;
     // The procedure of every list view's exportAllToExcel: asks for the file,
     // writes `header` into row 1 and every page from row 2 into a

@@ -38,57 +38,64 @@ UiPromptAnswer UiPrompt::ask(const UiPromptRequest &r, bool *answered)
     return *answered ? handler()(r) : UiPromptAnswer();
 }
 
-QMessageBox::StandardButton UiPrompt::information(QWidget *parent, const QString &title, const QString &text)
+// The handler's answer when one is installed, otherwise the real dialog's.
+template <class Dialog>
+QMessageBox::StandardButton UiPrompt::box(const UiPromptRequest &r, Dialog show)
 {
     bool answered;
-    const UiPromptAnswer a = ask(request(UiPromptRequest::Information, parent, title, text), &answered);
-    return answered ? a.button : QMessageBox::information(parent, title, text);
+    const UiPromptAnswer a = ask(r, &answered);
+    return answered ? a.button : show();
+}
+
+template <class Dialog>
+QString UiPrompt::path(const UiPromptRequest &r, Dialog show)
+{
+    bool answered;
+    const UiPromptAnswer a = ask(r, &answered);
+    return answered ? a.path : show();
+}
+
+QMessageBox::StandardButton UiPrompt::information(QWidget *parent, const QString &title, const QString &text)
+{
+    return box(request(UiPromptRequest::Information, parent, title, text),
+               [&] { return QMessageBox::information(parent, title, text); });
 }
 
 QMessageBox::StandardButton UiPrompt::critical(QWidget *parent, const QString &title, const QString &text)
 {
-    bool answered;
-    const UiPromptAnswer a = ask(request(UiPromptRequest::Critical, parent, title, text), &answered);
-    return answered ? a.button : QMessageBox::critical(parent, title, text);
+    return box(request(UiPromptRequest::Critical, parent, title, text),
+               [&] { return QMessageBox::critical(parent, title, text); });
 }
 
 QMessageBox::StandardButton UiPrompt::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    bool answered;
-    const UiPromptAnswer a = ask(request(UiPromptRequest::Warning, parent, title, text), &answered);
-    return answered ? a.button : QMessageBox::warning(parent, title, text);
+    return box(request(UiPromptRequest::Warning, parent, title, text),
+               [&] { return QMessageBox::warning(parent, title, text); });
 }
 
 QMessageBox::StandardButton UiPrompt::question(QWidget *parent, const QString &title, const QString &text,
                                                QMessageBox::StandardButtons buttons)
 {
-    bool answered;
-    const UiPromptAnswer a = ask(request(UiPromptRequest::Question, parent, title, text), &answered);
-    return answered ? a.button : QMessageBox::question(parent, title, text, buttons);
+    return box(request(UiPromptRequest::Question, parent, title, text),
+               [&] { return QMessageBox::question(parent, title, text, buttons); });
 }
 
 QString UiPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &selection,
                                   const QString &filter)
 {
-    bool answered;
-    const UiPromptAnswer a =
-        ask(request(UiPromptRequest::SaveFile, parent, caption, selection, filter), &answered);
-    return answered ? a.path : QFileDialog::getSaveFileName(parent, caption, selection, filter);
+    return path(request(UiPromptRequest::SaveFile, parent, caption, selection, filter),
+                [&] { return QFileDialog::getSaveFileName(parent, caption, selection, filter); });
 }
 
 QString UiPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                                   const QString &filter)
 {
-    bool answered;
-    const UiPromptAnswer a =
-        ask(request(UiPromptRequest::OpenFile, parent, caption, folder, filter), &answered);
-    return answered ? a.path : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return path(request(UiPromptRequest::OpenFile, parent, caption, folder, filter),
+                [&] { return QFileDialog::getOpenFileName(parent, caption, folder, filter); });
 }
 
 QString UiPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder)
 {
-    bool answered;
-    const UiPromptAnswer a =
-        ask(request(UiPromptRequest::ExistingDirectory, parent, caption, folder), &answered);
-    return answered ? a.path : QFileDialog::getExistingDirectory(parent, caption, folder);
+    return path(request(UiPromptRequest::ExistingDirectory, parent, caption, folder),
+                [&] { return QFileDialog::getExistingDirectory(parent, caption, folder); });
 }

@@ -51,6 +51,8 @@ public:
 
 private:
     static UiPromptAnswer ask(const UiPromptRequest &request, bool *answered);
+    template <class Dialog> static QMessageBox::StandardButton box(const UiPromptRequest &r, Dialog show);
+    template <class Dialog> static QString path(const UiPromptRequest &r, Dialog show);
 };
 
 // Installs a handler for the lifetime of the object (tests).

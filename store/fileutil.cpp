@@ -67,7 +67,8 @@ bool copyFileReplace(QString source, QString target, bool overwrite)
     if (!QFileInfo(source).isFile())
         return false;
     const QFileInfo targetInfo(target);
-    if (targetInfo.exists() && (!overwrite || !targetInfo.isFile()))
+    // A dangling link is refused too: writing through it would create its target.
+    if ((targetInfo.exists() || targetInfo.isSymLink()) && (!overwrite || !targetInfo.isFile()))
         return false;
     return copyViaTemporary(source, target);
 }
@@ -274,8 +275,14 @@ bool unzipToFolder(const QString &archivePath, const QString &targetFolder)
             QDir().mkpath(path);
             continue;
         }
-        if (QFileInfo::exists(path))
-            continue; // never replace what a store already holds
+        // Never replace what a store already holds; and never write through a
+        // dangling link, which would create its target outside the folder.
+        const QFileInfo existing(path);
+        if (existing.exists() || existing.isSymLink()) {
+            if (!existing.isFile())
+                ok = false; // a folder, a device or a dangling link where a file belongs
+            continue;
+        }
         // An archive that lists a file before its folder still unpacks.
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!extractCurrent(zip, path)) {

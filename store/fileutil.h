@@ -29,9 +29,11 @@ void clearDirectory(const QString &folder);
 // into targetFolder, creating it. Entries with "..", an absolute path or a
 // drive letter are refused (result false, nothing of theirs written). A file
 // that already exists in the target is never replaced, so unpacking the
-// skeleton over a live store keeps its counter files. A file's folder is
-// created when the archive did not list it first. False when the archive
-// cannot be opened or a file entry cannot be written.
+// skeleton over a live store keeps its counter files; nothing is written
+// through a link that leads out of the target. A file's folder is created
+// when the archive did not list it first. False when the archive cannot be
+// opened or a file entry cannot be written (also when something that is no
+// file stands in its place).
 bool unzipToFolder(const QString &archivePath, const QString &targetFolder);
 
 // The value with its two 32-bit words exchanged, stored at destination.

@@ -52,8 +52,9 @@ bool StoreFile::openPath(const QString &path)
     if (isOpen() || path.isEmpty())
         return false;
 #ifdef Q_OS_LINUX
-    // Non-blocking, so a FIFO in place of a file cannot stall the reader.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Non-blocking, so a FIFO in place of a file cannot stall the reader; a
+    // terminal in its place never becomes the controlling one.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     return fd >= 0 && adoptDescriptor(fd);
 #else
     if (!QFileInfo(path).isFile())
@@ -78,7 +79,7 @@ bool StoreFile::openInStore(const QString &parent, const QString &relative)
         return false;
     open_how how;
     std::memset(&how, 0, sizeof how);
-    how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     how.resolve = RESOLVE_BENEATH;
     const QByteArray rel = QFile::encodeName(relative.mid(root.size()));
     const int fd = int(::syscall(SYS_openat2, dir, rel.constData(), &how, sizeof how));
@@ -94,7 +95,8 @@ bool StoreFile::openInStore(const QString &parent, const QString &relative)
 
 bool StoreFile::openEntry(const QString &parent, const FILE_INFO &entry, const QString &ext)
 {
-    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]{3}$"));
+    // "\z", not "$", which also matches before a trailing newline.
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]{3}\\z"));
     QString rel = validStorePath(entry);
     if (rel.isEmpty())
         return false;

@@ -111,6 +111,7 @@ struct Document::Stream
     QString temporary;
     int rowsPerSheet = kMaxRows;
     std::map<int, Cell> header; // row 1 of the first sheet, repeated on continuations
+    std::vector<std::pair<std::pair<int, int>, double>> columnWidths; // given to every sheet
     bool closed = false;
 
     ~Stream()
@@ -179,8 +180,12 @@ QString Document::uniqueSheetName(const QString &wanted) const
                 return true;
         return false;
     };
-    if (!wanted.isEmpty())
-        return taken(wanted) ? QString() : wanted.left(31);
+    if (!wanted.isEmpty()) {
+        // A name Excel refuses would only fail at the save: refuse it here.
+        static const QRegularExpression refused(QStringLiteral("[\\[\\]:*?/\\\\]|^'|'$"));
+        const QString name = wanted.left(31);
+        return name.contains(refused) || taken(name) ? QString() : name;
+    }
     for (int i = int(m_sheets.size()) + 1;; ++i) {
         const QString n = QStringLiteral("Sheet%1").arg(i);
         if (!taken(n))
@@ -270,41 +275,19 @@ bool Document::write(const QString &cell, double value, const Format &format)
 
 bool Document::writeCell(int row, int column, Cell &&cell)
 {
+    // A streamed document's rows are logical: past a sheet's last row they
+    // go on in the next sheet, so only the column is bounded.
+    if (m_stream)
+        return row >= 1 && inRange(1, column) && writeStreamed(row, column, cell);
     if (!inRange(row, column))
         return false;
-    if (m_stream)
-        return writeStreamed(row, column, cell);
     m_sheets[m_current].cells[{row, column}] = std::move(cell);
     return true;
 }
 
-bool Document::writeStreamed(int row, int column, const Cell &cell)
+bool Document::putStreamed(lxw_worksheet *ws, int row, int column, const Cell &cell)
 {
     Stream &s = *m_stream;
-    if (s.closed)
-        return false;
-    int sheet = 0;
-    int physical = row;
-    if (row > s.rowsPerSheet) {
-        const int perSheet = s.rowsPerSheet - 1; // row 1 repeats the header
-        sheet = (row - 2) / perSheet;
-        physical = 2 + (row - 2) % perSheet;
-    } else if (row == 1) {
-        s.header[column] = cell;
-    }
-    while (int(s.sheets.size()) <= sheet) {
-        const QByteArray name = QStringLiteral("Sheet%1").arg(s.sheets.size() + 1).toUtf8();
-        lxw_worksheet *ws = workbook_add_worksheet(s.workbook, name.constData());
-        if (!ws)
-            return false;
-        s.sheets.push_back(ws);
-        for (const auto &h : s.header)
-            if (h.second.isText)
-                worksheet_write_string(ws, 0, lxw_col_t(h.first - 1), clippedUtf8(h.second.text).constData(),
-                                       nullptr);
-            else
-                worksheet_write_number(ws, 0, lxw_col_t(h.first - 1), h.second.number, nullptr);
-    }
     lxw_format *fmt = nullptr;
     if (cell.format >= 0) {
         if (int(s.formats.size()) <= cell.format)
@@ -313,13 +296,48 @@ bool Document::writeStreamed(int row, int column, const Cell &cell)
             s.formats[cell.format] = makeFormat(s.workbook, m_formats[cell.format]);
         fmt = s.formats[cell.format];
     }
-    lxw_worksheet *ws = s.sheets[sheet];
-    const lxw_error e =
-        cell.isText
-            ? worksheet_write_string(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1),
-                                     clippedUtf8(cell.text).constData(), fmt)
-            : worksheet_write_number(ws, lxw_row_t(physical - 1), lxw_col_t(column - 1), cell.number, fmt);
-    return e == LXW_NO_ERROR;
+    const lxw_row_t r = lxw_row_t(row - 1);
+    const lxw_col_t c = lxw_col_t(column - 1);
+    return (cell.isText ? worksheet_write_string(ws, r, c, clippedUtf8(cell.text).constData(), fmt)
+                        : worksheet_write_number(ws, r, c, cell.number, fmt)) == LXW_NO_ERROR;
+}
+
+lxw_worksheet *Document::streamedSheetFor(int row, int *physical)
+{
+    Stream &s = *m_stream;
+    if (s.closed || row < 1)
+        return nullptr;
+    int sheet = 0;
+    *physical = row;
+    if (row > s.rowsPerSheet) {
+        const int perSheet = s.rowsPerSheet - 1; // row 1 repeats the header
+        sheet = (row - 2) / perSheet;
+        *physical = 2 + (row - 2) % perSheet;
+    }
+    while (int(s.sheets.size()) <= sheet) {
+        const QByteArray name = QStringLiteral("Sheet%1").arg(s.sheets.size() + 1).toUtf8();
+        lxw_worksheet *ws = workbook_add_worksheet(s.workbook, name.constData());
+        if (!ws)
+            return nullptr;
+        s.sheets.push_back(ws);
+        for (const auto &w : s.columnWidths)
+            worksheet_set_column(ws, lxw_col_t(w.first.first - 1), lxw_col_t(w.first.second - 1), w.second,
+                                 nullptr);
+        for (const auto &h : s.header)
+            putStreamed(ws, 1, h.first, h.second);
+    }
+    return s.sheets[sheet];
+}
+
+bool Document::writeStreamed(int row, int column, const Cell &cell)
+{
+    int physical;
+    lxw_worksheet *ws = streamedSheetFor(row, &physical);
+    if (!ws)
+        return false;
+    if (row == 1)
+        m_stream->header[column] = cell;
+    return putStreamed(ws, physical, column, cell);
 }
 
 bool Document::mergeCells(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString &text,
@@ -349,13 +367,16 @@ bool Document::insertImage(int row, int column, const QImage &image, int xOffset
 
 bool Document::setRowHeight(int row, double points)
 {
-    if (!inRange(row, 1) || points < 0)
+    if (points < 0)
         return false;
     if (m_stream) {
         // Constant-memory rows take their height before their cells.
-        return worksheet_set_row(m_stream->sheets.back(), lxw_row_t(row - 1), points, nullptr) ==
-               LXW_NO_ERROR;
+        int physical;
+        lxw_worksheet *ws = streamedSheetFor(row, &physical);
+        return ws && worksheet_set_row(ws, lxw_row_t(physical - 1), points, nullptr) == LXW_NO_ERROR;
     }
+    if (!inRange(row, 1))
+        return false;
     m_sheets[m_current].rowHeights[row] = points;
     return true;
 }
@@ -364,9 +385,15 @@ bool Document::setColumnWidth(int firstColumn, int lastColumn, double width)
 {
     if (!inRange(1, firstColumn) || !inRange(1, lastColumn) || lastColumn < firstColumn || width < 0)
         return false;
-    if (m_stream)
-        return worksheet_set_column(m_stream->sheets.back(), lxw_col_t(firstColumn - 1),
-                                    lxw_col_t(lastColumn - 1), width, nullptr) == LXW_NO_ERROR;
+    if (m_stream) {
+        // Every sheet of the stream, and the continuations to come, take the width.
+        m_stream->columnWidths.push_back({{firstColumn, lastColumn}, width});
+        bool ok = !m_stream->closed;
+        for (lxw_worksheet *ws : m_stream->sheets)
+            ok = ok && worksheet_set_column(ws, lxw_col_t(firstColumn - 1), lxw_col_t(lastColumn - 1), width,
+                                            nullptr) == LXW_NO_ERROR;
+        return ok;
+    }
     m_sheets[m_current].columnWidths.push_back({{firstColumn, lastColumn}, width});
     return true;
 }

@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+struct lxw_worksheet;
+
 namespace xlsx {
 
 constexpr int kMaxRows = 1048576;
@@ -116,6 +118,10 @@ private:
     int formatIndex(const Format &format);
     bool writeCell(int row, int column, Cell &&cell);
     bool writeStreamed(int row, int column, const Cell &cell);
+    // The sheet of a streamed logical row (created, with the header and the
+    // column widths, when new) and the row's place in it; null when closed.
+    lxw_worksheet *streamedSheetFor(int row, int *physical);
+    bool putStreamed(lxw_worksheet *ws, int row, int column, const Cell &cell);
     QString uniqueSheetName(const QString &wanted) const;
 
     std::vector<Format> m_formats;

@@ -712,6 +712,13 @@
     </message>
 </context>
 <context>
+    <name>QStandardItemModel</name>
+    <message>
+        <source>电压电流频率数据列表</source>
+        <translation>Voltage, current and frequency data list</translation>
+    </message>
+</context>
+<context>
     <name>SubWindow</name>
     <message>
         <source>数据列表 </source>
@@ -816,6 +823,477 @@
     <message>
         <source>电机效率 | </source>
         <translation>Motor Efficiency | </translation>
+    </message>
+</context>
+<context>
+    <name>VAHDisplayOptionsDialog</name>
+    <message>
+        <source>显示选择</source>
+        <translation>Display Options</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Avg</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>A 电压有效值</source>
+        <translation>A Voltage RMS</translation>
+    </message>
+    <message>
+        <source>B 电压有效值</source>
+        <translation>B Voltage RMS</translation>
+    </message>
+    <message>
+        <source>C 电压有效值</source>
+        <translation>C Voltage RMS</translation>
+    </message>
+    <message>
+        <source>N 电压有效值</source>
+        <translation>N Voltage RMS</translation>
+    </message>
+    <message>
+        <source>A 电压峰值</source>
+        <translation>A Voltage peak</translation>
+    </message>
+    <message>
+        <source>B 电压峰值</source>
+        <translation>B Voltage peak</translation>
+    </message>
+    <message>
+        <source>C 电压峰值</source>
+        <translation>C Voltage peak</translation>
+    </message>
+    <message>
+        <source>N 电压峰值</source>
+        <translation>N Voltage peak</translation>
+    </message>
+    <message>
+        <source>A 电压峰值因数</source>
+        <translation>A Voltage CF</translation>
+    </message>
+    <message>
+        <source>B 电压峰值因数</source>
+        <translation>B Voltage CF</translation>
+    </message>
+    <message>
+        <source>C 电压峰值因数</source>
+        <translation>C Voltage CF</translation>
+    </message>
+    <message>
+        <source>N 电压峰值因数</source>
+        <translation>N Voltage CF</translation>
+    </message>
+    <message>
+        <source>A 电流有效值</source>
+        <translation>A Current RMS</translation>
+    </message>
+    <message>
+        <source>B 电流有效值</source>
+        <translation>B Current RMS</translation>
+    </message>
+    <message>
+        <source>C 电流有效值</source>
+        <translation>C Current RMS</translation>
+    </message>
+    <message>
+        <source>N 电流有效值</source>
+        <translation>N Current RMS</translation>
+    </message>
+    <message>
+        <source>A 电流峰值</source>
+        <translation>A Current peak</translation>
+    </message>
+    <message>
+        <source>B 电流峰值</source>
+        <translation>B Current peak</translation>
+    </message>
+    <message>
+        <source>C 电流峰值</source>
+        <translation>C Current peak</translation>
+    </message>
+    <message>
+        <source>N 电流峰值</source>
+        <translation>N Current peak</translation>
+    </message>
+    <message>
+        <source>A 电流峰值因数</source>
+        <translation>A Current CF</translation>
+    </message>
+    <message>
+        <source>B 电流峰值因数</source>
+        <translation>B Current CF</translation>
+    </message>
+    <message>
+        <source>C 电流峰值因数</source>
+        <translation>C Current CF</translation>
+    </message>
+    <message>
+        <source>N 电流峰值因数</source>
+        <translation>N Current CF</translation>
+    </message>
+</context>
+<context>
+    <name>VAHRealtimeValuesSheet</name>
+    <message>
+        <source>VAH</source>
+        <translation>VAH</translation>
+    </message>
+</context>
+<context>
+    <name>VAHTableView</name>
+    <message>
+        <source>VAH数据列表</source>
+        <translation>VAH Data List</translation>
+    </message>
+    <message>
+        <source>正在打开电参量数据列表,请稍后......</source>
+        <translation>Is opening VAH list of data, please wait ......</translation>
+    </message>
+    <message>
+        <source>事件发生时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>VAH 数据列表</source>
+        <translation>VAH Data List</translation>
+    </message>
+    <message>
+        <source>接线方式: </source>
+        <translation>Wiring:</translation>
+    </message>
+    <message>
+        <source>电压有效值.最大值</source>
+        <translation>Voltage RMS.Max</translation>
+    </message>
+    <message>
+        <source>电压有效值.平均值</source>
+        <translation>Voltage RMS.Avg</translation>
+    </message>
+    <message>
+        <source>电压有效值.最小值</source>
+        <translation>Voltage RMS.Min</translation>
+    </message>
+    <message>
+        <source>电压峰值.最大值</source>
+        <translation>Voltage peak.Max</translation>
+    </message>
+    <message>
+        <source>电压峰值.平均值</source>
+        <translation>Voltage peak.Avg</translation>
+    </message>
+    <message>
+        <source>电压峰值.最小值</source>
+        <translation>Voltage peak.Min</translation>
+    </message>
+    <message>
+        <source>电压峰值因数.最大值</source>
+        <translation>Voltage crest factor.Max</translation>
+    </message>
+    <message>
+        <source>电压峰值因数.平均值</source>
+        <translation>Voltage crest factor.Avg</translation>
+    </message>
+    <message>
+        <source>电压峰值因数.最小值</source>
+        <translation>Voltage crest factor.Min</translation>
+    </message>
+    <message>
+        <source>频率.最大值</source>
+        <translation>Frequency.Max</translation>
+    </message>
+    <message>
+        <source>频率.平均值</source>
+        <translation>Frequency.Avg</translation>
+    </message>
+    <message>
+        <source>频率.最小值</source>
+        <translation>Frequency.Min</translation>
+    </message>
+    <message>
+        <source>电流有效值.最大值</source>
+        <translation>Current RMS.Max</translation>
+    </message>
+    <message>
+        <source>电流有效值.平均值</source>
+        <translation>Current RMS.Avg</translation>
+    </message>
+    <message>
+        <source>电流有效值.最小值</source>
+        <translation>Current RMS.Min</translation>
+    </message>
+    <message>
+        <source>电流峰值.最大值</source>
+        <translation>Current peak.Max</translation>
+    </message>
+    <message>
+        <source>电流峰值.平均值</source>
+        <translation>Current peak.Avg</translation>
+    </message>
+    <message>
+        <source>电流峰值.最小值</source>
+        <translation>Current peak.Min</translation>
+    </message>
+    <message>
+        <source>电流峰值因数.最大值</source>
+        <translation>Current crest factor.Max</translation>
+    </message>
+    <message>
+        <source>电流峰值因数.平均值</source>
+        <translation>Current crest factor.Avg</translation>
+    </message>
+    <message>
+        <source>电流峰值因数.最小值</source>
+        <translation>Current crest factor.Min</translation>
+    </message>
+</context>
+<context>
+    <name>VAHTableView2</name>
+    <message>
+        <source>VAH数据列表2</source>
+        <translation>VAH Data List2</translation>
+    </message>
+    <message>
+        <source>正在打开电参量数据列表2,请稍后......</source>
+        <translation>Is opening VAH list 2 of data, please wait ......</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Avg</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>接线方式: </source>
+        <translation>Wiring:</translation>
+    </message>
+    <message>
+        <source>2011-11-11 11:11:11</source>
+        <translation>2011-11-11 11:11:11</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V rms</source>
+        <translation>V rms</translation>
+    </message>
+    <message>
+        <source>V pk</source>
+        <translation>V pk</translation>
+    </message>
+    <message>
+        <source>CF</source>
+        <translation>CF</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>A rms</source>
+        <translation>A rms</translation>
+    </message>
+    <message>
+        <source>A pk</source>
+        <translation>A pk</translation>
+    </message>
+    <message>
+        <source>0.0000</source>
+        <translation>0.0000</translation>
+    </message>
+</context>
+<context>
+    <name>VAHTrendsView</name>
+    <message>
+        <source>VAH趋势图</source>
+        <translation>VAH Trend</translation>
+    </message>
+    <message>
+        <source>正在打开电参量趋势图,请稍后......</source>
+        <translation>Is opening VAH trend, please wait ......</translation>
+    </message>
+    <message>
+        <source>VAH 趋势图</source>
+        <translation>VAH Trend</translation>
+    </message>
+    <message>
+        <source>接线方式: </source>
+        <translation>Wiring:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>已经将所有数据绘制到趋势图中</source>
+        <translation>All data have been drawn into the trend chart</translation>
+    </message>
+    <message>
+        <source>正在绘制所有数据...</source>
+        <translation>Drawing all data...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已将前 %1 条记录绘制到趋势图中(文件共 %2 条)</source>
+        <translation>The first %1 records have been drawn into the trend chart (the file holds %2)</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <translation>Avg</translation>
+    </message>
+    <message>
+        <source>0.0000</source>
+        <translation>0.0000</translation>
+    </message>
+    <message>
+        <source>A Vrms(V)</source>
+        <translation>A Vrms(V)</translation>
+    </message>
+    <message>
+        <source>B Vrms(V)</source>
+        <translation>B Vrms(V)</translation>
+    </message>
+    <message>
+        <source>C Vrms(V)</source>
+        <translation>C Vrms(V)</translation>
+    </message>
+    <message>
+        <source>N Vrms(V)</source>
+        <translation>N Vrms(V)</translation>
+    </message>
+    <message>
+        <source>A V pk(V)</source>
+        <translation>A V pk(V)</translation>
+    </message>
+    <message>
+        <source>B V pk(V)</source>
+        <translation>B V pk(V)</translation>
+    </message>
+    <message>
+        <source>C V pk(V)</source>
+        <translation>C V pk(V)</translation>
+    </message>
+    <message>
+        <source>N V pk(V)</source>
+        <translation>N V pk(V)</translation>
+    </message>
+    <message>
+        <source>A V CF(V)</source>
+        <translation>A V CF(V)</translation>
+    </message>
+    <message>
+        <source>B V CF(V)</source>
+        <translation>B V CF(V)</translation>
+    </message>
+    <message>
+        <source>C V CF(V)</source>
+        <translation>C V CF(V)</translation>
+    </message>
+    <message>
+        <source>N V CF(V)</source>
+        <translation>N V CF(V)</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>A Arms(A)</source>
+        <translation>A Arms(A)</translation>
+    </message>
+    <message>
+        <source>B Arms(A)</source>
+        <translation>B Arms(A)</translation>
+    </message>
+    <message>
+        <source>C Arms(A)</source>
+        <translation>C Arms(A)</translation>
+    </message>
+    <message>
+        <source>N Arms(A)</source>
+        <translation>N Arms(A)</translation>
+    </message>
+    <message>
+        <source>A A pk(A)</source>
+        <translation>A A pk(A)</translation>
+    </message>
+    <message>
+        <source>B A pk(A)</source>
+        <translation>B A pk(A)</translation>
+    </message>
+    <message>
+        <source>C A pk(A)</source>
+        <translation>C A pk(A)</translation>
+    </message>
+    <message>
+        <source>N A pk(A)</source>
+        <translation>N A pk(A)</translation>
+    </message>
+    <message>
+        <source>A A CF(A)</source>
+        <translation>A A CF(A)</translation>
+    </message>
+    <message>
+        <source>B A CF(A)</source>
+        <translation>B A CF(A)</translation>
+    </message>
+    <message>
+        <source>C A CF(A)</source>
+        <translation>C A CF(A)</translation>
+    </message>
+    <message>
+        <source>N A CF(A)</source>
+        <translation>N A CF(A)</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +2116,139 @@ Efficiencey</translation>
     <message>
         <source>PT负荷</source>
         <translation>PT Load</translation>
+    </message>
+</context>
+<context>
+    <name>SubWindow</name>
+    <message>
+        <source>骤升骤降</source>
+        <translation>Dips &amp; Swells</translation>
+    </message>
+    <message>
+        <source>谐波</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>间谐波</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>功率能量</source>
+        <translation>Power &amp; Energy</translation>
+    </message>
+    <message>
+        <source>不平衡</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>闪变</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>浪涌</source>
+        <translation>Inrush</translation>
+    </message>
+    <message>
+        <source>电能质量</source>
+        <translation>Power Quality</translation>
+    </message>
+    <message>
+        <source>瞬变</source>
+        <translation>Transients</translation>
+    </message>
+    <message>
+        <source>触发记录</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>波形</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>电能损耗计算</source>
+        <translation>Energy Loss Calculation</translation>
+    </message>
+    <message>
+        <source>逆变器效率</source>
+        <translation>INVERTER EFFICIENCY</translation>
+    </message>
+    <message>
+        <source>电机效率</source>
+        <translation>Motor Efficiency</translation>
+    </message>
+    <message>
+        <source>CT变比</source>
+        <translation>CT Ratio</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>文件 (*.xlsx)</source>
+        <translation>File (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>文件 (*.txt)</source>
+        <translation>File (*.txt)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>没有可导出的数据</source>
+        <translation>There is no data to export</translation>
+    </message>
+    <message>
+        <source>正在导出...</source>
+        <translation>Exporting...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>数据超过一个工作表的行数，已续写到 %1 个工作表</source>
+        <translation>The data is longer than one worksheet and has been continued over %1 worksheets</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSpanDialog</name>
+    <message>
+        <source>时间范围</source>
+        <translation>Time Span</translation>
+    </message>
+    <message>
+        <source>全部时间</source>
+        <translation>Total Time</translation>
+    </message>
+</context>
+<context>
+    <name>VAHDisplayOptionsDialog2</name>
+    <message>
+        <source>显示选择</source>
+        <translation>Display Option</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Avg</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
     </message>
 </context>
 </TS>

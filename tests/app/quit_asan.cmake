@@ -4,7 +4,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -DTARN_ASAN=O
 if(rc)
   message(FATAL_ERROR "configuring the sanitized build failed")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --target tst_mainwindow -j 8 RESULT_VARIABLE rc OUTPUT_QUIET)
+# Generators built with the sanitizer run during the build; Qt's own leaks must not stop them.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                        ${CMAKE_COMMAND} --build ${BINARY} --target tst_mainwindow -j 8 RESULT_VARIABLE rc OUTPUT_QUIET)
 if(rc)
   message(FATAL_ERROR "building the sanitized test failed")
 endif()

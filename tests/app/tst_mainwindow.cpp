@@ -24,6 +24,23 @@ void flushDeletes()
     QCoreApplication::processEvents();
 }
 
+// A page that refuses to close (a form with unsaved input, say).
+class RefusingView : public RecordingView
+{
+public:
+    using RecordingView::RecordingView;
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (refuse)
+            event->ignore();
+        else
+            RecordingView::closeEvent(event);
+    }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -114,6 +131,23 @@ private slots:
         QCOMPARE(tabTexts(), QStringList({"电参量 数据列表", "电参量 数据列表2"}));
         QCOMPARE(storedPositions(), QList<int>({0, 1}));
         QCOMPARE(viewAt(1)->name, QStringLiteral("VAHTableView2"));
+    }
+
+    void refusedCloseKeepsTab()
+    {
+        addView(QStringLiteral("a"));
+        auto *stubborn = new RefusingView(window, storedEntry(7), QStringLiteral("stubborn"));
+        window->addSubWindowNormal(stubborn, QStringLiteral("stubborn"), stubborn);
+        emit ui->tabWidget->tabCloseRequested(1);
+        flushDeletes();
+        QCOMPARE(tabTexts(), QStringList({"a", "stubborn"}));
+        QVERIFY(tabPage(1)->mdiSubWindow);
+        QCOMPARE(ui->mdiArea->subWindowList().size(), 2);
+        stubborn->refuse = false;
+        emit ui->tabWidget->tabCloseRequested(1);
+        flushDeletes();
+        QCOMPARE(tabTexts(), QStringList({"a"}));
+        QCOMPARE(ui->mdiArea->subWindowList().size(), 1);
     }
 
     void selectionAndActivation()

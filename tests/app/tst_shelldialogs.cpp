@@ -5,9 +5,15 @@
 #include "dialog.h"
 #include "generatereport.h"
 #include "testform.h"
+#include "shellresources.h"
 #include "ui_aboutdialog.h"
 #include "ui_dialog.h"
 #include "uiprompt.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTranslator>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +129,69 @@ private slots:
         dialog.form()->pushButton_2->click();
         QCOMPARE(dialog.form()->lineEdit_2->text(), QStringLiteral("/home/pc"));
         QCOMPARE(dialog.form()->lineEdit->text(), QStringLiteral("/mnt/analyser"));
+    }
+
+    // The dialogs built while the English catalogue is installed.
+    void englishTexts()
+    {
+        initShellResources();
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/english.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        QStringList got;
+        {
+            AboutDialog about;
+            got << about.windowTitle() << about.findChild<QLabel *>(QStringLiteral("label_5"))->text().left(8)
+                << about.findChild<QLabel *>(QStringLiteral("label"))->text();
+        }
+        {
+            DataAnalysisTabWidget tabs;
+            got << tabs.windowTitle();
+            for (int i = 0; i < tabs.count(); ++i)
+                got << tabs.tabText(i);
+        }
+        {
+            GenerateReport report;
+            got << report.windowTitle();
+            for (const char *label : {"label", "label_2", "label_3"})
+                got << report.findChild<QLabel *>(QLatin1String(label))->text();
+            got << report.findChild<QPushButton *>(QStringLiteral("pushButton"))->text();
+        }
+        {
+            Dialog dialog;
+            got << dialog.windowTitle();
+            for (const char *label : {"label", "label_2", "label_4", "label_6"})
+                got << dialog.findChild<QLabel *>(QLatin1String(label))->text();
+            got << dialog.findChild<QCheckBox *>(QStringLiteral("checkBox"))->text();
+        }
+        {
+            testForm form;
+            got << form.windowTitle();
+            for (int c = 0; c < 5; ++c)
+                got << form.model()->horizontalHeaderItem(c)->text();
+        }
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(got, QStringList({"About", "Warning:", "<html><head/><body><p>管理分析软件</p></body></html>",
+                                   "data analysis", "Summary", "data sheet", "Voltage, current, frequency",
+                                   "Statistical data", "Harmonics", "Unbalance", "Power", "能量", "Transients",
+                                   "骤降,骤升", "Flicker", "谐波功率", "事件曲线",
+                                   "Generate Report", "User Name", "Report Time", "to", "Generate Report",
+                                   "Dialog", "Analizer File Path", "PC File Path", "Starting Time", "End Time",
+                                   "Time Span",
+                                   "Form", "File Name", "Type", "Modify Date", "Size(KB)", "Comment"}));
+    }
+
+    void folderDialogButtons()
+    {
+        Dialog dialog;
+        auto *box = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        dialog.open();
+        box->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.open();
+        box->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void sampleTable()

@@ -1,13 +1,19 @@
 // The two one-string settings files, the start-up language and the
 // program-wide values.
+#include "bytewriter.h"
+#include "layout.h"
 #include "mainwindow.h"
 #include "recordingview.h"
 #include "settings.h"
 #include "startup.h"
+#include "storelists.h"
 #include "ui_mainwindow.h"
 #include "uiprompt.h"
+#include "viewdispatch.h"
 
+#include <QTextCodec>
 #include <QtTest>
+#include <unistd.h>
 
 class TestShellSettings : public QObject
 {
@@ -71,6 +77,19 @@ private slots:
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         }
         {
+            // An empty file reads as the empty word: not Chinese, so English.
+            QFile empty(QStringLiteral("language.dat"));
+            QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            empty.close();
+            uiLanguage = QStringLiteral("chinese");
+            QTranslator qt;
+            QVERIFY(!applyStartLanguage(&qt));
+            QCOMPARE(uiLanguage, QString());
+            MainWindow window;
+            QVERIFY(window.form()->actionLanguageEnglish->isChecked());
+            QCOMPARE(window.form()->menu->title(), QStringLiteral("File(F)"));
+        }
+        {
             QFile::remove(QStringLiteral("language.dat"));
             QVERIFY(QDir().mkdir(QStringLiteral("language.dat")));
             uiLanguage = QStringLiteral("chinese");
@@ -91,6 +110,69 @@ private slots:
         storeParentPath.clear();
         MainWindow window;
         QCOMPARE(parentPath(), QStringLiteral("/data/盘/"));
+    }
+
+    // setParentPath loads the chosen store's counter files; a main window
+    // that reads the folder from "parentPath.dat" does not.
+    void parentPathLoadsCounters()
+    {
+        const QString parent = work.path() + QStringLiteral("/counters/");
+        const QString sys = parent + QStringLiteral("MYDB/SYS/");
+        QVERIFY(ByteWriter(148).u32(3 * 4, 41).writeTo(sys + QStringLiteral("CFG.SYS")));
+        QVERIFY(ByteWriter(148).u32(7 * 4, 1234).writeTo(sys + QStringLiteral("DATA.SYS")));
+        QVERIFY(ByteWriter(200).u32(2 * 8, 5).u32(2 * 8 + 4, 17).writeTo(sys + QStringLiteral("TYPE.SYS")));
+        cfgCounterTable[3] = 0;
+        dataCounterTable[7] = 0;
+        typeFolderTable[2][0] = typeFolderTable[2][1] = 0;
+        setCounterState(CounterState::Unloaded);
+
+        setParentPath(parent);
+        QCOMPARE(counterState(), CounterState::Loaded);
+        QVERIFY(countersLoadedFor(parent));
+        QCOMPARE(cfgCounterTable[3], 41u);
+        QCOMPARE(dataCounterTable[7], 1234u);
+        QCOMPARE(typeFolderTable[2][0], 5u);
+        QCOMPARE(typeFolderTable[2][1], 17u);
+
+        setCounterState(CounterState::Unloaded);
+        cfgCounterTable[3] = 0;
+        storeParentPath.clear();
+        MainWindow window;
+        QCOMPARE(parentPath(), parent);
+        QCOMPARE(counterState(), CounterState::Unloaded);
+        QCOMPARE(cfgCounterTable[3], 0u);
+
+        // A folder without a store: nothing of the last store stays loaded.
+        setParentPath(parent);
+        setParentPath(work.path() + QStringLiteral("/nostore/"));
+        QVERIFY(!countersLoadedFor(parent));
+        QCOMPARE(cfgCounterTable[3], 0u);
+    }
+
+    // main's steps before the event loop: the view classes are registered,
+    // the window is shown maximized, and the locale codec is left alone so
+    // that file names with Chinese keep their UTF-8 bytes.
+    void startProgramKeepsLocaleCodec()
+    {
+        const QByteArray codec = QTextCodec::codecForLocale()->name();
+        QTranslator qt;
+        const std::unique_ptr<MainWindow> window = startProgram(&qt);
+        QVERIFY(window->isMaximized());
+        QVERIFY(ViewRegistry::has(QStringLiteral("RecordingSetupForm")));
+        // A first start writes neither settings file and comes up in Chinese.
+        QVERIFY(window->form()->actionLanguageChinese->isChecked());
+        QCOMPARE(window->form()->menu->title(), QStringLiteral("文件(F)"));
+        QVERIFY(!QFile::exists(QStringLiteral("language.dat")));
+        QVERIFY(!QFile::exists(QStringLiteral("parentPath.dat")));
+        QCOMPARE(QTextCodec::codecForLocale()->name(), codec);
+        QVERIFY(codec != "GBK");
+        QCOMPARE(QFile::encodeName(QStringLiteral("存储/盘")), QByteArray("\xe5\xad\x98\xe5\x82\xa8/\xe7\x9b\x98"));
+        QVERIFY(QDir().mkpath(QStringLiteral("存储")));
+        QFile chinese(QStringLiteral("存储/盘.dat"));
+        QVERIFY(chinese.open(QIODevice::WriteOnly));
+        chinese.close();
+        // On disk under its UTF-8 name, as other programs see it.
+        QCOMPARE(::access("\xe5\xad\x98\xe5\x82\xa8/\xe7\x9b\x98.dat", F_OK), 0);
     }
 
     // A remembered folder that is gone: the window starts, and says so once
@@ -133,6 +215,8 @@ private slots:
 
     void wiringModes()
     {
+        // The names are filled once per run, by the first window.
+        wiringModeNames.clear();
         MainWindow window;
         QCOMPARE(wiringModeNames.size(), 11);
         QCOMPARE(wiringModeName(0), QStringLiteral("三相四线Y型无中性线"));
@@ -143,6 +227,19 @@ private slots:
         // A second window does not append the names again.
         MainWindow second;
         QCOMPARE(wiringModeNames.size(), 11);
+    }
+
+    // Started in English, the names are the English ones for the whole run.
+    void wiringModesInEnglish()
+    {
+        wiringModeNames.clear();
+        uiLanguage = QStringLiteral("english");
+        MainWindow window;
+        QCOMPARE(wiringModeName(0), QStringLiteral("3φIT"));
+        QCOMPARE(wiringModeName(10), QStringLiteral("INVERTER EFFICIENCY"));
+        window.setLanguage(QStringLiteral("chinese"));
+        QCOMPARE(wiringModeName(3), QStringLiteral("2 1/2-ELEMENT"));
+        wiringModeNames.clear();
     }
 
     void defaults()

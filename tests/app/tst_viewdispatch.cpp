@@ -190,6 +190,61 @@ const char *const kTotalSetup = R"(
 2 RecordingSetupForm setup 1 M 总设置 | 记录设置
 )";
 
+// Tab texts and their English catalogue entries; no text after "=" for none.
+const char *const kTabEnglish = R"(
+任务 = Task
+仪器设置 = Instrument Setup
+测量设置 = Measurement Setup
+越限设置 = Limits Setup
+记录设置 = Recording Setup
+总设置 | 仪器设置 = Setups | Instrument Setup
+总设置 | 测量设置 = Setups | Measurement Setup
+总设置 | 越限设置 = Setups | Limits Setup
+总设置 | 记录设置 = Setups | Recording Setup
+电参量 数据列表 = List of electrical parameters
+电参量 趋势图 = Electrical parameter trend graph
+电参量 数据列表2 = List of electrical parameters 2
+骤升骤降 | 数据列表 = Dips & Swells | Data List
+骤升骤降 | 趋势图 = Dips & Swells | Trends
+骤升骤降 | 数据列表2 = Dips & Swells | Data List2
+谐波 | 数据列表 = Harmonics | Data List
+谐波 | 趋势图 = Harmonics | Trends
+谐波 | 柱状图 = Harmonics | Bar Graph
+间谐波 | 数据列表 = Interharmonics | Data List
+间谐波 | 趋势图 = Interharmonics | Trends
+间谐波 | 柱状图 = Interharmonics | Bar Graph
+功率能量 | 数据列表 = Power & Energy | Data List
+功率能量 | 趋势图 = Power & Energy | Trends
+不平衡 | 数据列表 = Unbalance | Data List
+不平衡 | 趋势图 = Unbalance | Trends
+闪变 | 数据列表 = Flicker | Data List
+闪变 | 趋势图 = Flicker | Trends
+浪涌 | 数据列表 = Inrush | Data List
+浪涌 | 趋势图 = Inrush | Trends
+浪涌 | 数据列表2 = Inrush | Data List2
+瞬变 | 数据列表 = Transients | Data List
+瞬变 | 趋势图 = Transients | Trends
+瞬变 | 数据列表2 = Transients | Data List2
+电能质量频率数据列表 = Power Quality Frequency Data List
+电能质量频率趋势图 = Power Quality | Frequency | Trend
+电能质量趋势图 = Power Quality Trends
+电能质量数据列表 = Power Quality Data List
+电能质量概览 = Power Quality Summary
+电能质量 | 闪变 | 数据列表 = Power Quality | Flicker | Data List
+电能质量 | 闪变 | 趋势图 = Power Quality | Flicker | Trend
+触发记录 | 数据列表 = Trigger | Data List
+触发记录 | 趋势图 = Trigger | Trend
+波形 | 趋势图 = Wave | Trends
+波形 | 数据列表 = Wave | Data List
+波形 | 数据列表2 = Wave | Data List2
+波形 | 波形图 = Wave | Wave Graph
+设备截屏 = Screen Shot
+事件列表 = Events List
+直流 | 数据列表 =
+电流 | 数据列表 =
+CT变比 | 数据列表 = CT ratio | data list
+)";
+
 // Constructor sets of the real view classes, without their bodies.
 struct OwnAndFlag : QWidget, SubWindow
 {
@@ -248,21 +303,22 @@ private slots:
             }
     }
 
-    // Every tab text has its English catalogue entry (except the two the
-    // catalogue leaves as written).
+    // Every tab text has its English catalogue entry, except the two the
+    // catalogue leaves as written.
     void tabTextsTranslated()
     {
         initShellResources();
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(":/english.qm")));
+        QMap<QString, QString> expected;
+        for (const QString &pair : lines(kTabEnglish)) {
+            expected.insert(pair.section(QStringLiteral(" ="), 0, 0), pair.section(QStringLiteral(" = "), 1));
+        }
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(english.translate("MainWindow", it.key().toUtf8().constData()), it.value());
         for (const ViewRows &rows : {openFileRows(), taskMeasureRows(), siblingViewRows(), totalSetupRows()})
-            for (const ViewRow &row : rows) {
-                const QString text = QString::fromUtf8(row.tabText);
-                if (text == QStringLiteral("直流 | 数据列表") || text == QStringLiteral("电流 | 数据列表"))
-                    continue;
-                QVERIFY2(!english.translate("MainWindow", row.tabText).isEmpty(), row.tabText);
-            }
-        QCOMPARE(english.translate("MainWindow", "电能质量频率趋势图"), QStringLiteral("Power Quality | Frequency | Trend"));
+            for (const ViewRow &row : rows)
+                QVERIFY2(expected.contains(QString::fromUtf8(row.tabText)), row.tabText);
     }
 
     void groups()

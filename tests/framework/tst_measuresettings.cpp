@@ -1,4 +1,5 @@
 #include "bytewriter.h"
+#include "fixtureentry.h"
 #include "measuredateandsetting.h"
 
 #include <QCheckBox>
@@ -18,11 +19,7 @@ namespace {
 
 FILE_INFO entryAt(const QByteArray &storePath)
 {
-    ByteWriter w(468);
-    w.i32(12, 7).str(312, storePath);
-    FILE_INFO f;
-    std::memcpy(&f, w.bytes().constData(), sizeof f);
-    return f;
+    return fixtureEntry(7, {}, {}, storePath);
 }
 
 // A ".SET" beside a measurement: 848 bytes, the measurement block at 232 and

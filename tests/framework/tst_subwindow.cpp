@@ -1,4 +1,5 @@
 #include "bytewriter.h"
+#include "fixtureentry.h"
 #include "picreportelement.h"
 #include "promptrecorder.h"
 #include "statusmessage.h"
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-#include <cstring>
 
 namespace {
 
@@ -41,15 +41,6 @@ public:
     using SubWindow::timeSpanDialog;
     using SubWindow::viewCode;
 };
-
-FILE_INFO entry(int kind, const QByteArray &name, const QByteArray &modified)
-{
-    ByteWriter w(468);
-    w.str(0, name).i32(12, kind).str(16, modified);
-    FILE_INFO f;
-    std::memcpy(&f, w.bytes().constData(), sizeof f);
-    return f;
-}
 
 // Stands in for the main window: anything with an invokable showStatusMessage.
 class StatusWindow : public QWidget
@@ -128,7 +119,7 @@ void TestSubWindow::lastPageByRecords()
     QFETCH(int, records);
     QFETCH(int, lastPage);
     Page p;
-    p.file = entry(7, "a", "");
+    p.file = fixtureEntry(7, "a", "");
     p.setPageSize(600, 352);
     QCOMPARE(p.fullPageBytes, 600u * 352u);
     p.fileBytes = uint32_t(records) * 352;
@@ -155,7 +146,7 @@ void TestSubWindow::lastPageWithoutFullPageSize()
 void TestSubWindow::lastPageSecondPair()
 {
     Page p;
-    p.file = entry(15, "q", "");
+    p.file = fixtureEntry(15, "q", "");
     p.viewCode = 7;
     p.fileBytes = 1000;
     p.pageBytes = 1000; // one page by the first pair
@@ -254,7 +245,7 @@ void TestSubWindow::titles()
     Page p;
     ByteWriter name(12);
     name.gbk(0, QString("测试"));
-    p.setFileInfo(entry(kind, name.bytes(), "2018-09-13 10:20:30"), &p, code);
+    p.setFileInfo(fixtureEntry(kind, name.bytes(), "2018-09-13 10:20:30"), &p, code);
     QCOMPARE(p.windowTitle(), title);
     QCOMPARE(p.viewCodeOf(), code);
     QCOMPARE(p.fileInfo().kind, kind);

@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <QWidget>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -23,6 +24,7 @@ public:
     using SubWindow::fileBytes;
     using SubWindow::page;
     using SubWindow::pageBytes;
+    using SubWindow::pageBytes2;
 };
 
 QStandardItemModel *model(const QStringList &header, const QList<QStringList> &rows)
@@ -56,12 +58,15 @@ private slots:
     void fileNames();
     void cancelWritesNothing();
     void pageExport();
+    void secondExportIsFresh_data();
     void secondExportIsFresh();
     void pageExportSaveFailure();
     void exportAllPages();
     void exportAllRollsOver();
+    void exportAllEmpty_data();
     void exportAllEmpty();
     void exportAllCancelled();
+    void exportAllSaveFailure_data();
     void exportAllSaveFailure();
     void exportAllToText();
 };
@@ -115,9 +120,10 @@ void TestTableExport::cancelWritesNothing()
     QCOMPARE(p.exportAllToText(&p), QString());
     int reads = 0;
     QCOMPARE(p.exportAllPages(&p, {"h"}, 1, [&](int) { return ++reads; }), QString());
+    QCOMPARE(p.exportAllPagesToText(&p, 1, [&](int, QTextStream &) { return ++reads; }), QString());
     QCOMPARE(reads, 0);
     QCOMPARE(prompts.messages(), QStringList()); // a cancelled dialog says nothing
-    QCOMPARE(prompts.count(UiPromptRequest::SaveFile), 4);
+    QCOMPARE(prompts.count(UiPromptRequest::SaveFile), 5);
 }
 
 void TestTableExport::pageExport()
@@ -161,19 +167,52 @@ void TestTableExport::pageExport()
     QCOMPARE(c["D5"].value.toDouble(), 1000.0);
 }
 
+void TestTableExport::secondExportIsFresh_data()
+{
+    QTest::addColumn<bool>("firstAllPages");
+    QTest::addColumn<bool>("secondAllPages");
+    QTest::newRow("page, page") << false << false;
+    QTest::newRow("all, all") << true << true;
+    QTest::newRow("all, page") << true << false;
+    QTest::newRow("page, all") << false << true;
+}
+
 void TestTableExport::secondExportIsFresh()
 {
+    QFETCH(bool, firstAllPages);
+    QFETCH(bool, secondAllPages);
     QTemporaryDir dir;
     PromptRecorder prompts;
     ListPage p;
+    // Exports the model's rows through the page export or the all-pages procedure.
+    const auto exportModel = [&p](bool allPages, QStandardItemModel *m) {
+        if (!allPages)
+            return p.exportPageToExcel(&p, m);
+        QStringList header;
+        for (int c = 0; c < m->columnCount(); ++c)
+            header << m->headerData(c, Qt::Horizontal).toString();
+        return p.exportAllPages(&p, header, 1, [&](int page) {
+            if (page > 0)
+                return 0;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QList<QStandardItem *> row;
+                for (int c = 0; c < m->columnCount(); ++c)
+                    row << m->item(r, c);
+                p.writeExcelRow(row);
+            }
+            return m->rowCount();
+        });
+    };
     std::unique_ptr<QStandardItemModel> big(
         model({"a", "b", "c", "d"}, {{"1", "0", "1", "1"}, {"2", "1", "2", "2"}, {"3", "2", "3", "3"}}));
-    std::unique_ptr<QStandardItemModel> small(model({"x", "y"}, {{"9", "3"}}));
+    std::unique_ptr<QStandardItemModel> small(model({"x", "y"}, {{"9", "N"}}));
     prompts.nextPath = dir.filePath("first.xlsx");
-    QVERIFY(!p.exportPageToExcel(&p, big.get()).isEmpty());
+    QVERIFY(!exportModel(firstAllPages, big.get()).isEmpty());
     prompts.nextPath = dir.filePath("second.xlsx");
-    QVERIFY(!p.exportPageToExcel(&p, small.get()).isEmpty());
-    const auto cells = readWorkbook(dir.filePath("second.xlsx"))[0].cells;
+    QVERIFY(!exportModel(secondAllPages, small.get()).isEmpty());
+    const QList<ReadSheet> sheets = readWorkbook(dir.filePath("second.xlsx"));
+    QCOMPARE(sheets.size(), 1);
+    const auto &cells = sheets[0].cells;
     QCOMPARE(cells.keys(), (QList<QString>{"A1", "A2", "B1", "B2"}));
     QCOMPARE(cells["A1"].value.toString(), QString("x"));
     QCOMPARE(cells["B2"].value.toString(), QString("N"));
@@ -200,20 +239,26 @@ void TestTableExport::exportAllPages()
     p.page = 4;
     p.fileBytes = 123;
     p.pageBytes = 45;
+    std::strcpy(p.file.storePath, "MYDB/DATA/00000007/00000001.VAH");
     // Pages of 3, 3 and 1 records; the writer uses its own page numbers.
     QList<int> asked;
     const QString path = p.exportAllPages(&p, {"time", "phase", "U"}, 3, [&](int page) {
         asked << page;
+        // A writer that reads through the view's own counters and entry.
+        p.page = page;
+        p.fileBytes = p.pageBytes = p.pageBytes2 = 7;
+        std::memcpy(p.file.storePath + 28, "SET", 3);
         const int n = page < 2 ? 3 : page == 2 ? 1 : 0;
         for (int i = 0; i < n; ++i) {
             const int rec = page * 3 + i;
             if (i % 2) {
                 QList<QStandardItem *> row =
-                    items({QString("t%1").arg(rec), "A", QString::number(rec + 0.5), "--"});
+                    items({QString("t%1").arg(rec), "A", QString::number(rec + 0.5), "--", "abc", "=1+1"});
                 p.writeExcelRow(row);
                 qDeleteAll(row);
             } else {
-                p.writeExcelRow(QVector<ExcelValue>{QString("t%1").arg(rec), "A", rec + 0.5, 1.0 / 3});
+                p.writeExcelRow(QVector<ExcelValue>{QString("t%1").arg(rec), "A", rec + 0.5, 1.0 / 3,
+                                                    std::numeric_limits<double>::quiet_NaN(), "=A1"});
             }
         }
         return n;
@@ -225,6 +270,8 @@ void TestTableExport::exportAllPages()
     QCOMPARE(p.page, 4);
     QCOMPARE(p.fileBytes, 123u);
     QCOMPARE(p.pageBytes, 45u);
+    QCOMPARE(p.pageBytes2, 1u);
+    QCOMPARE(QByteArray(p.file.storePath), QByteArray("MYDB/DATA/00000007/00000001.VAH"));
 
     const QList<ReadSheet> sheets = readWorkbook(path);
     QCOMPARE(sheets.size(), 1);
@@ -239,6 +286,12 @@ void TestTableExport::exportAllPages()
     }
     QCOMPARE(c["D3"].value.toString(), QString("--"));
     QCOMPARE(c["D2"].value.toDouble(), 1.0 / 3);
+    // Text that is no number stays text; NaN is written as "--"; "=" starts no formula.
+    const QList<QPair<QString, QString>> texts{{"E3", "abc"}, {"F3", "=1+1"}, {"E2", "--"}, {"F2", "=A1"}};
+    for (const auto &t : texts) {
+        QCOMPARE(c[t.first].type, QString("s"));
+        QCOMPARE(c[t.first].value.toString(), t.second);
+    }
     QVERIFY(!c.contains("A9"));
 }
 
@@ -271,16 +324,24 @@ void TestTableExport::exportAllRollsOver()
     QCOMPARE(next, 8);
 }
 
+void TestTableExport::exportAllEmpty_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::newRow("excel") << false;
+    QTest::newRow("text") << true;
+}
+
 void TestTableExport::exportAllEmpty()
 {
+    QFETCH(bool, text);
     QTemporaryDir dir;
     PromptRecorder prompts;
-    prompts.nextPath = dir.filePath("empty.xlsx");
+    prompts.nextPath = dir.filePath("empty");
     ListPage p;
-    QCOMPARE(p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; }), QString());
+    const QString path = text ? p.exportAllPagesToText(&p, 0, [](int, QTextStream &) { return 0; })
+                              : p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; });
+    QCOMPARE(path, QString());
     QCOMPARE(prompts.messages(), QStringList{"提示: 没有可导出的数据"});
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(p.exportAllPagesToText(&p, 0, [](int, QTextStream &) { return 0; }), QString());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -305,16 +366,40 @@ void TestTableExport::exportAllCancelled()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+void TestTableExport::exportAllSaveFailure_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("excel, no folder") << false << "no/folder/x";
+    QTest::newRow("excel, folder in the way") << false << "taken.xlsx";
+    QTest::newRow("text, no folder") << true << "no/folder/x";
+    QTest::newRow("text, folder in the way") << true << "taken.txt";
+}
+
 void TestTableExport::exportAllSaveFailure()
 {
+    QFETCH(bool, text);
+    QFETCH(QString, name);
     QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(text ? "taken.txt" : "taken.xlsx"));
     PromptRecorder prompts;
-    prompts.nextPath = dir.filePath("no/folder/x.xlsx");
+    prompts.nextPath = dir.filePath(name);
     ListPage p;
     int reads = 0;
-    QCOMPARE(p.exportAllPages(&p, {"h"}, 0, [&](int) { return ++reads > 1 ? 0 : 1; }), QString());
-    QCOMPARE(reads, 0);
+    const QString path =
+        text ? p.exportAllPagesToText(&p, 0,
+                                      [&](int, QTextStream &out) {
+                                          out << "x\n";
+                                          return ++reads > 1 ? 0 : 1;
+                                      })
+             : p.exportAllPages(&p, {"h"}, 0, [&](int) {
+                   p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
+                   return ++reads > 1 ? 0 : 1;
+               });
+    QCOMPARE(path, QString());
     QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败"});
+    QCOMPARE(prompts.count(UiPromptRequest::Critical), 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestTableExport::exportAllToText()

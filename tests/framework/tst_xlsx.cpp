@@ -19,10 +19,13 @@ private slots:
     void cellNames();
     void cellsReadBack();
     void layoutReadBack();
+    void sheetNames_data();
+    void sheetNames();
     void failedSaveIsReported();
     void failedSaveKeepsExistingFile();
     void streamingRollsOverWithHeader();
     void streamingSingleSheet();
+    void streamingRollsOverAtSheetLimit();
     void unsavedStreamLeavesNoFile();
 };
 
@@ -140,6 +143,41 @@ void TestXlsx::layoutReadBack()
     QCOMPARE(readWorkbook(dir.filePath("again.xlsx")).size(), 2);
 }
 
+void TestXlsx::sheetNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::newRow("plain") << "数据" << "数据";
+    QTest::newRow("taken") << "SHEET1" << "";
+    QTest::newRow("long") << QString(40, 'x') << QString(31, 'x');
+    QTest::newRow("long, taken once cut") << QString(31, 'a') + "b" << "";
+    QTest::newRow("slash") << "a/b" << "";
+    QTest::newRow("bracket") << "[a]" << "";
+    QTest::newRow("colon") << "a:b" << "";
+    QTest::newRow("star") << "a*" << "";
+    QTest::newRow("question") << "a?" << "";
+    QTest::newRow("backslash") << "a\\b" << "";
+    QTest::newRow("leading apostrophe") << "'a" << "";
+    QTest::newRow("inner apostrophe") << "a'b" << "a'b";
+}
+
+void TestXlsx::sheetNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    Document doc;
+    QVERIFY(doc.addSheet(QString(31, 'a')));
+    QCOMPARE(doc.addSheet(name), !stored.isEmpty());
+    QCOMPARE(doc.sheetCount(), stored.isEmpty() ? 2 : 3);
+    // Whatever was taken, the workbook still saves.
+    QVERIFY(doc.saveAs(dir.filePath("names.xlsx")));
+    const QList<ReadSheet> sheets = readWorkbook(dir.filePath("names.xlsx"));
+    QCOMPARE(sheets.size(), doc.sheetCount());
+    if (!stored.isEmpty())
+        QCOMPARE(sheets.last().name, stored);
+}
+
 void TestXlsx::failedSaveIsReported()
 {
     QTemporaryDir dir;
@@ -179,7 +217,10 @@ void TestXlsx::streamingRollsOverWithHeader()
     QVERIFY(doc->isStreaming());
     QVERIFY(doc->write(1, 1, QString("time")));
     QVERIFY(doc->write(1, 2, QString("=value")));
+    QVERIFY(doc->setColumnWidth(1, 1, 20));
     for (int r = 2; r <= 13; ++r) {
+        if (r == 7) // the second sheet's third row
+            QVERIFY(doc->setRowHeight(r, 30));
         QVERIFY(doc->write(r, 1, QString("t%1").arg(r)));
         QVERIFY(doc->write(r, 2, r * 1.5, Format::number("0.0000")));
     }
@@ -198,6 +239,9 @@ void TestXlsx::streamingRollsOverWithHeader()
         QCOMPARE(cells["B1"].type, QString("s"));
         QCOMPARE(cells["B1"].value.toString(), QString("=value"));
         QCOMPARE(cells.size(), 10);
+        // Stored with the cell padding added: 20 characters read back as 20.71.
+        QCOMPARE(qRound(sheets[s].columnWidths.value("A") * 100), 2071);
+        QCOMPARE(sheets[s].rowHeights.keys(), s == 1 ? QList<int>{3} : QList<int>{});
         for (int p = 2; p <= 5; ++p) {
             const int logical = 2 + s * 4 + (p - 2);
             QCOMPARE(cells[QString("A%1").arg(p)].value.toString(), QString("t%1").arg(logical));
@@ -221,6 +265,40 @@ void TestXlsx::streamingSingleSheet()
     QCOMPARE(sheets.size(), 1);
     QCOMPARE(sheets[0].cells["A2"].value.toString(), QString("--"));
     QCOMPARE(sheets[0].cells["A1048576"].value.toDouble(), 5.0);
+}
+
+void TestXlsx::streamingRollsOverAtSheetLimit()
+{
+    // At the real limit: the row after a sheet's last goes to row 2 of a
+    // second sheet under the repeated header (sparse rows keep it quick).
+    QTemporaryDir dir;
+    const QString path = dir.filePath("limit.xlsx");
+    auto doc = Document::openStreaming(path);
+    QVERIFY(doc);
+    QVERIFY(doc->write(1, 1, QString("time")));
+    QVERIFY(doc->write(1, 2, 7.0, Format::number("0.0000")));
+    QVERIFY(doc->write(xlsx::kMaxRows, 1, QString("last")));
+    QCOMPARE(doc->streamedSheets(), 1);
+    QVERIFY(doc->write(xlsx::kMaxRows + 1, 1, QString("next")));
+    QVERIFY(doc->write(2 * xlsx::kMaxRows - 1, 2, 2.5));
+    QCOMPARE(doc->streamedSheets(), 2);
+    QVERIFY(doc->write(2 * xlsx::kMaxRows, 1, QString("third")));
+    QCOMPARE(doc->streamedSheets(), 3);
+    QVERIFY(!doc->write(0, 1, 1.0));
+    QVERIFY(!doc->write(2, xlsx::kMaxColumns + 1, 1.0));
+    QVERIFY(doc->save());
+
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 3);
+    for (const ReadSheet &s : sheets) {
+        QCOMPARE(s.cells["A1"].value.toString(), QString("time"));
+        QCOMPARE(s.cells["B1"].value.toDouble(), 7.0);
+        QCOMPARE(s.cells["B1"].numberFormat, QString("0.0000"));
+    }
+    QCOMPARE(sheets[0].cells[QString("A%1").arg(xlsx::kMaxRows)].value.toString(), QString("last"));
+    QCOMPARE(sheets[1].cells["A2"].value.toString(), QString("next"));
+    QCOMPARE(sheets[1].cells[QString("B%1").arg(xlsx::kMaxRows)].value.toDouble(), 2.5);
+    QCOMPARE(sheets[2].cells["A2"].value.toString(), QString("third"));
 }
 
 void TestXlsx::unsavedStreamLeavesNoFile()

@@ -13,16 +13,17 @@ wb = openpyxl.load_workbook(sys.argv[1])
 out = []
 for ws in wb.worksheets:
     cells = {}
-    for row in ws.iter_rows():
-        for c in row:
-            if c.value is None:
-                continue
-            v = c.value
-            if not isinstance(v, (int, float, str)):
-                v = str(v)
-            cells[c.coordinate] = {"t": c.data_type, "v": v, "f": c.number_format,
-                                   "h": c.hyperlink is not None}
+    # Only the cells the file holds (iter_rows would walk every empty row).
+    for c in ws._cells.values():
+        if c.value is None:
+            continue
+        v = c.value
+        if not isinstance(v, (int, float, str)):
+            v = str(v)
+        cells[c.coordinate] = {"t": c.data_type, "v": v, "f": c.number_format,
+                               "h": c.hyperlink is not None}
     heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height is not None}
+    widths = {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth}
     # Image anchors straight from the drawing parts (openpyxl needs PIL for images).
     anchors = []
     z = zipfile.ZipFile(sys.argv[1])
@@ -34,7 +35,7 @@ for ws in wb.worksheets:
             for col, row in re.findall(r"<xdr:from><xdr:col>(\d+)</xdr:col><xdr:colOff>\d+</xdr:colOff><xdr:row>(\d+)</xdr:row>", xml):
                 anchors.append(get_column_letter(int(col) + 1) + str(int(row) + 1))
     out.append({"name": ws.title, "cells": cells, "merges": [str(r) for r in ws.merged_cells.ranges],
-                "heights": heights, "images": anchors})
+                "heights": heights, "widths": widths, "images": anchors})
 print(json.dumps(out))
 )PY";
 }
@@ -70,6 +71,9 @@ QList<ReadSheet> readWorkbook(const QString &path, QString *error)
         const QJsonObject heights = o["heights"].toObject();
         for (auto it = heights.begin(); it != heights.end(); ++it)
             sheet.rowHeights.insert(it.key().toInt(), it.value().toDouble());
+        const QJsonObject widths = o["widths"].toObject();
+        for (auto it = widths.begin(); it != widths.end(); ++it)
+            sheet.columnWidths.insert(it.key(), it.value().toDouble());
         for (const QJsonValue &a : o["images"].toArray())
             sheet.imageAnchors << a.toString();
         sheets << sheet;

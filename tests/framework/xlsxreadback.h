@@ -21,6 +21,7 @@ struct ReadSheet
     QMap<QString, ReadCell> cells; // by cell name, e.g. "C13"
     QStringList merges;            // "A1:B2"
     QMap<int, double> rowHeights;  // 1-based row -> points
+    QMap<QString, double> columnWidths; // column letter -> width, where one was set
     QStringList imageAnchors;      // top-left cell of each image, e.g. "B3"
 };
 

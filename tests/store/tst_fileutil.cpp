@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unzip.h>
 #include <zip.h>
 
 #include <cmath>
@@ -64,6 +65,7 @@ private slots:
     void copySameFileSpelledTwoWays_data();
     void copySameFileSpelledTwoWays();
     void copyLeavesNoTemporaryFile();
+    void copyOntoDanglingLink();
     void copyMatching();
     void copyMatchingTargetFolder();
     void copyDirectoryTree();
@@ -73,6 +75,9 @@ private slots:
     void unzipRejects_data();
     void unzipRejects();
     void unzipNotAnArchive();
+    void unzipThroughLinks_data();
+    void unzipThroughLinks();
+    void skeletonArchive();
     void swapWords();
     void minMax_data();
     void minMax();
@@ -158,6 +163,21 @@ void TestFileUtil::copyLeavesNoTemporaryFile()
     QVERIFY(QDir().mkpath(path("b/dir")));
     QVERIFY(!copyFileReplace(path("a/src"), path("b/dir"), true));
     QVERIFY(QFileInfo(path("b/dir")).isDir());
+}
+
+// A target that is a dangling link is not a place to copy to: the copy would
+// create the link's target, wherever it points.
+void TestFileUtil::copyOntoDanglingLink()
+{
+    QVERIFY(writeFixtureFile(path("a/src.SET"), "source"));
+    QVERIFY(QDir().mkpath(path("b")));
+    QVERIFY(QDir().mkpath(path("elsewhere")));
+    QVERIFY(QFile::link(path("elsewhere/made.SET"), path("b/dst.SET")));
+    for (bool overwrite : {false, true}) {
+        QVERIFY(!copyFileReplace(path("a/src.SET"), path("b/dst.SET"), overwrite));
+        QVERIFY(!QFileInfo::exists(path("elsewhere/made.SET")));
+        QVERIFY(QFileInfo(path("b/dst.SET")).isSymLink());
+    }
 }
 
 void TestFileUtil::copyMatching()
@@ -276,6 +296,88 @@ void TestFileUtil::unzipNotAnArchive()
     QVERIFY(!unzipToFolder(path("not.zip"), path("out")));
     QVERIFY(!unzipToFolder(path("absent.zip"), path("out")));
     QVERIFY(!QFileInfo::exists(path("out")));
+}
+
+void TestFileUtil::unzipThroughLinks_data()
+{
+    QTest::addColumn<QString>("linkAt");      // a link in the target folder...
+    QTest::addColumn<QString>("linkTo");      // ...to this path under the outside folder
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QByteArray>("cfgAfter"); // what MYDB/SYS/CFG.SYS reads afterwards
+    // A dangling link where a counter file belongs: writing "through" it would
+    // create a file outside the target.
+    QTest::newRow("dangling file link") << "MYDB/SYS/CFG.SYS" << "made.SYS" << false << QByteArray("<missing>");
+    QTest::newRow("file link out") << "MYDB/SYS/CFG.SYS" << "kept.SYS" << true << QByteArray("outside");
+    QTest::newRow("folder link out") << "MYDB/SYS" << "." << false << QByteArray("<missing>");
+    QTest::newRow("dangling folder link") << "MYDB/SYS" << "made" << false << QByteArray("<missing>");
+    QTest::newRow("store link out") << "MYDB" << "." << false << QByteArray("<missing>");
+}
+
+// Links in the target never lead the unpacking out of it, and what lies
+// outside is neither created nor changed.
+void TestFileUtil::unzipThroughLinks()
+{
+    QFETCH(QString, linkAt);
+    QFETCH(QString, linkTo);
+    QFETCH(bool, result);
+    QFETCH(QByteArray, cfgAfter);
+    QVERIFY(writeFixtureFile(path("outside/kept.SYS"), "outside"));
+    const QStringList outsideBefore = filesUnder(path("outside"));
+    const QString link = path("store/" + linkAt);
+    QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+    QVERIFY(QFile::link(QDir::cleanPath(path("outside/" + linkTo)), link));
+
+    QCOMPARE(unzipToFolder(kStoreSkeletonResource, path("store")), result);
+    QCOMPARE(filesUnder(path("outside")), outsideBefore);
+    QCOMPARE(contentOf(path("outside/kept.SYS")), QByteArray("outside"));
+    QCOMPARE(contentOf(path("store/MYDB/SYS/CFG.SYS")), cfgAfter);
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+// The built-in archive itself: every folder entry before any file, and exactly
+// the folders and counter files of an empty store.
+void TestFileUtil::skeletonArchive()
+{
+    initStoreSkeletonResource();
+    const QString copy = path("skeleton.zip");
+    QVERIFY(QFile::copy(kStoreSkeletonResource, copy));
+    unzFile zip = unzOpen64(QFile::encodeName(copy).constData());
+    QVERIFY(zip);
+    QStringList names;
+    QList<QByteArray> contents;
+    for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
+        char name[256];
+        unz_file_info64 info;
+        QCOMPARE(unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0), UNZ_OK);
+        names << QString::fromLatin1(name);
+        QByteArray content(int(info.uncompressed_size), '\0');
+        QCOMPARE(unzOpenCurrentFile(zip), UNZ_OK);
+        QCOMPARE(unzReadCurrentFile(zip, content.data(), unsigned(content.size())), content.size());
+        QCOMPARE(unzCloseCurrentFile(zip), UNZ_OK);
+        contents << content;
+    }
+    unzClose(zip);
+
+    QStringList folders{"MYDB/", "MYDB/DATA/"};
+    for (int k = 7; k <= 24; ++k)
+        folders << QString("MYDB/DATA/%1/").arg(k, 8, 10, QChar('0'));
+    folders << "MYDB/SETTING/";
+    for (int k = 2; k <= 6; ++k)
+        folders << QString("MYDB/SETTING/%1/").arg(k, 8, 10, QChar('0'));
+    folders << "MYDB/SYS/" << "MYDB/SYS/DATE/";
+    for (const char *list : {"TYPE", "TYPEDATE"}) {
+        folders << QString("MYDB/SYS/%1/").arg(list);
+        for (int k = 1; k <= 24; ++k)
+            folders << QString("MYDB/SYS/%1/%2/").arg(list).arg(k, 8, 10, QChar('0'));
+    }
+    folders << "MYDB/TASK/";
+    const QStringList files{"MYDB/SYS/BASE.SYS", "MYDB/SYS/CFG.SYS", "MYDB/SYS/DATA.SYS", "MYDB/SYS/TYPE.SYS"};
+    QCOMPARE(names, folders + files);
+    for (int i = 0; i < folders.size(); ++i)
+        QVERIFY(contents[i].isEmpty());
+    const int f = folders.size();
+    QCOMPARE(contents.mid(f), (QList<QByteArray>{".", QByteArray(104, '\0'), QByteArray(104, '\0'),
+                                                 QByteArray(200, '\0')}));
 }
 
 void TestFileUtil::swapWords()

@@ -1,6 +1,7 @@
 #include "bytewriter.h"
 #include "fileinfo.h"
 #include "records.h"
+#include "storefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -125,6 +127,16 @@ private slots:
     void taskParts();
     void concurrentReads();
     void linkOutOfStore();
+    void hostilePartFile_data();
+    void hostilePartFile();
+    void offsetsBeyond32Bits_data();
+    void offsetsBeyond32Bits();
+    void negativePageReadsFirstPage();
+    void fileShrinksAfterOpen();
+    void readAllIsCapped_data();
+    void readAllIsCapped();
+    void entryExtensions_data();
+    void entryExtensions();
 
 private:
     QString partPath(const char *ext) const
@@ -590,6 +602,265 @@ void TestRecords::linkOutOfStore()
     QCOMPARE(readVahRecords(m_parent, entryFor(kVahPath), list, 0, 5, fileBytes, pageBytes), kReadFailed);
     QVERIFY(::mkfifo(QFile::encodeName(partPath("006")).constData(), 0600) == 0);
     QCOMPARE(readVahRecords(m_parent, entryFor(kVahPath), list, 0, 6, fileBytes, pageBytes), kReadFailed);
+}
+
+void TestRecords::hostilePartFile_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char *what : {"directory", "fifo", "link to a file outside", "absolute link outside",
+                             "dangling link", "link to a device"})
+        QTest::newRow(what) << QString::fromLatin1(what);
+}
+
+// A data part that is no regular file of the store gives no records, leaves
+// the counters alone and never blocks the reader.
+void TestRecords::hostilePartFile()
+{
+    QFETCH(QString, what);
+    QTemporaryDir outside;
+    const QString outsideFile = outside.path() + "/part.000";
+    QVERIFY(writeFixtureFile(outsideFile, records(3, 352, 344)));
+    const QString part = partPath("000");
+    const QByteArray native = QFile::encodeName(part);
+    if (what == "directory")
+        QVERIFY(QDir().mkpath(part));
+    else if (what == "fifo")
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    else if (what == "link to a file outside")
+        QVERIFY(QFile::link(QDir(m_parent + "MYDB/DATA/00000007").relativeFilePath(outsideFile), part));
+    else if (what == "absolute link outside")
+        QVERIFY(QFile::link(outsideFile, part));
+    else if (what == "dangling link")
+        QVERIFY(QFile::link(outside.path() + "/none", part));
+    else
+        QVERIFY(QFile::link("/dev/zero", part));
+
+    const FILE_INFO fi = entryFor(kVahPath);
+    QVector<VahRecord> list;
+    uint64_t fileBytes = 11, pageBytes = 12;
+    QCOMPARE(readVahRecords(m_parent, fi, list, 0, 0, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(readVahRecords(m_parent, fi, list, -1, 0, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(fileBytes, uint64_t(11));
+    QCOMPARE(pageBytes, uint64_t(12));
+    QVERIFY(list.isEmpty());
+
+    char record[352];
+    std::memset(record, 0x5A, sizeof record);
+    Block block{352, record};
+    FILE_INFO copy = fi;
+    const BlockList bl = listOf(&copy, &block, 1);
+    QCOMPARE(readRecordAt(m_parent, &bl, 0, 0, fileBytes, pageBytes), 0);
+    QCOMPARE(record[0], '\0');
+    QVERIFY(!readRecordAtChecked(m_parent, &bl, 0, 0, fileBytes, pageBytes));
+    QCOMPARE(fileBytes, uint64_t(11));
+    QVERIFY(!readScreenshot(m_parent, fi, std::vector<char>(kScreenshotBytes).data()));
+    // Named by its full path, a link is followed; nothing else that is not a
+    // regular file is read.
+    if (!what.contains("outside"))
+        QCOMPARE(readRecordPageFromPath(part, record, 0, 1, 352, fileBytes, pageBytes), kReadFailed);
+}
+
+void TestRecords::offsetsBeyond32Bits_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("recordCount");
+    // A VAH part past 4 GiB, and a frequency part of more than 2^32 records.
+    QTest::newRow("VAH, 4.3 GB") << int(RecordKind::Vah) << qint64(600) * 20340 + 7;
+    QTest::newRow("frequency, 2^32 + 5 records") << int(RecordKind::Frequency) << (qint64(1) << 32) + 5;
+}
+
+// Sparse files whose last pages lie beyond what 32-bit offsets reach: every
+// offset and count is 64-bit, so the last page holds the last records.
+void TestRecords::offsetsBeyond32Bits()
+{
+    QFETCH(int, kind);
+    QFETCH(qint64, recordCount);
+    const RecordKindInfo &info = recordKindInfo(RecordKind(kind));
+    const qint64 size = recordCount * info.size;
+    const QString part = partPath("000");
+    {
+        QFile f(part);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!f.resize(size))
+            QSKIP("the file system holds no sparse file of this size");
+        // The 64-bit record index at the start of each of the last 601 records.
+        for (qint64 i = recordCount - 601; i < recordCount; ++i) {
+            QVERIFY(f.seek(i * info.size));
+            QCOMPARE(f.write(reinterpret_cast<const char *>(&i), 8), qint64(8));
+        }
+    }
+    const auto indexOf = [](const void *record) {
+        qint64 v;
+        std::memcpy(&v, record, 8);
+        return v;
+    };
+    const FILE_INFO fi = entryFor(kVahPath);
+    const qint64 lastPage = (recordCount - 1) / info.perPage;
+    const int onLastPage = int(recordCount - lastPage * info.perPage);
+    uint64_t fileBytes = 0, pageBytes = 0;
+    int firstOnPage = -1;
+    qint64 firstIndex = -1, lastIndex = -1;
+    if (RecordKind(kind) == RecordKind::Vah) {
+        QVector<VahRecord> list;
+        QCOMPARE(readVahRecords(m_parent, fi, list, int(lastPage), 0, fileBytes, pageBytes), onLastPage);
+        firstOnPage = list.size();
+        firstIndex = indexOf(&list.first());
+        lastIndex = indexOf(&list.last());
+    } else {
+        QVector<FrequencyRecord> list;
+        QCOMPARE(readFrequencyRecords(m_parent, fi, list, int(lastPage), 0, fileBytes, pageBytes), onLastPage);
+        firstOnPage = list.size();
+        firstIndex = indexOf(&list.first());
+        lastIndex = indexOf(&list.last());
+        // All records: the kind's cap, from the start of the file.
+        list.clear();
+        QCOMPARE(readFrequencyRecords(m_parent, fi, list, -1, 0, fileBytes, pageBytes), info.readAllCap);
+        QCOMPARE(pageBytes, uint64_t(info.readAllCap) * info.size);
+    }
+    QCOMPARE(firstOnPage, onLastPage);
+    QCOMPARE(firstIndex, lastPage * info.perPage);
+    QCOMPARE(lastIndex, recordCount - 1);
+    QCOMPARE(fileBytes, uint64_t(size));
+
+    // The page after the last is empty; one record past the last record is too.
+    QCOMPARE(readRecordPageFromPath(part, std::vector<char>(info.size).data(), int(lastPage + 1), info.perPage,
+                                    info.size, fileBytes, pageBytes),
+             0);
+    QCOMPARE(pageBytes, uint64_t(0));
+    std::vector<char> one(info.size);
+    Block block{info.size, one.data()};
+    FILE_INFO copy = fi;
+    const BlockList bl = listOf(&copy, &block, 1);
+    uint64_t recordBytes = 0;
+    if (recordCount - 1 <= qint64(UINT32_MAX)) {
+        QCOMPARE(readRecordAt(m_parent, &bl, uint32_t(recordCount - 1), 0, fileBytes, recordBytes), 1);
+        QCOMPARE(indexOf(one.data()), recordCount - 1);
+    } else {
+        QCOMPARE(readRecordAt(m_parent, &bl, UINT32_MAX, 0, fileBytes, recordBytes), 1);
+        QCOMPARE(indexOf(one.data()), qint64(UINT32_MAX));
+    }
+    QCOMPARE(fileBytes, uint64_t(size));
+}
+
+// readRecordPage reads from the first record for any page below zero, and a
+// page size or record size out of range reads nothing.
+void TestRecords::negativePageReadsFirstPage()
+{
+    QVERIFY(writeFixtureFile(partPath("000"), records(25, 352, 344)));
+    FILE_INFO fi = entryFor(kVahPath);
+    Block blocks[2] = {{344, nullptr}, {8, nullptr}};
+    const BlockList bl = listOf(&fi, blocks, 2);
+    QByteArray buffer(10 * 352, '\0');
+    uint64_t fileBytes = 0, pageBytes = 0;
+    for (int page : {-1, -7, INT_MIN}) {
+        QCOMPARE(readRecordPage(m_parent, &bl, buffer.data(), page, 10, 0, fileBytes, pageBytes), 10);
+        QCOMPARE(leading(buffer.constData()), 0u);
+        QCOMPARE(leading(buffer.constData() + 9 * 352), 9u);
+    }
+    // A huge page size is bounded by the file: 25 records, no overflow.
+    QByteArray all(25 * 352, '\0');
+    QCOMPARE(readRecordPage(m_parent, &bl, all.data(), 0, INT_MAX, 0, fileBytes, pageBytes), 25);
+    QCOMPARE(pageBytes, uint64_t(25 * 352));
+    QCOMPARE(readRecordPage(m_parent, &bl, all.data(), 1, INT_MAX, 0, fileBytes, pageBytes), 0);
+    QCOMPARE(readRecordPage(m_parent, &bl, buffer.data(), 0, 0, 0, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(readRecordPage(m_parent, &bl, buffer.data(), 0, -600, 0, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(readRecordPageFromPath(partPath("000"), buffer.data(), 0, 10, UINT32_MAX, fileBytes, pageBytes),
+             kReadFailed);
+}
+
+// A file cut short after it was opened: what is gone reads as zero and the
+// read says it failed.
+void TestRecords::fileShrinksAfterOpen()
+{
+    const QByteArray bytes = records(10, 352, 344);
+    QVERIFY(writeFixtureFile(partPath("000"), bytes));
+    StoreFile file;
+    QVERIFY(file.openInStore(m_parent, QString::fromLatin1(kVahPath).replace("VAH", "000")));
+    QCOMPARE(file.size(), qint64(bytes.size()));
+    QVERIFY(QFile::resize(partPath("000"), 5 * 352 + 10));
+    QByteArray got(4 * 352, '\x5A');
+    QVERIFY(!file.readAt(4 * 352, got.data(), got.size()));
+    QCOMPARE(got.left(352 + 10), bytes.mid(4 * 352, 352 + 10));
+    QCOMPARE(got.mid(352 + 10), QByteArray(got.size() - 352 - 10, '\0'));
+    QVERIFY(!file.readAt(20 * 352, got.data(), got.size()));
+    QCOMPARE(got, QByteArray(got.size(), '\0'));
+    QVERIFY(file.readAt(0, got.data(), 352));
+}
+
+void TestRecords::readAllIsCapped_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("recordCount");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("2-hour flicker, cap + 1") << int(RecordKind::FlickerPlt) << 5001 << 5000;
+    QTest::newRow("10-minute flicker, cap + 1") << int(RecordKind::FlickerPst) << 60001 << 60000;
+    QTest::newRow("10-minute flicker, 7") << int(RecordKind::FlickerPst) << 7 << 7;
+    QTest::newRow("1-minute flicker, 601") << int(RecordKind::Flicker1M) << 601 << 601;
+}
+
+// All records at once: at most the kind's cap, from the first record, in one
+// vector sized from the file and not from the cap.
+void TestRecords::readAllIsCapped()
+{
+    QFETCH(int, kind);
+    QFETCH(int, recordCount);
+    QFETCH(int, expected);
+    const RecordKindInfo &info = recordKindInfo(RecordKind(kind));
+    const QByteArray bytes = records(recordCount, int(info.size), int(info.timeStampOffset));
+    QVERIFY(writeFixtureFile(partPath("013"), bytes));
+    const FILE_INFO fi = entryFor(kVahPath);
+    uint64_t fileBytes = 0, pageBytes = 0;
+    int n = 0, capacity = 0;
+    uint32_t first = 0, last = 0;
+    const auto readAll = [&](auto reader, auto &list) {
+        n = reader(m_parent, fi, list, -1, 13, fileBytes, pageBytes);
+        capacity = list.capacity();
+        if (!list.isEmpty()) {
+            first = leading(&list.first());
+            last = leading(&list.last());
+        }
+    };
+    QVector<FlickerRecordPlt> plt;
+    QVector<FlickerRecordPst> pst;
+    QVector<FlickerRecord1M> oneMinute;
+    if (RecordKind(kind) == RecordKind::FlickerPlt)
+        readAll(readFlickerRecordsPlt, plt);
+    else if (RecordKind(kind) == RecordKind::FlickerPst)
+        readAll(readFlickerRecordsPst, pst);
+    else
+        readAll(readFlickerRecords1M, oneMinute);
+    QCOMPARE(n, expected);
+    QCOMPARE(capacity, expected);
+    QCOMPARE(first, 0u);
+    QCOMPARE(last, uint32_t(expected - 1));
+    QCOMPARE(fileBytes, uint64_t(bytes.size()));
+    QCOMPARE(pageBytes, uint64_t(expected) * info.size);
+}
+
+void TestRecords::entryExtensions_data()
+{
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("own file") << QString() << true;
+    QTest::newRow("part") << "000" << true;
+    QTest::newRow("letters") << "SET" << true;
+    QTest::newRow("trailing newline") << "SET\n" << false;
+    QTest::newRow("two") << "SE" << false;
+    QTest::newRow("four") << "SETX" << false;
+    QTest::newRow("separator") << "S/T" << false;
+    QTest::newRow("dots") << ".." << false;
+}
+
+// Only a three-character word replaces an entry's extension.
+void TestRecords::entryExtensions()
+{
+    QFETCH(QString, ext);
+    QFETCH(bool, opens);
+    for (const char *e : {"VAH", "000", "SET", "SET\n", "SE", "SETX"})
+        QVERIFY(writeFixtureFile(partPath(e), "x"));
+    StoreFile file;
+    QCOMPARE(file.openEntry(m_parent, entryFor(kVahPath), ext), opens);
+    QCOMPARE(file.isOpen(), opens);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -7,6 +7,8 @@
 #include <QTextCodec>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void taskFile();
     void hostileStorePath_data();
     void hostileStorePath();
+    void siblingNotARegularFile_data();
+    void siblingNotARegularFile();
     void wiringFamilies_data();
     void wiringFamilies();
 
@@ -243,6 +247,60 @@ void TestSettingsFiles::hostileStorePath()
     QCOMPARE(readSettingsFile(m_parent, &list), 0);
     QCOMPARE(gathered(seq), QByteArray(848, '\0'));
     QCOMPARE(std::memcmp(&fi, &before, sizeof fi), 0);
+}
+
+void TestSettingsFiles::siblingNotARegularFile_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char *what : {"directory", "fifo", "link out of the store", "dangling link", "link to a device"})
+        QTest::newRow(what) << QString::fromLatin1(what);
+}
+
+// A ".SET" or ".TSK" that is no regular file of the store is not read, never
+// blocks, and leaves zeroed blocks.
+void TestSettingsFiles::siblingNotARegularFile()
+{
+    QFETCH(QString, what);
+    QTemporaryDir outside;
+    QVERIFY(writeFixtureFile(outside.path() + "/00000012.SET", patterned(848)));
+    QVERIFY(writeFixtureFile(outside.path() + "/00000012.TSK", patterned(440)));
+    QVERIFY(QDir().mkpath(m_parent + "MYDB/DATA/00000007"));
+    QVERIFY(QDir().mkpath(m_parent + "MYDB/TASK"));
+    for (const QString &file : {QString("MYDB/DATA/00000007/00000012.SET"), QString("MYDB/TASK/00000012.TSK")}) {
+        const QString path = m_parent + file;
+        const QString target = outside.path() + file.mid(file.lastIndexOf('/'));
+        if (what == "directory")
+            QVERIFY(QDir().mkpath(path));
+        else if (what == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (what == "link out of the store")
+            QVERIFY(QFile::link(target, path));
+        else if (what == "dangling link")
+            QVERIFY(QFile::link(target + ".none", path));
+        else
+            QVERIFY(QFile::link("/dev/zero", path));
+    }
+
+    SetupBlocks blocks;
+    std::memset(&blocks, 0xAA, sizeof blocks);
+    BlockSequence seq = totalSetupBlocks(blocks, true);
+    FILE_INFO fi = entryFor("MYDB/DATA/00000007/00000012.VAH");
+    BlockList list = seq.list(&fi);
+    QCOMPARE(readSetSibling(m_parent, &list), 0);
+    QCOMPARE(gathered(seq), QByteArray(848, '\0'));
+    FILE_INFO own = entryFor("MYDB/DATA/00000007/00000012.SET");
+    std::memset(&blocks, 0xAA, sizeof blocks);
+    list = seq.list(&own);
+    QCOMPARE(readSettingsFile(m_parent, &list), 0);
+    QCOMPARE(gathered(seq), QByteArray(848, '\0'));
+
+    TaskBlock task;
+    std::memset(&task, 0xAA, sizeof task);
+    BlockSequence taskSeq = taskBlocks(task);
+    FILE_INFO taskEntry = entryFor("MYDB/TASK/00000012.TSK");
+    const BlockList taskList = taskSeq.list(&taskEntry);
+    QVERIFY(!readTaskFile(m_parent, &taskList));
+    QCOMPARE(gathered(taskSeq), QByteArray(440, '\0'));
 }
 
 void TestSettingsFiles::wiringFamilies_data()

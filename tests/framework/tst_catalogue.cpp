@@ -1,0 +1,154 @@
+// The framework's texts read in English through the program's catalogue.
+
+#include "fixtureentry.h"
+#include "promptrecorder.h"
+#include "subwindow.h"
+#include "timespandialog.h"
+#include "vahdisplayoptionsdialog2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+class Page : public QWidget, public SubWindow
+{
+public:
+    using SubWindow::setExportRowsPerSheet;
+};
+
+FILE_INFO entry(int kind)
+{
+    return fixtureEntry(kind, "f", "2018-09-13 10:20:30");
+}
+
+} // namespace
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void exportNames_data();
+    void exportNames();
+    void titles_data();
+    void titles();
+    void exportPrompts();
+    void dialogs();
+
+private:
+    QTranslator english;
+};
+
+void TestCatalogue::initTestCase()
+{
+    QVERIFY(english.load(QStringLiteral(TARN_ENGLISH_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+}
+
+void TestCatalogue::exportNames_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    const QStringList names{"VAH",           "Dips & Swells", "Harmonics", "Interharmonics", "Power & Energy",
+                            "Unbalance",     "Flicker",       "Inrush",    "Power Quality",  "Transients",
+                            "Trigger",       "Wave",          "Energy Loss Calculation",     "INVERTER EFFICIENCY",
+                            "Motor Efficiency"};
+    for (int i = 0; i < names.size(); ++i)
+        QTest::addRow("%d", 7 + i) << 7 + i << names[i];
+    QTest::newRow("26") << 26 << "CT Ratio";
+    QTest::newRow("25") << 25 << "data";
+}
+
+void TestCatalogue::exportNames()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QCOMPARE(SubWindow::defaultExportName(kind), name);
+}
+
+void TestCatalogue::titles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("vah list") << 7 << 0 << "f | VAH | Data List 2018-09-13 10:20:30";
+    QTest::newRow("harmonic bars") << 9 << 3 << "f | Harmonics | Bar Graph2018-09-13 10:20:30";
+    QTest::newRow("wave") << 18 << 5 << "f | Wave | Wave2018-09-13 10:20:30";
+    QTest::newRow("inverter") << 20 << 4 << "f | Inverter | Efficiencey Task Details2018-09-13 10:20:30";
+    QTest::newRow("dips list2") << 8 << 11 << "f | Dips & Swells | Dips & Swells | Data List2 2018-09-13 10:20:30";
+}
+
+void TestCatalogue::titles()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QString, title);
+    QCOMPARE(SubWindow::windowTitleFor(entry(kind), code), title);
+}
+
+void TestCatalogue::exportPrompts()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    Page p;
+    p.setFileInfo(entry(9), nullptr, 0);
+    prompts.nextPath = dir.filePath("t");
+    QCOMPARE(p.exportAllToText(&p), dir.filePath("t.txt"));
+    QCOMPARE(prompts.requests.last().title, QString("Save"));
+    QCOMPARE(prompts.requests.last().text, QString("Harmonics"));
+    QCOMPARE(prompts.requests.last().filter, QString("File (*.txt)"));
+
+    // The progress dialog, the roll-over note and the outcome messages.
+    p.setExportRowsPerSheet(3);
+    QString label, button;
+    prompts.nextPath = dir.filePath("all");
+    QVERIFY(!p.exportAllPages(&p, {"h"}, 2, [&](int page) {
+                 if (auto *d = p.findChild<QProgressDialog *>()) {
+                     label = d->labelText();
+                     button = d->findChild<QPushButton *>()->text();
+                 }
+                 if (page > 1)
+                     return 0;
+                 for (int i = 0; i < 3; ++i)
+                     p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
+                 return 3;
+             }).isEmpty());
+    QCOMPARE(prompts.requests[prompts.requests.size() - 2].filter, QString("File (*.xlsx)"));
+    QCOMPARE(label, QString("Exporting..."));
+    QCOMPARE(button, QString("Cancel"));
+    QCOMPARE(prompts.messages().last(),
+             QString("Note: Saved successfully\nThe data is longer than one worksheet and has been "
+                     "continued over 3 worksheets"));
+    prompts.nextPath = dir.filePath("none");
+    QVERIFY(p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; }).isEmpty());
+    QCOMPARE(prompts.messages().last(), QString("Note: There is no data to export"));
+    prompts.nextPath = dir.filePath("no/folder/x");
+    QVERIFY(p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; }).isEmpty());
+    QCOMPARE(prompts.messages().last(), QString("Note: Save failed"));
+    p.drawAllData();
+    QCOMPARE(prompts.messages().last(), QString("Note: All data has been drawn into the trend graph"));
+}
+
+void TestCatalogue::dialogs()
+{
+    // Forms translate their texts when they are built.
+    TimeSpanDialog span;
+    QCOMPARE(span.windowTitle(), QString("Time Span"));
+    QCOMPARE(span.findChild<QCheckBox *>("checkBox")->text(), QString("Total Time"));
+    VAHDisplayOptionsDialog2 options;
+    QCOMPARE(options.windowTitle(), QString("Display Option"));
+    const QStringList names{"checkBoxMax", "checkBoxAvg", "checkBoxMin"};
+    const QStringList texts{"Max", "Avg", "Min"};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(options.findChild<QCheckBox *>(names[i])->text(), texts[i]);
+}
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"

@@ -1,0 +1,437 @@
+// The voltage, current and frequency list inside a real main window on
+// fixture stores: headers and rows per wiring family and options, paging,
+// sorting, the page and all-pages exports read back with openpyxl, the
+// picture-report piece and the files that hold no usable data.
+#include "listtablemodel.h"
+#include "picreportelement.h"
+#include "settings.h"
+#include "vahdisplayoptionsdialog.h"
+#include "vahfixture.h"
+#include "vahtableview.h"
+#include "vahtableview2.h"
+#include "vahtrendsview.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+const QStringList kAllHeaders = {"事件发生时间", "通道",     "Max.Vrms", "Avg.Vrms", "Min.Vrms", "Max.V pk",
+                                 "Avg.V pk",     "Min.V pk", "Max.V CF", "Avg.V CF", "Min.V CF", "Max.Hz",
+                                 "Avg.Hz",       "Min.Hz",   "Max.Arms", "Avg.Arms", "Min.Arms", "Max.A pk",
+                                 "Avg.A pk",     "Min.A pk", "Max.A CF", "Avg.A CF", "Min.A CF"};
+
+QStringList headers(const QStandardItemModel *m)
+{
+    QStringList h;
+    for (int c = 0; c < m->columnCount(); ++c)
+        h << m->headerData(c, Qt::Horizontal).toString();
+    return h;
+}
+
+QStringList rowTexts(const QStandardItemModel *m, int row)
+{
+    QStringList r;
+    for (int c = 0; c < m->columnCount(); ++c)
+        r << m->data(m->index(row, c)).toString();
+    return r;
+}
+
+QString v4(double v)
+{
+    return QString::number(v, 'f', 4);
+}
+
+// The box names of one option set, unchecked ("-name") or checked alone.
+void applyOptions(VAHDisplayOptionsDialog *d, const QStringList &ops)
+{
+    for (const QString &op : ops) {
+        if (op == "none") {
+            for (QCheckBox *b : d->findChildren<QCheckBox *>())
+                if (b->objectName() != "checkBoxMax" && b->objectName() != "checkBoxAvg" &&
+                    b->objectName() != "checkBoxMin")
+                    b->setChecked(false);
+        } else if (op.startsWith('-')) {
+            d->findChild<QCheckBox *>(op.mid(1))->setChecked(false);
+        } else {
+            d->findChild<QCheckBox *>(op)->setChecked(true);
+        }
+    }
+}
+
+// The expected value cells of a row, from the fixture, for all boxes.
+QStringList expectedRow(int record, int phase)
+{
+    QStringList r;
+    r << fixtureTime(record).toString("yy-MM-dd hh:mm:ss.zzz") << QString::number(phase);
+    const int fields[7] = {0, 2, 3, -1, 1, 4, 5};
+    for (int f : fields)
+        for (int s = 0; s < 3; ++s)
+            r << v4(fixtureValue(record, s, phase, f));
+    return r;
+}
+} // namespace
+
+class TestVahTableView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void openFromListBuildsThreeViews();
+    void headersAndRows_data();
+    void headersAndRows();
+    void defaultPageOfEachFamily_data();
+    void defaultPageOfEachFamily();
+    void paging_data();
+    void paging();
+    void headerClickSortsNumbers();
+    void pageExportReadBack();
+    void allPagesExportReadBack();
+    void allPagesExportUsesOneOptionSnapshot();
+    void allPagesExportOfEmptyFile();
+    void allPagesExportContinuesOnNewSheet();
+    void pictureReportPiece();
+    void settingsMissingShortOrCode10_data();
+    void settingsMissingShortOrCode10();
+    void taskMeasurementReadsPart0();
+    void sampleTable();
+};
+
+void TestVahTableView::openFromListBuildsThreeViews()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 10));
+    auto *list = s.view<VAHTableView>();
+    QVERIFY(list && s.view<VAHTrendsView>() && s.view<VAHTableView2>());
+    QCOMPARE(list->windowTitle(), QString("VAH数据列表"));
+    QCOMPARE(list->tableModel()->rowCount(), 40);
+    QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
+    QVERIFY(list->isExcelExportable());
+    QVERIFY(!list->isDrawAllDataPossible());
+    QCOMPARE(s.window()->findChild<QMdiArea *>()->subWindowList().size(), 3);
+}
+
+void TestVahTableView::headersAndRows_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QStringList>("row0");
+    QTest::addColumn<int>("rowsPerRecord");
+
+    QStringList kv = kAllHeaders;
+    for (int i = 2; i < 8; ++i)
+        kv[i].replace("V", "KV");
+    QTest::newRow("family 2, ratio 10: KV in rms and pk")
+        << 2 << 10.0f << QStringList() << kv << expectedRow(0, 0) << 4;
+    QTest::newRow("family 2, only UbRms")
+        << 3 << 1.0f << QStringList({"none", "checkBoxUbRms"})
+        << QStringList({"事件发生时间", "通道", "Max.Vrms", "Avg.Vrms", "Min.Vrms"})
+        << QStringList({fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"), "1", v4(fixtureValue(0, 0, 1, 0)),
+                        v4(fixtureValue(0, 1, 1, 0)), v4(fixtureValue(0, 2, 1, 0))})
+        << 1;
+    QTest::newRow("family 2, UaRms and IcRms: rows A and C, both groups")
+        << 5 << 1.0f
+        << QStringList({"none", "checkBoxUaRms", "checkBoxIcRms", "-checkBoxAvg", "-checkBoxMin"})
+        << QStringList({"事件发生时间", "通道", "Max.Vrms", "Max.Arms"})
+        << QStringList({fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"), "0", v4(fixtureValue(0, 0, 0, 0)),
+                        v4(fixtureValue(0, 0, 0, 1))})
+        << 2;
+    QTest::newRow("family 8, A boxes off, frequency only")
+        << 8 << 1.0f
+        << QStringList({"-checkBoxUaRms", "-checkBoxUaPk", "-checkBoxUaCF", "-checkBoxIaRms", "-checkBoxIaPk",
+                        "-checkBoxIaCF"})
+        << QStringList({"事件发生时间", "通道", "Max.Hz", "Avg.Hz", "Min.Hz"}) << QStringList() << 0;
+    QTest::newRow("family 7, only UnRms: N is present")
+        << 7 << 1.0f << QStringList({"none", "checkBoxUnRms", "-checkBoxMax", "-checkBoxMin"})
+        << QStringList({"事件发生时间", "通道", "Avg.Vrms"})
+        << QStringList({fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"), "3", v4(fixtureValue(0, 1, 3, 0))})
+        << 1;
+    QTest::newRow("family 4, only N boxes: nothing present")
+        << 0 << 1.0f
+        << QStringList({"none", "checkBoxUnRms", "checkBoxUnPk", "checkBoxUnCF", "checkBoxInRms",
+                        "checkBoxInPk", "checkBoxInCF"})
+        << QStringList({"事件发生时间", "通道"}) << QStringList() << 0;
+    QTest::newRow("family 9, only Avg: 9 cells")
+        << 9 << 1.0f << QStringList({"-checkBoxMax", "-checkBoxMin"})
+        << QStringList({"事件发生时间", "通道", "Avg.Vrms", "Avg.V pk", "Avg.V CF", "Avg.Hz", "Avg.Arms",
+                        "Avg.A pk", "Avg.A CF"})
+        << QStringList() << 3;
+    QTest::newRow("no statistic: time and channel only")
+        << 2 << 1.0f << QStringList({"-checkBoxMax", "-checkBoxAvg", "-checkBoxMin"})
+        << QStringList({"事件发生时间", "通道"}) << QStringList() << 0;
+}
+
+void TestVahTableView::headersAndRows()
+{
+    QFETCH(int, code);
+    QFETCH(float, ratio);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, header);
+    QFETCH(QStringList, row0);
+    QFETCH(int, rowsPerRecord);
+    VahStore s;
+    s.window()->openingFile(s.addFile(code, 5, ratio));
+    auto *list = s.view<VAHTableView>();
+    applyOptions(list->displayOptions(), options);
+    list->displayOptions()->show();
+    list->displayOptions()->close(); // every closing reloads the page
+    const StandardItemModelForVAHTable *m = list->tableModel();
+    QCOMPARE(headers(m), header);
+    QCOMPARE(m->rowCount(), 5 * rowsPerRecord);
+    if (!row0.isEmpty())
+        QCOMPARE(rowTexts(m, 0), row0);
+    if (m->columnCount() > 2)
+        QCOMPARE(m->horizontalHeaderItem(2)->toolTip().isEmpty(), false);
+}
+
+void TestVahTableView::defaultPageOfEachFamily_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVector<int>>("phases");
+    QTest::newRow("2") << 2 << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("4") << 6 << QVector<int>{0, 1, 2};
+    QTest::newRow("8") << 8 << QVector<int>{0};
+    QTest::newRow("7") << 7 << QVector<int>{0, 3};
+    QTest::newRow("9") << 9 << QVector<int>{0, 1, 3};
+}
+
+void TestVahTableView::defaultPageOfEachFamily()
+{
+    QFETCH(int, code);
+    QFETCH(QVector<int>, phases);
+    VahStore s;
+    s.window()->openingFile(s.addFile(code, 600));
+    const StandardItemModelForVAHTable *m = s.view<VAHTableView>()->tableModel();
+    QCOMPARE(headers(m), kAllHeaders);
+    QCOMPARE(m->rowCount(), 600 * phases.size());
+    for (int rec : {0, 599})
+        for (int p = 0; p < phases.size(); ++p)
+            QCOMPARE(rowTexts(m, rec * phases.size() + p), expectedRow(rec, phases[p]));
+    QCOMPARE(m->horizontalHeaderItem(11)->toolTip(), QString("频率.最大值"));
+}
+
+void TestVahTableView::paging_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("lastPage");
+    QTest::addColumn<int>("lastRows");
+    QTest::newRow("599") << 599 << 0 << 599;
+    QTest::newRow("600") << 600 << 0 << 600;
+    QTest::newRow("601") << 601 << 1 << 1;
+    QTest::newRow("1200") << 1200 << 1 << 600;
+}
+
+void TestVahTableView::paging()
+{
+    QFETCH(int, records);
+    QFETCH(int, lastPage);
+    QFETCH(int, lastRows);
+    VahStore s;
+    s.window()->openingFile(s.addFile(8, records));
+    auto *list = s.view<VAHTableView>();
+    list->pageUp(); // on page 0: nothing
+    QCOMPARE(list->currentPage(), 0);
+    for (int i = 0; i < 3; ++i)
+        list->pageDown();
+    // The page only moves to pages that hold records.
+    QCOMPARE(list->currentPage(), lastPage);
+    QCOMPARE(list->pageNumberLabel()->text(), QString::number(lastPage + 1));
+    QCOMPARE(list->tableModel()->rowCount(), lastRows);
+    QCOMPARE(rowTexts(list->tableModel(), 0), expectedRow(lastPage * 600, 0).mid(0, 23));
+    list->firstPage();
+    QCOMPARE(list->currentPage(), 0);
+    QCOMPARE(list->lastPage(), lastPage > 0);
+    QCOMPARE(list->currentPage(), lastPage);
+    QCOMPARE(list->tableModel()->rowCount(), lastRows);
+    list->pageUp();
+    QCOMPARE(list->currentPage(), std::max(lastPage - 1, 0));
+}
+
+void TestVahTableView::headerClickSortsNumbers()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 3));
+    auto *list = s.view<VAHTableView>();
+    QTableView *table = list->findChild<QTableView *>("tableView");
+    QHeaderView *header = table->horizontalHeader();
+    const auto click = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    list->show();
+    click(1);
+    QCOMPARE(list->tableModel()->item(0, 1)->text(), QString("0"));
+    QCOMPARE(list->tableModel()->item(11, 1)->text(), QString("3"));
+    click(1);
+    QCOMPARE(list->tableModel()->item(0, 1)->text(), QString("3"));
+    QCOMPARE(list->tableModel()->item(11, 1)->text(), QString("0"));
+    // A reload shows file order again.
+    list->loadPage();
+    QCOMPARE(rowTexts(list->tableModel(), 1), expectedRow(0, 1));
+    QVERIFY(!(list->tableModel()->item(0, 2)->flags() & Qt::ItemIsEditable));
+}
+
+void TestVahTableView::pageExportReadBack()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(7, 3));
+    auto *list = s.view<VAHTableView>();
+    s.prompts.savePath = s.tempPath("page");
+    const QString path = list->exportPageToExcel(nullptr, nullptr);
+    QCOMPARE(path, s.tempPath("page.xlsx"));
+    const QStringList rows = readXlsx(path);
+    QCOMPARE(rows.size(), 1 + 6);
+    QCOMPARE(rows[0].split('|').mid(0, 3), QStringList({"s:事件发生时间", "s:通道", "s:Max.Vrms"}));
+    const QStringList r = rows[2].split('|'); // record 0, phase N
+    QCOMPARE(r[0], "s:" + fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"));
+    QCOMPARE(r[1], QString("s:N"));
+    QCOMPARE(r[2], QString("n:%1@0.0000").arg(fixtureValue(0, 0, 3, 0), 0, 'f', 1));
+    QCOMPARE(r.size(), 23);
+}
+
+void TestVahTableView::allPagesExportReadBack()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(9, 601));
+    auto *list = s.view<VAHTableView>();
+    list->pageDown();
+    QCOMPARE(list->currentPage(), 1);
+    s.prompts.savePath = s.tempPath("all.XLSX");
+    const QString path = list->exportAllToExcel(nullptr);
+    QCOMPARE(path, s.tempPath("all.XLSX.xlsx"));
+    QVERIFY(s.prompts.texts().contains("保存成功"));
+    // The view keeps its page and records.
+    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->pageRecords().size(), 1);
+    list->pageUp();
+    QCOMPARE(list->currentPage(), 0);
+
+    const QStringList rows = readXlsx(path);
+    QCOMPARE(rows.size(), 1 + 601 * 3);
+    QCOMPARE(rows[0], "s:" + kAllHeaders.join("|s:"));
+    const QStringList last = rows.last().split('|');
+    QCOMPARE(last[0], "s:" + fixtureTime(600).toString("yy-MM-dd hh:mm:ss.zzz"));
+    QCOMPARE(last[1], QString("s:N"));
+    QCOMPARE(last[2], QString("n:%1@General").arg(fixtureValue(600, 0, 3, 0), 0, 'f', 1));
+    QCOMPARE(last[11], QString("n:%1@General").arg(fixtureValue(600, 0, 3, -1)));
+    QCOMPARE(rows[2].split('|')[1], QString("s:B"));
+}
+
+void TestVahTableView::allPagesExportUsesOneOptionSnapshot()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 4));
+    auto *list = s.view<VAHTableView>();
+    // Options changed but not yet applied to the shown page.
+    applyOptions(list->displayOptions(), {"-checkBoxMax", "-checkBoxMin", "none", "checkBoxUcRms"});
+    s.prompts.savePath = s.tempPath("snap.xlsx");
+    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    const QStringList rows = readXlsx(s.tempPath("snap.xlsx"));
+    QCOMPARE(rows.size(), 1 + 4);
+    QCOMPARE(rows[0], QString("s:事件发生时间|s:通道|s:Avg.Vrms"));
+    QCOMPARE(rows[1].split('|').size(), 3);
+    QCOMPARE(rows[1].split('|')[1], QString("s:C"));
+    QCOMPARE(headers(list->tableModel()), kAllHeaders); // the shown page is untouched
+}
+
+void TestVahTableView::allPagesExportOfEmptyFile()
+{
+    VahStore s;
+    FILE_INFO f = s.addFile(2, 0);
+    s.window()->openingFile(f);
+    auto *list = s.view<VAHTableView>();
+    s.prompts.savePath = s.tempPath("empty.xlsx");
+    QCOMPARE(list->exportAllToExcel(nullptr), QString());
+    QVERIFY(!QFile::exists(s.tempPath("empty.xlsx")));
+    QVERIFY(!s.prompts.texts().contains("保存成功"));
+    // A cancelled dialog says nothing.
+    s.prompts.asked.clear();
+    s.prompts.savePath.clear();
+    QCOMPARE(list->exportAllToExcel(nullptr), QString());
+    QCOMPARE(s.prompts.asked.size(), 1);
+}
+
+void TestVahTableView::allPagesExportContinuesOnNewSheet()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 30));
+    auto *list = s.view<VAHTableView>();
+    list->setExportRowsPerSheet(50);
+    s.prompts.savePath = s.tempPath("sheets.xlsx");
+    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    QCOMPARE(xlsxSheetCount(s.tempPath("sheets.xlsx")), 3);
+    QCOMPARE(readXlsx(s.tempPath("sheets.xlsx"), 1).first(), "s:" + kAllHeaders.join("|s:"));
+    int rows = 0;
+    for (int sheet = 0; sheet < 3; ++sheet)
+        rows += readXlsx(s.tempPath("sheets.xlsx"), sheet).size() - 1;
+    QCOMPARE(rows, 120);
+}
+
+void TestVahTableView::pictureReportPiece()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(3, 2));
+    auto *list = s.view<VAHTableView>();
+    const int n = SubWindow::reportElementCount();
+    list->addToPicReport();
+    QCOMPARE(SubWindow::reportElementCount(), n + 1);
+    PicReportElement piece;
+    QVERIFY(loadReportPiece(QString("reportElement%1").arg(n), piece));
+    QCOMPARE(piece.texts, QStringList({"VAH 数据列表", "接线方式: " + wiringModeName(3)}));
+    QVERIFY(!piece.pixmap.isNull());
+    QFile::remove(QString("report_temp/reportElement%1.dat").arg(n));
+}
+
+void TestVahTableView::settingsMissingShortOrCode10_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("setBytes");
+    QTest::newRow("no .SET") << 2 << 0;
+    QTest::newRow("short .SET") << 2 << 300;
+    QTest::newRow("code 10") << 10 << 848;
+}
+
+// No rows, the title intact; the header comes from the options.
+void TestVahTableView::settingsMissingShortOrCode10()
+{
+    QFETCH(int, code);
+    QFETCH(int, setBytes);
+    VahStore s;
+    s.window()->openingFile(s.addFile(code, 10, 1.0f, setBytes));
+    auto *list = s.view<VAHTableView>();
+    QCOMPARE(list->windowTitle(), QString("VAH数据列表"));
+    QCOMPARE(list->tableModel()->rowCount(), 0);
+    QCOMPARE(headers(list->tableModel()), kAllHeaders);
+    QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
+}
+
+void TestVahTableView::taskMeasurementReadsPart0()
+{
+    VahStore s;
+    s.window()->openingTaskMeasureFile(7, s.addTask(4, 7));
+    auto *list = s.view<VAHTableView>();
+    QVERIFY(list && list->isFromTask());
+    QCOMPARE(list->tableModel()->rowCount(), 21);
+    QCOMPARE(s.view<VAHTableView2>()->pageRecords().size(), 7);
+    QCOMPARE(s.view<VAHTrendsView>()->pageRecords().size(), 7);
+
+    VahStore other;
+    other.window()->openingTaskMeasureFile(7, other.addTask(4, 7, false));
+    QCOMPARE(other.view<VAHTableView>()->tableModel()->rowCount(), 0);
+}
+
+void TestVahTableView::sampleTable()
+{
+    VAHTableView sample(nullptr);
+    QCOMPARE(sample.tableModel()->columnCount(), 21);
+    QCOMPARE(sample.tableModel()->rowCount(), 300);
+    QCOMPARE(sample.tableModel()->item(0, 0)->text(), QString("14-01-03 12:00:02.000"));
+    QCOMPARE(sample.tableModel()->item(4, 1)->text(), QString("1"));
+}
+
+QTEST_MAIN(TestVahTableView)
+#include "tst_vahtableview.moc"

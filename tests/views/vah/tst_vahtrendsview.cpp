@@ -1,0 +1,351 @@
+// The voltage, current and frequency trend chart inside a real main window:
+// plots and curves per wiring family, the time axis, picking with the keys
+// across all plots, read-outs after paging, drawing all data, mouse modes.
+#include "cachedtrendcurve.h"
+#include "canvaspicker.h"
+#include "picreportelement.h"
+#include "settings.h"
+#include "trendchart.h"
+#include "vahdisplayoptionsdialog.h"
+#include "vahfixture.h"
+#include "vahtrendsview.h"
+
+#include "zoomer.h"
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_panner.h>
+#include <qwt_scale_div.h>
+
+namespace {
+QString v4(double v)
+{
+    return QString::number(v, 'f', 4);
+}
+
+// Plot order: U rms, U pk, U CF (A, B, C, N each), Hz, I rms, I pk, I CF.
+int plotPhase(int plot)
+{
+    return plot == 12 ? -1 : (plot < 12 ? plot % 4 : (plot - 13) % 4);
+}
+int plotField(int plot)
+{
+    static const int fields[7] = {0, 2, 3, -1, 1, 4, 5};
+    return plot == 12 ? -1 : fields[plot < 12 ? plot / 4 : 4 + (plot - 13) / 4];
+}
+
+// Max, Min, Avg of a read-out table.
+QStringList readOut(const TrendChart *chart, int plot)
+{
+    QTableWidget *t = chart->table(plot);
+    return {t->item(1, 1)->text(), t->item(2, 1)->text(), t->item(3, 1)->text()};
+}
+QStringList expectedReadOut(int record, int plot, bool present = true)
+{
+    if (!present)
+        return {"------", "------", "------"};
+    const int p = plotPhase(plot) < 0 ? 0 : plotPhase(plot);
+    return {v4(fixtureValue(record, 0, p, plotField(plot))), v4(fixtureValue(record, 2, p, plotField(plot))),
+            v4(fixtureValue(record, 1, p, plotField(plot)))};
+}
+double timeX(int record)
+{
+    return double(fixtureTime(record).toMSecsSinceEpoch());
+}
+} // namespace
+
+class TestVahTrendsView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formAsBuilt();
+    void plotsAndCurvesOfEachFamily_data();
+    void plotsAndCurvesOfEachFamily();
+    void timeAxisInNineSteps();
+    void keyPressMovesEveryPicker();
+    void pagingRefreshesReadOuts();
+    void drawAllData();
+    void reducedCurvesRedrawTheSame();
+    void optionsHideCurvesAndPlots();
+    void voltageRatioTitles();
+    void mouseModesBeforeAndAfterTools();
+    void noDataWithoutSettingsOrFamily_data();
+    void noDataWithoutSettingsOrFamily();
+    void pictureReportPiece();
+    void englishTexts();
+};
+
+void TestVahTrendsView::formAsBuilt()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 0));
+    auto *t = s.view<VAHTrendsView>();
+    QCOMPARE(t->objectName(), QString("VAHTrendsView"));
+    QCOMPARE(t->windowTitle(), QString("VAH趋势图"));
+    QVERIFY(t->isDrawAllDataPossible() && !t->isExcelExportable());
+    QCOMPARE(t->findChildren<QwtPlot *>().size(), 25);
+    auto *table = t->findChild<QTableWidget *>("tableWidgetUcCF");
+    QVERIFY(table);
+    QCOMPARE(table->item(0, 0)->text(), QString("C V CF(V)"));
+    QCOMPARE(table->item(2, 0)->text(), QString("Min"));
+    QCOMPARE(table->item(3, 1)->text(), QString("0.0000"));
+    QCOMPARE(table->minimumSize(), QSize(200, 147));
+    QCOMPARE(table->columnSpan(0, 0), 2);
+    QCOMPARE(t->findChild<QwtPlot *>("qwtPlotHz")->maximumHeight(), 150);
+    QVERIFY(t->findChild<QWidget *>("scrollAreaWidgetContents_2"));
+}
+
+void TestVahTrendsView::plotsAndCurvesOfEachFamily_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVector<int>>("phases");
+    QTest::newRow("2") << 2 << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("4") << 4 << QVector<int>{0, 1, 2};
+    QTest::newRow("8") << 8 << QVector<int>{0};
+    QTest::newRow("7") << 7 << QVector<int>{0, 3};
+    QTest::newRow("9") << 9 << QVector<int>{0, 1, 3};
+}
+
+void TestVahTrendsView::plotsAndCurvesOfEachFamily()
+{
+    QFETCH(int, code);
+    QFETCH(QVector<int>, phases);
+    VahStore s;
+    s.window()->openingFile(s.addFile(code, 700));
+    auto *t = s.view<VAHTrendsView>();
+    const TrendChart *chart = t->chart();
+    for (int p = 0; p < 25; ++p) {
+        const bool present = plotPhase(p) < 0 || phases.contains(plotPhase(p));
+        QCOMPARE(chart->plot(p)->isVisibleTo(t), present);
+        QCOMPARE(chart->table(p)->isVisibleTo(t), present);
+        // From construction every read-out shows record 0, "------" for absent phases.
+        QCOMPARE(readOut(chart, p), expectedReadOut(0, p, present));
+        if (!present)
+            continue;
+        for (int stat = 0; stat < 3; ++stat) {
+            const QwtPlotCurve *c = chart->curve(p, stat);
+            QVERIFY(c->isVisible());
+            QCOMPARE(int(c->dataSize()), 600);
+            QCOMPARE(c->sample(599).y(), fixtureValue(599, stat, std::max(plotPhase(p), 0), plotField(p)));
+            QCOMPARE(c->sample(0).x(), timeX(0));
+        }
+    }
+}
+
+void TestVahTrendsView::timeAxisInNineSteps()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 100));
+    const TrendChart *chart = s.view<VAHTrendsView>()->chart();
+    const QList<double> ticks = chart->plot(12)->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+    QCOMPARE(ticks.size(), 10);
+    QCOMPARE(ticks.first(), timeX(0));
+    QCOMPARE(ticks.last(), timeX(99));
+    QVERIFY(qAbs(ticks[1] - ticks[0] - (timeX(99) - timeX(0)) / 9) < 1);
+}
+
+void TestVahTrendsView::keyPressMovesEveryPicker()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(9, 50));
+    auto *t = s.view<VAHTrendsView>();
+    TrendChart *chart = t->chart();
+    s.window()->show();
+    t->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    QWidget *canvas = chart->plot(0)->canvas();
+    QVERIFY(canvas->isVisible() && canvas->width() > 100);
+    // A press near the first sample picks it, a key press moves on by one.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2, canvas->height() / 2));
+    QVERIFY(chart->picker(0)->isSelectedPoint(0));
+    QTest::keyClick(canvas, Qt::Key_Right);
+    QTest::keyClick(canvas, Qt::Key_Right);
+    for (int p = 0; p < 25; ++p) {
+        const bool present = plotPhase(p) != 2;
+        if (present)
+            QVERIFY2(chart->picker(p)->isSelectedPoint(2), qPrintable(QString::number(p)));
+        QCOMPARE(readOut(chart, p), expectedReadOut(2, p, present));
+    }
+    QCOMPARE(chart->pickedIndex(), 2);
+}
+
+void TestVahTrendsView::pagingRefreshesReadOuts()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 1250));
+    auto *t = s.view<VAHTrendsView>();
+    TrendChart *chart = t->chart();
+    chart->picker(3)->setSelectedPoint(5);
+    QCOMPARE(readOut(chart, 20), expectedReadOut(5, 20));
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 1);
+    for (int p = 0; p < 25; ++p) {
+        QCOMPARE(readOut(chart, p), expectedReadOut(605, p));
+        QVERIFY(chart->picker(p)->isSelectedPoint(5));
+    }
+    t->pageDown();
+    QCOMPARE(int(chart->curve(0, 0)->dataSize()), 50);
+    QCOMPARE(readOut(chart, 0), expectedReadOut(1205, 0));
+    t->pageDown(); // a short page is the last one
+    QCOMPARE(t->currentPage(), 2);
+    t->firstPage();
+    QCOMPARE(readOut(chart, 13), expectedReadOut(5, 13));
+}
+
+void TestVahTrendsView::drawAllData()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(7, 1500));
+    auto *t = s.view<VAHTrendsView>();
+    t->pageDown();
+    t->drawAllData();
+    QCOMPARE(t->currentPage(), 1);
+    QCOMPARE(t->pageRecords().size(), 1500);
+    QCOMPARE(int(t->chart()->curve(3, 1)->dataSize()), 1500);
+    QCOMPARE(t->chart()->plot(3)->axisScaleDiv(QwtPlot::xBottom).upperBound(), timeX(1499));
+    QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
+    t->pageDown(); // counts from the page kept
+    QCOMPARE(t->currentPage(), 2);
+    QCOMPARE(t->pageRecords().size(), 300);
+}
+
+// Many samples: the curve keeps the picture of its reduced line and draws it
+// again while nothing but a pick changes; new samples give a new picture.
+void TestVahTrendsView::reducedCurvesRedrawTheSame()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 2500));
+    auto *t = s.view<VAHTrendsView>();
+    t->drawAllData();
+    QVERIFY(dynamic_cast<CachedTrendCurve *>(t->chart()->curve(0, 0)));
+    QwtPlot *plot = t->chart()->plot(0);
+    plot->resize(300, 150);
+    plot->replot();
+    plot->grab(); // settles the layout of the new size
+    plot->replot();
+    const QImage before = plot->grab().toImage();
+    plot->replot();
+    QCOMPARE(plot->grab().toImage(), before);
+    t->firstPage(); // other samples: another picture
+    plot->replot();
+    QVERIFY(plot->grab().toImage() != before);
+}
+
+void TestVahTrendsView::optionsHideCurvesAndPlots()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 10));
+    auto *t = s.view<VAHTrendsView>();
+    VAHDisplayOptionsDialog *d = t->displayOptions();
+    for (QCheckBox *b : d->findChildren<QCheckBox *>())
+        b->setChecked(false);
+    d->findChild<QCheckBox *>("checkBoxUaRms")->setChecked(true);
+    d->findChild<QCheckBox *>("checkBoxAvg")->setChecked(true);
+    d->show();
+    d->close();
+    const TrendChart *chart = t->chart();
+    QVERIFY(chart->plot(0)->isVisibleTo(t));
+    for (int p = 1; p < 25; ++p)
+        QVERIFY(!chart->plot(p)->isVisibleTo(t));
+    QVERIFY(!chart->curve(0, 0)->isVisible() && chart->curve(0, 1)->isVisible() &&
+            !chart->curve(0, 2)->isVisible());
+    // No statistic: nothing changes.
+    d->findChild<QCheckBox *>("checkBoxAvg")->setChecked(false);
+    d->findChild<QCheckBox *>("checkBoxUbRms")->setChecked(true);
+    d->show();
+    d->close();
+    QVERIFY(!chart->plot(1)->isVisibleTo(t));
+}
+
+void TestVahTrendsView::voltageRatioTitles()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 3, 10.0f));
+    const TrendChart *chart = s.view<VAHTrendsView>()->chart();
+    QCOMPARE(chart->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("A Vrms(KV)"));
+    QCOMPARE(chart->plot(3)->axisTitle(QwtPlot::yLeft).text(), QString("N Vrms(KV)"));
+    QCOMPARE(chart->plot(4)->axisTitle(QwtPlot::yLeft).text(), QString("A V pk(V)"));
+    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(V)"));
+}
+
+void TestVahTrendsView::mouseModesBeforeAndAfterTools()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 0));
+    auto *t = s.view<VAHTrendsView>();
+    t->setZoomMode();
+    t->setLocalZoomMode();
+    QVERIFY(!t->chart()->tools(0).zoomer);
+
+    VahStore full;
+    full.window()->openingFile(full.addFile(2, 5));
+    auto *v = full.view<VAHTrendsView>();
+    PlotTools &tools = v->chart()->tools(24);
+    QVERIFY(tools.zoomer && tools.panner && tools.picker && tools.magnifier);
+    v->setHandPointMode();
+    QVERIFY(tools.panner->isEnabled());
+    QVERIFY(!tools.zoomer->isEnabled());
+    v->setMouseArrowMode();
+    QVERIFY(!tools.panner->isEnabled());
+}
+
+void TestVahTrendsView::noDataWithoutSettingsOrFamily_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("setBytes");
+    QTest::newRow("no .SET") << 2 << 0;
+    QTest::newRow("short .SET") << 2 << 500;
+    QTest::newRow("code 10") << 10 << 848;
+}
+
+void TestVahTrendsView::noDataWithoutSettingsOrFamily()
+{
+    QFETCH(int, code);
+    QFETCH(int, setBytes);
+    VahStore s;
+    s.window()->openingFile(s.addFile(code, 20, 1.0f, setBytes));
+    auto *t = s.view<VAHTrendsView>();
+    QCOMPARE(t->windowTitle(), QString("VAH趋势图"));
+    QCOMPARE(t->pageRecords().size(), 20);
+    for (int p = 0; p < 25; ++p) {
+        QCOMPARE(int(t->chart()->curve(p, 0)->dataSize()), 0);
+        QCOMPARE(readOut(t->chart(), p), QStringList({"0.0000", "0.0000", "0.0000"}));
+    }
+}
+
+void TestVahTrendsView::pictureReportPiece()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(8, 2));
+    auto *t = s.view<VAHTrendsView>();
+    const int n = SubWindow::reportElementCount();
+    t->addToPicReport();
+    PicReportElement piece;
+    QVERIFY(loadReportPiece(QString("reportElement%1").arg(n), piece));
+    QCOMPARE(piece.texts, QStringList({"VAH 趋势图", "接线方式: " + wiringModeName(8)}));
+    QFile::remove(QString("report_temp/reportElement%1.dat").arg(n));
+}
+
+// With the English catalogue the views are built in English.
+void TestVahTrendsView::englishTexts()
+{
+    VahStore s; // the main window loads the program's resources
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("://english.qm")));
+    QCoreApplication::installTranslator(&english);
+    s.window()->openingFile(s.addFile(2, 3));
+    auto *t = s.view<VAHTrendsView>();
+    QCOMPARE(t->windowTitle(), QString("VAH Trend"));
+    QCOMPARE(t->chart()->table(0)->item(0, 0)->text(), QString("A Vrms(V)"));
+    auto *options = t->displayOptions();
+    QCOMPARE(options->windowTitle(), QString("Display Options"));
+    QCOMPARE(options->findChild<QCheckBox *>("checkBoxIcCF")->text(), QString("C Current CF"));
+    QCoreApplication::removeTranslator(&english);
+}
+
+QTEST_MAIN(TestVahTrendsView)
+#include "tst_vahtrendsview.moc"

@@ -1,0 +1,214 @@
+#include "trendchart.h"
+
+#include "cachedtrendcurve.h"
+#include "canvaspicker.h"
+#include "plotlook.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QItemDelegate>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+
+namespace {
+QTableWidgetItem *cell(const QString &text, const QColor &background)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    if (background.isValid())
+        item->setBackground(background);
+    return item;
+}
+
+QTableWidget *makeReadOutTable(QWidget *parent, const TrendPlotRow &row, const QStringList &labels,
+                               const char *context)
+{
+    auto *t = new QTableWidget(parent);
+    t->setObjectName(row.tableName);
+    const int rows = 1 + labels.size();
+    t->setRowCount(rows);
+    t->setColumnCount(2);
+    t->setMinimumSize(200, 147);
+    t->setMaximumSize(200, 147);
+    t->horizontalHeader()->setVisible(false);
+    t->horizontalHeader()->setDefaultSectionSize(99);
+    t->horizontalHeader()->setCascadingSectionResizes(false);
+    t->horizontalHeader()->setHighlightSections(true);
+    t->verticalHeader()->setVisible(false);
+    t->verticalHeader()->setDefaultSectionSize(29);
+    const bool sorting = t->isSortingEnabled();
+    t->setSortingEnabled(false);
+    t->setItem(0, 0, cell(QCoreApplication::translate(context, row.name.toUtf8().constData()), QColor()));
+    t->setItem(0, 1, new QTableWidgetItem);
+    for (int r = 0; r < labels.size(); ++r) {
+        t->setItem(r + 1, 0,
+                   cell(QCoreApplication::translate(context, labels[r].toUtf8().constData()),
+                        QColor(182, 182, 182)));
+        t->setItem(r + 1, 1, cell(QCoreApplication::translate(context, "0.0000"), QColor(235, 235, 235)));
+    }
+    t->setSortingEnabled(sorting);
+    t->setSpan(0, 0, 1, 2);
+    return t;
+}
+} // namespace
+
+TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const char *context,
+                       const QStringList &readOutLabels)
+    : QObject(view)
+{
+    auto *gridLayout = new QGridLayout(view);
+    gridLayout->setObjectName("gridLayout");
+    m_scrollArea = new QScrollArea(view);
+    m_scrollArea->setObjectName("scrollArea");
+    m_scrollArea->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setObjectName("scrollAreaWidgetContents_2");
+    contents->setGeometry(0, 0, 736, 3930);
+    auto *gridLayout2 = new QGridLayout(contents);
+    gridLayout2->setObjectName("gridLayout_2");
+    m_widget = new QWidget(contents);
+    m_widget->setObjectName("widget");
+    auto *gridLayout3 = new QGridLayout(m_widget);
+    gridLayout3->setObjectName("gridLayout_3");
+
+    for (int i = 0; i < rows.size(); ++i) {
+        const TrendPlotRow &row = rows[i];
+        QTableWidget *table = makeReadOutTable(m_widget, row, readOutLabels, context);
+        auto *plot = new QwtPlot(m_widget);
+        plot->setObjectName(row.plotName);
+        plot->setMaximumSize(QWIDGETSIZE_MAX, 150);
+        gridLayout3->addWidget(plot, i, 0);
+        gridLayout3->addWidget(table, i, 1);
+        m_plots.append(plot);
+        m_tables.append(table);
+    }
+    gridLayout2->addWidget(m_widget, 0, 0);
+    m_scrollArea->setWidget(contents);
+    gridLayout->addWidget(m_scrollArea, 0, 0);
+
+    m_tools.resize(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        initTrendPlot(m_plots[i], QwtText(rows[i].axisTitle));
+    for (QwtPlot *p : m_plots)
+        m_pickers.append(new CanvasPicker(p));
+    for (int i = 0; i < rows.size(); ++i) {
+        for (int s = 0; s < kCurvesPerPlot; ++s) {
+            m_curves.append(CachedTrendCurve::create(m_plots[i], rows[i].colour));
+        }
+    }
+}
+
+int TrendChart::indexOfPicker(const QObject *picker) const
+{
+    for (int i = 0; i < m_pickers.size(); ++i) {
+        if (m_pickers[i] == picker)
+            return i;
+    }
+    return -1;
+}
+
+void TrendChart::setDelegate(QItemDelegate *delegate)
+{
+    for (QTableWidget *t : m_tables)
+        t->setItemDelegate(delegate);
+}
+
+void TrendChart::setRowVisible(int plot, bool visible)
+{
+    m_plots[plot]->setVisible(visible);
+    m_tables[plot]->setVisible(visible);
+}
+
+void TrendChart::setCurve(int plot, int stat, const QVector<double> &x, const QVector<double> &y,
+                          bool visible)
+{
+    QwtPlotCurve *c = curve(plot, stat);
+    setCurveSamples(c, x, y);
+    c->setVisible(visible);
+}
+
+void TrendChart::divideTimeAxis(int plot, const QVector<double> &x)
+{
+    setTimeAxisDivision(m_plots[plot], x);
+}
+
+void TrendChart::createTools()
+{
+    for (int i = 0; i < m_plots.size(); ++i)
+        createPlotTools(m_plots[i], m_tools[i]);
+}
+
+void TrendChart::setMouseMode(MouseMode mode)
+{
+    for (PlotTools &t : m_tools) {
+        switch (mode) {
+        case MouseMode::Arrow:
+            usePicker(t);
+            break;
+        case MouseMode::Hand:
+            usePanner(t);
+            break;
+        case MouseMode::ZoomIn:
+            useMagnifier(t, true);
+            break;
+        case MouseMode::ZoomOut:
+            useMagnifier(t, false);
+            break;
+        case MouseMode::LocalZoom:
+            useZoomer(t, true);
+            break;
+        case MouseMode::RegionalNarrow:
+            useZoomer(t, false);
+            break;
+        }
+    }
+}
+
+void TrendChart::setReadOut(int plot, const QStringList &values)
+{
+    QTableWidget *t = m_tables[plot];
+    for (int r = 0; r < values.size() && r + 1 < t->rowCount(); ++r) {
+        auto *item = new QTableWidgetItem(values[r]);
+        item->setBackground(QColor(235, 235, 235));
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        t->setItem(r + 1, 1, item);
+    }
+}
+
+int TrendChart::syncPickers(const QObject *sender, int index)
+{
+    const int from = indexOfPicker(sender);
+    if (from < 0 || m_syncing)
+        return -1;
+    m_picked = index;
+    // One pass from the picked plot: every other plot moves and replots once;
+    // their signals stay quiet, the caller writes their read-outs.
+    m_syncing = true;
+    for (int i = 0; i < m_pickers.size(); ++i) {
+        if (i == from)
+            continue;
+        const QSignalBlocker block(m_pickers[i]);
+        m_pickers[i]->setSelectedPoint(index);
+    }
+    m_syncing = false;
+    return from;
+}
+
+void TrendChart::refreshPicks(int index)
+{
+    if (m_picked >= 0)
+        m_picked = index;
+    for (CanvasPicker *p : m_pickers) {
+        if (p->isSelectedPoint(-1))
+            continue;
+        const QSignalBlocker block(p);
+        if (p->isSelectedPoint(index))
+            p->refreshCursor();
+        else
+            p->setSelectedPoint(index);
+    }
+}
