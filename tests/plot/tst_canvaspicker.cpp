@@ -366,6 +366,12 @@ void TestCanvasPicker::arrowSymbolShape()
     ArrowSymbol arrow;
     QCOMPARE(arrow.style(), QwtSymbol::Path);
     QCOMPARE(arrow.brush().color(), QColor(Qt::blue));
+    QCOMPARE(arrow.brush().style(), Qt::SolidPattern);
+    QCOMPARE(arrow.pen().color(), QColor(Qt::blue));
+    QCOMPARE(arrow.pen().widthF(), 0.0);
+    QCOMPARE(arrow.pen().style(), Qt::SolidLine);
+    QCOMPARE(arrow.pen().capStyle(), Qt::SquareCap);
+    QCOMPARE(arrow.pen().joinStyle(), Qt::MiterJoin);
     QCOMPARE(arrow.pinPoint(), QPointF(0, 0));
     QVERIFY(arrow.isPinPointEnabled());
     QCOMPARE(arrow.size(), QSize(10, 14));
