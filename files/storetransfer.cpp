@@ -1,7 +1,9 @@
 #include "storetransfer.h"
 
+#include "layout.h"
 #include "storeops.h"
 #include "storepath.h"
+#include "storing.h"
 #include "textfield.h"
 
 #include <QCoreApplication>
@@ -149,7 +151,12 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
             report.skipped << tr("%1: 存储路径无效").arg(name);
             continue;
         }
-        if (files.isEmpty()) {
+        if (!isStoredKind(source.kind)) {
+            report.skipped << tr("%1: 文件种类无效 (%2)").arg(name).arg(source.kind);
+            continue;
+        }
+        // Its own file must be there: parts without it are no stored file.
+        if (files.isEmpty() || !QFileInfo(storeFilePath(sourceFolder, source)).isFile()) {
             report.skipped << tr("%1: 源文件库中没有它的文件 (%2)").arg(name, sourceRel);
             continue;
         }
@@ -210,7 +217,7 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         }
         if (ok) {
             FILE_INFO entry = targetEntry(source, newRel);
-            ok = storeops::registerEntry(targetFolder, entry);
+            ok = registerStoredEntry(targetFolder, &entry) != 0;
         }
         if (!ok) {
             removeAll(temps);

@@ -304,6 +304,77 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
+    void aSourceEntryWithoutItsOwnFileIsSkipped()
+    {
+        // The recording's own file is gone; its setup and data parts are still there.
+        QVERIFY(QFile::remove(source + "MYDB/DATA/00000007/00000000.VAH"));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QVERIFY(report.skipped.first().startsWith(QStringLiteral("REC")));
+        QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void aTruncatedPartIsCopiedAsItStands()
+    {
+        fixture::writeFile(source + "MYDB/DATA/00000007/00000000.001", "p");
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 1);
+        QCOMPARE(fixture::readFile(target + "MYDB/DATA/00000007/00000002.001"), QByteArray("p"));
+        QCOMPARE(fixture::readFile(target + "MYDB/DATA/00000007/00000002.000"), big(3 * 1024 * 1024 + 5));
+    }
+
+    void anEntryOfNoStoredKindIsSkipped_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("master list kind") << 23;
+        QTest::newRow("unknown kind") << 40;
+        QTest::newRow("negative kind") << -1;
+    }
+
+    void anEntryOfNoStoredKindIsSkipped()
+    {
+        QFETCH(int, kind);
+        FILE_INFO e = asEntry(sourceRecords[0]);
+        e.kind = kind;
+        // Nothing is made for it, not even the folder of its kind.
+        QVERIFY(QDir(target + "MYDB/DATA/00000023").removeRecursively());
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {e});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(target), before);
+        QVERIFY(!QFileInfo::exists(target + "MYDB/DATA/00000023"));
+    }
+
+    void aTransferIntoTheSameStoreAddsACopy()
+    {
+        const QMap<QString, QByteArray> before = fixture::snapshot(source);
+        const TransferReport report =
+            transferEntries(source, source, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QCOMPARE(report.copied.size(), 2);
+        QVERIFY(report.skipped.isEmpty());
+        // Every file that was there is still there, unchanged.
+        const QMap<QString, QByteArray> after = fixture::snapshot(source);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (!it.key().startsWith(QStringLiteral("MYDB/SYS/")))
+                QCOMPARE(after.value(it.key()), it.value());
+        const QString data7 = source + "MYDB/DATA/00000007/";
+        QCOMPARE(fixture::readFile(data7 + "00000002.VAH"), fixture::readFile(data7 + "00000000.VAH"));
+        QCOMPARE(fixture::readFile(data7 + "00000002.000"), fixture::readFile(data7 + "00000000.000"));
+        QCOMPARE(fixture::readFile(source + "MYDB/SETTING/00000003/00000001.INS"), QByteArray(232, 'i'));
+        // The old records stay at their slots, the copies follow them.
+        const QByteArray master = listFile(source, "00000000.CFG");
+        QCOMPARE(records(master), 6);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(recordAt(master, i), sourceRecords[i]);
+        QCOMPARE(QString::fromLatin1(field(recordAt(master, 4), fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/DATA/00000007/00000002.VAH"));
+        QCOMPARE(u32(recordAt(master, 5), fixture::OffMasterSlot), 5u);
+        QCOMPARE(records(listFile(source, "TYPE/00000007/00000000.CFG")), 3);
+    }
+
     // --- the dialog ---
 
     void modesTitleThePanes()
