@@ -84,10 +84,20 @@ private slots:
         QCOMPARE(prompts.asked.size(), 0);
     }
 
+    void deleteFromASortedTableDeletesTheRowShown_data()
+    {
+        QTest::addColumn<int>("typeIndex");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("all types") << -1 << 3;
+        QTest::newRow("recordings only") << 21 << 2;
+    }
+
     void deleteFromASortedTableDeletesTheRowShown()
     {
+        QFETCH(int, typeIndex);
+        QFETCH(int, rowsLeft);
         Prompts prompts;
-        FileManagement page(nullptr, -1);
+        FileManagement page(nullptr, typeIndex);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         view->sortByColumn(3, Qt::DescendingOrder);
         view->setCurrentIndex(view->model()->index(0, 0));
@@ -105,7 +115,7 @@ private slots:
         QVERIFY(!QFile::exists(parent + QStringLiteral("MYDB/DATA/00000007/00000001.000")));
         QVERIFY(QFile::exists(parent + QStringLiteral("MYDB/DATA/00000007/00000000.000")));
         // Listed again in listing order.
-        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(view->model()->rowCount(), rowsLeft);
         QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), QStringLiteral("SMALL"));
     }
 
