@@ -1,6 +1,7 @@
 #include "storetransfer.h"
 
 #include "layout.h"
+#include "storelists.h"
 #include "storeops.h"
 #include "storepath.h"
 #include "storing.h"
@@ -108,6 +109,17 @@ FILE_INFO targetEntry(const FILE_INFO &source, const QString &storePath)
     e.typeDateSlot = 0;
     e.reserved404 = 0;
     return e;
+}
+// The folders of the lists the entry joins: a store unpacked from the skeleton
+// has none for the kinds after 24.
+bool makeListFolders(const QString &parent, const FILE_INFO &entry)
+{
+    for (StoreList which : kStoreLists) {
+        const QString path = entryListPath(parent, entry, which);
+        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -217,7 +229,7 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         }
         if (ok) {
             FILE_INFO entry = targetEntry(source, newRel);
-            ok = registerStoredEntry(targetFolder, &entry) != 0;
+            ok = makeListFolders(targetFolder, entry) && registerStoredEntry(targetFolder, &entry) != 0;
         }
         if (!ok) {
             removeAll(temps);

@@ -3,6 +3,7 @@
 #include "currentstore.h"
 #include "downloaduploaddialog.h"
 #include "filestore.h"
+#include "fileutil.h"
 #include "prompts.h"
 #include "storetransfer.h"
 
@@ -373,6 +374,51 @@ private slots:
                  QStringLiteral("MYDB/DATA/00000007/00000002.VAH"));
         QCOMPARE(u32(recordAt(master, 5), fixture::OffMasterSlot), 5u);
         QCOMPARE(records(listFile(source, "TYPE/00000007/00000000.CFG")), 3);
+    }
+
+    void kindsBeyondTheSkeletonListsReachAFreshStore_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("meter error") << 25 << "MYDB/DATA/00000025/00000000.ERR";
+        QTest::newRow("CT ratio") << 26 << "MYDB/DATA/00000026/00000000.CTB";
+        QTest::newRow("PT load") << 28 << "MYDB/DATA/00000028/00000000.PTF";
+    }
+
+    void kindsBeyondTheSkeletonListsReachAFreshStore()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, path);
+        // A store just unpacked from the skeleton has no list folders for these kinds.
+        const QString fresh = tmp.path() + QStringLiteral("/fresh%1/").arg(run);
+        QVERIFY(unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), fresh));
+        QVERIFY(!QFileInfo::exists(fresh + QStringLiteral("MYDB/SYS/TYPE/%1").arg(kind, 8, 10, QLatin1Char('0'))));
+        const QString meter = tmp.path() + QStringLiteral("/meter%1/").arg(run);
+        fixture::Store pc(meter);
+        fixture::Entry e;
+        e.name = "CT";
+        e.kind = kind;
+        e.storedAt = "2024-06-01 09:00:00";
+        e.files = {{fixture::Store::extension(kind), "ratio"}};
+        const FILE_INFO entry = asEntry(pc.add(e));
+
+        // Copied twice: the second copy takes the next number and slots.
+        const TransferReport report = transferEntries(meter, fresh, {entry, entry});
+        QCOMPARE(report.skipped, QStringList());
+        QCOMPARE(report.copied.size(), 2);
+        QCOMPARE(fixture::readFile(fresh + path), QByteArray("ratio"));
+        QString second = path;
+        second.replace(QStringLiteral("00000000."), QStringLiteral("00000001."));
+        QCOMPARE(fixture::readFile(fresh + second), QByteArray("ratio"));
+        const QString k = QStringLiteral("%1").arg(kind, 8, 10, QLatin1Char('0'));
+        const QByteArray master = listFile(fresh, "00000000.CFG");
+        QCOMPARE(records(master), 2);
+        QCOMPARE(QString::fromLatin1(field(recordAt(master, 1), fixture::OffStorePath, 60)), second);
+        QCOMPARE(u32(recordAt(master, 1), fixture::OffTypeSlot), 1u);
+        QCOMPARE(listFile(fresh, "TYPE/" + k + "/00000000.CFG"), master);
+        const QString day = QString::fromLatin1(field(master, fixture::OffStoredAt, 20)).left(10).remove('-');
+        QCOMPARE(listFile(fresh, "TYPEDATE/" + k + "/" + day + ".CFG"), master);
+        QCOMPARE(listFile(fresh, "DATE/" + day + ".CFG"), master);
     }
 
     // --- the dialog ---
