@@ -195,6 +195,47 @@ private slots:
         QCOMPARE(currentStoreFolder(), parent);
     }
 
+    void aTypedFolderIsListedBeforeAnythingIsDeleted()
+    {
+        // Another store with an entry at the same slots as the first of this one.
+        const QString other = tmp.path() + QStringLiteral("/other%1/").arg(run);
+        fixture::Store b(other);
+        fixture::Entry e;
+        e.name = "B1";
+        e.files = {{"VAH", "b"}};
+        b.add(e);
+        const auto beforeA = fixture::snapshot(parent);
+        const auto beforeB = fixture::snapshot(other);
+
+        Prompts prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        auto *edit = page.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        edit->setText(other.chopped(1));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        // The rows were of the old store: nothing is deleted anywhere, the typed store is listed.
+        QCOMPARE(fixture::snapshot(parent), beforeA);
+        QCOMPARE(fixture::snapshot(other), beforeB);
+        QCOMPARE(page.listedFolder(), other);
+        QCOMPARE(edit->text(), other);
+        QCOMPARE(view->model()->rowCount(), 1);
+
+        // A folder without a store is refused; the listed one comes back.
+        edit->setText(tmp.path() + QStringLiteral("/nowhere"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(fixture::snapshot(other), beforeB);
+        QCOMPARE(edit->text(), other);
+
+        // Now the row shown is deleted from the store it came from.
+        view->setCurrentIndex(view->model()->index(0, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        QCOMPARE(fixture::snapshot(parent), beforeA);
+        QVERIFY(!QFile::exists(other + QStringLiteral("MYDB/DATA/00000007/00000000.VAH")));
+        QCOMPARE(masterRecord(other, 0).at(fixture::OffDeleted), char(1));
+    }
+
     void categoryButtonsSendTheirNumbers_data()
     {
         QTest::addColumn<QString>("button");

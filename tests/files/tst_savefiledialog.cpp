@@ -228,6 +228,29 @@ private slots:
         QCOMPARE(rec.mid(fixture::OffRemark, 225), r + QByteArray(225 - r.size(), '\0'));
     }
 
+    void aTypedFolderIsListedBeforeItIsSavedInto()
+    {
+        Prompts prompts;
+        const QString other = freshStore();
+        const QString parent = freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(3);
+        dialog.setContent(pattern(92, 'r'));
+        dialog.show();
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        edit->setText(other.chopped(1));
+        okButton(dialog)->click();
+        // Nothing is stored until the user has seen the typed store listed.
+        QCOMPARE(masterCount(parent), 0);
+        QCOMPARE(masterCount(other), 0);
+        QCOMPARE(dialog.listedFolder(), other);
+        QVERIFY(dialog.isVisible());
+        okButton(dialog)->click();
+        QCOMPARE(masterCount(other), 1);
+        QCOMPARE(masterCount(parent), 0);
+        QVERIFY(!dialog.isVisible());
+    }
+
     void withoutAStoreOkIsDisabledAndASaveIsRefused()
     {
         Prompts prompts;
