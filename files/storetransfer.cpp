@@ -167,8 +167,8 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
             report.skipped << tr("%1: 文件种类无效 (%2)").arg(name).arg(source.kind);
             continue;
         }
-        // Its own file must be there: parts without it are no stored file.
-        if (files.isEmpty() || !QFileInfo(storeFilePath(sourceFolder, source)).isFile()) {
+        // A recording may have only its parts and ".SET"; an entry with no file is skipped.
+        if (files.isEmpty()) {
             report.skipped << tr("%1: 源文件库中没有它的文件 (%2)").arg(name, sourceRel);
             continue;
         }

@@ -290,8 +290,7 @@ int registerStoredEntry(const QString &parentIn, FILE_INFO *entry)
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
     FILE_INFO e = *entry;
-    const QString own = storeFilePath(parent, e);
-    if (!isStoredKind(e.kind) || own.isEmpty() || !QFileInfo(own).isFile() || !countersLoadedFor(parent))
+    if (!isStoredKind(e.kind) || storeFilePath(parent, e).isEmpty() || !countersLoadedFor(parent))
         return 0;
     const CounterSnapshot before;
     if (!registerAtSlots(parent, e, before))

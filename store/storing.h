@@ -21,8 +21,9 @@ int storeNewFile(const QString &parent, BlockList *list);
 // its file is copied beside the task as NNNNNNNN.SET, and a failed copy
 // fails the whole store.
 int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile);
-// Registers an entry whose files are already in place (storePath names its
-// own file, storedAt picks the day lists): draws its four slots from the
+// Registers an entry whose files are already in place (storePath names them,
+// though a recording may have only its parts; storedAt picks the day
+// lists): draws its four slots from the
 // counters loaded from this store (load them right before), writes it at
 // them and saves the counters. Every other field is written as given. On a
 // failure the lists are cut back and the counters go back to what they were

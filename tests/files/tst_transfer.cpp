@@ -305,16 +305,30 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
-    void aSourceEntryWithoutItsOwnFileIsSkipped()
+    void aSourceEntryWithoutFilesIsSkipped()
     {
-        // The recording's own file is gone; its setup and data parts are still there.
-        QVERIFY(QFile::remove(source + "MYDB/DATA/00000007/00000000.VAH"));
+        const QString data7 = source + "MYDB/DATA/00000007/";
+        for (const QString &f : QDir(data7).entryList({"00000000.*"}, QDir::Files))
+            QVERIFY(QFile::remove(data7 + f));
         const QMap<QString, QByteArray> before = fixture::snapshot(target);
         const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
         QCOMPARE(report.copied.size(), 0);
         QCOMPARE(report.skipped.size(), 1);
         QVERIFY(report.skipped.first().startsWith(QStringLiteral("REC")));
         QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void aRecordingOfPartsAloneIsCopied()
+    {
+        // As the analyser stores them: the ".SET" and the parts, no file of the entry's own extension.
+        QVERIFY(QFile::remove(source + "MYDB/DATA/00000007/00000000.VAH"));
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 1);
+        const QString data7 = target + "MYDB/DATA/00000007/";
+        QCOMPARE(QDir(data7).entryList({"00000002.*"}, QDir::Files),
+                 QStringList({"00000002.000", "00000002.001", "00000002.SET"}));
+        QCOMPARE(QString::fromLatin1(field(recordAt(listFile(target, "00000000.CFG"), 2), fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/DATA/00000007/00000002.VAH"));
     }
 
     void aTruncatedPartIsCopiedAsItStands()

@@ -476,7 +476,6 @@ void TestStoring::registerPreparedEntryRefusedOrUndone_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("counters of another store") << "counters";
-    QTest::newRow("own file missing") << "file";
     QTest::newRow("path leaving the store") << "path";
     QTest::newRow("list write fails") << "list";
 }
@@ -486,8 +485,7 @@ void TestStoring::registerPreparedEntryRefusedOrUndone()
     QFETCH(QString, fault);
     m_store->addEntry(7, "2018-09-13 09:00:00");
     const char *path = fault == "path" ? "MYDB/DATA/00000007/../../../../x.VAH" : "MYDB/DATA/00000007/00000005.VAH";
-    if (fault != "file")
-        QVERIFY(writeFixtureFile(m_store->path("MYDB/DATA/00000007/00000005.VAH"), "copy"));
+    QVERIFY(writeFixtureFile(m_store->path("MYDB/DATA/00000007/00000005.VAH"), "copy"));
     if (fault == "list")
         QVERIFY(QDir(m_store->path("MYDB/SYS/TYPEDATE/00000007")).removeRecursively());
     QStringList watched = {"MYDB/SYS/CFG.SYS", "MYDB/SYS/DATA.SYS", "MYDB/SYS/TYPE.SYS"};
