@@ -41,7 +41,8 @@ QList<FilePlan> sourceFiles(const QString &sourcePath)
                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &f : found) {
         // NNNNNNNN.EXT only: a stray "NNNNNNNN.000.bak" is no part of the stored file.
-        if (f.fileName().count(QLatin1Char('.')) != 1 || f.completeBaseName() != base || f.suffix().size() != 3)
+        if (f.fileName().count(QLatin1Char('.')) != 1 || f.completeBaseName() != base ||
+            f.suffix().size() != 3)
             continue;
         FilePlan p;
         p.source = f.absoluteFilePath();

@@ -190,14 +190,15 @@ private slots:
         const QString g225 = QStringLiteral("a") + QStringLiteral("备").repeated(112);
         for (int kind : {0, 5}) {
             const QByteArray k = kind == 5 ? "task: " : "setup: ";
-            QTest::newRow(k + "11 bytes whole") << kind << "ABCDEFGHIJK" << "ABCDEFGHIJK" << r224 << r224;
-            QTest::newRow(k + "12 bytes cut") << kind << "ABCDEFGHIJKL" << "ABCDEFGHIJK" << r224 + "s" << r224;
+            QTest::newRow(k + "11 bytes whole") << kind << "ABCDEFGHIJK"
+                                                << "ABCDEFGHIJK" << r224 << r224;
+            QTest::newRow(k + "12 bytes cut") << kind << "ABCDEFGHIJKL"
+                                              << "ABCDEFGHIJK" << r224 + "s" << r224;
             QTest::newRow(k + "11 GBK bytes whole")
                 << kind << QStringLiteral("A一二三四五") << QStringLiteral("A一二三四五") << g225.left(112)
                 << g225.left(112);
-            QTest::newRow(k + "no half character")
-                << kind << QStringLiteral("AB一二三四五") << QStringLiteral("AB一二三四") << g225
-                << g225.left(112);
+            QTest::newRow(k + "no half character") << kind << QStringLiteral("AB一二三四五")
+                                                   << QStringLiteral("AB一二三四") << g225 << g225.left(112);
         }
     }
 
@@ -224,7 +225,8 @@ private slots:
         const QByteArray rec = masterRecord(parent, 0);
         const QByteArray n = gbk(storedName), r = gbk(storedRemark);
         QCOMPARE(rec.mid(fixture::OffName, 12), n + QByteArray(12 - n.size(), '\0'));
-        QCOMPARE(rec.mid(fixture::OffKind, 4), QByteArray(1, char(saveKind == 5 ? 1 : 3)) + QByteArray(3, '\0'));
+        QCOMPARE(rec.mid(fixture::OffKind, 4),
+                 QByteArray(1, char(saveKind == 5 ? 1 : 3)) + QByteArray(3, '\0'));
         QCOMPARE(rec.mid(fixture::OffRemark, 225), r + QByteArray(225 - r.size(), '\0'));
     }
 

@@ -89,8 +89,11 @@ private slots:
         e.remark = "recording";
         e.origin = 7;
         e.modified = "2024-05-01 10:00:00";
-        e.files = {
-            {"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}, {"000.bak", "stray"}};
+        e.files = {{"VAH", "main"},
+                   {"SET", QByteArray(848, 's')},
+                   {"000", big(3 * 1024 * 1024 + 5)},
+                   {"001", "p1"},
+                   {"000.bak", "stray"}};
         sourceRecords << pc.add(e);
         e = {};
         e.name = "ABCDEFGHIJKL"; // a full name field without NUL
@@ -327,7 +330,8 @@ private slots:
         const QString data7 = target + "MYDB/DATA/00000007/";
         QCOMPARE(QDir(data7).entryList({"00000002.*"}, QDir::Files),
                  QStringList({"00000002.000", "00000002.001", "00000002.SET"}));
-        QCOMPARE(QString::fromLatin1(field(recordAt(listFile(target, "00000000.CFG"), 2), fixture::OffStorePath, 60)),
+        QCOMPARE(QString::fromLatin1(
+                     field(recordAt(listFile(target, "00000000.CFG"), 2), fixture::OffStorePath, 60)),
                  QStringLiteral("MYDB/DATA/00000007/00000002.VAH"));
     }
 
@@ -406,7 +410,8 @@ private slots:
         // A store just unpacked from the skeleton has no list folders for these kinds.
         const QString fresh = tmp.path() + QStringLiteral("/fresh%1/").arg(run);
         QVERIFY(unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), fresh));
-        QVERIFY(!QFileInfo::exists(fresh + QStringLiteral("MYDB/SYS/TYPE/%1").arg(kind, 8, 10, QLatin1Char('0'))));
+        QVERIFY(!QFileInfo::exists(fresh +
+                                   QStringLiteral("MYDB/SYS/TYPE/%1").arg(kind, 8, 10, QLatin1Char('0'))));
         const QString meter = tmp.path() + QStringLiteral("/meter%1/").arg(run);
         fixture::Store pc(meter);
         fixture::Entry e;
