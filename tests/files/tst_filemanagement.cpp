@@ -6,6 +6,7 @@
 #include "filetable.h"
 #include "prompts.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -193,6 +194,30 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QByteArray(opened.first().first().value<FILE_INFO>().name), QByteArray("MID"));
         QCOMPARE(currentStoreFolder(), parent);
+    }
+
+    void unreadableCountersRefuseDeleteAndSave_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("delete") << "pushButton_3";
+        QTest::newRow("save") << "pushButton";
+    }
+
+    void unreadableCountersRefuseDeleteAndSave()
+    {
+        QFETCH(QString, button);
+        Prompts prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        view->model()->setData(view->model()->index(0, 0), QStringLiteral("EDITED"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QVERIFY(QFile::remove(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        QVERIFY(QDir().mkpath(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        const auto before = fixture::snapshot(parent);
+        page.findChild<QPushButton *>(button)->click();
+        QCOMPARE(fixture::snapshot(parent), before);
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QVERIFY(prompts.asked.last().text.contains(QStringLiteral("计数文件")));
     }
 
     void aTypedFolderIsListedBeforeAnythingIsDeleted()
