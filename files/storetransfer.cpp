@@ -192,7 +192,9 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         }
         // A file of the new number already in the target means its counters and
         // its files disagree: nothing of it is touched.
-        const QStringList existing = QDir(targetDir).entryList({number + QStringLiteral(".*")}, QDir::Files);
+        const QStringList existing =
+            QDir(targetDir).entryList({number + QStringLiteral(".*")},
+                                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (!existing.isEmpty()) {
             report.skipped << tr("%1: 目标文件库中已有同名文件 %2,文件库不一致").arg(name, existing.first());
             continue;

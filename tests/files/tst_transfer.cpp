@@ -220,6 +220,30 @@ private slots:
         Q_UNUSED(before);
     }
 
+    void anExistingLinkOrFolderInTheTargetIsSkipped_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("dangling link") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void anExistingLinkOrFolderInTheTargetIsSkipped()
+    {
+        QFETCH(QString, what);
+        const QString taken = target + "MYDB/DATA/00000007/00000002.001";
+        if (what == "link")
+            QVERIFY(QFile::link(tmp.path() + "/nowhere", taken));
+        else
+            QVERIFY(QDir().mkpath(taken));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(target), before);
+        QCOMPARE(QFileInfo(taken).isSymLink(), what == "link");
+        QCOMPARE(QFileInfo(taken).isDir(), what == "folder");
+    }
+
     void aCopyFailingMidwayLeavesTheTargetConsistent()
     {
         // The second file of the recording cannot be written (its temporary name is taken by a folder).
