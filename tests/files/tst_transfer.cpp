@@ -507,6 +507,27 @@ private slots:
         QVERIFY(!QFile::exists(target + "MYDB/DATA/00000007/00000002.000"));
     }
 
+    void theDialogCopiesWithinOneStoreOpenInBothPanes()
+    {
+        Prompts prompts;
+        DownloadUploadDialog d;
+        d.setTransferMode(2);
+        d.openPane(1, source);
+        d.openPane(2, source);
+        auto *view = d.findChild<QTableView *>("tableView");
+        auto *view2 = d.findChild<QTableView *>("tableView_2");
+        QCOMPARE(view2->model()->rowCount(), 3);
+        view->selectionModel()->select(view->model()->index(1, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        d.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(prompts.count(UiPromptRequest::Information), 1);
+        QCOMPARE(view2->model()->rowCount(), 4);
+        QCOMPARE(view2->model()->data(view2->model()->index(3, 0)).toString(),
+                 QStringLiteral("ABCDEFGHIJKL"));
+        QCOMPARE(fixture::readFile(source + "MYDB/SETTING/00000003/00000001.INS"), QByteArray(232, 'i'));
+        QCOMPARE(fixture::readFile(source + "MYDB/SETTING/00000003/00000000.INS"), QByteArray(232, 'i'));
+    }
+
     void theDialogNeedsBothStores()
     {
         Prompts prompts;
