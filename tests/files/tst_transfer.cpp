@@ -478,17 +478,29 @@ private slots:
         QVERIFY(d.findChild<QPushButton *>("pushButton_4")->isHidden());
     }
 
+    void theDialogCopiesTheWholeSelectedRowsAndSummarises_data()
+    {
+        QTest::addColumn<bool>("sameStore");
+        QTest::addColumn<QString>("taskCopy");
+        QTest::newRow("into another store") << false << "MYDB/TASK/00000000.TSK";
+        QTest::newRow("within one store") << true << "MYDB/TASK/00000001.TSK";
+    }
+
     void theDialogCopiesTheWholeSelectedRowsAndSummarises()
     {
+        QFETCH(bool, sameStore);
+        QFETCH(QString, taskCopy);
+        const QString into = sameStore ? source : target;
         Prompts prompts;
         DownloadUploadDialog d;
         d.setTransferMode(1);
         d.openPane(1, source);
-        d.openPane(2, target);
+        d.openPane(2, into);
         auto *view = d.findChild<QTableView *>("tableView");
         auto *view2 = d.findChild<QTableView *>("tableView_2");
+        const int rowsBefore = sameStore ? 3 : 2;
         QCOMPARE(view->model()->rowCount(), 3);
-        QCOMPARE(view2->model()->rowCount(), 2);
+        QCOMPARE(view2->model()->rowCount(), rowsBefore);
         // Sorted by name: ABCDEFGHIJKL, REC, TASK. Take the first and last whole rows,
         // and only a cell of the middle one.
         view->sortByColumn(0, Qt::AscendingOrder);
@@ -498,34 +510,14 @@ private slots:
         sel->select(view->model()->index(1, 0), QItemSelectionModel::Select);
         d.findChild<QPushButton *>("pushButton")->click();
 
-        QCOMPARE(view2->model()->rowCount(), 4);
+        QCOMPARE(view2->model()->rowCount(), rowsBefore + 2);
         QCOMPARE(prompts.count(UiPromptRequest::Information), 1);
         QVERIFY(prompts.asked.last().text.contains(QStringLiteral("ABCDEFGHIJKL")));
         QVERIFY(prompts.asked.last().text.contains(QStringLiteral("TASK")));
         QVERIFY(!prompts.asked.last().text.contains(QStringLiteral("REC:")));
-        QVERIFY(QFile::exists(target + "MYDB/TASK/00000000.TSK"));
-        QVERIFY(!QFile::exists(target + "MYDB/DATA/00000007/00000002.000"));
-    }
-
-    void theDialogCopiesWithinOneStoreOpenInBothPanes()
-    {
-        Prompts prompts;
-        DownloadUploadDialog d;
-        d.setTransferMode(2);
-        d.openPane(1, source);
-        d.openPane(2, source);
-        auto *view = d.findChild<QTableView *>("tableView");
-        auto *view2 = d.findChild<QTableView *>("tableView_2");
-        QCOMPARE(view2->model()->rowCount(), 3);
-        view->selectionModel()->select(view->model()->index(1, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        d.findChild<QPushButton *>("pushButton")->click();
-        QCOMPARE(prompts.count(UiPromptRequest::Information), 1);
-        QCOMPARE(view2->model()->rowCount(), 4);
-        QCOMPARE(view2->model()->data(view2->model()->index(3, 0)).toString(),
-                 QStringLiteral("ABCDEFGHIJKL"));
-        QCOMPARE(fixture::readFile(source + "MYDB/SETTING/00000003/00000001.INS"), QByteArray(232, 'i'));
-        QCOMPARE(fixture::readFile(source + "MYDB/SETTING/00000003/00000000.INS"), QByteArray(232, 'i'));
+        QCOMPARE(fixture::readFile(into + taskCopy), QByteArray(440, 't'));
+        QCOMPARE(fixture::readFile(source + "MYDB/TASK/00000000.TSK"), QByteArray(440, 't'));
+        QVERIFY(!QFile::exists(into + "MYDB/DATA/00000007/00000002.000"));
     }
 
     void theDialogNeedsBothStores()
