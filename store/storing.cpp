@@ -101,6 +101,40 @@ QSet<QString> usedNumbers(const QString &folder)
     return used;
 }
 
+// Draws the entry's four slots from the loaded counters, writes it at them and
+// saves the counters. On a failure the list writes are taken back and the
+// counters, in memory and on disk, go back to `before`.
+bool registerAtSlots(const QString &parent, FILE_INFO &e, const CounterSnapshot &before)
+{
+    e.masterSlot = nextMasterListSlot();
+    e.masterFile = cfgCounterTable[0];
+    nextTypeListSlot(e.kind, e.typeSlot, e.typeFolder);
+    char day[sizeof e.storedAt + 1] = {};
+    std::memcpy(day, e.storedAt, sizeof e.storedAt);
+    if (e.masterSlot < 0 || e.typeSlot < 0 || !dateListSlot(parent, day, e.dateSlot, e.reserved396)
+        || !typeDateListSlot(parent, e.kind, day, e.typeDateSlot, e.reserved404)) {
+        before.restore();
+        return false;
+    }
+    ListUndo undo;
+    for (StoreList which : kStoreLists) {
+        const QString path = entryListPath(parent, e, which);
+        undo.note(path);
+        if (!writeEntryAt(path, entryListSlot(e, which), e)) {
+            undo.rollback();
+            before.restore();
+            return false;
+        }
+    }
+    if (!saveStoreSysFiles(parent)) {
+        undo.rollback();
+        before.restore();
+        saveStoreSysFiles(parent); // put back what a partial save changed
+        return false;
+    }
+    return true;
+}
+
 int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile,
              const QString &setupParentIn = QString())
 {
@@ -120,17 +154,9 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
         return 0;
     };
 
-    e.masterSlot = nextMasterListSlot();
-    e.masterFile = cfgCounterTable[0];
     if (!drawFreeStorePath(parent, e))
         return fail();
     std::memcpy(e.storedAt, e.modified, sizeof e.storedAt);
-    nextTypeListSlot(e.kind, e.typeSlot, e.typeFolder);
-    char day[sizeof e.storedAt + 1] = {};
-    std::memcpy(day, e.storedAt, sizeof e.storedAt);
-    if (e.masterSlot < 0 || e.typeSlot < 0 || !dateListSlot(parent, day, e.dateSlot, e.reserved396)
-        || !typeDateListSlot(parent, e.kind, day, e.typeDateSlot, e.reserved404))
-        return fail();
     e.reserved268 = 0;
     uint64_t size = 0;
     for (int b = 0; b < list->count; ++b)
@@ -156,21 +182,8 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
         created << sibling;
     }
 
-    ListUndo undo;
-    for (StoreList which : kStoreLists) {
-        const QString path = entryListPath(parent, e, which);
-        undo.note(path);
-        if (!writeEntryAt(path, entryListSlot(e, which), e)) {
-            undo.rollback();
-            removeCreated();
-            return fail();
-        }
-    }
-    if (!saveStoreSysFiles(parent)) {
-        undo.rollback();
+    if (!registerAtSlots(parent, e, before)) {
         removeCreated();
-        before.restore();
-        saveStoreSysFiles(parent); // put back what a partial save changed
         return 0;
     }
     *list->entry = e;
@@ -279,6 +292,22 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified)
 {
     return overwriteStoredFile(parent, list, setupFile, modified, QString());
+}
+
+int registerStoredEntry(const QString &parentIn, FILE_INFO *entry)
+{
+    if (!entry)
+        return 0;
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    FILE_INFO e = *entry;
+    if (!isStoredKind(e.kind) || storeFilePath(parent, e).isEmpty() || !countersLoadedFor(parent))
+        return 0;
+    const CounterSnapshot before;
+    if (!registerAtSlots(parent, e, before))
+        return 0;
+    *entry = e;
+    return 1;
 }
 
 int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile, const char *modified,

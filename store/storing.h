@@ -24,6 +24,14 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
 // The same with the setup file taken from the store under `setupParent`
 // (the store it was chosen in; empty: the task's own store).
 int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const QString &setupParent);
+// Registers an entry whose files are already in place (storePath names them,
+// though a recording may have only its parts; storedAt picks the day lists):
+// draws its four slots from the counters loaded from this store (load them
+// right before), writes it at them and saves the counters. Every other field
+// is written as given. On a failure the lists are cut back and the counters
+// go back to what they were at the call; the entry is handed back only on
+// success.
+int registerStoredEntry(const QString &parent, FILE_INFO *entry);
 // Rewrites the content and the entry at its four slots; 0 for a protected
 // entry (origin 2) or one whose slots do not hold it. For a task with a setup
 // file its copy replaces the ".SET" sibling; without one the sibling is left
