@@ -53,8 +53,9 @@ public slots:
     void closeingSubwindow(int position);
     // A category button of the file-management page (mainwindow_commands.cpp).
     void runningWidget(int category);
-    // The four setup pages of the .SET sibling of a stored file, read-only.
-    void openActiveFileSetups(FILE_INFO file);
+    // The four setup pages of the .SET sibling of a stored file, read-only,
+    // read from the store under `store` (empty: the current store).
+    void openActiveFileSetups(FILE_INFO file, const QString &store = QString());
 
 private slots:
     // Commands that open dialogs and pages (mainwindow_commands.cpp).

@@ -17,8 +17,11 @@
 #include "settings.h"
 #include "storepath.h"
 #include "taskform.h"
+#include "textfield.h"
 #include "ui_mainwindow.h"
+#include "uiprompt.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -175,24 +178,30 @@ void MainWindow::on_action_10_triggered()
 void MainWindow::on_actionSetups_triggered()
 {
     SubWindow *view = currentView();
+    // Offered only for a page whose file has its ".SET" beside it.
     if (!view || !view->hasSetups())
         return;
-    openActiveFileSetups(view->fileInfo());
+    openActiveFileSetups(view->fileInfo(), view->storePath());
 }
 
-void MainWindow::openActiveFileSetups(FILE_INFO file)
+void MainWindow::openActiveFileSetups(FILE_INFO file, const QString &store)
 {
-    // The settings in force while the file was recorded; a page without a
-    // stored file, or a file without its .SET, shows zeroed blocks.
+    // The settings in force while the file was recorded, from the page's own
+    // store. A ".SET" that cannot be read says so and opens no pages.
     SharedSetupBlocks blocks = newSetupBlocks();
-    const QString set = storeFilePath(parentPath(), file, QStringLiteral("SET"));
-    if (!set.isEmpty())
-        loadSetupFile(set, SaveTotal, *blocks);
+    const QString set = storeFilePath(store.isEmpty() ? parentPath() : store, file, QStringLiteral("SET"));
+    const SetupLoad loaded = set.isEmpty() ? SetupLoad::Missing : loadSetupFile(set, SaveTotal, *blocks);
+    if (loaded != SetupLoad::Ok) {
+        UiPrompt::critical(this, QCoreApplication::translate("SetupForm", "提示"),
+                           setupLoadMessage(loaded, set.isEmpty() ? decodeGbkField(file.name, sizeof file.name) : set));
+        return;
+    }
     const QList<SetupFormBase *> pages = {
         new InstrumentSetupForm(file, this, true, blocks), new MeasurementSetupForm(file, this, true, blocks),
         new LimitsSetupForm(file, this, true, blocks), new RecordingSetupForm(file, this, true, blocks)};
+    // The form's own children: its save dialog, a window of its own, stays usable.
     for (SetupFormBase *page : pages)
-        setInputsEnabled(page->findChildren<QObject *>(), false);
+        setInputsEnabled(page->children(), false);
     placeTotalSetup(this, pages,
                     {tr("查看设置 | 仪器设置"), tr("查看设置 | 测量设置"), tr("查看设置 | 越限设置"),
                      tr("查看设置 | 记录设置")},

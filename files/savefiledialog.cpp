@@ -121,9 +121,10 @@ void SaveFileDialog::setContent(const QByteArray &blocks)
     content = blocks;
 }
 
-void SaveFileDialog::setTaskSetupFile(const FILE_INFO &setup)
+void SaveFileDialog::setTaskSetupFile(const FILE_INFO &setup, const QString &setupStore)
 {
     taskSetup = setup;
+    taskSetupFolder = setupStore.isEmpty() ? QString() : normalisedStoreFolder(setupStore);
 }
 
 void SaveFileDialog::updateOkButton()
@@ -188,16 +189,17 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
         return true;
     }
     FILE_INFO *setup = nullptr;
+    const QString setupFolder = taskSetupFolder.isEmpty() ? folder : taskSetupFolder;
     if (!isZero(taskSetup)) {
-        const QString setupPath = storeFilePath(folder, taskSetup);
+        const QString setupPath = storeFilePath(setupFolder, taskSetup);
         if (setupPath.isEmpty() || !QFileInfo(setupPath).isFile()) {
-            fail(tr("任务所选的设置文件不在此文件库中:\n%1").arg(folder));
+            fail(tr("任务所选的设置文件不在此文件库中:\n%1").arg(setupFolder));
             return false;
         }
         setup = &taskSetup;
     }
     if (!existingTask) {
-        if (!storeNewTask(folder, &list, setup)) {
+        if (!storeNewTask(folder, &list, setup, setupFolder)) {
             fail(tr("无法把任务写入文件库:\n%1").arg(folder));
             return false;
         }
@@ -212,7 +214,7 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
         return false;
     }
     const QByteArray modified = nowText();
-    if (!overwriteStoredFile(folder, &list, setup, modified.constData())) {
+    if (!overwriteStoredFile(folder, &list, setup, modified.constData(), setupFolder)) {
         fail(tr("无法覆盖文件库中的任务:\n%1").arg(folder));
         return false;
     }

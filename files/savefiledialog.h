@@ -35,8 +35,9 @@ public:
     // The content to store: the save kind's blocks back to back, taken from
     // the editor's own blocks (a task: its 440-byte task block).
     void setContent(const QByteArray &blocks);
-    // The settings file chosen for the task being edited (all zero: none).
-    void setTaskSetupFile(const FILE_INFO &setup);
+    // The settings file chosen for the task being edited (all zero: none),
+    // copied from the store it was chosen in (empty: the store saved into).
+    void setTaskSetupFile(const FILE_INFO &setup, const QString &setupStore = QString());
 
     // The content size of a save kind, 0 outside 0..5.
     static int contentSize(int kind);
@@ -69,5 +70,6 @@ private:
     FILE_INFO taskSetup{};
     FILE_INFO lastSaved{};
     QString taskFolder;
+    QString taskSetupFolder;
     QByteArray content;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The store operations the transfer is built from, each with a checked result.
+// Counter reads and number draws of the transfer, each with a checked result;
+// the entry itself is registered by registerStoredEntry (storing.h).
 
 #include "fileinfo.h"
 
@@ -13,10 +14,5 @@ bool loadCounters(const QString &folder);
 QString drawFileNumber(int kind);
 // "MYDB/.../" folder of a kind, relative to the parent folder.
 QString kindFolderOf(int kind);
-// Draws the four slots of a new entry from the loaded counters, appends the
-// entry to the master, TYPE, DATE and TYPEDATE lists and saves the counters.
-// On a failure the lists are cut back to their former sizes and the counter
-// files are left as they were; the result is then false.
-bool registerEntry(const QString &folder, FILE_INFO &entry);
 
 } // namespace storeops

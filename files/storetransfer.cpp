@@ -1,7 +1,10 @@
 #include "storetransfer.h"
 
+#include "layout.h"
+#include "storelists.h"
 #include "storeops.h"
 #include "storepath.h"
+#include "storing.h"
 #include "textfield.h"
 
 #include <QCoreApplication>
@@ -38,7 +41,8 @@ QList<FilePlan> sourceFiles(const QString &sourcePath)
                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &f : found) {
         // NNNNNNNN.EXT only: a stray "NNNNNNNN.000.bak" is no part of the stored file.
-        if (f.fileName().count(QLatin1Char('.')) != 1 || f.completeBaseName() != base || f.suffix().size() != 3)
+        if (f.fileName().count(QLatin1Char('.')) != 1 || f.completeBaseName() != base ||
+            f.suffix().size() != 3)
             continue;
         FilePlan p;
         p.source = f.absoluteFilePath();
@@ -107,6 +111,17 @@ FILE_INFO targetEntry(const FILE_INFO &source, const QString &storePath)
     e.reserved404 = 0;
     return e;
 }
+// The folders of the lists the entry joins: a store unpacked from the skeleton
+// has none for the kinds after 24.
+bool makeListFolders(const QString &parent, const FILE_INFO &entry)
+{
+    for (StoreList which : kStoreLists) {
+        const QString path = entryListPath(parent, entry, which);
+        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 QString TransferReport::summary() const
@@ -149,6 +164,11 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
             report.skipped << tr("%1: 存储路径无效").arg(name);
             continue;
         }
+        if (!isStoredKind(source.kind)) {
+            report.skipped << tr("%1: 文件种类无效 (%2)").arg(name).arg(source.kind);
+            continue;
+        }
+        // A recording may have only its parts and ".SET"; an entry with no file is skipped.
         if (files.isEmpty()) {
             report.skipped << tr("%1: 源文件库中没有它的文件 (%2)").arg(name, sourceRel);
             continue;
@@ -172,7 +192,9 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         }
         // A file of the new number already in the target means its counters and
         // its files disagree: nothing of it is touched.
-        const QStringList existing = QDir(targetDir).entryList({number + QStringLiteral(".*")}, QDir::Files);
+        const QStringList existing =
+            QDir(targetDir).entryList({number + QStringLiteral(".*")},
+                                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (!existing.isEmpty()) {
             report.skipped << tr("%1: 目标文件库中已有同名文件 %2,文件库不一致").arg(name, existing.first());
             continue;
@@ -210,7 +232,7 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         }
         if (ok) {
             FILE_INFO entry = targetEntry(source, newRel);
-            ok = storeops::registerEntry(targetFolder, entry);
+            ok = makeListFolders(targetFolder, entry) && registerStoredEntry(targetFolder, &entry) != 0;
         }
         if (!ok) {
             removeAll(temps);

@@ -1,6 +1,7 @@
 #include "subwindow.h"
 
 #include "picreportelement.h"
+#include "storepath.h"
 #include "textfield.h"
 #include "timespandialog.h"
 #include "uiprompt.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -163,6 +165,13 @@ void SubWindow::showTimeSpan()
 {
     if (timeSpanDialog)
         timeSpanDialog->show();
+}
+
+bool SubWindow::hasSetups()
+{
+    const QString set = storeFilePath(storeRootPath, file, QStringLiteral("SET"));
+    const QFileInfo info(set);
+    return !set.isEmpty() && info.isFile() && info.isReadable();
 }
 
 bool SubWindow::firstPage()

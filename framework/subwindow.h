@@ -58,7 +58,9 @@ public:
     virtual void setViewMode(bool on) { viewMode = on; }
     virtual void loadSettings() {}
     virtual bool hasEvents() { return true; }
-    virtual bool hasSetups() { return true; }
+    // True when the page's file has a readable ".SET" sibling in its store:
+    // the settings in force while it was recorded.
+    virtual bool hasSetups();
     virtual void showTimeSpan();
     virtual void showDisplayOptions() {}
     virtual void showTrends() {}

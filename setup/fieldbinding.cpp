@@ -1,5 +1,6 @@
 #include "fieldbinding.h"
 
+#include "mydoublevalidator.h"
 #include "textfield.h"
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QIntValidator>
 #include <QLocale>
 #include <QValidator>
 #include <cmath>
@@ -215,8 +217,34 @@ void FieldBinder::installTextLimits() const
         if (m_table[i].kind != Bind::Text)
             continue;
         if (auto *e = qobject_cast<QLineEdit *>(control(m_table[i])))
-            e->setValidator(new GbkWidthValidator(m_table[i].width, e));
+            limitGbkWidth(e, m_table[i].width);
     }
+}
+
+void limitGbkWidth(QLineEdit *edit, int width)
+{
+    edit->setValidator(new GbkWidthValidator(width, edit));
+}
+
+MyDoubleValidator *newDoubleValidator(double bottom, double top, int decimals, QObject *parent)
+{
+    auto *v = new MyDoubleValidator(bottom, top, decimals, parent);
+    v->setLocale(QLocale::c());
+    return v;
+}
+
+QIntValidator *newIntValidator(int bottom, int top, QObject *parent)
+{
+    auto *v = new QIntValidator(bottom, top, parent);
+    v->setLocale(QLocale::c());
+    return v;
+}
+
+QIntValidator *newIntValidator(QObject *parent)
+{
+    auto *v = new QIntValidator(parent);
+    v->setLocale(QLocale::c());
+    return v;
 }
 
 QString rowLabelOf(QWidget *control)

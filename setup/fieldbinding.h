@@ -11,7 +11,11 @@
 #include <QString>
 #include <QVector>
 
+class QIntValidator;
+class QLineEdit;
+class QObject;
 class QWidget;
+class MyDoubleValidator;
 
 enum class Bind {
     Index,      // QComboBox <-> int32 item index
@@ -56,6 +60,14 @@ private:
     const FieldBinding *m_table;
     int m_count;
 };
+
+// Validators of the forms' number fields. They read numbers as the fields
+// are parsed, in the C locale, whatever the user's locale.
+MyDoubleValidator *newDoubleValidator(double bottom, double top, int decimals, QObject *parent);
+QIntValidator *newIntValidator(int bottom, int top, QObject *parent);
+QIntValidator *newIntValidator(QObject *parent); // any 32-bit integer
+// Limits a line edit to texts whose GBK form fits `width` bytes with its NUL.
+void limitGbkWidth(QLineEdit *edit, int width);
 
 // The label of the row that holds a control ("标称电流 (A)"), for messages.
 QString rowLabelOf(QWidget *control);

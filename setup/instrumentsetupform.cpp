@@ -64,9 +64,6 @@ void InstrumentSetupForm::installValidators()
 {
     const struct { QLineEdit *edit; int bottom, top; } rules[] = {
         {ui->lineEdit_2, 1, 99}, {ui->lineEdit_3, 0, 3600}, {ui->lineEdit_7, 1, 65535}, {ui->lineEdit_11, 1, 65535}};
-    for (const auto &r : rules) {
-        auto *v = new QIntValidator(r.bottom, r.top, this);
-        v->setLocale(QLocale::c());
-        r.edit->setValidator(v);
-    }
+    for (const auto &r : rules)
+        r.edit->setValidator(newIntValidator(r.bottom, r.top, this));
 }

@@ -162,27 +162,24 @@ void LimitsSetupForm::installValidators()
                                    "lineEdit_19", "lineEdit_21", "lineEdit_22", "lineEdit_24", "lineEdit_25",
                                    "lineEdit_26", "lineEdit_27", "lineEdit_28", "lineEdit_29", "lineEdit_30",
                                    "lineEdit_32", "lineEdit_34", "lineEdit_38", "lineEdit_41"};
-    auto *percentValidator = new MyDoubleValidator(0.0, 100.0, 1, this);
+    auto *percentValidator = newDoubleValidator(0.0, 100.0, 1, this);
     for (const char *name : percent)
         findChild<QLineEdit *>(QLatin1String(name))->setValidator(percentValidator);
-    auto *frequencyValidator = new MyDoubleValidator(0.0, 5.0, 1, this);
+    auto *frequencyValidator = newDoubleValidator(0.0, 5.0, 1, this);
     for (QLineEdit *e : {ui->lineEdit_6, ui->lineEdit_7, ui->lineEdit_9, ui->lineEdit_10})
         e->setValidator(frequencyValidator);
-    auto *flickerValidator = new MyDoubleValidator(0.0, 20.0, 1, this);
+    auto *flickerValidator = newDoubleValidator(0.0, 20.0, 1, this);
     for (QLineEdit *e : {ui->lineEdit_15, ui->lineEdit_17, ui->lineEdit_18, ui->lineEdit_20})
         e->setValidator(flickerValidator);
-    auto *countValidator = new QIntValidator(0, 1000, this);
-    countValidator->setLocale(QLocale::c());
+    auto *countValidator = newIntValidator(0, 1000, this);
     for (QLineEdit *e : {ui->lineEdit_33, ui->lineEdit_39, ui->lineEdit_42})
         e->setValidator(countValidator);
-    auto *meterErrorValidator = new MyDoubleValidator(0.0, 100.0, 1, this);
+    auto *meterErrorValidator = newDoubleValidator(0.0, 100.0, 1, this);
     ui->lineEdit_51->setValidator(meterErrorValidator);
     ui->lineEdit_52->setValidator(meterErrorValidator);
-    ui->lineEdit_31->setValidator(new MyDoubleValidator(100.0, 200.0, 1, this));
-    ui->lineEdit_40->setValidator(new MyDoubleValidator(0.0, 50.0, 1, this));
-    auto *any = new QIntValidator(this);
-    any->setLocale(QLocale::c());
-    ui->lineEdit_48->setValidator(any);
-    ui->lineEdit_49->setValidator(new MyDoubleValidator(-1e9, 1e9, 1, this));
-    ui->lineEdit_50->setValidator(new MyDoubleValidator(-1e9, 1e9, 1, this));
+    ui->lineEdit_31->setValidator(newDoubleValidator(100.0, 200.0, 1, this));
+    ui->lineEdit_40->setValidator(newDoubleValidator(0.0, 50.0, 1, this));
+    ui->lineEdit_48->setValidator(newIntValidator(this));
+    ui->lineEdit_49->setValidator(newDoubleValidator(-1e9, 1e9, 1, this));
+    ui->lineEdit_50->setValidator(newDoubleValidator(-1e9, 1e9, 1, this));
 }

@@ -46,7 +46,9 @@ constexpr int kOtherVoltage = 6;
 
 } // namespace
 
-MeasurementSetupForm::MeasurementSetupForm(QWidget *parent) : SetupFormBase(parent, kTexts), ui(new Ui::MeasurementSetupForm)
+// A new measurement setup shows its opening message untranslated.
+MeasurementSetupForm::MeasurementSetupForm(QWidget *parent)
+    : SetupFormBase(parent, kTexts, false), ui(new Ui::MeasurementSetupForm)
 {
     build();
     finishNewForm();
@@ -85,7 +87,7 @@ void MeasurementSetupForm::nominalVoltageChanged(int index)
     ui->comboBox_2->setEditable(other);
     if (other) {
         ui->comboBox_2->setInsertPolicy(QComboBox::NoInsert);
-        ui->comboBox_2->setValidator(new MyDoubleValidator(0, 1000000, 1, ui->comboBox_2));
+        ui->comboBox_2->setValidator(newDoubleValidator(0, 1000000, 1, ui->comboBox_2));
         ui->comboBox_2->setEditText(QString());
     }
 }
@@ -126,6 +128,18 @@ void MeasurementSetupForm::beforeCollect()
     }
 }
 
+QString MeasurementSetupForm::unacceptableOtherField() const
+{
+    // The voltage typed for "其它" must be a voltage, unless it is the stored one unchanged.
+    const QComboBox *c = ui->comboBox_2;
+    if (c->currentIndex() != kOtherVoltage || !c->lineEdit() || c->lineEdit()->hasAcceptableInput())
+        return QString();
+    if (m_loadedVoltageIndex == kOtherVoltage
+        && c->currentText().trimmed() == FieldBinder::floatText(m_loadedVoltage, Bind::FloatExact))
+        return QString();
+    return rowLabelOf(ui->comboBox_2).trimmed();
+}
+
 void MeasurementSetupForm::hideUnusedControls()
 {
     static const char *const hidden[] = {
@@ -164,12 +178,9 @@ void MeasurementSetupForm::installValidators()
         {ui->lineEdit_UCChannel, 0, 31}, {ui->lineEdit_UNChannel, 0, 31},
     };
     for (const DoubleRule &r : doubles)
-        r.edit->setValidator(new MyDoubleValidator(r.bottom, r.top, r.decimals, this));
-    for (const IntRule &r : ints) {
-        auto *v = new QIntValidator(r.bottom, r.top, this);
-        v->setLocale(QLocale::c());
-        r.edit->setValidator(v);
-    }
+        r.edit->setValidator(newDoubleValidator(r.bottom, r.top, r.decimals, this));
+    for (const IntRule &r : ints)
+        r.edit->setValidator(newIntValidator(r.bottom, r.top, this));
     QLineEdit *const macs[] = {ui->lineEdit_OwnerMAC_Add, ui->lineEdit_TargetMAC1_Add, ui->lineEdit_TargetMAC2_Add,
                                ui->lineEdit_TargetMAC3_Add, ui->lineEdit_TargetMAC4_Add, ui->lineEdit_TargetMAC5_Add,
                                ui->lineEdit_TargetMAC6_Add};

@@ -64,11 +64,8 @@ void RecordingSetupForm::installValidators()
         {ui->lineEdit, 2, 10},     {ui->lineEdit_2, 20, 250}, {ui->lineEdit_3, 0, 100}, {ui->lineEdit_4, 0, 100},
         {ui->lineEdit_5, 0, 100},  {ui->lineEdit_6, 0, 100},  {ui->lineEdit_8, 0, 100}, {ui->lineEdit_9, 0, 100},
         {ui->lineEdit_12, 400, 1000}};
-    for (const auto &r : ints) {
-        auto *v = new QIntValidator(r.bottom, r.top, this);
-        v->setLocale(QLocale::c());
-        r.edit->setValidator(v);
-    }
-    ui->lineEdit_10->setValidator(new MyDoubleValidator(50.0, 65.0, 1, this));
-    ui->lineEdit_11->setValidator(new MyDoubleValidator(45.0, 50.0, 1, this));
+    for (const auto &r : ints)
+        r.edit->setValidator(newIntValidator(r.bottom, r.top, this));
+    ui->lineEdit_10->setValidator(newDoubleValidator(50.0, 65.0, 1, this));
+    ui->lineEdit_11->setValidator(newDoubleValidator(45.0, 50.0, 1, this));
 }

@@ -10,11 +10,11 @@
 #include <QEvent>
 #include <cstring>
 
-SetupFormBase::SetupFormBase(QWidget *parent, const SetupFormTexts &texts)
+SetupFormBase::SetupFormBase(QWidget *parent, const SetupFormTexts &texts, bool translateOpening)
     : QWidget(parent), m_texts(texts), m_blocks(newSetupBlocks())
 {
     std::memset(&file, 0, sizeof file); // a new form shows no stored entry
-    showStatusMessage(parent, trText(texts.opening), 500);
+    showStatusMessage(parent, translateOpening ? trText(texts.opening) : QString::fromUtf8(texts.opening), 500);
 }
 
 SetupFormBase::~SetupFormBase()
@@ -126,7 +126,9 @@ void SetupFormBase::collectSettings()
 
 bool SetupFormBase::checkInput()
 {
-    const QString field = binder().firstUnacceptableField();
+    QString field = binder().firstUnacceptableField();
+    if (field.isEmpty())
+        field = unacceptableOtherField();
     if (field.isEmpty())
         return true;
     UiPrompt::warning(this, QCoreApplication::translate("SetupForm", "提示"),

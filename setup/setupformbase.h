@@ -61,7 +61,8 @@ public slots:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
-    SetupFormBase(QWidget *parent, const SetupFormTexts &texts);
+    // The opening message passes through the translation function unless told not to.
+    SetupFormBase(QWidget *parent, const SetupFormTexts &texts, bool translateOpening = true);
     // Steps shared by the two constructors, run after setupUi.
     void finishNewForm();
     void finishStoredForm(const FILE_INFO &entry, bool totalPart);
@@ -69,6 +70,8 @@ protected:
     virtual void afterValidators() {}
     virtual FieldBinder binder() const = 0;
     virtual void afterLoad() {}
+    // The label of an unbound field whose input is not acceptable (empty: none).
+    virtual QString unacceptableOtherField() const { return QString(); }
     virtual void beforeCollect() {}
     QVector<Block> formBlocks() const;
     QString trText(const char *text) const;

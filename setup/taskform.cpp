@@ -3,6 +3,7 @@
 #include "ui_taskform.h"
 
 #include "blockio.h"
+#include "fieldbinding.h"
 #include "savefiledialog.h"
 #include "selectsetupdialog.h"
 #include "statusmessage.h"
@@ -15,6 +16,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -22,6 +24,17 @@ namespace {
 // Bit n of the measurement flags -> its check box and the kind it opens.
 constexpr int kFlagKinds[15] = {7, 8, 9, 10, 11, 12, 14, 13, 15, 16, 17, 18, 0, 0, 0};
 constexpr uint32_t kFormBits = (1u << 15) - 1;
+
+// The widgets bound to fields of the task block, in the order they are filled.
+// The flags, the remark (shown from the store entry) and the state are apart.
+#define T(f) 0, int(offsetof(TaskBlock, f)), int(sizeof(TaskBlock::f))
+const FieldBinding kBindings[] = {
+    {"comboBox_3", Bind::Index, T(recordDuration)}, {"lineEdit_4", Bind::Text, T(setupFileName)},
+    {"comboBox", Bind::Index, T(taskSource)},       {"dateEdit_2", Bind::Date, T(plannedDate)},
+    {"lineEdit_2", Bind::Text, T(taskId)},          {"lineEdit", Bind::Text, T(taskName)},
+    {"comboBox_2", Bind::Index, T(recordInterval)},
+};
+#undef T
 
 QList<QCheckBox *> flagBoxes(QWidget *form)
 {
@@ -62,6 +75,7 @@ TaskForm::TaskForm(QWidget *parent) : QWidget(parent), ui(new Ui::TaskForm)
     std::memset(&m_setup, 0, sizeof m_setup);
     showStatusMessage(parent, tr("正在打开新建任务窗口,请稍后......"), 500);
     ui->setupUi(this);
+    limitTextFields();
     setStorePath(parentPath());
     setWindowTitle(tr("新建任务"));
     createDialogs();
@@ -76,6 +90,7 @@ TaskForm::TaskForm(FILE_INFO entry, QWidget *parent) : QWidget(parent), ui(new U
     std::memset(&m_setup, 0, sizeof m_setup);
     showStatusMessage(parent, tr("正在打开任务窗口,请稍后......"), 500);
     ui->setupUi(this);
+    limitTextFields();
     setFileInfo(entry, this, 4);
     setStorePath(parentPath());
     createDialogs();
@@ -103,6 +118,23 @@ void TaskForm::createDialogs()
     m_saveDialog->setModal(true);
     m_saveDialog->setSaveKind(5);
     m_selectDialog = new SelectSetupDialog(this);
+}
+
+FieldBinder TaskForm::binder() const
+{
+    return FieldBinder(const_cast<TaskForm *>(this), kBindings, int(std::size(kBindings)));
+}
+
+QVector<Block> TaskForm::taskBlocks()
+{
+    return {Block{uint32_t(sizeof m_task), reinterpret_cast<char *>(&m_task)}};
+}
+
+void TaskForm::limitTextFields()
+{
+    binder().installTextLimits();
+    // The remark is stored in the entry as well, whose field is the narrower.
+    limitGbkWidth(ui->lineEdit_3, int(sizeof file.remark));
 }
 
 void TaskForm::closeView()
@@ -139,26 +171,13 @@ void TaskForm::loadSettings()
     for (int kind : taskMeasureKinds(m_task.measureFlags))
         emit emit_OpenTaskMeasureForm(kind, file);
 
-    ui->comboBox_3->setCurrentIndex(m_task.recordDuration);
-    ui->lineEdit_4->setText(decodeGbkField(m_task.setupFileName, sizeof m_task.setupFileName));
-    ui->comboBox->setCurrentIndex(m_task.taskSource);
-    const QDate planned = QDate::fromString(latin1Field(m_task.plannedDate, sizeof m_task.plannedDate),
-                                            QStringLiteral("yyyy-MM-dd"));
-    if (planned.isValid())
-        ui->dateEdit_2->setDate(planned);
-    ui->lineEdit_2->setText(decodeGbkField(m_task.taskId, sizeof m_task.taskId));
-    ui->lineEdit->setText(decodeGbkField(m_task.taskName, sizeof m_task.taskName));
+    binder().load(taskBlocks());
     ui->lineEdit_3->setText(decodeGbkField(file.remark, sizeof file.remark));
-    ui->comboBox_2->setCurrentIndex(m_task.recordInterval);
     ui->lineEdit_7->setText(m_task.taskState == 1 ? tr("已完成") : tr("未完成"));
 }
 
 void TaskForm::collectTask()
 {
-    auto setIndex = [](int32_t &field, int index) {
-        if (index >= 0) // an index the list cannot show stays as it was
-            field = index;
-    };
     encodeGbkField(ui->lineEdit_3->text(), m_task.taskRemark, sizeof m_task.taskRemark);
     uint32_t flags = m_task.measureFlags & ~kFormBits; // bits the form does not show are kept
     const QList<QCheckBox *> boxes = flagBoxes(this);
@@ -166,15 +185,8 @@ void TaskForm::collectTask()
         if (boxes[n] && boxes[n]->isChecked())
             flags |= 1u << n;
     m_task.measureFlags = flags;
-    setIndex(m_task.recordDuration, ui->comboBox_3->currentIndex());
-    encodeGbkField(ui->lineEdit_4->text(), m_task.setupFileName, sizeof m_task.setupFileName);
-    setIndex(m_task.taskSource, ui->comboBox->currentIndex());
-    std::memset(m_task.plannedDate, 0, sizeof m_task.plannedDate);
-    const QByteArray date = ui->dateEdit_2->text().toLatin1().left(int(sizeof m_task.plannedDate) - 1);
-    std::memcpy(m_task.plannedDate, date.constData(), date.size());
-    encodeGbkField(ui->lineEdit_2->text(), m_task.taskId, sizeof m_task.taskId);
-    encodeGbkField(ui->lineEdit->text(), m_task.taskName, sizeof m_task.taskName);
-    setIndex(m_task.recordInterval, ui->comboBox_2->currentIndex());
+    // Fields shown as they were read are written back as they were read.
+    binder().collect(taskBlocks());
     if (!m_stored)
         m_task.taskState = 0; // a stored task keeps its state
 
@@ -182,6 +194,10 @@ void TaskForm::collectTask()
     file.taskDone = uint8_t(m_task.taskState & 0xff);
     encodeGbkField(ui->lineEdit->text(), file.name, sizeof file.name);
     encodeGbkField(ui->lineEdit_3->text(), file.remark, sizeof file.remark);
+    // A stored task stays filed under its own date: its date-list slots are
+    // found by it, so a re-save on another day would miss them.
+    if (m_stored)
+        return;
     const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
     std::memset(file.storedAt, 0, sizeof file.storedAt);
     std::memcpy(file.storedAt, now.constData(), qMin(now.size(), int(sizeof file.storedAt) - 1));
@@ -192,7 +208,7 @@ void TaskForm::save()
     collectTask();
     m_saveDialog->setFileInfo(file);
     m_saveDialog->setContent(QByteArray(reinterpret_cast<const char *>(&m_task), sizeof m_task));
-    m_saveDialog->setTaskSetupFile(m_setup);
+    m_saveDialog->setTaskSetupFile(m_setup, m_setupStore);
     m_saveDialog->show();
 }
 

@@ -3,6 +3,7 @@
 // setup the analyser is to use, interval, duration and the measurements of
 // the task (".TSK"). Opening a stored task also opens its measurements' views.
 
+#include "fieldbinding.h"
 #include "fileinfo.h"
 #include "setupblocks.h"
 #include "subwindow.h"
@@ -30,7 +31,7 @@ public:
     void save() override;
     void setViewMode(bool on) override;
     void loadSettings() override;
-    bool hasSetups() override { return false; }
+    // hasSetups is the base's: a stored task shows the total setup beside it.
 
     Ui::TaskForm *ui;
     // This form's own task block and chosen setup (never shared between forms).
@@ -54,6 +55,9 @@ public slots:
 
 private:
     void createDialogs();
+    FieldBinder binder() const;
+    QVector<Block> taskBlocks();
+    void limitTextFields();
     TaskBlock m_task;
     FILE_INFO m_setup;
     QString m_setupStore;

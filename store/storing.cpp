@@ -101,7 +101,42 @@ QSet<QString> usedNumbers(const QString &folder)
     return used;
 }
 
-int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile)
+// Draws the entry's four slots from the loaded counters, writes it at them and
+// saves the counters. On a failure the list writes are taken back and the
+// counters, in memory and on disk, go back to `before`.
+bool registerAtSlots(const QString &parent, FILE_INFO &e, const CounterSnapshot &before)
+{
+    e.masterSlot = nextMasterListSlot();
+    e.masterFile = cfgCounterTable[0];
+    nextTypeListSlot(e.kind, e.typeSlot, e.typeFolder);
+    char day[sizeof e.storedAt + 1] = {};
+    std::memcpy(day, e.storedAt, sizeof e.storedAt);
+    if (e.masterSlot < 0 || e.typeSlot < 0 || !dateListSlot(parent, day, e.dateSlot, e.reserved396)
+        || !typeDateListSlot(parent, e.kind, day, e.typeDateSlot, e.reserved404)) {
+        before.restore();
+        return false;
+    }
+    ListUndo undo;
+    for (StoreList which : kStoreLists) {
+        const QString path = entryListPath(parent, e, which);
+        undo.note(path);
+        if (!writeEntryAt(path, entryListSlot(e, which), e)) {
+            undo.rollback();
+            before.restore();
+            return false;
+        }
+    }
+    if (!saveStoreSysFiles(parent)) {
+        undo.rollback();
+        before.restore();
+        saveStoreSysFiles(parent); // put back what a partial save changed
+        return false;
+    }
+    return true;
+}
+
+int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile,
+             const QString &setupParentIn = QString())
 {
     if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
         return 0;
@@ -119,17 +154,9 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
         return 0;
     };
 
-    e.masterSlot = nextMasterListSlot();
-    e.masterFile = cfgCounterTable[0];
     if (!drawFreeStorePath(parent, e))
         return fail();
     std::memcpy(e.storedAt, e.modified, sizeof e.storedAt);
-    nextTypeListSlot(e.kind, e.typeSlot, e.typeFolder);
-    char day[sizeof e.storedAt + 1] = {};
-    std::memcpy(day, e.storedAt, sizeof e.storedAt);
-    if (e.masterSlot < 0 || e.typeSlot < 0 || !dateListSlot(parent, day, e.dateSlot, e.reserved396)
-        || !typeDateListSlot(parent, e.kind, day, e.typeDateSlot, e.reserved404))
-        return fail();
     e.reserved268 = 0;
     uint64_t size = 0;
     for (int b = 0; b < list->count; ++b)
@@ -146,7 +173,7 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
             QFile::remove(f);
     };
     if (task && hasStorePath(setupFile)) {
-        const QString source = storeFilePath(parent, *setupFile);
+        const QString source = storeFilePath(setupParentIn.isEmpty() ? parent : slashEnded(setupParentIn), *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
         if (source.isEmpty() || sibling.isEmpty() || !copyFileReplace(source, sibling, true)) {
             removeCreated();
@@ -155,21 +182,8 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
         created << sibling;
     }
 
-    ListUndo undo;
-    for (StoreList which : kStoreLists) {
-        const QString path = entryListPath(parent, e, which);
-        undo.note(path);
-        if (!writeEntryAt(path, entryListSlot(e, which), e)) {
-            undo.rollback();
-            removeCreated();
-            return fail();
-        }
-    }
-    if (!saveStoreSysFiles(parent)) {
-        undo.rollback();
+    if (!registerAtSlots(parent, e, before)) {
         removeCreated();
-        before.restore();
-        saveStoreSysFiles(parent); // put back what a partial save changed
         return 0;
     }
     *list->entry = e;
@@ -270,7 +284,34 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
     return storeNew(parent, list, true, setupFile);
 }
 
-int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile, const char *modified)
+int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const QString &setupParent)
+{
+    return storeNew(parent, list, true, setupFile, setupParent);
+}
+
+int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified)
+{
+    return overwriteStoredFile(parent, list, setupFile, modified, QString());
+}
+
+int registerStoredEntry(const QString &parentIn, FILE_INFO *entry)
+{
+    if (!entry)
+        return 0;
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    FILE_INFO e = *entry;
+    if (!isStoredKind(e.kind) || storeFilePath(parent, e).isEmpty() || !countersLoadedFor(parent))
+        return 0;
+    const CounterSnapshot before;
+    if (!registerAtSlots(parent, e, before))
+        return 0;
+    *entry = e;
+    return 1;
+}
+
+int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile, const char *modified,
+                        const QString &setupParent)
 {
     if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
         return 0;
@@ -289,7 +330,7 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     // Only a task has a chosen setup file beside it; for a total setup (".SET")
     // the sibling would be the content just written.
     if (e.kind == 1 && hasStorePath(setupFile)) {
-        const QString source = storeFilePath(parent, *setupFile);
+        const QString source = storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
         result = !source.isEmpty() && !sibling.isEmpty() && copyFileReplace(source, sibling, true);
     }

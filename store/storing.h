@@ -21,11 +21,24 @@ int storeNewFile(const QString &parent, BlockList *list);
 // its file is copied beside the task as NNNNNNNN.SET, and a failed copy
 // fails the whole store.
 int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile);
+// The same with the setup file taken from the store under `setupParent`
+// (the store it was chosen in; empty: the task's own store).
+int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const QString &setupParent);
+// Registers an entry whose files are already in place (storePath names them,
+// though a recording may have only its parts; storedAt picks the day lists):
+// draws its four slots from the counters loaded from this store (load them
+// right before), writes it at them and saves the counters. Every other field
+// is written as given. On a failure the lists are cut back and the counters
+// go back to what they were at the call; the entry is handed back only on
+// success.
+int registerStoredEntry(const QString &parent, FILE_INFO *entry);
 // Rewrites the content and the entry at its four slots; 0 for a protected
 // entry (origin 2) or one whose slots do not hold it. For a task with a setup
 // file its copy replaces the ".SET" sibling; without one the sibling is left
 // as it is. Other kinds take no setup file.
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified);
+int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified,
+                        const QString &setupParent);
 // Name, remark, origin 3 and modified; written where the entry's slots hold it.
 int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,
                        const char *modified);

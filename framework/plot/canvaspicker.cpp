@@ -2,6 +2,7 @@
 
 #include "arrowsymbol.h"
 #include "plotlook.h"
+#include "timescaledraw.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -20,6 +21,15 @@ QList<QwtPlotCurve *> curvesOf(const QwtPlot *plot)
     for (QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
         curves << static_cast<QwtPlotCurve *>(item);
     return curves;
+}
+
+// Moves a marker and sets its label; true when either changed.
+bool placeMarker(QwtPlotMarker *marker, const QPointF &at, const QwtText &label)
+{
+    const bool changed = marker->xValue() != at.x() || marker->yValue() != at.y() || marker->label() != label;
+    marker->setValue(at);
+    marker->setLabel(label);
+    return changed;
 }
 
 } // namespace
@@ -98,7 +108,9 @@ bool CanvasPicker::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        showCursor();
+        // A press on another plot moves the focus before it picks: the
+        // pick alone replots.
+        moveCursor(Replot::IfMoved, true);
         break;
     default:
         break;
@@ -147,7 +159,7 @@ void CanvasPicker::shiftCurveCursor(bool up)
         next = curves[up ? (at + 1) % n : (at - 1 + n) % n];
     }
     // The old pick is announced first, as before; one replot shows the new one.
-    moveCursor(false, true);
+    moveCursor(Replot::Never, true);
     selectedPoint = 0;
     selectedCurve = next;
     showCursor();
@@ -163,7 +175,7 @@ void CanvasPicker::shiftPointCursor(bool up)
     const unsigned current = unsigned(selectedPoint);
     const int index = int(up ? (current + 1 + n) % n : (current - 1 + n) % n);
     if (index != selectedPoint) {
-        moveCursor(false, true);
+        moveCursor(Replot::Never, true);
         selectedPoint = index;
         showCursor();
     }
@@ -186,36 +198,40 @@ void CanvasPicker::setSelectedPoint(const int &index)
 
 void CanvasPicker::showCursor()
 {
-    moveCursor(true, true);
+    moveCursor(Replot::Always, true);
 }
 
 void CanvasPicker::refreshCursor()
 {
-    moveCursor(true, false);
+    moveCursor(Replot::Always, false);
 }
 
-void CanvasPicker::moveCursor(bool replot, bool emitSignal)
+void CanvasPicker::moveCursor(Replot replot, bool emitSignal)
 {
     if (!selectedCurve || !isCurveOfPlot(selectedCurve) ||
         unsigned(selectedPoint) >= selectedCurve->dataSize())
         return;
     const double x = selectedCurve->data() ? selectedCurve->sample(size_t(selectedPoint)).x() : 0.0;
-    cursorMarker->setValue(x, 0.0);
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(qint64(x), Qt::LocalTime);
-    cursorMarker->setLabel(QwtText(t.toString(QStringLiteral("MM-dd hh:mm:ss.zzz"))));
-    updateArrows(selectedPoint);
-    if (replot)
+    const QDateTime t = localTimeOfMsecs(x);
+    bool moved =
+        placeMarker(cursorMarker, QPointF(x, 0.0), QwtText(t.toString(QStringLiteral("MM-dd hh:mm:ss.zzz"))));
+    moved = updateArrows(selectedPoint) || moved;
+    markersUnshown = markersUnshown || moved;
+    if (replot == Replot::Always || (replot == Replot::IfMoved && markersUnshown)) {
         plot()->replot();
+        markersUnshown = false;
+    }
     if (emitSignal)
         emit selectedPoint_signals(selectedPoint);
 }
 
-void CanvasPicker::updateArrows(int index)
+bool CanvasPicker::updateArrows(int index)
 {
     const QwtPlot *p = plot();
     if (!arrowsEnabled || p->itemList().isEmpty())
-        return;
+        return false;
     const unsigned at = unsigned(index);
+    bool moved = false;
     int i = 0;
     for (QwtPlotCurve *curve : curvesOf(p)) {
         if (!curve->isVisible())
@@ -223,14 +239,14 @@ void CanvasPicker::updateArrows(int index)
         if (at >= curve->dataSize())
             break;
         const QPointF s = curve->sample(at);
-        arrowMarkers[i]->setValue(s);
         QwtText label(QString::number(s.y(), 'f', 4));
         label.setColor(Qt::white);
         label.setBackgroundBrush(QBrush(Qt::blue, Qt::SolidPattern));
-        arrowMarkers[i]->setLabel(label);
+        moved = placeMarker(arrowMarkers[i], s, label) || moved;
         if (++i > 3)
             break;
     }
+    return moved;
 }
 
 void CanvasPicker::createArrowMarkers(bool enable)

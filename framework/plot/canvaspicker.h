@@ -20,7 +20,6 @@ public:
     explicit CanvasPicker(QwtPlot *plot);
 
     void createArrowMarkers(bool enable);
-    void setSelectedPoint(const int &index);
     bool isSelectedPoint(int index) const { return index == selectedPoint; }
     void refreshCursor();
 
@@ -28,6 +27,10 @@ public:
     const QwtPlot *plot() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    // Follows another plot's pick: the first curve at index.
+    void setSelectedPoint(const int &index);
 
 signals:
     void selectedPoint_signals(int index);
@@ -37,9 +40,13 @@ private:
     void shiftCurveCursor(bool up);
     void shiftPointCursor(bool up);
     void showCursor();
-    // Moves the markers; replots and emits as asked.
-    void moveCursor(bool replot, bool emitSignal);
-    void updateArrows(int index);
+    // IfMoved: focus changes repeat the pick without a replot of markers
+    // that stay where they are drawn.
+    enum class Replot { Always, IfMoved, Never };
+    // Moves the markers to the pick; replots and emits as asked.
+    void moveCursor(Replot replot, bool emitSignal);
+    // True when a marker moved or got another label.
+    bool updateArrows(int index);
     bool isCurveOfPlot(const QwtPlotCurve *curve) const;
 
     QwtPlotCurve *selectedCurve = nullptr;
@@ -47,4 +54,5 @@ private:
     bool arrowsEnabled = false;
     QwtPlotMarker *cursorMarker = nullptr;
     QwtPlotMarker *arrowMarkers[4] = {};
+    bool markersUnshown = false; // moved since the last replot
 };

@@ -111,12 +111,17 @@ QColor curveColor(int qtColor)
 void createCurve(QwtPlot *plot, QwtPlotCurve *&curve, int qtColor)
 {
     curve = new TrendCurve;
+    setCurveLook(curve, qtColor);
+    curve->attach(plot);
+}
+
+void setCurveLook(QwtPlotCurve *curve, int qtColor)
+{
     curve->setStyle(QwtPlotCurve::Lines);
     curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
     QColor colour = curveColor(qtColor);
     colour.setAlpha(150);
     curve->setPen(colour, 2, Qt::SolidLine);
-    curve->attach(plot);
 }
 
 void setCurveSamples(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y)
@@ -218,12 +223,14 @@ int closestPointX(const QwtPlotCurve *curve, const QPoint &pos, double *distance
     };
     XYArrays a;
     auto trend = dynamic_cast<const TrendCurve *>(curve);
-    if (trend && trend->sortedArrays(&a)) {
+    // A canvas without width maps no pixel back to a scale value.
+    const double target = map.invTransform(px);
+    if (trend && std::isfinite(target) && trend->sortedArrays(&a)) {
         // Sorted x and a monotonic map: the nearest sample is one of the two
         // neighbours of the position; on equal x the first of the run wins.
         // Candidates in index order; an inverted axis or rounding may put the
         // search one sample off, so the outer neighbours are asked as well.
-        const int hi = lowerBoundX(a, map.invTransform(px));
+        const int hi = lowerBoundX(a, target);
         for (int i = hi - 2; i <= hi + 1; ++i) {
             if (i >= 0 && i < n)
                 consider(i < hi ? lowerBoundX(a, a.x[i]) : i);

@@ -31,6 +31,9 @@ void initBarPlot(QwtPlot *plot, const QwtText &yTitle, const QwtText &title, Qwt
 QColor curveColor(int qtColor);
 // Creates a line curve in the plot look, stores it in curve, attaches it.
 void createCurve(QwtPlot *plot, QwtPlotCurve *&curve, int qtColor);
+// The look of createCurve for a curve of the caller's own class (lines,
+// antialiased, solid pen of width 2 in curveColor at alpha 150).
+void setCurveLook(QwtPlotCurve *curve, int qtColor);
 // Gives the curve the caller's vectors without a deep copy.
 void setCurveSamples(QwtPlotCurve *curve, const QVector<double> &x, const QVector<double> &y);
 

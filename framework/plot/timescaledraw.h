@@ -2,6 +2,8 @@
 
 #include <qwt_scale_draw.h>
 
+#include <QDateTime>
+
 // Bottom-axis labels of trend plots: the local time of day of a record time
 // given in milliseconds since the epoch.
 class TimeScaleDraw : public QwtScaleDraw
@@ -9,3 +11,11 @@ class TimeScaleDraw : public QwtScaleDraw
 public:
     QwtText label(double value) const override;
 };
+
+// Whether a value can be taken as a record time in milliseconds since the
+// epoch (finite, within some 270,000 years of it); a damaged record may hold
+// anything.
+bool isRecordTime(double msecs);
+// The local date-time of a record time, truncated toward zero to whole
+// milliseconds; invalid for a value that is no record time.
+QDateTime localTimeOfMsecs(double msecs);

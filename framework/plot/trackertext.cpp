@@ -1,5 +1,7 @@
 #include "trackertext.h"
 
+#include "timescaledraw.h"
+
 #include <qwt_date.h>
 
 #include <QBrush>
@@ -22,7 +24,7 @@ QwtText trackerLabel(const QString &text, const QColor &rubberBand)
 QString trackerValueText(const QPointF &pos, bool timeAxis)
 {
     QString text;
-    if (timeAxis) {
+    if (timeAxis && isRecordTime(pos.x())) {
         const QDateTime t = QwtDate::toDateTime(pos.x(), Qt::LocalTime);
         text += QwtDate::toString(
             t, QCoreApplication::translate("QwtPlotPicker", "yyyy年MMMdd日 hh:mm:ss.zzz , "),

@@ -9,7 +9,8 @@
 QwtText trackerLabel(const QString &text, const QColor &rubberBand);
 
 // "date time , value" with the date of x (ms since the epoch) when timeAxis
-// is set, else the value alone; the value with 4 decimals.
+// is set and x can be a record time, else the value alone; the value with 4
+// decimals.
 QString trackerValueText(const QPointF &pos, bool timeAxis);
 
 // "value=" and y with 4 decimals (bar graphs).

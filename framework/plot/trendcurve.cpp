@@ -83,18 +83,19 @@ void reduceToColumns(const XYArrays &a, const MinMaxPyramid &pyramid, int from, 
             ++end;
         while (end > i + 1 && column(end - 1) != c)
             --end;
-        // The next column's first sample counts here too, so the line between
-        // them is covered however steep it is.
+        // The first sample of the next column counts here too, so the line
+        // between them is covered however steep it is; across columns
+        // without samples a line is drawn instead.
+        const bool gap = end <= to && std::abs(column(end) - c) > 1;
         int iMin, iMax;
-        pyramid.query(i, std::min(end, to), &iMin, &iMax);
+        pyramid.query(i, gap ? end - 1 : std::min(end, to), &iMin, &iMax);
         i = end;
         if (std::isnan(a.y[iMin]))
             continue;
         const double p1 = yMap.transform(a.y[iMin]), p2 = yMap.transform(a.y[iMax]);
         const double top = std::min(p1, p2) - halfWidth, bottom = std::max(p1, p2) + halfWidth;
         *columns << QRectF(c, top, 1.0, bottom - top);
-        // Columns without samples in between: the line crosses them.
-        if (end <= to && std::abs(column(end) - c) > 1) {
+        if (gap) {
             *gaps << QLineF(xMap.transform(a.x[end - 1]), yMap.transform(a.y[end - 1]),
                             xMap.transform(a.x[end]), yMap.transform(a.y[end]));
         }

@@ -1888,6 +1888,10 @@ Skipped:
         <translation>%1: the storage path is not valid</translation>
     </message>
     <message>
+        <source>%1: 文件种类无效 (%2)</source>
+        <translation>%1: not a kind of stored file (%2)</translation>
+    </message>
+    <message>
         <source>%1: 源文件库中没有它的文件 (%2)</source>
         <translation>%1: its files are not in the source store (%2)</translation>
     </message>

@@ -118,7 +118,7 @@ def build(g):
                      ("正在打开越限设置,请稍后......", "Is opening Limits Setup, please wait later ......"),
                      ("新建总设置 | 越限设置", "New Setups | Limits Setup"), ("总设置 | 越限设置", "Setups | Limits Setup")]:
         tr(LIM, text, en)
-    write('limitssetupform.ui', scroll_form(LIM, "极限值设置", "Limits Setup", entries, 1922))
+    write('limitssetupform.ui', scroll_form(LIM, "极限值设置", "Limits Setup", entries, 1922, content_h=None))
 
     entries = []
     for r in REC_ROWS:

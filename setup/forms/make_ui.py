@@ -79,7 +79,7 @@ def title_xml(ctx, name, text, en):
 
 
 def scroll_form(cls, title, title_en, entries, column_height, content_w=763, content_h=2500):
-    """entries: list of (grid_row, ('title', name, text, en) | row dict)"""
+    """entries: list of (grid_row, ('title', name, text, en) | row dict); content_h None: no initial geometry"""
     tr(cls, title, title_en)
     items = []
     for grid_row, e in entries:
@@ -102,7 +102,7 @@ def scroll_form(cls, title, title_en, entries, column_height, content_w=763, con
 <widget class="QScrollArea" name="scrollArea">
 <property name="widgetResizable"><bool>true</bool></property>
 <widget class="QWidget" name="scrollAreaWidgetContents">
-<property name="geometry"><rect><x>0</x><y>0</y><width>{cw}</width><height>{ch}</height></rect></property>
+{cgeom}
 <layout class="QGridLayout" name="gridLayout_2">
 <property name="spacing"><number>0</number></property>
 <property name="leftMargin"><number>0</number></property>
@@ -131,7 +131,10 @@ def scroll_form(cls, title, title_en, entries, column_height, content_w=763, con
 <resources/>
 <connections/>
 </ui>
-'''.format(cls=cls, title=s(title), cw=content_w, ch=content_h,
+'''.format(cls=cls, title=s(title),
+           cgeom='' if content_h is None else
+           '<property name="geometry"><rect><x>0</x><y>0</y><width>%d</width><height>%d</height></rect></property>'
+           % (content_w, content_h),
            geom='<property name="geometry"><rect><x>0</x><y>0</y><width>800</width><height>600</height></rect></property>',
            minsz=size_prop('minimumSize', 800, 600), maxsz=size_prop('maximumSize', 800, 600),
            colmin=size_prop('minimumSize', 0, column_height), items='\n'.join(items))

@@ -14,6 +14,7 @@
 #include "prompts.h"
 #include "recordingsetupform.h"
 #include "savefiledialog.h"
+#include "settings.h"
 #include "subwindow.h"
 #include "taskform.h"
 #include "viewdispatch.h"
@@ -33,7 +34,11 @@ namespace {
 // Stands in for the screenshot viewer: records the entry it was built with.
 struct ProbeView : QWidget, SubWindow
 {
-    ProbeView(QWidget *parent, const FILE_INFO &f) : QWidget(parent) { file = f; }
+    ProbeView(QWidget *parent, const FILE_INFO &f) : QWidget(parent)
+    {
+        file = f;
+        setStorePath(parentPath());
+    }
 };
 
 // The .SET of a recording: 848 bytes, every block's first word 0.
@@ -252,17 +257,17 @@ private slots:
         QVERIFY(recording);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(recording->blocks().get()), 848), setBytes());
         for (QLineEdit *edit : recording->findChildren<QLineEdit *>())
-            if (!edit->objectName().startsWith(QLatin1String("qt_")))
+            if (!edit->objectName().startsWith(QLatin1String("qt_")) && edit->window() == recording->window())
                 QVERIFY2(!edit->isEnabled(), qPrintable(edit->objectName()));
+        // Its own save dialog stays usable.
+        for (QLineEdit *edit : recording->saveDialog()->findChildren<QLineEdit *>())
+            QVERIFY2(edit->isEnabled(), qPrintable(edit->objectName()));
 
-        // A page without a stored file shows empty forms.
+        // A page without a stored file has no settings to show: nothing opens.
         action(w, "action_4")->trigger();
+        const int before = tabs(w)->count();
         action(w, "actionSetups")->trigger();
-        QCOMPARE(tabs(w)->count(), 10);
-        auto *empty = dynamic_cast<SetupFormBase *>(w.currentView());
-        QVERIFY(empty);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(empty->blocks().get()), 848),
-                 QByteArray(848, '\0'));
+        QCOMPARE(tabs(w)->count(), before);
     }
 
     void aboutOpensTheAboutBox()

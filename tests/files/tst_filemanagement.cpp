@@ -6,6 +6,7 @@
 #include "filetable.h"
 #include "prompts.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -84,10 +85,20 @@ private slots:
         QCOMPARE(prompts.asked.size(), 0);
     }
 
+    void deleteFromASortedTableDeletesTheRowShown_data()
+    {
+        QTest::addColumn<int>("typeIndex");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("all types") << -1 << 3;
+        QTest::newRow("recordings only") << 21 << 2;
+    }
+
     void deleteFromASortedTableDeletesTheRowShown()
     {
+        QFETCH(int, typeIndex);
+        QFETCH(int, rowsLeft);
         Prompts prompts;
-        FileManagement page(nullptr, -1);
+        FileManagement page(nullptr, typeIndex);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         view->sortByColumn(3, Qt::DescendingOrder);
         view->setCurrentIndex(view->model()->index(0, 0));
@@ -105,7 +116,7 @@ private slots:
         QVERIFY(!QFile::exists(parent + QStringLiteral("MYDB/DATA/00000007/00000001.000")));
         QVERIFY(QFile::exists(parent + QStringLiteral("MYDB/DATA/00000007/00000000.000")));
         // Listed again in listing order.
-        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(view->model()->rowCount(), rowsLeft);
         QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), QStringLiteral("SMALL"));
     }
 
@@ -183,6 +194,71 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QByteArray(opened.first().first().value<FILE_INFO>().name), QByteArray("MID"));
         QCOMPARE(currentStoreFolder(), parent);
+    }
+
+    void unreadableCountersRefuseDeleteAndSave_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("delete") << "pushButton_3";
+        QTest::newRow("save") << "pushButton";
+    }
+
+    void unreadableCountersRefuseDeleteAndSave()
+    {
+        QFETCH(QString, button);
+        Prompts prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        view->model()->setData(view->model()->index(0, 0), QStringLiteral("EDITED"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QVERIFY(QFile::remove(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        QVERIFY(QDir().mkpath(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        const auto before = fixture::snapshot(parent);
+        page.findChild<QPushButton *>(button)->click();
+        QCOMPARE(fixture::snapshot(parent), before);
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QVERIFY(prompts.asked.last().text.contains(QStringLiteral("计数文件")));
+    }
+
+    void aTypedFolderIsListedBeforeAnythingIsDeleted()
+    {
+        // Another store with an entry at the same slots as the first of this one.
+        const QString other = tmp.path() + QStringLiteral("/other%1/").arg(run);
+        fixture::Store b(other);
+        fixture::Entry e;
+        e.name = "B1";
+        e.files = {{"VAH", "b"}};
+        b.add(e);
+        const auto beforeA = fixture::snapshot(parent);
+        const auto beforeB = fixture::snapshot(other);
+
+        Prompts prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        auto *edit = page.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        edit->setText(other.chopped(1));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        // The rows were of the old store: nothing is deleted anywhere, the typed store is listed.
+        QCOMPARE(fixture::snapshot(parent), beforeA);
+        QCOMPARE(fixture::snapshot(other), beforeB);
+        QCOMPARE(page.listedFolder(), other);
+        QCOMPARE(edit->text(), other);
+        QCOMPARE(view->model()->rowCount(), 1);
+
+        // A folder without a store is refused; the listed one comes back.
+        edit->setText(tmp.path() + QStringLiteral("/nowhere"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(fixture::snapshot(other), beforeB);
+        QCOMPARE(edit->text(), other);
+
+        // Now the row shown is deleted from the store it came from.
+        view->setCurrentIndex(view->model()->index(0, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        QCOMPARE(fixture::snapshot(parent), beforeA);
+        QVERIFY(!QFile::exists(other + QStringLiteral("MYDB/DATA/00000007/00000000.VAH")));
+        QCOMPARE(masterRecord(other, 0).at(fixture::OffDeleted), char(1));
     }
 
     void categoryButtonsSendTheirNumbers_data()

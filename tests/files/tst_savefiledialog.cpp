@@ -179,6 +179,80 @@ private slots:
         QCOMPARE(rec.mid(fixture::OffRemark, 225), QByteArray(224, 'r') + QByteArray(1, '\0'));
     }
 
+    void namesAndRemarksAreCutOnACharacterBoundary_data()
+    {
+        QTest::addColumn<int>("saveKind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("storedRemark");
+        const QString r224 = QString(224, QLatin1Char('r'));
+        const QString g225 = QStringLiteral("a") + QStringLiteral("备").repeated(112);
+        for (int kind : {0, 5}) {
+            const QByteArray k = kind == 5 ? "task: " : "setup: ";
+            QTest::newRow(k + "11 bytes whole") << kind << "ABCDEFGHIJK"
+                                                << "ABCDEFGHIJK" << r224 << r224;
+            QTest::newRow(k + "12 bytes cut") << kind << "ABCDEFGHIJKL"
+                                              << "ABCDEFGHIJK" << r224 + "s" << r224;
+            QTest::newRow(k + "11 GBK bytes whole")
+                << kind << QStringLiteral("A一二三四五") << QStringLiteral("A一二三四五") << g225.left(112)
+                << g225.left(112);
+            QTest::newRow(k + "no half character") << kind << QStringLiteral("AB一二三四五")
+                                                   << QStringLiteral("AB一二三四") << g225 << g225.left(112);
+        }
+    }
+
+    void namesAndRemarksAreCutOnACharacterBoundary()
+    {
+        QFETCH(int, saveKind);
+        QFETCH(QString, name);
+        QFETCH(QString, storedName);
+        QFETCH(QString, remark);
+        QFETCH(QString, storedRemark);
+        Prompts prompts;
+        const QString parent = freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(saveKind);
+        if (saveKind == 5) {
+            // The task block holds up to 49 and 249 bytes.
+            dialog.setContent(taskBlock(gbk(name), gbk(remark).left(249), 0, 0));
+        } else {
+            dialog.setContent(pattern(232, 'n'));
+            dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"))->setText(name);
+            dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->setPlainText(remark);
+        }
+        QVERIFY(dialog.saveNow());
+        const QByteArray rec = masterRecord(parent, 0);
+        const QByteArray n = gbk(storedName), r = gbk(storedRemark);
+        QCOMPARE(rec.mid(fixture::OffName, 12), n + QByteArray(12 - n.size(), '\0'));
+        QCOMPARE(rec.mid(fixture::OffKind, 4),
+                 QByteArray(1, char(saveKind == 5 ? 1 : 3)) + QByteArray(3, '\0'));
+        QCOMPARE(rec.mid(fixture::OffRemark, 225), r + QByteArray(225 - r.size(), '\0'));
+    }
+
+    void aTypedFolderIsListedBeforeItIsSavedInto()
+    {
+        Prompts prompts;
+        const QString other = freshStore();
+        const QString parent = freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(3);
+        dialog.setContent(pattern(92, 'r'));
+        dialog.show();
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        edit->setText(other.chopped(1));
+        okButton(dialog)->click();
+        // Nothing is stored until the user has seen the typed store listed.
+        QCOMPARE(masterCount(parent), 0);
+        QCOMPARE(masterCount(other), 0);
+        QCOMPARE(dialog.listedFolder(), other);
+        QVERIFY(dialog.isVisible());
+        okButton(dialog)->click();
+        QCOMPARE(masterCount(other), 1);
+        QCOMPARE(masterCount(parent), 0);
+        QVERIFY(!dialog.isVisible());
+    }
+
     void withoutAStoreOkIsDisabledAndASaveIsRefused()
     {
         Prompts prompts;

@@ -3,6 +3,7 @@
 #include "currentstore.h"
 #include "downloaduploaddialog.h"
 #include "filestore.h"
+#include "fileutil.h"
 #include "prompts.h"
 #include "storetransfer.h"
 
@@ -88,8 +89,11 @@ private slots:
         e.remark = "recording";
         e.origin = 7;
         e.modified = "2024-05-01 10:00:00";
-        e.files = {
-            {"VAH", "main"}, {"SET", QByteArray(848, 's')}, {"000", big(3 * 1024 * 1024 + 5)}, {"001", "p1"}, {"000.bak", "stray"}};
+        e.files = {{"VAH", "main"},
+                   {"SET", QByteArray(848, 's')},
+                   {"000", big(3 * 1024 * 1024 + 5)},
+                   {"001", "p1"},
+                   {"000.bak", "stray"}};
         sourceRecords << pc.add(e);
         e = {};
         e.name = "ABCDEFGHIJKL"; // a full name field without NUL
@@ -216,6 +220,30 @@ private slots:
         Q_UNUSED(before);
     }
 
+    void anExistingLinkOrFolderInTheTargetIsSkipped_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("dangling link") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void anExistingLinkOrFolderInTheTargetIsSkipped()
+    {
+        QFETCH(QString, what);
+        const QString taken = target + "MYDB/DATA/00000007/00000002.001";
+        if (what == "link")
+            QVERIFY(QFile::link(tmp.path() + "/nowhere", taken));
+        else
+            QVERIFY(QDir().mkpath(taken));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(target), before);
+        QCOMPARE(QFileInfo(taken).isSymLink(), what == "link");
+        QCOMPARE(QFileInfo(taken).isDir(), what == "folder");
+    }
+
     void aCopyFailingMidwayLeavesTheTargetConsistent()
     {
         // The second file of the recording cannot be written (its temporary name is taken by a folder).
@@ -304,6 +332,138 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
+    void aSourceEntryWithoutFilesIsSkipped()
+    {
+        const QString data7 = source + "MYDB/DATA/00000007/";
+        for (const QString &f : QDir(data7).entryList({"00000000.*"}, QDir::Files))
+            QVERIFY(QFile::remove(data7 + f));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QVERIFY(report.skipped.first().startsWith(QStringLiteral("REC")));
+        QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void aRecordingOfPartsAloneIsCopied()
+    {
+        // As the analyser stores them: the ".SET" and the parts, no file of the entry's own extension.
+        QVERIFY(QFile::remove(source + "MYDB/DATA/00000007/00000000.VAH"));
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 1);
+        const QString data7 = target + "MYDB/DATA/00000007/";
+        QCOMPARE(QDir(data7).entryList({"00000002.*"}, QDir::Files),
+                 QStringList({"00000002.000", "00000002.001", "00000002.SET"}));
+        QCOMPARE(QString::fromLatin1(
+                     field(recordAt(listFile(target, "00000000.CFG"), 2), fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/DATA/00000007/00000002.VAH"));
+    }
+
+    void aTruncatedPartIsCopiedAsItStands()
+    {
+        fixture::writeFile(source + "MYDB/DATA/00000007/00000000.001", "p");
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 1);
+        QCOMPARE(fixture::readFile(target + "MYDB/DATA/00000007/00000002.001"), QByteArray("p"));
+        QCOMPARE(fixture::readFile(target + "MYDB/DATA/00000007/00000002.000"), big(3 * 1024 * 1024 + 5));
+    }
+
+    void anEntryOfNoStoredKindIsSkipped_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("master list kind") << 23;
+        QTest::newRow("unknown kind") << 40;
+        QTest::newRow("negative kind") << -1;
+    }
+
+    void anEntryOfNoStoredKindIsSkipped()
+    {
+        QFETCH(int, kind);
+        FILE_INFO e = asEntry(sourceRecords[0]);
+        e.kind = kind;
+        // Nothing is made for it, not even the folder of its kind.
+        QVERIFY(QDir(target + "MYDB/DATA/00000023").removeRecursively());
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report = transferEntries(source, target, {e});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(target), before);
+        QVERIFY(!QFileInfo::exists(target + "MYDB/DATA/00000023"));
+    }
+
+    void aTransferIntoTheSameStoreAddsACopy()
+    {
+        const QMap<QString, QByteArray> before = fixture::snapshot(source);
+        const TransferReport report =
+            transferEntries(source, source, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QCOMPARE(report.copied.size(), 2);
+        QVERIFY(report.skipped.isEmpty());
+        // Every file that was there is still there, unchanged.
+        const QMap<QString, QByteArray> after = fixture::snapshot(source);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (!it.key().startsWith(QStringLiteral("MYDB/SYS/")))
+                QCOMPARE(after.value(it.key()), it.value());
+        const QString data7 = source + "MYDB/DATA/00000007/";
+        QCOMPARE(fixture::readFile(data7 + "00000002.VAH"), fixture::readFile(data7 + "00000000.VAH"));
+        QCOMPARE(fixture::readFile(data7 + "00000002.000"), fixture::readFile(data7 + "00000000.000"));
+        QCOMPARE(fixture::readFile(source + "MYDB/SETTING/00000003/00000001.INS"), QByteArray(232, 'i'));
+        // The old records stay at their slots, the copies follow them.
+        const QByteArray master = listFile(source, "00000000.CFG");
+        QCOMPARE(records(master), 6);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(recordAt(master, i), sourceRecords[i]);
+        QCOMPARE(QString::fromLatin1(field(recordAt(master, 4), fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/DATA/00000007/00000002.VAH"));
+        QCOMPARE(u32(recordAt(master, 5), fixture::OffMasterSlot), 5u);
+        QCOMPARE(records(listFile(source, "TYPE/00000007/00000000.CFG")), 3);
+    }
+
+    void kindsBeyondTheSkeletonListsReachAFreshStore_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("meter error") << 25 << "MYDB/DATA/00000025/00000000.ERR";
+        QTest::newRow("CT ratio") << 26 << "MYDB/DATA/00000026/00000000.CTB";
+        QTest::newRow("PT load") << 28 << "MYDB/DATA/00000028/00000000.PTF";
+    }
+
+    void kindsBeyondTheSkeletonListsReachAFreshStore()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, path);
+        // A store just unpacked from the skeleton has no list folders for these kinds.
+        const QString fresh = tmp.path() + QStringLiteral("/fresh%1/").arg(run);
+        QVERIFY(unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), fresh));
+        QVERIFY(!QFileInfo::exists(fresh +
+                                   QStringLiteral("MYDB/SYS/TYPE/%1").arg(kind, 8, 10, QLatin1Char('0'))));
+        const QString meter = tmp.path() + QStringLiteral("/meter%1/").arg(run);
+        fixture::Store pc(meter);
+        fixture::Entry e;
+        e.name = "CT";
+        e.kind = kind;
+        e.storedAt = "2024-06-01 09:00:00";
+        e.files = {{fixture::Store::extension(kind), "ratio"}};
+        const FILE_INFO entry = asEntry(pc.add(e));
+
+        // Copied twice: the second copy takes the next number and slots.
+        const TransferReport report = transferEntries(meter, fresh, {entry, entry});
+        QCOMPARE(report.skipped, QStringList());
+        QCOMPARE(report.copied.size(), 2);
+        QCOMPARE(fixture::readFile(fresh + path), QByteArray("ratio"));
+        QString second = path;
+        second.replace(QStringLiteral("00000000."), QStringLiteral("00000001."));
+        QCOMPARE(fixture::readFile(fresh + second), QByteArray("ratio"));
+        const QString k = QStringLiteral("%1").arg(kind, 8, 10, QLatin1Char('0'));
+        const QByteArray master = listFile(fresh, "00000000.CFG");
+        QCOMPARE(records(master), 2);
+        QCOMPARE(QString::fromLatin1(field(recordAt(master, 1), fixture::OffStorePath, 60)), second);
+        QCOMPARE(u32(recordAt(master, 1), fixture::OffTypeSlot), 1u);
+        QCOMPARE(listFile(fresh, "TYPE/" + k + "/00000000.CFG"), master);
+        const QString day = QString::fromLatin1(field(master, fixture::OffStoredAt, 20)).left(10).remove('-');
+        QCOMPARE(listFile(fresh, "TYPEDATE/" + k + "/" + day + ".CFG"), master);
+        QCOMPARE(listFile(fresh, "DATE/" + day + ".CFG"), master);
+    }
+
     // --- the dialog ---
 
     void modesTitleThePanes()
@@ -318,17 +478,29 @@ private slots:
         QVERIFY(d.findChild<QPushButton *>("pushButton_4")->isHidden());
     }
 
+    void theDialogCopiesTheWholeSelectedRowsAndSummarises_data()
+    {
+        QTest::addColumn<bool>("sameStore");
+        QTest::addColumn<QString>("taskCopy");
+        QTest::newRow("into another store") << false << "MYDB/TASK/00000000.TSK";
+        QTest::newRow("within one store") << true << "MYDB/TASK/00000001.TSK";
+    }
+
     void theDialogCopiesTheWholeSelectedRowsAndSummarises()
     {
+        QFETCH(bool, sameStore);
+        QFETCH(QString, taskCopy);
+        const QString into = sameStore ? source : target;
         Prompts prompts;
         DownloadUploadDialog d;
         d.setTransferMode(1);
         d.openPane(1, source);
-        d.openPane(2, target);
+        d.openPane(2, into);
         auto *view = d.findChild<QTableView *>("tableView");
         auto *view2 = d.findChild<QTableView *>("tableView_2");
+        const int rowsBefore = sameStore ? 3 : 2;
         QCOMPARE(view->model()->rowCount(), 3);
-        QCOMPARE(view2->model()->rowCount(), 2);
+        QCOMPARE(view2->model()->rowCount(), rowsBefore);
         // Sorted by name: ABCDEFGHIJKL, REC, TASK. Take the first and last whole rows,
         // and only a cell of the middle one.
         view->sortByColumn(0, Qt::AscendingOrder);
@@ -338,13 +510,14 @@ private slots:
         sel->select(view->model()->index(1, 0), QItemSelectionModel::Select);
         d.findChild<QPushButton *>("pushButton")->click();
 
-        QCOMPARE(view2->model()->rowCount(), 4);
+        QCOMPARE(view2->model()->rowCount(), rowsBefore + 2);
         QCOMPARE(prompts.count(UiPromptRequest::Information), 1);
         QVERIFY(prompts.asked.last().text.contains(QStringLiteral("ABCDEFGHIJKL")));
         QVERIFY(prompts.asked.last().text.contains(QStringLiteral("TASK")));
         QVERIFY(!prompts.asked.last().text.contains(QStringLiteral("REC:")));
-        QVERIFY(QFile::exists(target + "MYDB/TASK/00000000.TSK"));
-        QVERIFY(!QFile::exists(target + "MYDB/DATA/00000007/00000002.000"));
+        QCOMPARE(fixture::readFile(into + taskCopy), QByteArray(440, 't'));
+        QCOMPARE(fixture::readFile(source + "MYDB/TASK/00000000.TSK"), QByteArray(440, 't'));
+        QVERIFY(!QFile::exists(into + "MYDB/DATA/00000007/00000002.000"));
     }
 
     void theDialogNeedsBothStores()

@@ -87,7 +87,7 @@ void TestSubWindow::initialState()
     QCOMPARE(p.fileBytes, 1u);
     QCOMPARE(p.pageBytes, 1u);
     QVERIFY(p.hasEvents());
-    QVERIFY(p.hasSetups());
+    QVERIFY(!p.hasSetups()); // no stored file: no ".SET" beside it
     QVERIFY(!p.isExcelExportable());
     QVERIFY(!p.isDrawAllDataPossible());
     QVERIFY(!p.isFromTask());

@@ -9,6 +9,7 @@
 
 #include <QFocusEvent>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 class TestCanvasPicker : public QObject
 {
@@ -22,6 +23,7 @@ private slots:
     void pointKeysWrapAround();
     void curveKeysCycleInAttachOrder();
     void keyPressReplotsOnce();
+    void pickOnAnotherPlotReplotsEachOnce();
     void setSelectedPointRules();
     void focusRepeatsSignal();
     void arrowsSkipHiddenCurves();
@@ -100,6 +102,11 @@ void TestCanvasPicker::constructorSetsUpCanvas()
     // The first curve is picked at sample 0 from the start.
     QVERIFY(picker->isSelectedPoint(0));
     QCOMPARE(markers[0]->label().text(), QString("01-01 08:00:00.000"));
+    // A time a damaged record may hold: the line moves, without a label.
+    f.curves[0]->setSamples(QVector<double>{0, 1e300, 200}, QVector<double>{1, 2, 3});
+    picker->setSelectedPoint(1);
+    QCOMPARE(markers[0]->xValue(), 1e300);
+    QVERIFY(markers[0]->label().text().isEmpty());
 }
 
 void TestCanvasPicker::pressPicksWithinTwentyPixels_data()
@@ -222,6 +229,49 @@ void TestCanvasPicker::keyPressReplotsOnce()
     QCOMPARE(f.plot.replots, 3);
 }
 
+void TestCanvasPicker::pickOnAnotherPlotReplotsEachOnce()
+{
+    // Two plots that follow each other's pick, as a view connects them. A
+    // press on the plot without focus moves the focus (out of one, into the
+    // other) and picks: each plot is replotted once.
+    QWidget window;
+    auto layout = new QVBoxLayout(&window);
+    CountingPlot plots[2];
+    CanvasPicker *pickers[2];
+    for (int k = 0; k < 2; ++k) {
+        initTrendPlot(&plots[k], QwtText("V"));
+        QwtPlotCurve *curve = nullptr;
+        createCurve(&plots[k], curve, Qt::yellow);
+        QVector<double> x, y;
+        for (int i = 0; i < 5; ++i) {
+            x << 100 * i;
+            y << i;
+        }
+        setCurveSamples(curve, x, y);
+        plots[k].setAxisScale(QwtPlot::xBottom, 0, 400);
+        layout->addWidget(&plots[k]);
+        pickers[k] = new CanvasPicker(&plots[k]);
+    }
+    // setSelectedPoint is a slot of the meta-object: views may connect by name.
+    for (int k = 0; k < 2; ++k)
+        QVERIFY(connect(pickers[k], SIGNAL(selectedPoint_signals(int)), pickers[1 - k],
+                        SLOT(setSelectedPoint(int))));
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    plots[0].canvas()->setFocus();
+    QTRY_VERIFY(plots[0].canvas()->hasFocus());
+    QSignalSpy spy(pickers[1], &CanvasPicker::selectedPoint_signals);
+    plots[0].replots = plots[1].replots = 0;
+
+    QTest::mouseClick(plots[1].canvas(), Qt::LeftButton, Qt::NoModifier, canvasPoint(&plots[1], 300, 2));
+    QVERIFY(plots[1].canvas()->hasFocus());
+    QCOMPARE(signalArgs(spy), (QList<int>{0, 3})); // the focus repeats the old pick, the press picks
+    QVERIFY(pickers[0]->isSelectedPoint(3));
+    QCOMPARE(plots[0].replots, 1);
+    QCOMPARE(plots[1].replots, 1);
+}
+
 void TestCanvasPicker::setSelectedPointRules()
 {
     PickFixture f({5, 5});
@@ -258,6 +308,16 @@ void TestCanvasPicker::focusRepeatsSignal()
     QApplication::sendEvent(f.canvas(), &in);
     QApplication::sendEvent(f.canvas(), &out);
     QCOMPARE(signalArgs(spy), (QList<int>{2, 2}));
+    // The markers stay where they are drawn: no replot. With new samples the
+    // repeat shows the index in the new data.
+    f.plot.replots = 0;
+    QApplication::sendEvent(f.canvas(), &in);
+    QCOMPARE(f.plot.replots, 0);
+    f.curves[0]->setSamples(QVector<double>{5, 15, 25, 35, 45}, QVector<double>{1, 2, 3, 4, 5});
+    QApplication::sendEvent(f.canvas(), &out);
+    QCOMPARE(f.plot.replots, 1);
+    QCOMPARE(markersOf(f.plot)[0]->xValue(), 25.0);
+    QCOMPARE(signalArgs(spy), (QList<int>{2, 2, 2, 2}));
 }
 
 void TestCanvasPicker::arrowsSkipHiddenCurves()
@@ -306,6 +366,12 @@ void TestCanvasPicker::arrowSymbolShape()
     ArrowSymbol arrow;
     QCOMPARE(arrow.style(), QwtSymbol::Path);
     QCOMPARE(arrow.brush().color(), QColor(Qt::blue));
+    QCOMPARE(arrow.brush().style(), Qt::SolidPattern);
+    QCOMPARE(arrow.pen().color(), QColor(Qt::blue));
+    QCOMPARE(arrow.pen().widthF(), 0.0);
+    QCOMPARE(arrow.pen().style(), Qt::SolidLine);
+    QCOMPARE(arrow.pen().capStyle(), Qt::SquareCap);
+    QCOMPARE(arrow.pen().joinStyle(), Qt::MiterJoin);
     QCOMPARE(arrow.pinPoint(), QPointF(0, 0));
     QVERIFY(arrow.isPinPointEnabled());
     QCOMPARE(arrow.size(), QSize(10, 14));

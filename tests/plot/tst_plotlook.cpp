@@ -3,7 +3,9 @@
 #include "harmoxscaledraw.h"
 #include "plotlook.h"
 #include "recordslider.h"
+#include "timescaledraw.h"
 #include "trendcurve.h"
+#include "trendseries.h"
 
 #include <qwt_column_symbol.h>
 #include <qwt_plot_curve.h>
@@ -11,6 +13,7 @@
 #include <qwt_plot_layout.h>
 #include <qwt_plot_multi_barchart.h>
 #include <qwt_scale_engine.h>
+#include <qwt_scale_widget.h>
 #include <qwt_slider.h>
 
 #include <QRandomGenerator>
@@ -34,8 +37,12 @@ private slots:
     void closestPointEdgeCases();
     void closestPointSearchMatchesScan_data();
     void closestPointSearchMatchesScan();
+    void closestPointReadsFewSamples();
+    void closestPointOnUnshownPlot();
     void reductionKeepsSpike();
     void reductionLooksLikeFullDrawing();
+    void reductionAcrossGapIsALine();
+    void reductionSkipsNonFiniteValues();
     void unityRatio_data();
     void unityRatio();
     void sliderRange();
@@ -49,6 +56,20 @@ QVector<double> ramp(int n, double start = 0, double step = 1)
     for (int i = 0; i < n; ++i)
         v[i] = start + i * step;
     return v;
+}
+
+// A trend plot of one yellow curve over x and y, shown with y from yMin to
+// yMax; the image of its canvas.
+QImage drawTrend(QwtPlot *plot, const QVector<double> &x, const QVector<double> &y, double yMin, double yMax)
+{
+    initTrendPlot(plot, QwtText("V"));
+    QwtPlotCurve *curve = nullptr;
+    createCurve(plot, curve, Qt::yellow);
+    setCurveSamples(curve, x, y);
+    setTimeAxisDivision(plot, x);
+    plot->setAxisScale(QwtPlot::yLeft, yMin, yMax);
+    showPlot(plot);
+    return canvasImage(plot);
 }
 
 } // namespace
@@ -99,15 +120,33 @@ void TestPlotLook::lookSettings()
     QVERIFY(plot.axisScaleEngine(QwtPlot::yLeft)->testAttribute(QwtScaleEngine::Floating));
     QVERIFY(plot.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Floating));
     QVERIFY(plot.axisEnabled(QwtPlot::xBottom));
+    QVERIFY(plot.axisAutoScale(QwtPlot::xBottom));
+    QVERIFY(plot.axisAutoScale(QwtPlot::yLeft));
+    QVERIFY(dynamic_cast<const TimeScaleDraw *>(plot.axisScaleDraw(QwtPlot::xBottom)));
+    QCOMPARE(plot.axisScaleDraw(QwtPlot::xBottom)->labelAlignment(), Qt::AlignLeft | Qt::AlignBottom);
+    int start = -1, end = -1;
+    const QwtScaleWidget *axis = plot.axisWidget(QwtPlot::xBottom);
+    axis->getMinBorderDist(start, end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, QFontMetrics(axis->font()).height() / 2);
 
+    const auto checkLook = [](const QwtPlotCurve *curve, const QColor &colour) {
+        QCOMPARE(curve->style(), QwtPlotCurve::Lines);
+        QVERIFY(curve->testRenderHint(QwtPlotItem::RenderAntialiased));
+        QCOMPARE(curve->pen().widthF(), 2.0);
+        QCOMPARE(curve->pen().style(), Qt::SolidLine);
+        QCOMPARE(curve->pen().color(), colour);
+    };
     QwtPlotCurve *curve = nullptr;
     createCurve(&plot, curve, 8);
     QVERIFY(curve->title().isEmpty());
-    QCOMPARE(curve->style(), QwtPlotCurve::Lines);
-    QVERIFY(curve->testRenderHint(QwtPlotItem::RenderAntialiased));
-    QCOMPARE(curve->pen().widthF(), 2.0);
-    QCOMPARE(curve->pen().color(), QColor(0, 255, 0, 150));
     QCOMPARE(curve->plot(), &plot);
+    checkLook(curve, QColor(0, 255, 0, 150));
+    // The same look on a curve of another class, which stays detached.
+    QwtPlotCurve own;
+    setCurveLook(&own, Qt::yellow);
+    checkLook(&own, QColor(255, 255, 0, 150));
+    QVERIFY(!own.plot());
 }
 
 void TestPlotLook::plotWithoutTimeAxisHidesIt()
@@ -116,6 +155,8 @@ void TestPlotLook::plotWithoutTimeAxisHidesIt()
     initPlot(&plot, QwtText("V wave"), false);
     QVERIFY(!plot.axisEnabled(QwtPlot::xBottom));
     QVERIFY(plot.axisAutoScale(QwtPlot::xBottom));
+    QVERIFY(plot.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Floating));
+    QVERIFY(!dynamic_cast<const TimeScaleDraw *>(plot.axisScaleDraw(QwtPlot::xBottom)));
     QCOMPARE(plot.itemList(QwtPlotItem::Rtti_PlotGrid).size(), 1);
 }
 
@@ -131,6 +172,11 @@ void TestPlotLook::barPlotLook()
     QVERIFY(plot.plotLayout()->alignCanvasToScale(QwtPlot::xBottom));
     QVERIFY(plot.plotLayout()->alignCanvasToScale(QwtPlot::xTop));
     QCOMPARE(plot.canvasBackground().color(), QColor(Qt::black));
+    QVERIFY(!plot.autoReplot());
+    QVERIFY(plot.axisScaleEngine(QwtPlot::yLeft)->testAttribute(QwtScaleEngine::Floating));
+    QVERIFY(plot.axisScaleEngine(QwtPlot::xBottom)->testAttribute(QwtScaleEngine::Floating));
+    QCOMPARE(plot.axisTitle(QwtPlot::yLeft).text(), QString("%"));
+    QCOMPARE(plot.itemList(QwtPlotItem::Rtti_PlotGrid).size(), 1);
 }
 
 void TestPlotLook::timeAxisDivision_data()
@@ -299,6 +345,66 @@ void TestPlotLook::closestPointSearchMatchesScan()
     }
 }
 
+namespace {
+// Curve data that counts the samples read through the series interface.
+class CountingSeries : public TrendSeries
+{
+public:
+    using TrendSeries::TrendSeries;
+    mutable int reads = 0;
+    QPointF sample(size_t i) const override
+    {
+        ++reads;
+        return TrendSeries::sample(i);
+    }
+};
+} // namespace
+
+void TestPlotLook::closestPointReadsFewSamples()
+{
+    // Sorted x: a search, not a scan over the 600,000 samples.
+    QwtPlot plot;
+    initTrendPlot(&plot, QwtText("V"));
+    QwtPlotCurve *curve = nullptr;
+    createCurve(&plot, curve, Qt::yellow);
+    const int n = 600000;
+    auto series = new CountingSeries(ramp(n), QVector<double>(n, 1.0));
+    curve->setData(series);
+    plot.setAxisScale(QwtPlot::xBottom, 0, n - 1);
+    showPlot(&plot);
+    const QwtScaleMap map = plot.canvasMap(QwtPlot::xBottom);
+    const int p1 = int(std::ceil(map.p1()));
+    for (int px : {p1, p1 + 100, p1 + 333, int(map.p2())}) {
+        series->reads = 0;
+        double d = -1;
+        const int i = closestPointX(curve, QPoint(px, 5), &d);
+        QVERIFY(series->reads <= 8);
+        QVERIFY(qAbs(map.transform(i) - px) <= 0.5);
+        QVERIFY(d <= 0.5);
+    }
+}
+
+void TestPlotLook::closestPointOnUnshownPlot()
+{
+    // A canvas squeezed to its margins maps every sample to one pixel and no
+    // pixel back to a scale value: the lowest index, as the scan gives.
+    QwtPlot plot;
+    initPlot(&plot, QwtText("V"), false);
+    QwtPlotCurve *curve = nullptr;
+    createCurve(&plot, curve, Qt::yellow);
+    setCurveSamples(curve, ramp(50), ramp(50));
+    plot.setAxisScale(QwtPlot::xBottom, 0, 49);
+    plot.updateAxes();
+    const QwtScaleMap map = plot.canvasMap(QwtPlot::xBottom);
+    plot.canvas()->resize(int(map.p1() * 2 + 1), 10);
+    QCOMPARE(plot.canvasMap(QwtPlot::xBottom).pDist(), 0.0);
+    for (int px : {-10, 0, 10, 30}) {
+        double d = -1;
+        QCOMPARE(closestPointX(curve, QPoint(px, 0), &d), 0);
+        QCOMPARE(d, qAbs(map.p1() - px));
+    }
+}
+
 void TestPlotLook::reductionKeepsSpike()
 {
     QwtPlot plot;
@@ -374,6 +480,42 @@ void TestPlotLook::reductionLooksLikeFullDrawing()
     }
     QVERIFY(lit > 2000);
     QVERIFY2(differ < lit / 100, qPrintable(QString("%1 of %2").arg(differ).arg(lit)));
+}
+
+void TestPlotLook::reductionAcrossGapIsALine()
+{
+    // Two dense runs of records at 0 and at 100 with a pause between them:
+    // the line crosses the pause, no column stands up at its edges.
+    const int n = 30000;
+    QVector<double> x = ramp(n), y(n, 0.0);
+    x << ramp(n, 2 * n);
+    y << QVector<double>(n, 100.0);
+    QwtPlot plot;
+    const QImage img = drawTrend(&plot, x, y, -10, 110);
+    const QColor line = overBlack(Qt::yellow);
+    QVERIFY(colourNear(img, canvasPoint(&plot, 1.5 * n, 50), line));
+    for (double at : {double(n - 1), double(2 * n)}) {
+        QVERIFY(colourNear(img, canvasPoint(&plot, at, at < n ? 0 : 100), line));
+        QVERIFY2(!colourNear(img, canvasPoint(&plot, at, 50), line, 2, 60), qPrintable(QString::number(at)));
+    }
+}
+
+void TestPlotLook::reductionSkipsNonFiniteValues()
+{
+    // Values a damaged record may hold: the rest of the line is drawn.
+    const int n = 60000;
+    const QVector<double> x = ramp(n);
+    QVector<double> y(n, 10.0);
+    for (int i = 0; i < 2000; ++i)
+        y[20000 + i] = std::numeric_limits<double>::quiet_NaN();
+    y[40000] = std::numeric_limits<double>::infinity();
+    y[40001] = -std::numeric_limits<double>::infinity();
+    QwtPlot plot;
+    const QImage img = drawTrend(&plot, x, y, 0, 20);
+    const QColor line = overBlack(Qt::yellow);
+    for (double at : {1000.0, 30000.0, 50000.0})
+        QVERIFY(colourNear(img, canvasPoint(&plot, at, 10), line));
+    QVERIFY(!colourNear(img, canvasPoint(&plot, 10000, 15), line, 2, 60));
 }
 
 void TestPlotLook::unityRatio_data()

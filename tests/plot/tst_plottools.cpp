@@ -331,7 +331,7 @@ void TestPlotTools::restoreModeClicks()
     QCOMPARE(f.tools.zoomer->zoomRectIndex(), 2u);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
     QCOMPARE(f.tools.zoomer->zoomRectIndex(), 1u);
-    drag(canvas, QPoint(100, 50), QPoint(600, 250), Qt::LeftButton); // no rubber band: no zoom
+    drag(canvas, QPoint(100, 50), QPoint(600, 250), Qt::LeftButton); // no rectangle: a step back
     QCOMPARE(f.tools.zoomer->zoomRectIndex(), 0u);
     useZoomer(&f.tools, true);
     drag(canvas, QPoint(100, 50), QPoint(600, 250));
@@ -469,6 +469,9 @@ void TestPlotTools::trackerTexts()
     QCOMPARE(text.borderPen().color(), QColor(Qt::blue));
     QCOMPARE(text.borderRadius(), 6.0);
     QCOMPARE(text.backgroundBrush().color(), QColor(0, 0, 255, 170));
+    // No date for an x that is no record time.
+    QCOMPARE(picker.trackerTextF(QPointF(qQNaN(), 2.0)).text(), QString("2.0000"));
+    QCOMPARE(picker.trackerTextF(QPointF(1e300, 2.0)).text(), QString("2.0000"));
     picker.timeAxis = false;
     QCOMPARE(picker.trackerTextF(QPointF(5e12, -1.5)).text(), QString("-1.5000"));
     QCOMPARE(barValueText(2.5), QString("value=2.5000"));

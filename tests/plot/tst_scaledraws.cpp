@@ -27,6 +27,10 @@ void TestScaleDraws::timeLabels_data()
     QTest::newRow("record time") << 1536818709120.0 << "14:05:09";
     QTest::newRow("truncated ms") << 1536818709999.9 << "14:05:09";
     QTest::newRow("before epoch") << -1500.0 << "07:59:58";
+    // What a damaged record may hold: no label.
+    QTest::newRow("nan") << qQNaN() << "";
+    QTest::newRow("infinite") << qInf() << "";
+    QTest::newRow("huge") << -1e300 << "";
 }
 
 void TestScaleDraws::timeLabels()

@@ -1,4 +1,5 @@
 #include "bytewriter.h"
+#include "currentstore.h"
 #include "instrumentsetupform.h"
 #include "limitssetupform.h"
 #include "mainwindow.h"
@@ -8,13 +9,16 @@
 #include "selectsetupdialog.h"
 #include "settings.h"
 #include "storefixture.h"
+#include "storepath.h"
 #include "taskform.h"
 #include "textfield.h"
 #include "uiprompt.h"
 #include "viewdispatch.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "ui_instrumentsetupform.h"
@@ -24,6 +28,7 @@
 #include "ui_taskform.h"
 
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -82,15 +87,21 @@ QByteArray limitsFixture(int group)
     return w.bytes();
 }
 
-QByteArray recordingFixture()
+// A ".REC": the 14 words of block 1, then block 2 (words 1 to 8, two of them floats).
+QByteArray recordingBytes(const QVector<int32_t> &block1, int32_t thd, int32_t highTrigger, float high,
+                          int32_t lowTrigger, float low, int32_t logging, int32_t interval, int32_t transient)
 {
     ByteWriter w(92);
-    const int32_t b1[] = {0, 3, 40, 0, 6, 1, 7, 0, 4, 1, 3, 0, 6, 1};
-    for (int i = 0; i < 14; ++i)
-        w.i32(4 * i, b1[i]);
-    w.i32(56 + 4, 12).i32(56 + 8, 0).f32(56 + 12, 49.96f).i32(56 + 16, 2).f32(56 + 20, 49.2f);
-    w.i32(56 + 24, 1).i32(56 + 28, 4).i32(56 + 32, 500);
+    for (int i = 0; i < block1.size(); ++i)
+        w.i32(4 * i, block1[i]);
+    w.i32(56 + 4, thd).i32(56 + 8, highTrigger).f32(56 + 12, high).i32(56 + 16, lowTrigger).f32(56 + 20, low);
+    w.i32(56 + 24, logging).i32(56 + 28, interval).i32(56 + 32, transient);
     return w.bytes();
+}
+
+QByteArray recordingFixture()
+{
+    return recordingBytes({0, 3, 40, 0, 6, 1, 7, 0, 4, 1, 3, 0, 6, 1}, 12, 0, 49.96f, 2, 49.2f, 1, 4, 500);
 }
 
 FILE_INFO entryFor(int kind, const QByteArray &storePath)
@@ -101,6 +112,53 @@ FILE_INFO entryFor(int kind, const QByteArray &storePath)
     std::memcpy(fi.name, "stored", 6);
     std::memcpy(fi.storePath, storePath.constData(), storePath.size());
     return fi;
+}
+
+FILE_INFO infoOf(const FixtureEntry &e)
+{
+    FILE_INFO fi;
+    const QByteArray record = FixtureStore::record(e);
+    std::memcpy(&fi, record.constData(), sizeof fi);
+    return fi;
+}
+
+bool isZero(const FILE_INFO &fi)
+{
+    return QByteArray(reinterpret_cast<const char *>(&fi), sizeof fi) == QByteArray(sizeof fi, '\0');
+}
+
+// A measurement page that shows a stored file of the store it was opened from.
+struct ProbePage : QWidget, SubWindow
+{
+    ProbePage(QWidget *parent, const FILE_INFO &f) : QWidget(parent)
+    {
+        file = f;
+        setStorePath(parentPath());
+    }
+};
+
+// A new form of a file kind: 1 task, 3 instrument, 4 measurement, 5 limits, 6 recording.
+QWidget *newFormOfKind(int kind, QWidget *parent)
+{
+    switch (kind) {
+    case 1: return new TaskForm(parent);
+    case 3: return new InstrumentSetupForm(parent);
+    case 4: return new MeasurementSetupForm(parent);
+    case 5: return new LimitsSetupForm(parent);
+    default: return new RecordingSetupForm(parent);
+    }
+}
+
+// A form of a stored settings file of kind 3 to 6.
+SetupFormBase *storedFormOfKind(int kind, const FILE_INFO &entry, QWidget *parent, bool total = false,
+                                SharedSetupBlocks blocks = nullptr)
+{
+    switch (kind) {
+    case 3: return new InstrumentSetupForm(entry, parent, total, blocks);
+    case 4: return new MeasurementSetupForm(entry, parent, total, blocks);
+    case 5: return new LimitsSetupForm(entry, parent, total, blocks);
+    default: return new RecordingSetupForm(entry, parent, total, blocks);
+    }
 }
 
 QByteArray bytesOf(const QVector<Block> &blocks)
@@ -121,8 +179,17 @@ private slots:
     void cleanup();
     void measurementRoundTripIsByteExact();
     void newMeasurementFormCollects();
+    void newFormCollects_data();
+    void newFormCollects();
+    void savedDefaultsReopenAcceptable_data();
+    void savedDefaultsReopenAcceptable();
+    void hiddenRows_data();
+    void hiddenRows();
+    void newTaskCollects();
     void formModes_data();
     void formModes();
+    void fourModesOfEveryForm_data();
+    void fourModesOfEveryForm();
     void editedValuesAreStored();
     void refusedSaveNamesTheField();
     void shortFileOpensNoValues();
@@ -144,6 +211,16 @@ private slots:
     void openingStoredSetups();
     void storedTaskOpensDisabledWithUsableSaveDialog();
     void englishTexts();
+    void validatorsReadTheCLocale_data();
+    void validatorsReadTheCLocale();
+    void textFieldsAreBoundedInGbk_data();
+    void textFieldsAreBoundedInGbk();
+    void newFormsHoldNoEntry();
+    void otherNominalVoltageMustBeAVoltage();
+    void taskSetupIsCopiedFromTheStoreItWasChosenIn();
+    void resavedTaskKeepsItsSetSibling();
+    void setupsOfferedOnlyWithASetSibling_data();
+    void setupsOfferedOnlyWithASetSibling();
 
 private:
     QString writeFile(const QString &rel, const QByteArray &bytes);
@@ -151,6 +228,7 @@ private:
     QString m_oldCwd;
     MainWindow *m_main = nullptr;
     QList<UiPromptRequest> m_prompts;
+    QString m_folderAnswer; // what a folder dialog answers
     std::unique_ptr<ScopedUiPromptHandler> m_handler;
 };
 
@@ -162,11 +240,17 @@ void TestSetupForms::init()
     QDir::setCurrent(m_dir->path());
     QDir().mkpath(m_dir->path() + "/MYDB/SYS");
     m_prompts.clear();
+    m_folderAnswer.clear();
     m_handler = std::make_unique<ScopedUiPromptHandler>([this](const UiPromptRequest &r) {
+        UiPromptAnswer answer;
+        if (r.kind == UiPromptRequest::ExistingDirectory) {
+            answer.path = m_folderAnswer;
+            return answer;
+        }
         // The save dialog's notice about an empty store is not what these tests look at.
         if (r.kind != UiPromptRequest::Information)
             m_prompts.append(r);
-        return UiPromptAnswer{};
+        return answer;
     });
     m_main = new MainWindow;
     storeParentPath = m_dir->path() + "/";
@@ -214,6 +298,132 @@ void TestSetupForms::newMeasurementFormCollects()
     QCOMPARE(form.ui->widget->minimumHeight(), 652);
 }
 
+void TestSetupForms::newFormCollects_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("expected");
+    ByteWriter ins(232);
+    ins.str(68, "2000-01-01").str(79, "00:00:00");
+    ins.i32(104 + 4, 50).i32(104 + 8, 600).str(104 + 12, "192.168.1.65").str(104 + 28, "255.255.255.0");
+    ins.str(104 + 44, "192.168.1.4").i32(104 + 60, 2345).str(104 + 64, "192.168.1.7").str(104 + 80, "192.0.2.10");
+    ins.i32(104 + 96, 2345);
+    QTest::newRow("INS") << 3 << ins.bytes();
+    // Word 0, then the preset: codes and counts as int32, the rest as float32.
+    ByteWriter lim(204);
+    const float b1[] = {7, 7, 95, 7, 7, 0.5f, 0.5f, 95, 0.2f, 0.2f};
+    for (int i = 0; i < 10; ++i)
+        lim.f32(8 + 4 * i, b1[i]);
+    const float b2[] = {4, 95, 2, 1, 95, 1, 0.8f, 95, 0.8f};
+    for (int i = 0; i < 9; ++i)
+        lim.f32(48 + 4 + 4 * i, b2[i]);
+    const float b3[] = {5, 95, 5, 0, 4, 95, 4, 0, 2, 95, 2};
+    for (int i = 0; i < 11; ++i)
+        if (i != 3 && i != 7)
+            lim.f32(92 + 4 + 4 * i, b3[i]);
+    lim.f32(140 + 8, 110).f32(140 + 12, 2).i32(140 + 16, 10).f32(140 + 24, 90).f32(140 + 28, 2).i32(140 + 32, 10);
+    lim.f32(140 + 36, 10).f32(140 + 40, 2).i32(140 + 44, 10);
+    lim.i32(188 + 4, 5).f32(188 + 8, 120).f32(188 + 12, 2);
+    QTest::newRow("LIM") << 5 << lim.bytes();
+    QTest::newRow("REC") << 6
+                         << recordingBytes({0, 2, 20, 1, 5, 1, 5, 1, 3, 1, 2, 1, 5, 1}, 10, 1, 50.5f, 1, 49.5f, 0, 2, 400);
+}
+
+void TestSetupForms::newFormCollects()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, expected);
+    std::unique_ptr<QWidget> widget(newFormOfKind(kind, m_main));
+    auto *form = dynamic_cast<SetupFormBase *>(widget.get());
+    std::memset(form->blocks().get(), 0x5a, sizeof(SetupBlockSet)); // whatever the blocks held before
+    form->collectSettings();
+    QCOMPARE(bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))), expected);
+}
+
+void TestSetupForms::savedDefaultsReopenAcceptable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("INS") << 3;
+    QTest::newRow("MEA") << 4;
+    QTest::newRow("LIM") << 5;
+    QTest::newRow("REC") << 6;
+}
+
+void TestSetupForms::savedDefaultsReopenAcceptable()
+{
+    // A file saved from a new form shows every value in a form its field's
+    // validator accepts ("7.0" in a percentage, "1.0" in a ratio).
+    QFETCH(int, kind);
+    std::unique_ptr<QWidget> fresh(newFormOfKind(kind, m_main));
+    auto *form = dynamic_cast<SetupFormBase *>(fresh.get());
+    form->collectSettings();
+    const QString ext = QStringList{"", "", "SET", "INS", "MEA", "LIM", "REC"}.at(kind);
+    const QByteArray rel = QStringLiteral("MYDB/SETTING/%1/00000001.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
+    writeFile(QString::fromLatin1(rel), bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))));
+    std::unique_ptr<SetupFormBase> stored(storedFormOfKind(kind, entryFor(kind, rel), m_main));
+    int checked = 0;
+    for (QLineEdit *e : stored->findChildren<QLineEdit *>()) {
+        if (!e->validator() || !e->isVisibleTo(stored.get()) || stored->saveDialog()->isAncestorOf(e))
+            continue;
+        QVERIFY2(e->hasAcceptableInput(), qPrintable(e->objectName() + " " + e->text()));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+    // Typing the shown value again is possible too.
+    if (kind == 5) {
+        auto *lim = static_cast<LimitsSetupForm *>(stored.get());
+        lim->ui->comboBox->setCurrentIndex(2);
+        lim->ui->lineEdit_3->clear();
+        QTest::keyClicks(lim->ui->lineEdit_3, "95.0");
+        QCOMPARE(lim->ui->lineEdit_3->text(), QString("95.0"));
+    }
+}
+
+void TestSetupForms::hiddenRows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("shown");  // titles and rows left visible in the column
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<int>("columnHeight");
+    QTest::newRow("INS") << 3 << 32 << 0 << 999;
+    QTest::newRow("MEA") << 4 << 22 << 62 << 652; // sections 3, 5, 6 and 7 hidden
+    QTest::newRow("LIM") << 5 << 59 << 3 << 1829; // the meter-error section hidden
+    QTest::newRow("REC") << 6 << 24 << 0 << 744;
+}
+
+void TestSetupForms::hiddenRows()
+{
+    QFETCH(int, kind);
+    QFETCH(int, shown);
+    QFETCH(int, hidden);
+    QFETCH(int, columnHeight);
+    std::unique_ptr<QWidget> form(newFormOfKind(kind, m_main));
+    auto *column = form->findChild<QWidget *>("widget");
+    QVERIFY(column);
+    int visible = 0, invisible = 0;
+    for (QWidget *w : column->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        (w->isHidden() ? invisible : visible)++;
+    QCOMPARE(visible, shown);
+    QCOMPARE(invisible, hidden);
+    QCOMPARE(column->minimumHeight(), columnHeight);
+    QCOMPARE(form->size(), QSize(800, 600));
+    QCOMPARE(form->minimumSize(), QSize(800, 600));
+    QCOMPARE(form->maximumSize(), QSize(800, 600));
+}
+
+void TestSetupForms::newTaskCollects()
+{
+    TaskForm form(m_main);
+    QCOMPARE(form.ui->lineEdit_7->text(), QString::fromUtf8("未完成"));
+    QCOMPARE(form.windowTitle(), QString::fromUtf8("新建任务"));
+    QCOMPARE(form.saveDialog()->saveKind(), 5);
+    QCOMPARE(form.size(), QSize(800, 466));
+    form.collectTask();
+    ByteWriter w(440);
+    w.u32(0, 1).i32(304, 1).str(362, form.ui->dateEdit_2->date().toString("yyyy-MM-dd").toLatin1()).i32(432, 2);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.taskBlock()), 440), w.bytes());
+    QCOMPARE(form.ui->dateEdit_2->date(), QDate(2000, 1, 1));
+}
+
 void TestSetupForms::formModes_data()
 {
     QTest::addColumn<bool>("stored");
@@ -245,6 +455,51 @@ void TestSetupForms::formModes()
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(form->saveDialog()->saveKind(), saveKind);
     QCOMPARE(form->blocks()->mea1.wiringCode == 2, reads);
+}
+
+void TestSetupForms::fourModesOfEveryForm_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("total");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("saveKind");
+    QTest::addColumn<bool>("reads");
+    const struct { int kind; const char *name; int saveKind; } forms[] = {
+        {3, "仪器设置", 0}, {4, "测量设置", 1}, {5, "越限设置", 2}, {6, "记录设置", 3}};
+    for (const auto &f : forms) {
+        const QString name = QString::fromUtf8(f.name);
+        const QByteArray tag = QByteArray::number(f.kind);
+        QTest::newRow(tag + " new") << f.kind << false << false << QString::fromUtf8("新建") + name << f.saveKind << false;
+        QTest::newRow(tag + " new page") << f.kind << false << true << QString::fromUtf8("新建总设置 | ") + name << 4 << false;
+        QTest::newRow(tag + " stored") << f.kind << true << false << name << f.saveKind << true;
+        QTest::newRow(tag + " stored page") << f.kind << true << true << QString::fromUtf8("总设置 | ") + name << 4 << false;
+    }
+}
+
+void TestSetupForms::fourModesOfEveryForm()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, stored);
+    QFETCH(bool, total);
+    QFETCH(QString, title);
+    QFETCH(int, saveKind);
+    QFETCH(bool, reads);
+    // No file in the store: a form that reads its file says it cannot.
+    std::unique_ptr<QWidget> widget;
+    if (stored)
+        widget.reset(storedFormOfKind(kind, entryFor(kind, "MYDB/SETTING/00000009/00000009.INS"), m_main, total));
+    else
+        widget.reset(newFormOfKind(kind, m_main));
+    auto *form = dynamic_cast<SetupFormBase *>(widget.get());
+    if (!stored)
+        form->setTotalSetup(total);
+    QCOMPARE(form->windowTitle(), title);
+    QCOMPARE(form->saveDialog()->saveKind(), saveKind);
+    QCOMPARE(form->isTotalSetup(), total);
+    QCOMPARE(form->isViewMode(), stored);
+    QCOMPARE(form->loadFailed(), reads);
+    QCOMPARE(m_prompts.size(), reads ? 1 : 0);
 }
 
 void TestSetupForms::editedValuesAreStored()
@@ -314,14 +569,10 @@ void TestSetupForms::singleFileRoundTrips()
     SharedSetupBlocks blocks = newSetupBlocks();
     if (kind == 2) {
         QCOMPARE(loadSetupFile(storeParentPath + rel, SaveTotal, *blocks), SetupLoad::Ok);
-        forms << new InstrumentSetupForm(entry, m_main, true, blocks) << new MeasurementSetupForm(entry, m_main, true, blocks)
-              << new LimitsSetupForm(entry, m_main, true, blocks) << new RecordingSetupForm(entry, m_main, true, blocks);
-    } else if (kind == 3) {
-        forms << new InstrumentSetupForm(entry, m_main, false);
-    } else if (kind == 5) {
-        forms << new LimitsSetupForm(entry, m_main, false);
+        for (int page = 3; page <= 6; ++page)
+            forms << storedFormOfKind(page, entry, m_main, true, blocks);
     } else {
-        forms << new RecordingSetupForm(entry, m_main, false);
+        forms << storedFormOfKind(kind, entry, m_main);
     }
     for (SetupFormBase *f : forms) {
         QVERIFY(!f->loadFailed());
@@ -473,6 +724,17 @@ void TestSetupForms::taskRoundTripKeepsStateAndUnusedBits()
     QCOMPARE(form.ui->lineEdit_7->text(), QString::fromUtf8("已完成"));
     QCOMPARE(form.ui->dateEdit_2->date(), QDate(2026, 5, 4));
     QVERIFY(form.ui->checkBox_13->isChecked() && !form.ui->checkBox->isChecked());
+    // Loading asks the main window for the views of the task's measurements, by kind.
+    QSignalSpy asked(&form, SIGNAL(emit_OpenTaskMeasureForm(int, FILE_INFO)));
+    ByteWriter flagged = w;
+    flagged.u32(0, (1u << 1) | (1u << 7) | (1u << 8));
+    writeFile("MYDB/TASK/00000002.TSK", flagged.bytes());
+    form.loadSettings();
+    QCOMPARE(asked.count(), 3);
+    QCOMPARE(QList<int>({asked[0][0].toInt(), asked[1][0].toInt(), asked[2][0].toInt()}), QList<int>({8, 13, 15}));
+    QCOMPARE(QByteArray(asked[0][1].value<FILE_INFO>().storePath), QByteArray("MYDB/TASK/00000002.TSK"));
+    writeFile("MYDB/TASK/00000002.TSK", w.bytes());
+    form.loadSettings();
     form.collectTask();
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.taskBlock()), 440), w.bytes());
     // A long task name goes into the 12-byte entry name cut on a character boundary.
@@ -507,6 +769,13 @@ void TestSetupForms::selectionMapsRowsAfterSorting()
         added << store.addEntry(e);
     }
     SelectSetupDialog dialog(m_main);
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("设置选择"));
+    QCOMPARE(dialog.size(), QSize(715, 520));
+    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog.tableView->columnWidth(0), 100);
+    QCOMPARE(dialog.tableView->columnWidth(2), 150);
+    QCOMPARE(dialog.tableView->columnWidth(4), 600);
+    QCOMPARE(dialog.tableView->model()->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("大小(KB)"));
     QCOMPARE(dialog.tableView->model()->rowCount(), 3);
     QVERIFY(dialog.tableView->isColumnHidden(5));
     QCOMPARE(dialog.tableView->model()->index(1, 3).data().toInt(), 1); // 1804 bytes show as 1 KB
@@ -606,6 +875,13 @@ void TestSetupForms::englishTexts()
     m_main->setLanguage("english");
     MeasurementSetupForm mea(m_main);
     QCOMPARE(mea.windowTitle(), QString("New Measurement Setup"));
+    // The one opening message left untranslated; the stored form's is translated.
+    QCOMPARE(m_main->statusBar()->currentMessage(), QString::fromUtf8("正在打开测量设置,请稍后......"));
+    writeFile("MYDB/SETTING/00000004/00000001.MEA", measurementFixture());
+    MeasurementSetupForm stored(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, false);
+    QCOMPARE(m_main->statusBar()->currentMessage(), QString("Is opening Measurement Setup, please wait later ......"));
+    InstrumentSetupForm ins(m_main);
+    QCOMPARE(m_main->statusBar()->currentMessage(), QString("Is opening instrument setting ......"));
     QCOMPARE(mea.ui->label_6->text(), QString("Wiring"));
     QCOMPARE(mea.ui->comboBox->itemText(2), QString::fromUtf8("3φW~E"));
     LimitsSetupForm lim(m_main);
@@ -613,6 +889,209 @@ void TestSetupForms::englishTexts()
     TaskForm task(m_main);
     QCOMPARE(task.ui->checkBox_9->text(), QString("Power Quality"));
     m_main->setLanguage("chinese");
+}
+
+void TestSetupForms::validatorsReadTheCLocale_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nominal current") << 4 << "lineEdit" << "12.5";
+    QTest::newRow("PT ratio") << 4 << "lineEdit_DSPTRatio" << "0.04";
+    QTest::newRow("frequency limit") << 5 << "lineEdit_6" << "0.3";
+    QTest::newRow("swell threshold") << 5 << "lineEdit_31" << "115.5";
+    QTest::newRow("upper frequency") << 6 << "lineEdit_10" << "55.5";
+}
+
+void TestSetupForms::validatorsReadTheCLocale()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    // A user locale whose decimal point is "," and group separator is ".".
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::unique_ptr<QWidget> f(newFormOfKind(kind, m_main));
+    QLocale::setDefault(QLocale::c());
+    if (auto *lim = dynamic_cast<LimitsSetupForm *>(f.get()))
+        lim->ui->comboBox->setCurrentIndex(2); // the free group unlocks the limits
+    auto *edit = f->findChild<QLineEdit *>(control);
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(edit->hasAcceptableInput());
+}
+
+void TestSetupForms::textFieldsAreBoundedInGbk_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("bytes"); // text bytes the field holds besides its NUL
+    QTest::newRow("master address") << 3 << "lineEdit_9" << 6;
+    QTest::newRow("slave address") << 3 << "lineEdit_12" << 8;
+    QTest::newRow("owner") << 3 << "lineEdit" << 51;
+    QTest::newRow("monitoring position") << 4 << "lineEdit_2" << 49;
+    QTest::newRow("task name") << 1 << "lineEdit" << 49;
+    QTest::newRow("task ID") << 1 << "lineEdit_2" << 49;
+    QTest::newRow("task remark") << 1 << "lineEdit_3" << 224; // the entry's remark is the narrower
+}
+
+void TestSetupForms::textFieldsAreBoundedInGbk()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, control);
+    QFETCH(int, bytes);
+    std::unique_ptr<QWidget> f(newFormOfKind(kind, m_main));
+    auto *edit = f->findChild<QLineEdit *>(control);
+    QVERIFY(edit && edit->validator());
+    int pos = 0;
+    const QString cjk = QString::fromUtf8("测");
+    QString fits = QString(bytes / 2, cjk.at(0)) + QString(bytes % 2, QLatin1Char('a'));
+    QString over = fits + "a";
+    QString overByCjk = QString((bytes + 2) / 2, cjk.at(0));
+    QCOMPARE(gbkLength(fits), bytes);
+    QCOMPARE(edit->validator()->validate(fits, pos), QValidator::Acceptable);
+    QCOMPARE(edit->validator()->validate(over, pos), QValidator::Invalid);
+    QCOMPARE(edit->validator()->validate(overByCjk, pos), QValidator::Invalid);
+    // Typing past the width changes nothing.
+    edit->setText(fits);
+    QTest::keyClicks(edit, "z");
+    QCOMPARE(edit->text(), fits);
+}
+
+void TestSetupForms::newFormsHoldNoEntry()
+{
+    for (int kind : {1, 3, 4, 5, 6}) {
+        std::unique_ptr<QWidget> form(newFormOfKind(kind, m_main));
+        auto *page = dynamic_cast<SubWindow *>(form.get());
+        QVERIFY(isZero(page->fileInfo()));
+        QVERIFY(!page->hasSetups());
+    }
+}
+
+void TestSetupForms::otherNominalVoltageMustBeAVoltage()
+{
+    MeasurementSetupForm form(m_main);
+    form.ui->comboBox_2->setCurrentIndex(6); // "其它": the voltage is typed
+    QVERIFY(form.ui->comboBox_2->isEditable());
+    form.save();
+    QVERIFY(!form.saveDialog()->isVisible());
+    QCOMPARE(m_prompts.size(), 1);
+    QVERIFY(m_prompts.last().text.contains(QString::fromUtf8("标称电压")));
+    QTest::keyClicks(form.ui->comboBox_2->lineEdit(), "400.5");
+    form.save();
+    QVERIFY(form.saveDialog()->isVisible());
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(form.blocks()->mea1.nominalVoltageIndex, 6);
+    QCOMPARE(form.blocks()->mea1.nominalVoltage, 400.5f);
+}
+
+void TestSetupForms::taskSetupIsCopiedFromTheStoreItWasChosenIn()
+{
+    // The setup is chosen in store A; the task is saved into store B.
+    FixtureStore a(m_dir->path() + "/A");
+    FixtureStore b(m_dir->path() + "/B");
+    a.createSkeleton();
+    b.createSkeleton();
+    FixtureEntry setup;
+    setup.kind = 2;
+    setup.name = "setupA";
+    setup.size = 804;
+    setup = a.addEntry(setup);
+    QByteArray setupBytes(804, '\0');
+    for (int i = 0; i < setupBytes.size(); ++i)
+        setupBytes[i] = char(i * 7);
+    a.writeContent(setup, setupBytes);
+    setParentPath(a.parent());
+    TaskForm form(m_main);
+    form.selectSetupDialog()->tableView->setCurrentIndex(form.selectSetupDialog()->tableView->model()->index(0, 0));
+    form.selectSetupDialog()->reject();
+    QCOMPARE(form.ui->lineEdit_4->text(), QString("setupA"));
+    form.ui->lineEdit->setText("task");
+    form.save();
+    m_folderAnswer = b.parent();
+    form.saveDialog()->findChild<QPushButton *>("pushButton")->click(); // browse to store B
+    QCOMPARE(normalisedStoreFolder(form.saveDialog()->listedFolder()), normalisedStoreFolder(b.parent()));
+    QVERIFY(form.saveDialog()->saveNow());
+    const FILE_INFO saved = form.saveDialog()->savedEntry();
+    QVERIFY(QString::fromLatin1(saved.storePath).startsWith("MYDB/TASK/"));
+    const QString sibling = storeFilePath(b.parent(), saved, "SET");
+    QVERIFY(!sibling.isEmpty());
+    QFile f(sibling);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), setupBytes);
+    QVERIFY(m_prompts.isEmpty());
+}
+
+void TestSetupForms::resavedTaskKeepsItsSetSibling()
+{
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    setParentPath(store.parent());
+    FixtureEntry task;
+    task.kind = 1;
+    task.name = "task";
+    task.origin = 3;
+    task = store.addEntry(task);
+    ByteWriter w(440);
+    w.u32(0, 1u << 13).gbk(4, QString::fromUtf8("task")).i32(308, 1).str(362, "2026-01-02");
+    store.writeContent(task, w.bytes());
+    const QByteArray set(804, '\x05');
+    store.writeSibling(task, "SET", set);
+    TaskForm form(infoOf(task), m_main);
+    QVERIFY(!form.loadFailed());
+    QVERIFY(form.hasSetups()); // "查看设置" shows the task's total setup
+    form.save();
+    QVERIFY2(form.saveDialog()->saveNow(), qPrintable(m_prompts.value(0).text));
+    QCOMPARE(store.readFile(QString::fromLatin1(infoOf(task).storePath).replace(".TSK", ".SET")), set);
+    const QByteArray stored = store.readFile(QString::fromLatin1(infoOf(task).storePath));
+    QCOMPARE(stored, w.bytes()); // state, flags and date as they were
+}
+
+void TestSetupForms::setupsOfferedOnlyWithASetSibling_data()
+{
+    QTest::addColumn<int>("siblingBytes"); // -1: no sibling
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("prompts");
+    QTest::newRow("no sibling") << -1 << 0 << 0;
+    QTest::newRow("sibling") << 848 << 4 << 0;
+    QTest::newRow("total setup of the PC") << 804 << 4 << 0;
+    QTest::newRow("short sibling") << 100 << 0 << 1;
+}
+
+void TestSetupForms::setupsOfferedOnlyWithASetSibling()
+{
+    QFETCH(int, siblingBytes);
+    QFETCH(int, pages);
+    QFETCH(int, prompts);
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    setParentPath(store.parent());
+    FixtureEntry vah = store.addEntry(7, "2024-03-04 05:06:07");
+    store.writeDataPart(vah, 0, QByteArray(16, '\0'));
+    QByteArray set(qMax(siblingBytes, 0), '\0');
+    if (siblingBytes > 4)
+        set[232 + 4] = 3; // the measurement page's wiring code
+    if (siblingBytes >= 0)
+        store.writeSibling(vah, "SET", set);
+    auto *page = new ProbePage(m_main, infoOf(vah));
+    m_main->addSubWindowMaximized(page, "vah", page);
+    QCOMPARE(page->hasSetups(), siblingBytes >= 0);
+    m_main->findChild<QAction *>("actionSetups")->trigger();
+    const QList<SetupFormBase *> opened = m_main->findChildren<SetupFormBase *>();
+    QCOMPARE(opened.size(), pages);
+    QCOMPARE(m_prompts.size(), prompts);
+    for (SetupFormBase *f : opened) {
+        QVERIFY(f->isTotalSetup() && f->isViewMode());
+        QVERIFY(!f->hasSetups()); // a setup page offers none of its own
+        for (QLineEdit *e : f->saveDialog()->findChildren<QLineEdit *>())
+            QVERIFY(e->isEnabled());
+    }
+    if (pages) {
+        auto *mea = m_main->findChild<MeasurementSetupForm *>();
+        QCOMPARE(mea->ui->comboBox->currentIndex(), 3);
+        QVERIFY(!mea->ui->comboBox->isEnabled());
+    }
 }
 
 QTEST_MAIN(TestSetupForms)

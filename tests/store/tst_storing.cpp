@@ -117,6 +117,9 @@ private slots:
     void failedStepLeavesNoEntry_data();
     void failedStepLeavesNoEntry();
 
+    void registerPreparedEntry();
+    void registerPreparedEntryRefusedOrUndone_data();
+    void registerPreparedEntryRefusedOrUndone();
     void overwriteProtectedEntry();
     void overwriteReadBackFromEveryList();
     void overwriteWithCorruptSlotWritesNothing();
@@ -423,6 +426,87 @@ void TestStoring::failedStepLeavesNoEntry()
     QCOMPARE(m_store->readFile("MYDB/SYS/TYPE.SYS"), type);
     QCOMPARE(m_store->readFile("MYDB/SYS/CFG.SYS"), cfg);
     QCOMPARE(pathOf(e), QByteArray());
+}
+
+namespace {
+// A copied entry as the transfer prepares it: the whole record of another
+// store, with its new path and day key.
+FILE_INFO preparedEntry(const char *path)
+{
+    FILE_INFO e = newEntry(7, "copy");
+    e.origin = 9;
+    e.taskDone = 1;
+    std::memset(e.reserved408, 0x5a, sizeof e.reserved408);
+    setEntryText(e.storedAt, sizeof e.storedAt, "2018-09-13 12:00:00");
+    setEntryText(e.storePath, sizeof e.storePath, path);
+    e.size = 4;
+    return e;
+}
+} // namespace
+
+// An entry whose files are in place joins a store whose lists hold entries,
+// at the lists' ends, with every field but the slots as given.
+void TestStoring::registerPreparedEntry()
+{
+    m_store->addEntry(7, "2018-09-13 09:00:00");
+    m_store->addEntry(7, "2018-09-13 10:00:00");
+    QVERIFY(writeFixtureFile(m_store->path("MYDB/DATA/00000007/00000005.VAH"), "copy"));
+    FILE_INFO e = preparedEntry("MYDB/DATA/00000007/00000005.VAH");
+    QVERIFY(loadStoreSysFiles(m_store->parent()));
+    QCOMPARE(registerStoredEntry(m_store->parent(), &e), 1);
+    QCOMPARE(e.masterSlot, 2);
+    QCOMPARE(e.typeSlot, 2);
+    QCOMPARE(e.dateSlot, 2);
+    QCOMPARE(e.typeDateSlot, 2);
+    FILE_INFO expected = preparedEntry("MYDB/DATA/00000007/00000005.VAH");
+    expected.masterSlot = expected.typeSlot = expected.dateSlot = expected.typeDateSlot = 2;
+    const QByteArray bytes(reinterpret_cast<const char *>(&expected), sizeof expected);
+    FixtureEntry where;
+    where.kind = 7;
+    where.storedAt = "2018-09-13";
+    for (const QString &l : listsOf(where)) {
+        QCOMPARE(m_store->recordCount(l), 3);
+        QCOMPARE(m_store->readRecord(l, 2), bytes);
+    }
+    QCOMPARE(u32At(m_store->readFile("MYDB/SYS/CFG.SYS"), 1 * 4), 3u);
+    QCOMPARE(u32At(m_store->readFile("MYDB/SYS/TYPE.SYS"), 7 * 8 + 4), 3u);
+}
+
+void TestStoring::registerPreparedEntryRefusedOrUndone_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("counters of another store") << "counters";
+    QTest::newRow("path leaving the store") << "path";
+    QTest::newRow("list write fails") << "list";
+}
+
+void TestStoring::registerPreparedEntryRefusedOrUndone()
+{
+    QFETCH(QString, fault);
+    m_store->addEntry(7, "2018-09-13 09:00:00");
+    const char *path = fault == "path" ? "MYDB/DATA/00000007/../../../../x.VAH" : "MYDB/DATA/00000007/00000005.VAH";
+    QVERIFY(writeFixtureFile(m_store->path("MYDB/DATA/00000007/00000005.VAH"), "copy"));
+    if (fault == "list")
+        QVERIFY(QDir(m_store->path("MYDB/SYS/TYPEDATE/00000007")).removeRecursively());
+    QStringList watched = {"MYDB/SYS/CFG.SYS", "MYDB/SYS/DATA.SYS", "MYDB/SYS/TYPE.SYS"};
+    FixtureEntry where;
+    where.kind = 7;
+    where.storedAt = "2018-09-13";
+    watched << listsOf(where);
+    QList<QByteArray> before;
+    for (const QString &f : watched)
+        before << m_store->readFile(f);
+
+    QTemporaryDir other;
+    FixtureStore elsewhere(other.path());
+    elsewhere.createSkeleton();
+    QVERIFY(loadStoreSysFiles(fault == "counters" ? elsewhere.parent() : m_store->parent()));
+    FILE_INFO e = preparedEntry(path);
+    const FILE_INFO given = e;
+    QCOMPARE(registerStoredEntry(m_store->parent(), &e), 0);
+    QCOMPARE(std::memcmp(&e, &given, sizeof e), 0);
+    for (int i = 0; i < watched.size(); ++i)
+        QCOMPARE(m_store->readFile(watched.at(i)), before.at(i));
 }
 
 void TestStoring::overwriteProtectedEntry()
