@@ -63,7 +63,7 @@ private:
     QDateTime at(double t) const { return m_maker->timeAt(std::floor(t)); }
     QString stampName(const QString &prefix, double t) const { return prefix + '-' + at(t).toString("MMdd"); }
     QString remark(const QString &what, int wiringCode) const;
-    SettingsSpec spec(int wiringCode) const;
+    SettingsSpec settingsFor(int wiringCode) const;
     QVector<Disturbance> disturbancesIn(double t0, double t1, bool voltageOnly) const;
     // Event parts of a span: statistic (summary), short- and long-term flicker
     // and frequency records whose limit flags are set.
@@ -107,7 +107,7 @@ Generator::Generator(const Options &o) : m_o(o)
     m_maker = std::make_unique<RecordMaker>(*m_net, o.wiringCode, o.start, m_uScale);
 }
 
-SettingsSpec Generator::spec(int wiringCode) const
+SettingsSpec Generator::settingsFor(int wiringCode) const
 {
     SettingsSpec s;
     s.wiringCode = wiringCode;
@@ -234,7 +234,7 @@ Planned &Generator::add(int kind, const QString &name, const QString &remark, co
 void Generator::planSettings()
 {
     const QDateTime when = at(0).addSecs(-3600);
-    const SettingsSpec s = spec(m_o.wiringCode);
+    const SettingsSpec s = settingsFor(m_o.wiringCode);
     struct Item { int kind; const char *name; QByteArray content; };
     const Item items[] = {
         {3, "DEMO-INS", instrumentSettings(s)}, {4, "DEMO-MEA", measurementSettings(s)},
@@ -371,7 +371,7 @@ void Generator::planTask()
     const double len = std::min(3600.0, double(m_o.durationSeconds));
     const double t0 = std::clamp(std::floor((m_o.durationSeconds * 0.402 - 1200) / 60) * 60, 0.0, m_o.durationSeconds - len);
     const double t1 = t0 + len;
-    const SettingsSpec s = spec(m_o.wiringCode);
+    const SettingsSpec s = settingsFor(m_o.wiringCode);
     TaskSpec task;
     // VAH, dips and swells, harmonics, interharmonics, power, unbalance, flicker, power quality, waves.
     task.measureFlags = 1u << 0 | 1u << 1 | 1u << 2 | 1u << 3 | 1u << 4 | 1u << 5 | 1u << 7 | 1u << 8 | 1u << 11;
@@ -500,7 +500,7 @@ bool Generator::run(Summary *summary)
         if (!p.hostilePath.isEmpty())
             continue;
         const QString base = store.path(kindFolder(p.kind) + eightDigits(p.number));
-        const bool ok = (p.wiringCode < 0 || writeWholeFile(base + ".SET", totalSetup(spec(p.wiringCode), true)))
+        const bool ok = (p.wiringCode < 0 || writeWholeFile(base + ".SET", totalSetup(settingsFor(p.wiringCode), true)))
             && p.write(base);
         if (!ok) {
             s.error = "cannot write " + base;

@@ -520,12 +520,12 @@ void TestLists::dateRangeOverAllKinds()
 
 void TestLists::nameAndRemarkWithoutNul()
 {
-    FixtureEntry spec;
-    spec.kind = 7;
-    spec.name = "ABCDEFGHIJKL";         // all 12 bytes, no NUL
-    spec.remark = QByteArray(225, 'r'); // all 225 bytes, no NUL
-    spec.modified = "2018-09-13 10:20:30";
-    m_store->addEntry(spec);
+    FixtureEntry wanted;
+    wanted.kind = 7;
+    wanted.name = "ABCDEFGHIJKL";         // all 12 bytes, no NUL
+    wanted.remark = QByteArray(225, 'r'); // all 225 bytes, no NUL
+    wanted.modified = "2018-09-13 10:20:30";
+    m_store->addEntry(wanted);
     FILE_INFO page[40];
     QCOMPARE(readMasterListPage(m_store->parent(), page, 0), 1);
     QCOMPARE(decodeGbkField(page[0].name, sizeof page[0].name), QStringLiteral("ABCDEFGHIJKL"));

@@ -57,7 +57,7 @@ public:
     // `counterBytes` zero bytes, TYPE.SYS of 200 and BASE.SYS ".".
     void createSkeleton(int counterBytes = 104);
 
-    FixtureEntry addEntry(FixtureEntry spec);
+    FixtureEntry addEntry(FixtureEntry wanted);
     FixtureEntry addEntry(int kind, const QByteArray &storedAt, bool deleted = false);
 
     // Files of a stored entry: its own file (NNNNNNNN.EXT), a sibling under

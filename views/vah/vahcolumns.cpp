@@ -13,16 +13,16 @@ VahListLayout vahListLayout(const VahOptions &o, const WiringFamilyLayout *famil
     QVector<StatGroupSpec> groups;
     for (int g = 0; g < 7; ++g) {
         const VahListGroup &q = kVahListGroups[g];
-        StatGroupSpec spec;
-        spec.key = g;
-        spec.present = q.box < 0 ? o.freq : false;
+        StatGroupSpec group;
+        group.key = g;
+        group.present = q.box < 0 ? o.freq : false;
         for (int i = 0; q.box >= 0 && i < f.phaseCount; ++i)
-            spec.present = spec.present || o.channel[f.phases[i]][q.box];
+            group.present = group.present || o.channel[f.phases[i]][q.box];
         for (int s = 0; s < 3; ++s) {
-            spec.header[s] = QLatin1String(kStatNames[s]) + QLatin1String(unity ? q.unit : q.unitKV);
-            spec.tip[s] = QCoreApplication::translate("VAHTableView", q.tips[s]);
+            group.header[s] = QLatin1String(kStatNames[s]) + QLatin1String(unity ? q.unit : q.unitKV);
+            group.tip[s] = QCoreApplication::translate("VAHTableView", q.tips[s]);
         }
-        groups.append(spec);
+        groups.append(group);
     }
     const QStringList leading = {QCoreApplication::translate("VAHTableView", "事件发生时间"),
                                  QCoreApplication::translate("VAHTableView", "通道")};
