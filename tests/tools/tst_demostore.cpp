@@ -55,7 +55,9 @@ int bcd(const QByteArray &b, int off)
 QDateTime stamp(const QByteArray &b, int off)
 {
     return QDateTime(QDate(2000 + bcd(b, off), bcd(b, off + 1), bcd(b, off + 2)),
-                     QTime(bcd(b, off + 3), bcd(b, off + 4), bcd(b, off + 5), int(u32(b, off + 6) & 0xffff)), Qt::UTC);
+                     QTime(bcd(b, off + 3), bcd(b, off + 4), bcd(b, off + 5),
+                           int(uint8_t(b.at(off + 6)) | uint8_t(b.at(off + 7)) << 8)),
+                     Qt::UTC);
 }
 
 QString digits(uint32_t n)
