@@ -6,6 +6,8 @@
 #include "subwindow.h"
 #include "uiprompt.h"
 
+#include "procmemory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,22 +34,6 @@ void timeText(char *buffer, size_t size, int row)
 {
     std::snprintf(buffer, size, "18-09-%02d %02d:%02d:%02d.%03d", 1 + row / 86400 % 28, row / 3600 % 24,
                   row / 60 % 60, row % 60, row % 1000);
-}
-
-// Peak resident memory since the last reset, in MB.
-double peakMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return -1;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 class ListPage : public QWidget, public SubWindow

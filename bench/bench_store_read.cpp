@@ -14,6 +14,8 @@
 
 #include "records.h"
 
+#include "procmemory.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,23 +58,6 @@ bool writeDataPart(const QString &path)
             return false;
     }
     return true;
-}
-
-// Kilobytes of a field of /proc/self/status (VmRSS, VmHWM).
-long statusKb(const char *field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stol(line.substr(key.size()));
-    return -1;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Best time in seconds of each contender over kRuns rounds; every round runs

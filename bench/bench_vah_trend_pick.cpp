@@ -12,6 +12,8 @@
 #include "vahtrendsview.h"
 #include "viewdispatch.h"
 
+#include "procmemory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -27,16 +29,6 @@
 
 namespace {
 constexpr int kPresses = 40;
-
-double peakMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return -1;
-}
 
 VAHTrendsView *openTrend(MainWindow &w, const QString &parent, const FILE_INFO &file)
 {
