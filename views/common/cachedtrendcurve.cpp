@@ -12,16 +12,8 @@
 CachedTrendCurve *CachedTrendCurve::create(QwtPlot *plot, int qtColor)
 {
     // The look is createCurve's own; only the class differs.
-    QwtPlotCurve *look = nullptr;
-    createCurve(plot, look, qtColor);
     auto *curve = new CachedTrendCurve;
-    curve->setStyle(look->style());
-    curve->setRenderHint(QwtPlotItem::RenderAntialiased,
-                         look->testRenderHint(QwtPlotItem::RenderAntialiased));
-    curve->setPen(look->pen());
-    curve->setTitle(look->title());
-    look->detach();
-    delete look;
+    setCurveLook(curve, qtColor);
     curve->attach(plot);
     return curve;
 }
