@@ -1,6 +1,6 @@
-#include "aboutdialog.h"
+#include "app/aboutdialog.h"
 
-#include "shellresources.h"
+#include "app/shellresources.h"
 #include "ui_aboutdialog.h"
 
 #include <QMouseEvent>

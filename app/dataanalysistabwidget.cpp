@@ -1,8 +1,9 @@
-#include "dataanalysistabwidget.h"
+#include "app/dataanalysistabwidget.h"
 
 #include "ui_dataanalysistabwidget.h"
 
-DataAnalysisTabWidget::DataAnalysisTabWidget(QWidget *parent) : QTabWidget(parent), ui(new Ui_DataAnalysisTabWidget)
+DataAnalysisTabWidget::DataAnalysisTabWidget(QWidget *parent)
+    : QTabWidget(parent), ui(new Ui_DataAnalysisTabWidget)
 {
     ui->setupUi(this);
 }

@@ -1,7 +1,7 @@
-#include "dialog.h"
+#include "app/dialog.h"
 
+#include "framework/uiprompt.h"
 #include "ui_dialog.h"
-#include "uiprompt.h"
 
 namespace {
 
@@ -32,5 +32,11 @@ void Dialog::setTransferDirection(int direction)
         ui->label_3->setText(QStringLiteral("<==="));
 }
 
-void Dialog::on_pushButton_clicked() { chooseFolderInto(this, ui->lineEdit); }
-void Dialog::on_pushButton_2_clicked() { chooseFolderInto(this, ui->lineEdit_2); }
+void Dialog::on_pushButton_clicked()
+{
+    chooseFolderInto(this, ui->lineEdit);
+}
+void Dialog::on_pushButton_2_clicked()
+{
+    chooseFolderInto(this, ui->lineEdit_2);
+}

@@ -1,4 +1,4 @@
-#include "generatereport.h"
+#include "app/generatereport.h"
 
 #include "ui_generatereport.h"
 

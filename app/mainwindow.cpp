@@ -1,13 +1,13 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "fileutil.h"
-#include "measuredateandsetting.h"
-#include "settings.h"
-#include "shellresources.h"
-#include "subwindow.h"
-#include "subwindowtabwidget.h"
+#include "app/shellresources.h"
+#include "app/subwindowtabwidget.h"
+#include "framework/measuredateandsetting.h"
+#include "framework/settings.h"
+#include "framework/subwindow.h"
+#include "framework/uiprompt.h"
+#include "store/fileutil.h"
 #include "ui_mainwindow.h"
-#include "uiprompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -292,11 +292,26 @@ void MainWindow::on_actionTile_triggered()
         UiPrompt::information(this, tr("提示:"), tr("子窗口过多,无法进行平铺。"));
 }
 
-void MainWindow::on_actionCascade_triggered() { ui->mdiArea->cascadeSubWindows(); }
-void MainWindow::on_actionNextWindow_triggered() { ui->mdiArea->activateNextSubWindow(); }
-void MainWindow::on_actionPreviousWindow_triggered() { ui->mdiArea->activatePreviousSubWindow(); }
-void MainWindow::on_actionCloseWindow_triggered() { ui->mdiArea->closeActiveSubWindow(); }
-void MainWindow::on_actionCloseAllWindow_triggered() { ui->mdiArea->closeAllSubWindows(); }
+void MainWindow::on_actionCascade_triggered()
+{
+    ui->mdiArea->cascadeSubWindows();
+}
+void MainWindow::on_actionNextWindow_triggered()
+{
+    ui->mdiArea->activateNextSubWindow();
+}
+void MainWindow::on_actionPreviousWindow_triggered()
+{
+    ui->mdiArea->activatePreviousSubWindow();
+}
+void MainWindow::on_actionCloseWindow_triggered()
+{
+    ui->mdiArea->closeActiveSubWindow();
+}
+void MainWindow::on_actionCloseAllWindow_triggered()
+{
+    ui->mdiArea->closeAllSubWindows();
+}
 
 void MainWindow::showStatusMessage(const QString &text, int milliseconds)
 {
@@ -305,27 +320,68 @@ void MainWindow::showStatusMessage(const QString &text, int milliseconds)
 
 // ---- actions forwarded to the current page --------------------------------
 
-template <class Operation>
-void MainWindow::forward(Operation operation)
+template <class Operation> void MainWindow::forward(Operation operation)
 {
     if (SubWindow *view = currentView())
         std::invoke(operation, view);
 }
 
-void MainWindow::on_actionSave_triggered() { forward(&SubWindow::save); }
-void MainWindow::on_actionTimeSpan_triggered() { forward(&SubWindow::showTimeSpan); }
-void MainWindow::on_actionDisplayOption_triggered() { forward(&SubWindow::showDisplayOptions); }
-void MainWindow::on_actionTrends_triggered() { forward(&SubWindow::showTrends); }
-void MainWindow::on_actionPhaseVoltage_triggered() { forward(&SubWindow::showPhaseVoltage); }
-void MainWindow::on_actionTableView_triggered() { forward(&SubWindow::showTableView); }
-void MainWindow::on_actionFirstPage_triggered() { forward(&SubWindow::firstPage); }
-void MainWindow::on_actionS_2_triggered() { forward(&SubWindow::pageUp); }
-void MainWindow::on_actionH_triggered() { forward(&SubWindow::pageDown); }
-void MainWindow::on_actionLastPage_triggered() { forward(&SubWindow::lastPage); }
-void MainWindow::on_actionAddMarker_triggered() { forward(&SubWindow::addMarker); }
-void MainWindow::on_actionRemoveMarker_triggered() { forward(&SubWindow::removeMarker); }
-void MainWindow::on_actionNextMarker_triggered() { forward(&SubWindow::nextMarker); }
-void MainWindow::on_actionAddPic2Report_triggered() { forward(&SubWindow::addToPicReport); }
+void MainWindow::on_actionSave_triggered()
+{
+    forward(&SubWindow::save);
+}
+void MainWindow::on_actionTimeSpan_triggered()
+{
+    forward(&SubWindow::showTimeSpan);
+}
+void MainWindow::on_actionDisplayOption_triggered()
+{
+    forward(&SubWindow::showDisplayOptions);
+}
+void MainWindow::on_actionTrends_triggered()
+{
+    forward(&SubWindow::showTrends);
+}
+void MainWindow::on_actionPhaseVoltage_triggered()
+{
+    forward(&SubWindow::showPhaseVoltage);
+}
+void MainWindow::on_actionTableView_triggered()
+{
+    forward(&SubWindow::showTableView);
+}
+void MainWindow::on_actionFirstPage_triggered()
+{
+    forward(&SubWindow::firstPage);
+}
+void MainWindow::on_actionS_2_triggered()
+{
+    forward(&SubWindow::pageUp);
+}
+void MainWindow::on_actionH_triggered()
+{
+    forward(&SubWindow::pageDown);
+}
+void MainWindow::on_actionLastPage_triggered()
+{
+    forward(&SubWindow::lastPage);
+}
+void MainWindow::on_actionAddMarker_triggered()
+{
+    forward(&SubWindow::addMarker);
+}
+void MainWindow::on_actionRemoveMarker_triggered()
+{
+    forward(&SubWindow::removeMarker);
+}
+void MainWindow::on_actionNextMarker_triggered()
+{
+    forward(&SubWindow::nextMarker);
+}
+void MainWindow::on_actionAddPic2Report_triggered()
+{
+    forward(&SubWindow::addToPicReport);
+}
 void MainWindow::on_action_Excel_triggered()
 {
     forward([](SubWindow *view) { view->exportPageToExcel(nullptr, nullptr); });
@@ -334,7 +390,10 @@ void MainWindow::on_actionAllDataExcel_triggered()
 {
     forward([](SubWindow *view) { view->exportAllToExcel(nullptr); });
 }
-void MainWindow::on_actionDrawAllData_triggered() { forward(&SubWindow::drawAllData); }
+void MainWindow::on_actionDrawAllData_triggered()
+{
+    forward(&SubWindow::drawAllData);
+}
 
 // ---- mouse modes ----------------------------------------------------------
 
@@ -344,21 +403,54 @@ void MainWindow::forwardMode(QAction *action, void (SubWindow::*mode)())
         forward(mode);
 }
 
-void MainWindow::on_actionMouseArrow_changed() { forwardMode(ui->actionMouseArrow, &SubWindow::setMouseArrowMode); }
-void MainWindow::on_actionHandPoint_changed() { forwardMode(ui->actionHandPoint, &SubWindow::setHandPointMode); }
-void MainWindow::on_actionZoom_changed() { forwardMode(ui->actionZoom, &SubWindow::setZoomMode); }
-void MainWindow::on_actionNarrow_changed() { forwardMode(ui->actionNarrow, &SubWindow::setNarrowMode); }
-void MainWindow::on_actionLocalZoom_changed() { forwardMode(ui->actionLocalZoom, &SubWindow::setLocalZoomMode); }
+void MainWindow::on_actionMouseArrow_changed()
+{
+    forwardMode(ui->actionMouseArrow, &SubWindow::setMouseArrowMode);
+}
+void MainWindow::on_actionHandPoint_changed()
+{
+    forwardMode(ui->actionHandPoint, &SubWindow::setHandPointMode);
+}
+void MainWindow::on_actionZoom_changed()
+{
+    forwardMode(ui->actionZoom, &SubWindow::setZoomMode);
+}
+void MainWindow::on_actionNarrow_changed()
+{
+    forwardMode(ui->actionNarrow, &SubWindow::setNarrowMode);
+}
+void MainWindow::on_actionLocalZoom_changed()
+{
+    forwardMode(ui->actionLocalZoom, &SubWindow::setLocalZoomMode);
+}
 void MainWindow::on_actionRegionalNarrow_changed()
 {
     forwardMode(ui->actionRegionalNarrow, &SubWindow::setRegionalNarrowMode);
 }
-void MainWindow::on_actionMouseArrow_triggered() { checkMouseModeAction(ui->actionMouseArrow); }
-void MainWindow::on_actionHandPoint_triggered() { checkMouseModeAction(ui->actionHandPoint); }
-void MainWindow::on_actionZoom_triggered() { checkMouseModeAction(ui->actionZoom); }
-void MainWindow::on_actionNarrow_triggered() { checkMouseModeAction(ui->actionNarrow); }
-void MainWindow::on_actionLocalZoom_triggered() { checkMouseModeAction(ui->actionLocalZoom); }
-void MainWindow::on_actionRegionalNarrow_triggered() { checkMouseModeAction(ui->actionRegionalNarrow); }
+void MainWindow::on_actionMouseArrow_triggered()
+{
+    checkMouseModeAction(ui->actionMouseArrow);
+}
+void MainWindow::on_actionHandPoint_triggered()
+{
+    checkMouseModeAction(ui->actionHandPoint);
+}
+void MainWindow::on_actionZoom_triggered()
+{
+    checkMouseModeAction(ui->actionZoom);
+}
+void MainWindow::on_actionNarrow_triggered()
+{
+    checkMouseModeAction(ui->actionNarrow);
+}
+void MainWindow::on_actionLocalZoom_triggered()
+{
+    checkMouseModeAction(ui->actionLocalZoom);
+}
+void MainWindow::on_actionRegionalNarrow_triggered()
+{
+    checkMouseModeAction(ui->actionRegionalNarrow);
+}
 
 void MainWindow::checkMouseModeAction(QAction *chosen)
 {
@@ -388,7 +480,8 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
         const ViewRow &row = group[i];
         const ViewForm form = fromTask ? row.taskForm : row.form;
         const int value = fromTask ? row.taskValue : row.value;
-        const CreatedView made = ViewRegistry::create(QString::fromLatin1(row.viewClass), this, form, file, value, context);
+        const CreatedView made =
+            ViewRegistry::create(QString::fromLatin1(row.viewClass), this, form, file, value, context);
         if (!made.widget || !made.view)
             continue;
         if (row.after == AfterOpen::DisableInputs)

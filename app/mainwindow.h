@@ -4,8 +4,8 @@
 // to the page of the current tab through its SubWindow interface and opens
 // the views of stored files from the dispatch lists (viewdispatch.h).
 
-#include "fileinfo.h"
-#include "viewdispatch.h"
+#include "app/viewdispatch.h"
+#include "store/fileinfo.h"
 
 #include <QMainWindow>
 
@@ -126,8 +126,7 @@ private:
     void addTab(SubWindow *view, const QString &text, QWidget *widget, QMdiSubWindow *subWindow);
     void removeTab(int position);
     void renumberTabs();
-    template <class Operation>
-    void forward(Operation operation);
+    template <class Operation> void forward(Operation operation);
     void forwardMode(QAction *action, void (SubWindow::*mode)());
     // Builds the available views of a group in order; the last one is maximized.
     void openGroup(const std::vector<ViewRow> &group, const FILE_INFO &file, bool fromTask = false);
@@ -135,6 +134,6 @@ private:
 
     QTranslator *englishTranslator = nullptr;
     Ui_MainWindow *ui = nullptr;
-    bool closing = false;       // set once destruction has begun: page signals are ignored
-    bool storeChecked = false;  // ensureStoreFolder has spoken this run
+    bool closing = false;      // set once destruction has begun: page signals are ignored
+    bool storeChecked = false; // ensureStoreFolder has spoken this run
 };

@@ -2,24 +2,24 @@
 // transfer dialogs, the file-management pages, new setup and task forms, the
 // setups of the current page and the small shell dialogs.
 
-#include "aboutdialog.h"
-#include "dataanalysistabwidget.h"
-#include "downloaduploaddialog.h"
-#include "filemanagement.h"
-#include "generatereport.h"
-#include "instrumentsetupform.h"
-#include "limitssetupform.h"
-#include "mainwindow.h"
-#include "measuredateandsetting.h"
-#include "measurementsetupform.h"
-#include "openfiledialog.h"
-#include "recordingsetupform.h"
-#include "settings.h"
-#include "storepath.h"
-#include "taskform.h"
-#include "textfield.h"
+#include "app/aboutdialog.h"
+#include "app/dataanalysistabwidget.h"
+#include "app/generatereport.h"
+#include "app/mainwindow.h"
+#include "files/downloaduploaddialog.h"
+#include "files/filemanagement.h"
+#include "files/openfiledialog.h"
+#include "framework/measuredateandsetting.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "setup/instrumentsetupform.h"
+#include "setup/limitssetupform.h"
+#include "setup/measurementsetupform.h"
+#include "setup/recordingsetupform.h"
+#include "setup/taskform.h"
+#include "store/storepath.h"
+#include "store/textfield.h"
 #include "ui_mainwindow.h"
-#include "uiprompt.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -192,8 +192,9 @@ void MainWindow::openActiveFileSetups(FILE_INFO file, const QString &store)
     const QString set = storeFilePath(store.isEmpty() ? parentPath() : store, file, QStringLiteral("SET"));
     const SetupLoad loaded = set.isEmpty() ? SetupLoad::Missing : loadSetupFile(set, SaveTotal, *blocks);
     if (loaded != SetupLoad::Ok) {
-        UiPrompt::critical(this, QCoreApplication::translate("SetupForm", "提示"),
-                           setupLoadMessage(loaded, set.isEmpty() ? decodeGbkField(file.name, sizeof file.name) : set));
+        UiPrompt::critical(
+            this, QCoreApplication::translate("SetupForm", "提示"),
+            setupLoadMessage(loaded, set.isEmpty() ? decodeGbkField(file.name, sizeof file.name) : set));
         return;
     }
     const QList<SetupFormBase *> pages = {

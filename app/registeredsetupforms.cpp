@@ -2,16 +2,16 @@
 // its own file; the four pages of a stored total setup share one set of
 // blocks, read once from the entry's file. A file that cannot be read opens
 // no form (the form has said why).
-#include "instrumentsetupform.h"
-#include "limitssetupform.h"
-#include "mainwindow.h"
-#include "measurementsetupform.h"
-#include "recordingsetupform.h"
-#include "settings.h"
-#include "storepath.h"
-#include "taskform.h"
-#include "uiprompt.h"
-#include "viewdispatch.h"
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "setup/instrumentsetupform.h"
+#include "setup/limitssetupform.h"
+#include "setup/measurementsetupform.h"
+#include "setup/recordingsetupform.h"
+#include "setup/taskform.h"
+#include "store/storepath.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +26,8 @@ struct TotalSetupGroup
 };
 
 template <class Form>
-CreatedView buildSetupForm(MainWindow *parent, ViewForm form, const FILE_INFO &file, int value, ViewGroupContext &group)
+CreatedView buildSetupForm(MainWindow *parent, ViewForm form, const FILE_INFO &file, int value,
+                           ViewGroupContext &group)
 {
     if (form != ViewForm::Setup)
         return {};
@@ -44,7 +45,8 @@ CreatedView buildSetupForm(MainWindow *parent, ViewForm form, const FILE_INFO &f
         const SetupLoad result = loadSetupFile(path, SaveTotal, g->blocks);
         g->loaded = result == SetupLoad::Ok;
         if (!g->loaded)
-            UiPrompt::critical(nullptr, QCoreApplication::translate("SetupForm", "提示"), setupLoadMessage(result, path));
+            UiPrompt::critical(nullptr, QCoreApplication::translate("SetupForm", "提示"),
+                               setupLoadMessage(result, path));
         return g;
     });
     if (!shared->loaded)
@@ -72,9 +74,12 @@ CreatedView buildTaskForm(MainWindow *parent, ViewForm form, const FILE_INFO &fi
 
 void registerSetupForms()
 {
-    ViewRegistry::add(QStringLiteral("InstrumentSetupForm"), GroupViewFactory(buildSetupForm<InstrumentSetupForm>));
-    ViewRegistry::add(QStringLiteral("MeasurementSetupForm"), GroupViewFactory(buildSetupForm<MeasurementSetupForm>));
+    ViewRegistry::add(QStringLiteral("InstrumentSetupForm"),
+                      GroupViewFactory(buildSetupForm<InstrumentSetupForm>));
+    ViewRegistry::add(QStringLiteral("MeasurementSetupForm"),
+                      GroupViewFactory(buildSetupForm<MeasurementSetupForm>));
     ViewRegistry::add(QStringLiteral("LimitsSetupForm"), GroupViewFactory(buildSetupForm<LimitsSetupForm>));
-    ViewRegistry::add(QStringLiteral("RecordingSetupForm"), GroupViewFactory(buildSetupForm<RecordingSetupForm>));
+    ViewRegistry::add(QStringLiteral("RecordingSetupForm"),
+                      GroupViewFactory(buildSetupForm<RecordingSetupForm>));
     ViewRegistry::add(QStringLiteral("TaskForm"), ViewFactory(buildTaskForm));
 }

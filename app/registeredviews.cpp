@@ -1,12 +1,12 @@
 // The view classes linked into the program. Each view library adds a line
 // (and its include) here when its classes exist; the dispatch lists only
 // open classes found in the registry.
-#include "viewdispatch.h"
-#include "viewfactory.h"
+#include "app/viewdispatch.h"
+#include "app/viewfactory.h"
 
-#include "vahtableview.h"
-#include "vahtableview2.h"
-#include "vahtrendsview.h"
+#include "views/vah/vahtableview.h"
+#include "views/vah/vahtableview2.h"
+#include "views/vah/vahtrendsview.h"
 
 void registerSetupForms();
 

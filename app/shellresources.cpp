@@ -1,4 +1,4 @@
-#include "shellresources.h"
+#include "app/shellresources.h"
 
 #include <QtGlobal>
 

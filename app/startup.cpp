@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "mainwindow.h"
-#include "settings.h"
-#include "shellresources.h"
-#include "viewdispatch.h"
+#include "app/mainwindow.h"
+#include "app/shellresources.h"
+#include "app/viewdispatch.h"
+#include "framework/settings.h"
 
 #include <QCoreApplication>
 #include <QFile>

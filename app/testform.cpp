@@ -1,6 +1,6 @@
-#include "testform.h"
+#include "app/testform.h"
 
-#include "filetable.h"
+#include "files/filetable.h"
 #include "ui_testform.h"
 
 #include <QStandardItemModel>
@@ -14,12 +14,14 @@ testForm::testForm(QWidget *parent)
     : QWidget(parent), m_model(new QStandardItemModel), m_delegate(new MyItemDelegate), ui(new Ui_testForm)
 {
     ui->setupUi(this);
-    m_model->setHorizontalHeaderLabels({tr("文件名"), tr("类型"), tr("修改日期"), tr("大小(KB)"), tr("备注")});
+    m_model->setHorizontalHeaderLabels(
+        {tr("文件名"), tr("类型"), tr("修改日期"), tr("大小(KB)"), tr("备注")});
     for (int row = 0; row < 10; ++row) {
         const QString number = QString::number(row + 1).rightJustified(8, QLatin1Char('0'));
-        m_model->appendRow({new QStandardItem(number), new QStandardItem(QString::number(kVahTypeIndex)),
-                            new QStandardItem(QStringLiteral("2026-01-01 00:%1:00").arg(row, 2, 10, QLatin1Char('0'))),
-                            new QStandardItem(QString::number(row * 4 + 1)), new QStandardItem(QString())});
+        m_model->appendRow(
+            {new QStandardItem(number), new QStandardItem(QString::number(kVahTypeIndex)),
+             new QStandardItem(QStringLiteral("2026-01-01 00:%1:00").arg(row, 2, 10, QLatin1Char('0'))),
+             new QStandardItem(QString::number(row * 4 + 1)), new QStandardItem(QString())});
     }
     ui->tableView->setModel(m_model);
     ui->tableView->setItemDelegate(m_delegate);

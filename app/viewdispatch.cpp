@@ -1,4 +1,4 @@
-#include "viewdispatch.h"
+#include "app/viewdispatch.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -22,8 +22,8 @@ constexpr ViewRow L(int kind, const char *cls, ViewForm form, int value, const c
 }
 
 // A row of list 3: the form of list 1 for the file's own views, of list 2 for a task's.
-constexpr ViewRow S(int kind, int code, const char *cls, const char *tab, Placement place, ViewForm form, int value,
-                    ViewForm taskForm, int taskValue, AfterOpen after = AfterOpen::Nothing)
+constexpr ViewRow S(int kind, int code, const char *cls, const char *tab, Placement place, ViewForm form,
+                    int value, ViewForm taskForm, int taskValue, AfterOpen after = AfterOpen::Nothing)
 {
     return {kind, code, cls, form, value, tab, place, after, taskForm, taskValue};
 }
@@ -170,8 +170,7 @@ const ViewRow kTotalSetup[] = {
 
 #undef TAB
 
-template <std::size_t n>
-ViewRows rowsOf(const ViewRow (&rows)[n])
+template <std::size_t n> ViewRows rowsOf(const ViewRow (&rows)[n])
 {
     return {rows, int(n)};
 }
@@ -184,10 +183,22 @@ QMap<QString, GroupViewFactory> &factories()
 
 } // namespace
 
-ViewRows openFileRows() { return rowsOf(kOpenFile); }
-ViewRows taskMeasureRows() { return rowsOf(kTaskMeasure); }
-ViewRows siblingViewRows() { return rowsOf(kSibling); }
-ViewRows totalSetupRows() { return rowsOf(kTotalSetup); }
+ViewRows openFileRows()
+{
+    return rowsOf(kOpenFile);
+}
+ViewRows taskMeasureRows()
+{
+    return rowsOf(kTaskMeasure);
+}
+ViewRows siblingViewRows()
+{
+    return rowsOf(kSibling);
+}
+ViewRows totalSetupRows()
+{
+    return rowsOf(kTotalSetup);
+}
 
 std::vector<ViewRow> groupOf(ViewRows rows, int kind, int viewCode)
 {
@@ -204,11 +215,9 @@ void ViewRegistry::add(const QString &viewClass, ViewFactory factory)
         factories().remove(viewClass);
         return;
     }
-    factories().insert(viewClass, [factory = std::move(factory)](MainWindow *parent, ViewForm form,
-                                                                 const FILE_INFO &file, int value,
-                                                                 ViewGroupContext &) {
-        return factory(parent, form, file, value);
-    });
+    factories().insert(viewClass, [factory = std::move(factory)](
+                                      MainWindow *parent, ViewForm form, const FILE_INFO &file, int value,
+                                      ViewGroupContext &) { return factory(parent, form, file, value); });
 }
 
 void ViewRegistry::add(const QString &viewClass, GroupViewFactory factory)
@@ -224,15 +233,15 @@ bool ViewRegistry::has(const QString &viewClass)
     return factories().contains(viewClass);
 }
 
-CreatedView ViewRegistry::create(const QString &viewClass, MainWindow *parent, ViewForm form, const FILE_INFO &file,
-                                 int value)
+CreatedView ViewRegistry::create(const QString &viewClass, MainWindow *parent, ViewForm form,
+                                 const FILE_INFO &file, int value)
 {
     ViewGroupContext alone;
     return create(viewClass, parent, form, file, value, alone);
 }
 
-CreatedView ViewRegistry::create(const QString &viewClass, MainWindow *parent, ViewForm form, const FILE_INFO &file,
-                                 int value, ViewGroupContext &group)
+CreatedView ViewRegistry::create(const QString &viewClass, MainWindow *parent, ViewForm form,
+                                 const FILE_INFO &file, int value, ViewGroupContext &group)
 {
     const auto it = factories().constFind(viewClass);
     if (it == factories().constEnd())

@@ -7,7 +7,7 @@
 // classes available through ViewRegistry (registeredviews.cpp); a row whose
 // class is not registered is left out of its group.
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,11 +37,11 @@ enum class AfterOpen { Nothing, DisableInputs, UpdateMenus };
 
 struct ViewRow
 {
-    int kind;          // file kind (lists 1 and 3) or measurement kind (list 2)
-    int viewCode;      // list 3 only; -1 elsewhere
+    int kind;     // file kind (lists 1 and 3) or measurement kind (list 2)
+    int viewCode; // list 3 only; -1 elsewhere
     const char *viewClass;
     ViewForm form;
-    int value;         // the extra constructor value of the form
+    int value;           // the extra constructor value of the form
     const char *tabText; // source text, context "MainWindow"
     Placement placement;
     AfterOpen after;
@@ -58,10 +58,10 @@ struct ViewRows
     const ViewRow *end() const { return rows + count; }
 };
 
-ViewRows openFileRows();      // list 1
-ViewRows taskMeasureRows();   // list 2
-ViewRows siblingViewRows();   // list 3
-ViewRows totalSetupRows();    // the four forms of a total setup (kind 2)
+ViewRows openFileRows();    // list 1
+ViewRows taskMeasureRows(); // list 2
+ViewRows siblingViewRows(); // list 3
+ViewRows totalSetupRows();  // the four forms of a total setup (kind 2)
 
 // The rows of one group, in order: list 1 or 2 by kind, list 3 by kind and code.
 std::vector<ViewRow> groupOf(ViewRows rows, int kind, int viewCode = -1);
@@ -79,8 +79,7 @@ struct CreatedView
 class ViewGroupContext
 {
 public:
-    template <class T, class Make>
-    std::shared_ptr<T> shared(Make make)
+    template <class T, class Make> std::shared_ptr<T> shared(Make make)
     {
         if (!m_shared)
             m_shared = std::shared_ptr<T>(make());
@@ -93,7 +92,8 @@ private:
 
 // Builds one view of a class in a constructor form; returns an empty result
 // when the class cannot be built in that form.
-using ViewFactory = std::function<CreatedView(MainWindow *parent, ViewForm form, const FILE_INFO &file, int value)>;
+using ViewFactory =
+    std::function<CreatedView(MainWindow *parent, ViewForm form, const FILE_INFO &file, int value)>;
 using GroupViewFactory = std::function<CreatedView(MainWindow *parent, ViewForm form, const FILE_INFO &file,
                                                    int value, ViewGroupContext &group)>;
 
@@ -103,10 +103,10 @@ public:
     static void add(const QString &viewClass, ViewFactory factory);
     static void add(const QString &viewClass, GroupViewFactory factory);
     static bool has(const QString &viewClass);
-    static CreatedView create(const QString &viewClass, MainWindow *parent, ViewForm form, const FILE_INFO &file,
-                              int value);
-    static CreatedView create(const QString &viewClass, MainWindow *parent, ViewForm form, const FILE_INFO &file,
-                              int value, ViewGroupContext &group);
+    static CreatedView create(const QString &viewClass, MainWindow *parent, ViewForm form,
+                              const FILE_INFO &file, int value);
+    static CreatedView create(const QString &viewClass, MainWindow *parent, ViewForm form,
+                              const FILE_INFO &file, int value, ViewGroupContext &group);
     static QStringList classes();
     // Forgets every class (tests).
     static void clear();

@@ -3,15 +3,14 @@
 // its classes in registeredviews.cpp:  ViewRegistry::add("VAHTableView",
 // viewFactory<VAHTableView>());  a form the class lacks builds nothing.
 
-#include "mainwindow.h"
-#include "subwindow.h"
-#include "viewdispatch.h"
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "framework/subwindow.h"
 
 #include <QDebug>
 #include <type_traits>
 
-template <class V>
-ViewFactory viewFactory()
+template <class V> ViewFactory viewFactory()
 {
     static_assert(std::is_base_of_v<QWidget, V> && std::is_base_of_v<SubWindow, V>,
                   "a view is a QWidget with a SubWindow base");

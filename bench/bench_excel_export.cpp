@@ -3,10 +3,10 @@
 // constant-memory loop writing the same cells.
 // ratio: bare-loop time / layer time (1.0 = as fast as the bare loop).
 
-#include "subwindow.h"
-#include "uiprompt.h"
+#include "framework/subwindow.h"
+#include "framework/uiprompt.h"
 
-#include "procmemory.h"
+#include "bench/procmemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // QImage) with 600 and with 600,000 points per curve, and closestPointX
 // lookups on each. Prints "ratio: X" = replot(600,000) / replot(600).
 
-#include "plotlook.h"
+#include "framework/plot/plotlook.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>

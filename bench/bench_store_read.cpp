@@ -12,9 +12,9 @@
 // throughput;
 // the target is at least 0.5.
 
-#include "records.h"
+#include "store/records.h"
 
-#include "procmemory.h"
+#include "bench/procmemory.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -125,8 +125,9 @@ int main()
         std::unique_ptr<char[]> mem(new char[size_t(st.st_size)]);
         uint64_t total = 0;
         ssize_t n;
-        while (total < uint64_t(st.st_size)
-               && (n = ::read(fd, mem.get() + total, std::min<uint64_t>(1 << 20, uint64_t(st.st_size) - total))) > 0)
+        while (total < uint64_t(st.st_size) &&
+               (n = ::read(fd, mem.get() + total,
+                           std::min<uint64_t>(1 << 20, uint64_t(st.st_size) - total))) > 0)
             total += uint64_t(n);
         ::close(fd);
         return total == uint64_t(fileBytes) && mem[total - 3] == 0x30; // seconds of the last stamp
@@ -182,16 +183,17 @@ int main()
     const double peakRatio = before >= 0 && peak >= 0 ? double(peak - before) * 1024.0 / fileBytes : -1;
 
     const double mb = fileBytes / 1e6;
-    std::printf("data part: %d records of %d bytes, %.1f MB (best of %d runs, warm cache)\n", kRecords, kRecordSize,
-                mb, kRuns);
+    std::printf("data part: %d records of %d bytes, %.1f MB (best of %d runs, warm cache)\n", kRecords,
+                kRecordSize, mb, kRuns);
     std::printf("plain stream, 1 MiB read()s:    %8.1f ms  %8.0f MB/s\n", tPlain * 1e3, mb / tPlain);
     std::printf("plain load into one buffer:     %8.1f ms  %8.0f MB/s\n", tLoad * 1e3, mb / tLoad);
-    std::printf("readVahRecords, page -1:        %8.1f ms  %8.0f MB/s  (%.2f of plain load, %.2f of plain stream)\n",
-                tAll * 1e3, mb / tAll, tLoad / tAll, tPlain / tAll);
-    std::printf("readVahRecords, page by page:   %8.1f ms  %8.0f MB/s  (%.2f of plain stream)\n", tPaged * 1e3,
-                mb / tPaged, tPlain / tPaged);
-    std::printf("readRecordPage, page by page:   %8.1f ms  %8.0f MB/s  (%.2f of plain stream)\n", tPagedRaw * 1e3,
-                mb / tPagedRaw, tPlain / tPagedRaw);
+    std::printf(
+        "readVahRecords, page -1:        %8.1f ms  %8.0f MB/s  (%.2f of plain load, %.2f of plain stream)\n",
+        tAll * 1e3, mb / tAll, tLoad / tAll, tPlain / tAll);
+    std::printf("readVahRecords, page by page:   %8.1f ms  %8.0f MB/s  (%.2f of plain stream)\n",
+                tPaged * 1e3, mb / tPaged, tPlain / tPaged);
+    std::printf("readRecordPage, page by page:   %8.1f ms  %8.0f MB/s  (%.2f of plain stream)\n",
+                tPagedRaw * 1e3, mb / tPagedRaw, tPlain / tPagedRaw);
     std::printf("peak memory of page -1 read:    %.1f MB  (%.2f x the file size; target <= 1.3)\n",
                 double(peak - before) / 1024.0, peakRatio);
     if (!ok) {

@@ -4,17 +4,17 @@
 // First ratio: open time on the big file / open time on the small one.
 // Last line, ratio: bare libxlsxwriter loop time / our all-pages export time
 // for the same 2,400,000 rows (1.0 = as fast as the bare loop).
-#include "listtablemodel.h"
-#include "mainwindow.h"
-#include "records.h"
-#include "recordtime.h"
-#include "settings.h"
-#include "uiprompt.h"
-#include "vahbench.h"
-#include "vahtableview.h"
-#include "vahtableview2.h"
-#include "vahtrendsview.h"
-#include "viewdispatch.h"
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "bench/vahbench.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "store/records.h"
+#include "views/common/listtablemodel.h"
+#include "views/common/recordtime.h"
+#include "views/vah/vahtableview.h"
+#include "views/vah/vahtableview2.h"
+#include "views/vah/vahtrendsview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

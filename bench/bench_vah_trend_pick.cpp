@@ -3,16 +3,16 @@
 // of 600,000 records against a single page of 600 records.
 // ratio: time per key press after draw-all / time per key press on 600
 // records (at most 3); peak memory after draw-all is printed too.
-#include "canvaspicker.h"
-#include "mainwindow.h"
-#include "settings.h"
-#include "trendchart.h"
-#include "uiprompt.h"
-#include "vahbench.h"
-#include "vahtrendsview.h"
-#include "viewdispatch.h"
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "bench/vahbench.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "views/common/trendchart.h"
+#include "views/vah/vahtrendsview.h"
 
-#include "procmemory.h"
+#include "bench/procmemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // with one VAH file of a given record count (wiring family 2), and emptying
 // the main window between runs.
 
-#include "demostore.h"
-#include "fileinfo.h"
-#include "mainwindow.h"
-#include "storelists.h"
+#include "app/mainwindow.h"
+#include "store/fileinfo.h"
+#include "store/storelists.h"
+#include "tools/demostore.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -1,6 +1,6 @@
-#include "currentstore.h"
+#include "files/currentstore.h"
 
-#include "settings.h"
+#include "framework/settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "downloaduploaddialog.h"
+#include "files/downloaduploaddialog.h"
 
-#include "currentstore.h"
-#include "filetable.h"
-#include "storetransfer.h"
+#include "files/currentstore.h"
+#include "files/filetable.h"
+#include "files/storetransfer.h"
+#include "framework/uiprompt.h"
 #include "ui_downloaduploaddialog.h"
-#include "uiprompt.h"
 
 #include <QHeaderView>
 #include <QProgressDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // Copies stored files from the store of pane 1 into the store of pane 2.
 
-#include "listfile.h"
+#include "files/listfile.h"
 
 #include <QDialog>
 

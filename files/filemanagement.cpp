@@ -1,14 +1,14 @@
-#include "filemanagement.h"
+#include "files/filemanagement.h"
 
-#include "currentstore.h"
-#include "filetable.h"
-#include "storelists.h"
-#include "storepath.h"
-#include "storing.h"
-#include "textfield.h"
+#include "files/currentstore.h"
+#include "files/filetable.h"
+#include "framework/uiprompt.h"
+#include "store/storelists.h"
+#include "store/storepath.h"
+#include "store/storing.h"
+#include "store/textfield.h"
 #include "ui_filemanagement.h"
 #include "ui_filemanagementcategory.h"
-#include "uiprompt.h"
 
 #include <QDateTime>
 #include <QHeaderView>

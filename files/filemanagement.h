@@ -3,8 +3,8 @@
 // one type) with open, delete and save of edited names and remarks; and the
 // page of category buttons that opens a page per type.
 
-#include "listfile.h"
-#include "subwindow.h"
+#include "files/listfile.h"
+#include "framework/subwindow.h"
 
 #include <QWidget>
 

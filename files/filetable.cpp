@@ -1,7 +1,7 @@
-#include "filetable.h"
+#include "files/filetable.h"
 
-#include "layout.h"
-#include "textfield.h"
+#include "store/layout.h"
+#include "store/textfield.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

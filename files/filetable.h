@@ -2,7 +2,7 @@
 // The file tables of the file dialogs and pages: their item model, the
 // delegate that draws the type column as an icon, and the shared set-up.
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QItemDelegate>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "listfile.h"
+#include "files/listfile.h"
 
-#include "currentstore.h"
-#include "filetable.h"
-#include "fileutil.h"
-#include "layout.h"
-#include "storelists.h"
-#include "storepath.h"
-#include "uiprompt.h"
+#include "files/currentstore.h"
+#include "files/filetable.h"
+#include "framework/uiprompt.h"
+#include "store/fileutil.h"
+#include "store/layout.h"
+#include "store/storelists.h"
+#include "store/storepath.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

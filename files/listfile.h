@@ -3,7 +3,7 @@
 // inherit it beside their widget base; the listing operations take the model,
 // view and list they fill, so one object can fill two tables.
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "openfiledialog.h"
+#include "files/openfiledialog.h"
 
-#include "currentstore.h"
-#include "filetable.h"
-#include "textfield.h"
+#include "files/currentstore.h"
+#include "files/filetable.h"
+#include "store/textfield.h"
 #include "ui_openfiledialog.h"
 
 #include <QHeaderView>

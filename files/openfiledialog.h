@@ -2,7 +2,7 @@
 // Lists a store's entries, narrowed by type and modification time, and hands
 // the chosen entry to the main window.
 
-#include "listfile.h"
+#include "files/listfile.h"
 
 #include <QDialog>
 

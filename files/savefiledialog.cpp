@@ -1,15 +1,15 @@
-#include "savefiledialog.h"
+#include "files/savefiledialog.h"
 
-#include "currentstore.h"
-#include "filetable.h"
-#include "layout.h"
-#include "setupblocks.h"
-#include "storelists.h"
-#include "storepath.h"
-#include "storing.h"
-#include "textfield.h"
+#include "files/currentstore.h"
+#include "files/filetable.h"
+#include "framework/uiprompt.h"
+#include "store/layout.h"
+#include "store/setupblocks.h"
+#include "store/storelists.h"
+#include "store/storepath.h"
+#include "store/storing.h"
+#include "store/textfield.h"
 #include "ui_savefiledialog.h"
-#include "uiprompt.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // Stores what a settings or task editor holds as a new file of a store, or
 // a task opened from a store back over its own entry.
 
-#include "listfile.h"
+#include "files/listfile.h"
 
 #include <QByteArray>
 #include <QDialog>

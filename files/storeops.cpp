@@ -1,7 +1,7 @@
-#include "storeops.h"
+#include "files/storeops.h"
 
-#include "layout.h"
-#include "storelists.h"
+#include "store/layout.h"
+#include "store/storelists.h"
 
 namespace storeops {
 

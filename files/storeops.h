@@ -2,7 +2,7 @@
 // Counter reads and number draws of the transfer, each with a checked result;
 // the entry itself is registered by registerStoredEntry (storing.h).
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "storetransfer.h"
+#include "files/storetransfer.h"
 
-#include "layout.h"
-#include "storelists.h"
-#include "storeops.h"
-#include "storepath.h"
-#include "storing.h"
-#include "textfield.h"
+#include "files/storeops.h"
+#include "store/layout.h"
+#include "store/storelists.h"
+#include "store/storepath.h"
+#include "store/storing.h"
+#include "store/textfield.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 // the entry is registered in the target's lists only once its files are in
 // place; an entry that cannot be copied whole leaves nothing behind.
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "measuredateandsetting.h"
+#include "framework/measuredateandsetting.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 // Until readSettings() has read a complete ".SET" the blocks are zero, both
 // ratios are 1.0 and there is no wiring code: views then show no data.
 
-#include "fileinfo.h"
-#include "settingsfiles.h"
+#include "store/fileinfo.h"
+#include "store/settingsfiles.h"
 
 #include <QColor>
 #include <QObjectList>

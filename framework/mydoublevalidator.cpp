@@ -1,4 +1,4 @@
-#include "mydoublevalidator.h"
+#include "framework/mydoublevalidator.h"
 
 MyDoubleValidator::MyDoubleValidator(double bottom, double top, int decimals, QObject *parent)
     : QDoubleValidator(bottom, top, decimals, parent)

@@ -1,4 +1,4 @@
-#include "picreportelement.h"
+#include "framework/picreportelement.h"
 
 #include <QDataStream>
 #include <QFile>

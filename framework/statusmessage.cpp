@@ -1,4 +1,4 @@
-#include "statusmessage.h"
+#include "framework/statusmessage.h"
 
 #include <QMetaObject>
 #include <QWidget>

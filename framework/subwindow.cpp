@@ -1,11 +1,11 @@
-#include "subwindow.h"
+#include "framework/subwindow.h"
 
-#include "picreportelement.h"
-#include "storepath.h"
-#include "textfield.h"
-#include "timespandialog.h"
-#include "uiprompt.h"
-#include "xlsx/document.h"
+#include "framework/picreportelement.h"
+#include "framework/timespandialog.h"
+#include "framework/uiprompt.h"
+#include "framework/xlsx/document.h"
+#include "store/storepath.h"
+#include "store/textfield.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -425,7 +425,8 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
     const auto restore = qScopeGuard([&] {
         page = keptPage;
         file = keptFile;
-        uint32_t *const counters[] = {&fileBytes, &pageBytes, &fileBytes2, &pageBytes2, &fileBytes3, &pageBytes3};
+        uint32_t *const counters[] = {&fileBytes,  &pageBytes,  &fileBytes2,
+                                      &pageBytes2, &fileBytes3, &pageBytes3};
         for (int i = 0; i < 6; ++i)
             *counters[i] = keptBytes[i];
     });

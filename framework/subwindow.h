@@ -8,8 +8,8 @@
 // showStatusMessage() (statusmessage.h), which calls the invokable
 // `showStatusMessage(QString,int)` of the nearest parent that has one.
 
-#include "fileinfo.h"
-#include "xlsx/format.h"
+#include "framework/xlsx/format.h"
+#include "store/fileinfo.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "timespandialog.h"
+#include "framework/timespandialog.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>

@@ -1,4 +1,4 @@
-#include "uiprompt.h"
+#include "framework/uiprompt.h"
 
 #include <QFileDialog>
 
@@ -39,16 +39,14 @@ UiPromptAnswer UiPrompt::ask(const UiPromptRequest &r, bool *answered)
 }
 
 // The handler's answer when one is installed, otherwise the real dialog's.
-template <class Dialog>
-QMessageBox::StandardButton UiPrompt::box(const UiPromptRequest &r, Dialog show)
+template <class Dialog> QMessageBox::StandardButton UiPrompt::box(const UiPromptRequest &r, Dialog show)
 {
     bool answered;
     const UiPromptAnswer a = ask(r, &answered);
     return answered ? a.button : show();
 }
 
-template <class Dialog>
-QString UiPrompt::path(const UiPromptRequest &r, Dialog show)
+template <class Dialog> QString UiPrompt::path(const UiPromptRequest &r, Dialog show)
 {
     bool answered;
     const UiPromptAnswer a = ask(r, &answered);

@@ -1,4 +1,4 @@
-#include "vahdisplayoptionsdialog2.h"
+#include "framework/vahdisplayoptionsdialog2.h"
 
 #include "ui_vahdisplayoptionsdialog2.h"
 

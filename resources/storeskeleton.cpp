@@ -1,4 +1,4 @@
-#include "storeskeleton.h"
+#include "resources/storeskeleton.h"
 
 #include <QtGlobal>
 

@@ -1,16 +1,16 @@
-#include "fieldbinding.h"
+#include "setup/fieldbinding.h"
 
-#include "mydoublevalidator.h"
-#include "textfield.h"
+#include "framework/mydoublevalidator.h"
+#include "store/textfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QTimeEdit>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QIntValidator>
 #include <QLocale>
+#include <QTimeEdit>
 #include <QValidator>
 #include <cmath>
 #include <cstring>
@@ -36,7 +36,8 @@ private:
 
 char *fieldAt(const QVector<Block> &blocks, const FieldBinding &b)
 {
-    if (b.block < 0 || b.block >= blocks.size() || b.offset < 0 || uint32_t(b.offset + b.width) > blocks[b.block].length)
+    if (b.block < 0 || b.block >= blocks.size() || b.offset < 0 ||
+        uint32_t(b.offset + b.width) > blocks[b.block].length)
         return nullptr;
     return blocks[b.block].data + b.offset;
 }
@@ -68,8 +69,7 @@ QWidget *FieldBinder::control(const FieldBinding &b) const
     return m_form->findChild<QWidget *>(QString::fromLatin1(b.control));
 }
 
-template <class Fn>
-void FieldBinder::forEachField(const QVector<Block> &blocks, Fn fn) const
+template <class Fn> void FieldBinder::forEachField(const QVector<Block> &blocks, Fn fn) const
 {
     for (int i = 0; i < m_count; ++i) {
         const FieldBinding &b = m_table[i];
@@ -204,8 +204,8 @@ QString FieldBinder::firstUnacceptableField() const
     for (int i = 0; i < m_count; ++i) {
         auto *e = qobject_cast<QLineEdit *>(control(m_table[i]));
         // A value shown as it was read is written back as it was read.
-        if (e && e->isVisibleTo(m_form) && !e->hasAcceptableInput()
-            && !(e->property(kLoadedRaw).isValid() && e->text() == e->property(kLoadedText).toString()))
+        if (e && e->isVisibleTo(m_form) && !e->hasAcceptableInput() &&
+            !(e->property(kLoadedRaw).isValid() && e->text() == e->property(kLoadedText).toString()))
             return rowLabelOf(e).trimmed();
     }
     return QString();
@@ -251,6 +251,7 @@ QString rowLabelOf(QWidget *control)
 {
     if (!control || !control->parentWidget())
         return QString();
-    const auto labels = control->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto labels =
+        control->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     return labels.isEmpty() ? control->objectName() : labels.first()->text();
 }

@@ -6,7 +6,7 @@
 // a float shown with one decimal keeps its stored value unless its text was
 // changed, and a stored combo index outside the list is kept as it was.
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QString>
 #include <QVector>
@@ -32,15 +32,18 @@ struct FieldBinding
 {
     const char *control; // object name of the control
     Bind kind;
-    int block;           // index into the form's block list
-    int offset;          // byte offset inside that block
-    int width = 4;       // bytes of the field (texts)
+    int block;     // index into the form's block list
+    int offset;    // byte offset inside that block
+    int width = 4; // bytes of the field (texts)
 };
 
 class FieldBinder
 {
 public:
-    FieldBinder(QWidget *form, const FieldBinding *table, int count) : m_form(form), m_table(table), m_count(count) {}
+    FieldBinder(QWidget *form, const FieldBinding *table, int count)
+        : m_form(form), m_table(table), m_count(count)
+    {
+    }
 
     void load(const QVector<Block> &blocks) const;
     void collect(const QVector<Block> &blocks) const;
@@ -54,8 +57,7 @@ public:
 
 private:
     QWidget *control(const FieldBinding &b) const;
-    template <class Fn>
-    void forEachField(const QVector<Block> &blocks, Fn fn) const;
+    template <class Fn> void forEachField(const QVector<Block> &blocks, Fn fn) const;
     QWidget *m_form;
     const FieldBinding *m_table;
     int m_count;

@@ -2,7 +2,7 @@
 // The instrument setup form: owner, language, clock, display, network,
 // RS-232 and device addresses (".INS").
 
-#include "setupformbase.h"
+#include "setup/setupformbase.h"
 
 namespace Ui {
 class InstrumentSetupForm;

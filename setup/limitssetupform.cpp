@@ -1,8 +1,8 @@
-#include "limitssetupform.h"
+#include "setup/limitssetupform.h"
 
 #include "ui_limitssetupform.h"
 
-#include "mydoublevalidator.h"
+#include "framework/mydoublevalidator.h"
 
 #include <QIntValidator>
 #include <cstddef>
@@ -10,8 +10,10 @@
 namespace {
 
 const SetupFormTexts kTexts = {
-    "LimitsSetupForm", "正在打开越限设置,请稍后......", "新建越限设置", "新建总设置 | 越限设置",
-    "越限设置",        "总设置 | 越限设置",             SaveLimits,
+    "LimitsSetupForm", "正在打开越限设置,请稍后......",
+    "新建越限设置",    "新建总设置 | 越限设置",
+    "越限设置",        "总设置 | 越限设置",
+    SaveLimits,
 };
 
 #define L(n, f) n - 1, int(offsetof(LimitsSetupBlock##n, f))
@@ -68,10 +70,10 @@ const FieldBinding kBindings[] = {
 
 // The preset of both fixed groups, in the order of the limit controls above
 // (line edits take the text, combo boxes the index).
-const char *const kPreset[] = {"7",  "7",  "95", "7",   "7",  "0.5", "0.5", "95", "0.2", "0.2", "4",  "95",
-                               "2",  "1",  "95", "1",   "0.8", "95", "0.8", "0",  "5",   "95",  "5",  "0",
-                               "4",  "95", "4",  "0",   "2",  "95",  "2",   "0",  "110", "2",   "10", "0",
-                               "90", "2",  "10", "10",  "2",  "10",  "5",   "120", "2"};
+const char *const kPreset[] = {"7",  "7",  "95", "7",  "7",   "0.5", "0.5", "95",  "0.2", "0.2", "4",  "95",
+                               "2",  "1",  "95", "1",  "0.8", "95",  "0.8", "0",   "5",   "95",  "5",  "0",
+                               "4",  "95", "4",  "0",  "2",   "95",  "2",   "0",   "110", "2",   "10", "0",
+                               "90", "2",  "10", "10", "2",   "10",  "5",   "120", "2"};
 static_assert(std::size(kPreset) == std::size(kBindings) - 1, "one preset value per limit control");
 
 } // namespace
@@ -107,7 +109,8 @@ void LimitsSetupForm::build()
 void LimitsSetupForm::afterValidators()
 {
     limitTypeChanged(0);
-    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LimitsSetupForm::limitTypeChanged);
+    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &LimitsSetupForm::limitTypeChanged);
 }
 
 FieldBinder LimitsSetupForm::binder() const

@@ -2,7 +2,7 @@
 // The limits setup form: steady-state limits, event thresholds and the limit
 // group that locks them to a preset (".LIM").
 
-#include "setupformbase.h"
+#include "setup/setupformbase.h"
 
 namespace Ui {
 class LimitsSetupForm;

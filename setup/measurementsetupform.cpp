@@ -1,8 +1,8 @@
-#include "measurementsetupform.h"
+#include "setup/measurementsetupform.h"
 
 #include "ui_measurementsetupform.h"
 
-#include "mydoublevalidator.h"
+#include "framework/mydoublevalidator.h"
 
 #include <QIntValidator>
 #include <QRegExpValidator>
@@ -11,8 +11,13 @@
 namespace {
 
 const SetupFormTexts kTexts = {
-    "MeasurementSetupForm",   "正在打开测量设置,请稍后......", "新建测量设置", "新建总设置 | 测量设置",
-    "测量设置",               "总设置 | 测量设置",             SaveMeasurement,
+    "MeasurementSetupForm",
+    "正在打开测量设置,请稍后......",
+    "新建测量设置",
+    "新建总设置 | 测量设置",
+    "测量设置",
+    "总设置 | 测量设置",
+    SaveMeasurement,
 };
 
 #define M1(f) 0, int(offsetof(MeasurementSetupBlock1, f))
@@ -54,7 +59,8 @@ MeasurementSetupForm::MeasurementSetupForm(QWidget *parent)
     finishNewForm();
 }
 
-MeasurementSetupForm::MeasurementSetupForm(FILE_INFO entry, QWidget *parent, bool totalPart, SharedSetupBlocks blocks)
+MeasurementSetupForm::MeasurementSetupForm(FILE_INFO entry, QWidget *parent, bool totalPart,
+                                           SharedSetupBlocks blocks)
     : SetupFormBase(parent, kTexts), ui(new Ui::MeasurementSetupForm)
 {
     build();
@@ -115,7 +121,8 @@ void MeasurementSetupForm::beforeCollect()
         b.nominalVoltage = kNominalVoltages[index];
     } else if (index == kOtherVoltage) {
         const QString text = ui->comboBox_2->currentText().trimmed();
-        if (m_loadedVoltageIndex == kOtherVoltage && text == FieldBinder::floatText(m_loadedVoltage, Bind::FloatExact)) {
+        if (m_loadedVoltageIndex == kOtherVoltage &&
+            text == FieldBinder::floatText(m_loadedVoltage, Bind::FloatExact)) {
             b.nominalVoltage = m_loadedVoltage;
         } else {
             bool ok = false;
@@ -134,25 +141,73 @@ QString MeasurementSetupForm::unacceptableOtherField() const
     const QComboBox *c = ui->comboBox_2;
     if (c->currentIndex() != kOtherVoltage || !c->lineEdit() || c->lineEdit()->hasAcceptableInput())
         return QString();
-    if (m_loadedVoltageIndex == kOtherVoltage
-        && c->currentText().trimmed() == FieldBinder::floatText(m_loadedVoltage, Bind::FloatExact))
+    if (m_loadedVoltageIndex == kOtherVoltage &&
+        c->currentText().trimmed() == FieldBinder::floatText(m_loadedVoltage, Bind::FloatExact))
         return QString();
     return rowLabelOf(ui->comboBox_2).trimmed();
 }
 
 void MeasurementSetupForm::hideUnusedControls()
 {
-    static const char *const hidden[] = {
-        "label_51", "widget_IEC61850", "widget_IsFilter", "widget_BitNumber", "widget_ASDUnumber", "widget_APPID",
-        "widget_SVID", "widget_OwnerMAC_Add", "widget_IsGetUnit", "widget_TargetMAC1_Add", "widget_TargetMAC2_Add",
-        "widget_TargetMAC3_Add", "widget_TargetMAC4_Add", "widget_TargetMAC5_Add", "widget_TargetMAC6_Add",
-        "widget_IAMAC", "widget_IAChannel", "widget_IBMAC", "widget_IBChannel", "widget_ICMAC", "widget_ICChannel",
-        "widget_INMAC", "widget_INChannel", "widget_UAMAC", "widget_UAChannel", "widget_UBMAC", "widget_UBChannel",
-        "widget_UCMAC", "widget_UCChannel", "widget_UNMAC", "widget_UNChannel", "widget_SynSingal", "label_42",
-        "widget_37", "widget_38", "widget_39", "widget_40", "widget_41", "widget_42", "label_16", "widget_12",
-        "widget_19", "widget_20", "widget_21", "widget_22", "widget_23", "widget_24", "widget_25", "widget_26",
-        "widget_27", "widget_28", "widget_29", "widget_30", "widget_31", "widget_32", "widget_33", "widget_34",
-        "widget_35", "widget_36"};
+    static const char *const hidden[] = {"label_51",
+                                         "widget_IEC61850",
+                                         "widget_IsFilter",
+                                         "widget_BitNumber",
+                                         "widget_ASDUnumber",
+                                         "widget_APPID",
+                                         "widget_SVID",
+                                         "widget_OwnerMAC_Add",
+                                         "widget_IsGetUnit",
+                                         "widget_TargetMAC1_Add",
+                                         "widget_TargetMAC2_Add",
+                                         "widget_TargetMAC3_Add",
+                                         "widget_TargetMAC4_Add",
+                                         "widget_TargetMAC5_Add",
+                                         "widget_TargetMAC6_Add",
+                                         "widget_IAMAC",
+                                         "widget_IAChannel",
+                                         "widget_IBMAC",
+                                         "widget_IBChannel",
+                                         "widget_ICMAC",
+                                         "widget_ICChannel",
+                                         "widget_INMAC",
+                                         "widget_INChannel",
+                                         "widget_UAMAC",
+                                         "widget_UAChannel",
+                                         "widget_UBMAC",
+                                         "widget_UBChannel",
+                                         "widget_UCMAC",
+                                         "widget_UCChannel",
+                                         "widget_UNMAC",
+                                         "widget_UNChannel",
+                                         "widget_SynSingal",
+                                         "label_42",
+                                         "widget_37",
+                                         "widget_38",
+                                         "widget_39",
+                                         "widget_40",
+                                         "widget_41",
+                                         "widget_42",
+                                         "label_16",
+                                         "widget_12",
+                                         "widget_19",
+                                         "widget_20",
+                                         "widget_21",
+                                         "widget_22",
+                                         "widget_23",
+                                         "widget_24",
+                                         "widget_25",
+                                         "widget_26",
+                                         "widget_27",
+                                         "widget_28",
+                                         "widget_29",
+                                         "widget_30",
+                                         "widget_31",
+                                         "widget_32",
+                                         "widget_33",
+                                         "widget_34",
+                                         "widget_35",
+                                         "widget_36"};
     for (const char *name : hidden)
         if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
             w->hide();
@@ -161,18 +216,33 @@ void MeasurementSetupForm::hideUnusedControls()
 
 void MeasurementSetupForm::installValidators()
 {
-    struct IntRule { QLineEdit *edit; int bottom, top; };
-    struct DoubleRule { QLineEdit *edit; double bottom, top; int decimals; };
+    struct IntRule
+    {
+        QLineEdit *edit;
+        int bottom, top;
+    };
+    struct DoubleRule
+    {
+        QLineEdit *edit;
+        double bottom, top;
+        int decimals;
+    };
     // The nominal current is shown with one decimal, so it takes a decimal validator.
     const DoubleRule doubles[] = {
-        {ui->lineEdit, 5, 3000, 1},          {ui->lineEdit_6, 1, 100000, 2},      {ui->lineEdit_7, 1, 100000, 2},
-        {ui->lineEdit_14, 0, 1, 2},          {ui->lineEdit_15, 1, 1000, 2},       {ui->lineEdit_17, 1, 1000, 2},
-        {ui->lineEdit_DSPTRatio, 0.000001, 999999, 6}, {ui->lineEdit_DSCTRatio, 0.000001, 999999, 6},
-        {ui->lineEdit_URange, 0.001, 100000, 3},       {ui->lineEdit_IRange, 0.001, 100000, 3},
+        {ui->lineEdit, 5, 3000, 1},
+        {ui->lineEdit_6, 1, 100000, 2},
+        {ui->lineEdit_7, 1, 100000, 2},
+        {ui->lineEdit_14, 0, 1, 2},
+        {ui->lineEdit_15, 1, 1000, 2},
+        {ui->lineEdit_17, 1, 1000, 2},
+        {ui->lineEdit_DSPTRatio, 0.000001, 999999, 6},
+        {ui->lineEdit_DSCTRatio, 0.000001, 999999, 6},
+        {ui->lineEdit_URange, 0.001, 100000, 3},
+        {ui->lineEdit_IRange, 0.001, 100000, 3},
     };
     const IntRule ints[] = {
-        {ui->lineEdit_9, 1, 1000000}, {ui->lineEdit_10, 1, 1000000}, {ui->lineEdit_11, 1, 99},
-        {ui->lineEdit_12, 1, 99},     {ui->lineEdit_16, 1, 1000},    {ui->lineEdit_18, 1, 1000},
+        {ui->lineEdit_9, 1, 1000000},    {ui->lineEdit_10, 1, 1000000},   {ui->lineEdit_11, 1, 99},
+        {ui->lineEdit_12, 1, 99},        {ui->lineEdit_16, 1, 1000},      {ui->lineEdit_18, 1, 1000},
         {ui->lineEdit_IAChannel, 0, 31}, {ui->lineEdit_IBChannel, 0, 31}, {ui->lineEdit_ICChannel, 0, 31},
         {ui->lineEdit_INChannel, 0, 31}, {ui->lineEdit_UAChannel, 0, 31}, {ui->lineEdit_UBChannel, 0, 31},
         {ui->lineEdit_UCChannel, 0, 31}, {ui->lineEdit_UNChannel, 0, 31},
@@ -181,8 +251,9 @@ void MeasurementSetupForm::installValidators()
         r.edit->setValidator(newDoubleValidator(r.bottom, r.top, r.decimals, this));
     for (const IntRule &r : ints)
         r.edit->setValidator(newIntValidator(r.bottom, r.top, this));
-    QLineEdit *const macs[] = {ui->lineEdit_OwnerMAC_Add, ui->lineEdit_TargetMAC1_Add, ui->lineEdit_TargetMAC2_Add,
-                               ui->lineEdit_TargetMAC3_Add, ui->lineEdit_TargetMAC4_Add, ui->lineEdit_TargetMAC5_Add,
+    QLineEdit *const macs[] = {ui->lineEdit_OwnerMAC_Add,   ui->lineEdit_TargetMAC1_Add,
+                               ui->lineEdit_TargetMAC2_Add, ui->lineEdit_TargetMAC3_Add,
+                               ui->lineEdit_TargetMAC4_Add, ui->lineEdit_TargetMAC5_Add,
                                ui->lineEdit_TargetMAC6_Add};
     for (QLineEdit *e : macs)
         e->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[a-fA-F0-9]+$")), this));

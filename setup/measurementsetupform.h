@@ -2,7 +2,7 @@
 // The measurement setup form: wiring, nominal values, PT and CT ratios,
 // the measured object's texts and the calculation periods (".MEA").
 
-#include "setupformbase.h"
+#include "setup/setupformbase.h"
 
 namespace Ui {
 class MeasurementSetupForm;
@@ -13,7 +13,8 @@ class MeasurementSetupForm : public SetupFormBase
     Q_OBJECT
 public:
     explicit MeasurementSetupForm(QWidget *parent);
-    MeasurementSetupForm(FILE_INFO entry, QWidget *parent, bool totalPart, SharedSetupBlocks blocks = nullptr);
+    MeasurementSetupForm(FILE_INFO entry, QWidget *parent, bool totalPart,
+                         SharedSetupBlocks blocks = nullptr);
     ~MeasurementSetupForm() override;
 
     Ui::MeasurementSetupForm *ui;

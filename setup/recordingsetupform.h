@@ -2,7 +2,7 @@
 // The recording setup form: trigger recording, steady-state logging and the
 // transient limit (".REC").
 
-#include "setupformbase.h"
+#include "setup/setupformbase.h"
 
 namespace Ui {
 class RecordingSetupForm;

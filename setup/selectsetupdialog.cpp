@@ -1,7 +1,7 @@
-#include "selectsetupdialog.h"
+#include "setup/selectsetupdialog.h"
 
-#include "filetable.h"
-#include "settings.h"
+#include "files/filetable.h"
+#include "framework/settings.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -37,7 +37,8 @@ SelectSetupDialog::SelectSetupDialog(QWidget *parent) : QDialog(parent)
 
     folderPath = parentPath();
     listFilesOfType(parentPath(), listModel, tableView, &files, 16);
-    connect(tableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &SelectSetupDialog::slot_sortByColumn);
+    connect(tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &SelectSetupDialog::slot_sortByColumn);
 }
 
 SelectSetupDialog::~SelectSetupDialog()

@@ -2,8 +2,8 @@
 // Lists the store's total setups; leaving the dialog hands the current row's
 // entry to the task form.
 
-#include "fileinfo.h"
-#include "listfile.h"
+#include "files/listfile.h"
+#include "store/fileinfo.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "setupblockset.h"
+#include "setup/setupblockset.h"
 
-#include "blockio.h"
+#include "store/blockio.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,7 +19,8 @@ QVector<Block> setupBlocksFor(SetupBlockSet &set, int kind)
     case SaveRecording:
         return {b(set.rec1), b(set.rec2)};
     case SaveTotal:
-        return setupBlocksFor(set, 0) + setupBlocksFor(set, 1) + setupBlocksFor(set, 2) + setupBlocksFor(set, 3);
+        return setupBlocksFor(set, 0) + setupBlocksFor(set, 1) + setupBlocksFor(set, 2) +
+               setupBlocksFor(set, 3);
     default:
         return {};
     }
@@ -37,12 +38,18 @@ int setupBytesFor(int kind)
 int saveKindOfFileKind(int fileKind)
 {
     switch (fileKind) {
-    case 2: return SaveTotal;
-    case 3: return SaveInstrument;
-    case 4: return SaveMeasurement;
-    case 5: return SaveLimits;
-    case 6: return SaveRecording;
-    default: return -1;
+    case 2:
+        return SaveTotal;
+    case 3:
+        return SaveInstrument;
+    case 4:
+        return SaveMeasurement;
+    case 5:
+        return SaveLimits;
+    case 6:
+        return SaveRecording;
+    default:
+        return -1;
     }
 }
 

@@ -3,14 +3,21 @@
 // four pages of one total setup, so that saving one file never writes the
 // blocks of another form.
 
-#include "fileinfo.h"
-#include "setupblocks.h"
+#include "store/fileinfo.h"
+#include "store/setupblocks.h"
 
 #include <QString>
 #include <QVector>
 #include <memory>
 
-enum SaveKind { SaveInstrument = 0, SaveMeasurement = 1, SaveLimits = 2, SaveRecording = 3, SaveTotal = 4, SaveTask = 5 };
+enum SaveKind {
+    SaveInstrument = 0,
+    SaveMeasurement = 1,
+    SaveLimits = 2,
+    SaveRecording = 3,
+    SaveTotal = 4,
+    SaveTask = 5
+};
 
 #pragma pack(push, 1)
 struct SetupBlockSet
@@ -35,7 +42,10 @@ static_assert(sizeof(SetupBlockSet) == 848, "a measurement's .SET holds 848 byte
 constexpr int kTotalSetupBytes = 804;
 
 using SharedSetupBlocks = std::shared_ptr<SetupBlockSet>;
-inline SharedSetupBlocks newSetupBlocks() { return std::make_shared<SetupBlockSet>(); }
+inline SharedSetupBlocks newSetupBlocks()
+{
+    return std::make_shared<SetupBlockSet>();
+}
 
 // The blocks that a save of `kind` writes, in file order (kinds 0 to 4).
 QVector<Block> setupBlocksFor(SetupBlockSet &set, int kind);

@@ -1,10 +1,10 @@
-#include "setupformbase.h"
+#include "setup/setupformbase.h"
 
-#include "savefiledialog.h"
-#include "statusmessage.h"
-#include "settings.h"
-#include "storepath.h"
-#include "uiprompt.h"
+#include "files/savefiledialog.h"
+#include "framework/settings.h"
+#include "framework/statusmessage.h"
+#include "framework/uiprompt.h"
+#include "store/storepath.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,7 +14,8 @@ SetupFormBase::SetupFormBase(QWidget *parent, const SetupFormTexts &texts, bool 
     : QWidget(parent), m_texts(texts), m_blocks(newSetupBlocks())
 {
     std::memset(&file, 0, sizeof file); // a new form shows no stored entry
-    showStatusMessage(parent, translateOpening ? trText(texts.opening) : QString::fromUtf8(texts.opening), 500);
+    showStatusMessage(parent, translateOpening ? trText(texts.opening) : QString::fromUtf8(texts.opening),
+                      500);
 }
 
 SetupFormBase::~SetupFormBase()
@@ -106,7 +107,8 @@ void SetupFormBase::loadSettings()
         const SetupLoad result = loadSetupFile(path, m_texts.saveKind, loaded);
         m_loadFailed = result != SetupLoad::Ok;
         if (m_loadFailed) {
-            UiPrompt::critical(this, QCoreApplication::translate("SetupForm", "提示"), setupLoadMessage(result, path));
+            UiPrompt::critical(this, QCoreApplication::translate("SetupForm", "提示"),
+                               setupLoadMessage(result, path));
             return; // never show stale values as if they were the file's
         }
         *m_blocks = loaded;

@@ -6,9 +6,9 @@
 // edits. Each form has its own blocks; the four pages of one total setup
 // share one set, so a total-setup save holds what all four pages show.
 
-#include "fieldbinding.h"
-#include "setupblockset.h"
-#include "subwindow.h"
+#include "framework/subwindow.h"
+#include "setup/fieldbinding.h"
+#include "setup/setupblockset.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -17,13 +17,13 @@ class SaveFileDialog;
 
 struct SetupFormTexts
 {
-    const char *context;       // translation context: the form's class name
-    const char *opening;       // status message while the form is built
+    const char *context; // translation context: the form's class name
+    const char *opening; // status message while the form is built
     const char *newTitle;
     const char *newPageTitle;
     const char *storedTitle;
     const char *storedPageTitle;
-    int saveKind;              // 0..3
+    int saveKind; // 0..3
 };
 
 class SetupFormBase : public QWidget, public SubWindow

@@ -1,16 +1,16 @@
-#include "taskform.h"
+#include "setup/taskform.h"
 
 #include "ui_taskform.h"
 
-#include "blockio.h"
-#include "fieldbinding.h"
-#include "savefiledialog.h"
-#include "selectsetupdialog.h"
-#include "statusmessage.h"
-#include "storepath.h"
-#include "settings.h"
-#include "textfield.h"
-#include "uiprompt.h"
+#include "files/savefiledialog.h"
+#include "framework/settings.h"
+#include "framework/statusmessage.h"
+#include "framework/uiprompt.h"
+#include "setup/fieldbinding.h"
+#include "setup/selectsetupdialog.h"
+#include "store/blockio.h"
+#include "store/storepath.h"
+#include "store/textfield.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -96,7 +96,8 @@ TaskForm::TaskForm(FILE_INFO entry, QWidget *parent) : QWidget(parent), ui(new U
     createDialogs();
     m_saveDialog->setTaskEntry(true, file);
     connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
-    connect(this, SIGNAL(emit_OpenTaskMeasureForm(int, FILE_INFO)), parent, SLOT(openingTaskMeasureFile(int, FILE_INFO)));
+    connect(this, SIGNAL(emit_OpenTaskMeasureForm(int, FILE_INFO)), parent,
+            SLOT(openingTaskMeasureFile(int, FILE_INFO)));
     connect(m_selectDialog, SIGNAL(emit_openFile_signals(FILE_INFO)), this, SLOT(setSetupFile(FILE_INFO)));
     setViewMode(true);
     loadSettings();
@@ -156,8 +157,9 @@ void TaskForm::loadSettings()
     const QString path = storeFilePath(storePath(), file, QStringLiteral("TSK"));
     TaskBlock loaded;
     std::memset(&loaded, 0, sizeof loaded);
-    const bool ok = !path.isEmpty() && QFileInfo(path).size() == qint64(sizeof loaded)
-                    && readFileBlock(path, reinterpret_cast<char *>(&loaded), 0, sizeof loaded) == qint64(sizeof loaded);
+    const bool ok =
+        !path.isEmpty() && QFileInfo(path).size() == qint64(sizeof loaded) &&
+        readFileBlock(path, reinterpret_cast<char *>(&loaded), 0, sizeof loaded) == qint64(sizeof loaded);
     if (!ok) {
         m_loadFailed = true;
         UiPrompt::critical(this, tr("提示"), tr("无法读取任务文件: %1").arg(QFileInfo(path).fileName()));
@@ -198,7 +200,8 @@ void TaskForm::collectTask()
     // found by it, so a re-save on another day would miss them.
     if (m_stored)
         return;
-    const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+    const QByteArray now =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
     std::memset(file.storedAt, 0, sizeof file.storedAt);
     std::memcpy(file.storedAt, now.constData(), qMin(now.size(), int(sizeof file.storedAt) - 1));
 }

@@ -3,10 +3,10 @@
 // setup the analyser is to use, interval, duration and the measurements of
 // the task (".TSK"). Opening a stored task also opens its measurements' views.
 
-#include "fieldbinding.h"
-#include "fileinfo.h"
-#include "setupblocks.h"
-#include "subwindow.h"
+#include "framework/subwindow.h"
+#include "setup/fieldbinding.h"
+#include "store/fileinfo.h"
+#include "store/setupblocks.h"
 
 #include <QWidget>
 

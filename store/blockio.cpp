@@ -1,4 +1,4 @@
-#include "blockio.h"
+#include "store/blockio.h"
 
 #include <QFile>
 

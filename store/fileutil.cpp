@@ -1,4 +1,4 @@
-#include "fileutil.h"
+#include "store/fileutil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,10 +11,9 @@
 #include <QTime>
 #include <QTimer>
 
-#include "storeskeleton.h"
+#include "resources/storeskeleton.h"
 
 #include <unzip.h>
-
 
 #include <cstring>
 #include <vector>
@@ -94,11 +93,13 @@ static bool copyTree(const QString &sourceFolder, const QString &targetFolder, b
         if (entry.isDir()) {
             if (entry.isSymLink())
                 continue; // never follow a link out of the tree
-            if (!copyTree(entry.filePath(), target.filePath(entry.fileName()), overwrite, oldBaseName, newBaseName))
+            if (!copyTree(entry.filePath(), target.filePath(entry.fileName()), overwrite, oldBaseName,
+                          newBaseName))
                 return false;
             continue;
         }
-        const QString name = oldBaseName.isEmpty() ? entry.fileName() : newBaseName + QLatin1Char('.') + entry.suffix();
+        const QString name =
+            oldBaseName.isEmpty() ? entry.fileName() : newBaseName + QLatin1Char('.') + entry.suffix();
         if (!copyFileReplace(entry.filePath(), target.filePath(name), overwrite))
             return false;
     }
@@ -186,8 +187,8 @@ int zipError(voidpf, voidpf stream)
 // Entry names are relative, "/"-separated and stay below the target.
 bool safeEntryName(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
         return false;
     const QStringList parts = name.split(QLatin1Char('/'));
     for (const QString &p : parts)
@@ -253,11 +254,12 @@ bool unzipToFolder(const QString &archivePath, const QString &targetFolder)
     bool ok = QDir().mkpath(targetFolder);
     const QString root = QFileInfo(targetFolder).canonicalFilePath();
     const QDir target(root);
-    for (int r = ok ? unzGoToFirstFile(zip) : UNZ_END_OF_LIST_OF_FILE; r == UNZ_OK; r = unzGoToNextFile(zip)) {
+    for (int r = ok ? unzGoToFirstFile(zip) : UNZ_END_OF_LIST_OF_FILE; r == UNZ_OK;
+         r = unzGoToNextFile(zip)) {
         char raw[1024];
         unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, raw, sizeof raw, nullptr, 0, nullptr, 0) != UNZ_OK
-            || info.size_filename >= sizeof raw) {
+        if (unzGetCurrentFileInfo64(zip, &info, raw, sizeof raw, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            info.size_filename >= sizeof raw) {
             ok = false;
             continue;
         }

@@ -1,7 +1,7 @@
-#include "layout.h"
+#include "store/layout.h"
 
-#include "blockio.h"
-#include "fileinfo.h"
+#include "store/blockio.h"
+#include "store/fileinfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,8 +115,14 @@ QString kindEnglishLabel(int kind)
     return k && k->englishLabel ? QString::fromUtf8(k->englishLabel) : QString();
 }
 
-CounterState counterState() { return g_state; }
-QString countersParent() { return g_parent; }
+CounterState counterState()
+{
+    return g_state;
+}
+QString countersParent()
+{
+    return g_parent;
+}
 
 QString normalisedParent(const QString &parent)
 {
@@ -163,10 +169,26 @@ void nextDay(char date[8])
     int year = digitsValue(date, 4), month = digitsValue(date + 4, 2), day = digitsValue(date + 6, 2);
     int last;
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: last = 31; break;
-    case 4: case 6: case 9: case 11: last = 30; break;
-    case 2: last = year % 4 == 0 ? 29 : 28; break;
-    default: return; // not a month: the date stays as it is
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        last = 31;
+        break;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        last = 30;
+        break;
+    case 2:
+        last = year % 4 == 0 ? 29 : 28;
+        break;
+    default:
+        return; // not a month: the date stays as it is
     }
     if (day < last) {
         ++day;
@@ -370,13 +392,20 @@ int eventSubFileIndex(FILE_INFO entry)
     if (!nul || nul == entry.storePath)
         return 0;
     switch (static_cast<const char *>(nul)[-1]) {
-    case '1': return 1;
-    case '3': return 2;
-    case '4': return 3;
-    case '5': return 4;
-    case '6': return 5;
-    case '7': return 6;
-    default: return 0;
+    case '1':
+        return 1;
+    case '3':
+        return 2;
+    case '4':
+        return 3;
+    case '5':
+        return 4;
+    case '6':
+        return 5;
+    case '7':
+        return 6;
+    default:
+        return 0;
     }
 }
 

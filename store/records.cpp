@@ -1,8 +1,8 @@
-#include "records.h"
+#include "store/records.h"
 
-#include "fileutil.h"
-#include "storefile.h"
-#include "storepath.h"
+#include "store/fileutil.h"
+#include "store/storefile.h"
+#include "store/storepath.h"
 
 #include <cstring>
 
@@ -31,8 +31,8 @@ bool RecordTimeStamp::isValid() const
     for (uint8_t f : fields)
         if (!isBcd(f))
             return false;
-    return QDate::isValid(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day))
-        && QTime::isValid(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds);
+    return QDate::isValid(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day)) &&
+           QTime::isValid(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds);
 }
 
 QDateTime RecordTimeStamp::dateTime() const
@@ -50,8 +50,8 @@ QString RecordTimeStamp::text(bool fullYear) const
     // Date and time formatted apart, so no time-zone rule can shift the text.
     const QDate d(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day));
     const QTime t(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds);
-    return d.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) + QLatin1Char(' ')
-        + t.toString(QStringLiteral("hh:mm:ss.zzz"));
+    return d.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) +
+           QLatin1Char(' ') + t.toString(QStringLiteral("hh:mm:ss.zzz"));
 }
 
 RecordTimeStamp recordTimeStampAt(const char *record, RecordKind kind)
@@ -68,7 +68,6 @@ int taskDataPart(int fileKind, RecordKind record)
             return int(p.part);
     return -1;
 }
-
 
 // The last three of the part number's eight digits: part 12 is "012".
 static QString partExtension(uint32_t part)
@@ -119,8 +118,8 @@ static int readSpan(StoreFile &file, uint64_t recordSize, int page, int perPage,
     return file.readAt(int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
 }
 
-int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize, int page,
-                   int perPage, uint64_t &fileBytes, uint64_t &pageBytes,
+int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize,
+                   int page, int perPage, uint64_t &fileBytes, uint64_t &pageBytes,
                    const std::function<char *(int)> &destination)
 {
     StoreFile file;
@@ -164,11 +163,11 @@ void restoreRecords(MeterErrorRecord *records, int count)
     }
 }
 
-#define TARN_RECORD_READER(function, Record)                                                                   \
-    int function(const QString &parent, const FILE_INFO &entry, QVector<Record> &records, int page, uint32_t part, \
-                 uint64_t &fileBytes, uint64_t &pageBytes)                                                     \
-    {                                                                                                          \
-        return readRecords(parent, entry, records, page, part, fileBytes, pageBytes);                          \
+#define TARN_RECORD_READER(function, Record)                                                                 \
+    int function(const QString &parent, const FILE_INFO &entry, QVector<Record> &records, int page,          \
+                 uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes)                                    \
+    {                                                                                                        \
+        return readRecords(parent, entry, records, page, part, fileBytes, pageBytes);                        \
     }
 TARN_RECORD_READER(readVahRecords, VahRecord)
 TARN_RECORD_READER(readWaveRecords, WaveRecord)
@@ -232,8 +231,8 @@ static int readEntryRecord(const QString &parent, const BlockList *list, uint32_
     return readRecordInto(file, list, index, keepCountersIfEmpty, fileBytes, recordBytes);
 }
 
-int readRecordAt(const QString &parent, const BlockList *list, uint32_t index, uint32_t part, uint64_t &fileBytes,
-                 uint64_t &recordBytes)
+int readRecordAt(const QString &parent, const BlockList *list, uint32_t index, uint32_t part,
+                 uint64_t &fileBytes, uint64_t &recordBytes)
 {
     return qMax(0, readEntryRecord(parent, list, index, partExtension(part), false, fileBytes, recordBytes));
 }

@@ -9,7 +9,7 @@
 // Reading is safe from any thread: every call opens its own file handle and
 // reads straight into the caller's memory, no shared buffer is involved.
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QDateTime>
 #include <QString>
@@ -50,9 +50,22 @@ uint32_t intToBcd(uint32_t value);
 bool isBcd(uint8_t value);
 
 enum class RecordKind : int {
-    Vah, Wave, Harmonic, Interharmonic, DipSwell, PowerEnergy, Unbalance,
-    Flicker1M, FlickerPst, FlickerPlt, PQSummary, Frequency, Trigger,
-    MeterError, DCCharger, CTRatio,
+    Vah,
+    Wave,
+    Harmonic,
+    Interharmonic,
+    DipSwell,
+    PowerEnergy,
+    Unbalance,
+    Flicker1M,
+    FlickerPst,
+    FlickerPlt,
+    PQSummary,
+    Frequency,
+    Trigger,
+    MeterError,
+    DCCharger,
+    CTRatio,
 };
 
 struct RecordKindInfo
@@ -95,20 +108,90 @@ constexpr const RecordKindInfo &recordKindInfo(RecordKind kind)
 constexpr uint64_t kReadAllByteLimit = uint64_t(1) << 30;
 
 #pragma pack(push, 1)
-struct VahRecord { uint8_t body[344]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::Vah; };
-struct WaveRecord { uint8_t body[308]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::Wave; };
-struct HarmonicRecord { uint8_t body[15044]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::Harmonic; };
-struct InterharmonicRecord { uint8_t body[5108]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::Interharmonic; };
-struct DipSwellRecord { uint8_t body[104]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::DipSwell; };
-struct PowerEnergyRecord { uint8_t body[800]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::PowerEnergy; };
-struct UnbalanceRecord { uint8_t body[524]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::Unbalance; };
-struct FlickerRecord1M { uint8_t body[20]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::Flicker1M; };
-struct FlickerRecordPst { uint8_t body[24]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::FlickerPst; };
-struct FlickerRecordPlt { uint8_t body[24]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::FlickerPlt; };
-struct PQSummaryRecord { uint8_t body[792]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::PQSummary; };
-struct FrequencyRecord { uint8_t body[20]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::Frequency; };
-struct TriggerRecord { uint8_t body[236]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::Trigger; };
-struct CTRatioRecord { uint8_t body[52]; RecordTimeStamp time; static constexpr RecordKind kind = RecordKind::CTRatio; };
+struct VahRecord
+{
+    uint8_t body[344];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::Vah;
+};
+struct WaveRecord
+{
+    uint8_t body[308];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::Wave;
+};
+struct HarmonicRecord
+{
+    uint8_t body[15044];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::Harmonic;
+};
+struct InterharmonicRecord
+{
+    uint8_t body[5108];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::Interharmonic;
+};
+struct DipSwellRecord
+{
+    uint8_t body[104];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::DipSwell;
+};
+struct PowerEnergyRecord
+{
+    uint8_t body[800];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::PowerEnergy;
+};
+struct UnbalanceRecord
+{
+    uint8_t body[524];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::Unbalance;
+};
+struct FlickerRecord1M
+{
+    uint8_t body[20];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::Flicker1M;
+};
+struct FlickerRecordPst
+{
+    uint8_t body[24];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::FlickerPst;
+};
+struct FlickerRecordPlt
+{
+    uint8_t body[24];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::FlickerPlt;
+};
+struct PQSummaryRecord
+{
+    uint8_t body[792];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::PQSummary;
+};
+struct FrequencyRecord
+{
+    uint8_t body[20];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::Frequency;
+};
+struct TriggerRecord
+{
+    uint8_t body[236];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::Trigger;
+};
+struct CTRatioRecord
+{
+    uint8_t body[52];
+    RecordTimeStamp time;
+    static constexpr RecordKind kind = RecordKind::CTRatio;
+};
 
 // On disk both float64 values have their 32-bit words exchanged; the reader
 // restores them, so in memory they are plain little-endian doubles.
@@ -136,10 +219,10 @@ struct DCChargerRecord
 static_assert(offsetof(MeterErrorRecord, value1) == 4196 && offsetof(MeterErrorRecord, block2) == 4212);
 static_assert(offsetof(DCChargerRecord, value1) == 188);
 
-template <class R>
-constexpr bool matchesKindTable()
+template <class R> constexpr bool matchesKindTable()
 {
-    return sizeof(R) == recordKindInfo(R::kind).size && offsetof(R, time) == recordKindInfo(R::kind).timeStampOffset;
+    return sizeof(R) == recordKindInfo(R::kind).size &&
+           offsetof(R, time) == recordKindInfo(R::kind).timeStampOffset;
 }
 static_assert(matchesKindTable<VahRecord>() && matchesKindTable<WaveRecord>());
 static_assert(matchesKindTable<HarmonicRecord>() && matchesKindTable<InterharmonicRecord>());
@@ -203,8 +286,8 @@ int readRecordPageFromPath(const QString &path, char *buffer, int page, int perP
 
 // The core of the typed readers: sizes the destination from the real file
 // size. `destination(count)` returns room for count records, or null.
-int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize, int page,
-                   int perPage, uint64_t &fileBytes, uint64_t &pageBytes,
+int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize,
+                   int page, int perPage, uint64_t &fileBytes, uint64_t &pageBytes,
                    const std::function<char *(int)> &destination);
 
 void restoreRecords(MeterErrorRecord *records, int count);
@@ -219,8 +302,9 @@ int readRecords(const QString &parent, const FILE_INFO &entry, QVector<R> &recor
                 uint64_t &fileBytes, uint64_t &pageBytes)
 {
     const RecordKindInfo &info = recordKindInfo(R::kind);
-    const int perPage = page < 0 ? int(qMin<uint64_t>(uint64_t(info.readAllCap), kReadAllByteLimit / info.size))
-                                 : info.perPage;
+    const int perPage = page < 0
+                            ? int(qMin<uint64_t>(uint64_t(info.readAllCap), kReadAllByteLimit / info.size))
+                            : info.perPage;
     const int old = records.size();
     const int n = readRecordSpan(parent, entry, part, info.size, page, perPage, fileBytes, pageBytes,
                                  [&](int count) -> char * {
@@ -240,30 +324,47 @@ int readRecords(const QString &parent, const FILE_INFO &entry, QVector<R> &recor
 }
 
 // The per-kind readers; each appends to its list.
-int readVahRecords(const QString &parent, const FILE_INFO &entry, QVector<VahRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readWaveRecords(const QString &parent, const FILE_INFO &entry, QVector<WaveRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readHarmonicRecords(const QString &parent, const FILE_INFO &entry, QVector<HarmonicRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readInterharmonicRecords(const QString &parent, const FILE_INFO &entry, QVector<InterharmonicRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readDipSwellRecords(const QString &parent, const FILE_INFO &entry, QVector<DipSwellRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readPowerEnergyRecords(const QString &parent, const FILE_INFO &entry, QVector<PowerEnergyRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readUnbalanceRecords(const QString &parent, const FILE_INFO &entry, QVector<UnbalanceRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readFlickerRecords1M(const QString &parent, const FILE_INFO &entry, QVector<FlickerRecord1M> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readFlickerRecordsPst(const QString &parent, const FILE_INFO &entry, QVector<FlickerRecordPst> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readFlickerRecordsPlt(const QString &parent, const FILE_INFO &entry, QVector<FlickerRecordPlt> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readPQSummaryRecords(const QString &parent, const FILE_INFO &entry, QVector<PQSummaryRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readFrequencyRecords(const QString &parent, const FILE_INFO &entry, QVector<FrequencyRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readTriggerRecords(const QString &parent, const FILE_INFO &entry, QVector<TriggerRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readMeterErrorRecords(const QString &parent, const FILE_INFO &entry, QVector<MeterErrorRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readDCChargerRecords(const QString &parent, const FILE_INFO &entry, QVector<DCChargerRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
-int readCTRatioRecords(const QString &parent, const FILE_INFO &entry, QVector<CTRatioRecord> &records, int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readVahRecords(const QString &parent, const FILE_INFO &entry, QVector<VahRecord> &records, int page,
+                   uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readWaveRecords(const QString &parent, const FILE_INFO &entry, QVector<WaveRecord> &records, int page,
+                    uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readHarmonicRecords(const QString &parent, const FILE_INFO &entry, QVector<HarmonicRecord> &records,
+                        int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readInterharmonicRecords(const QString &parent, const FILE_INFO &entry,
+                             QVector<InterharmonicRecord> &records, int page, uint32_t part,
+                             uint64_t &fileBytes, uint64_t &pageBytes);
+int readDipSwellRecords(const QString &parent, const FILE_INFO &entry, QVector<DipSwellRecord> &records,
+                        int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readPowerEnergyRecords(const QString &parent, const FILE_INFO &entry, QVector<PowerEnergyRecord> &records,
+                           int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readUnbalanceRecords(const QString &parent, const FILE_INFO &entry, QVector<UnbalanceRecord> &records,
+                         int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readFlickerRecords1M(const QString &parent, const FILE_INFO &entry, QVector<FlickerRecord1M> &records,
+                         int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readFlickerRecordsPst(const QString &parent, const FILE_INFO &entry, QVector<FlickerRecordPst> &records,
+                          int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readFlickerRecordsPlt(const QString &parent, const FILE_INFO &entry, QVector<FlickerRecordPlt> &records,
+                          int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readPQSummaryRecords(const QString &parent, const FILE_INFO &entry, QVector<PQSummaryRecord> &records,
+                         int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readFrequencyRecords(const QString &parent, const FILE_INFO &entry, QVector<FrequencyRecord> &records,
+                         int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readTriggerRecords(const QString &parent, const FILE_INFO &entry, QVector<TriggerRecord> &records,
+                       int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readMeterErrorRecords(const QString &parent, const FILE_INFO &entry, QVector<MeterErrorRecord> &records,
+                          int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readDCChargerRecords(const QString &parent, const FILE_INFO &entry, QVector<DCChargerRecord> &records,
+                         int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
+int readCTRatioRecords(const QString &parent, const FILE_INFO &entry, QVector<CTRatioRecord> &records,
+                       int page, uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
 
 // Reads record `index` of a data part and spreads its bytes over the list's
 // blocks in order. Uses the part's real size (not the entry's recorded size):
 // fileBytes := that size, recordBytes := the record size, once the file is
 // open. 1 when the whole record was read; 0 otherwise, with the blocks
 // zero-filled (a missing part or an index past the end included).
-int readRecordAt(const QString &parent, const BlockList *list, uint32_t index, uint32_t part, uint64_t &fileBytes,
-                 uint64_t &recordBytes);
+int readRecordAt(const QString &parent, const BlockList *list, uint32_t index, uint32_t part,
+                 uint64_t &fileBytes, uint64_t &recordBytes);
 // The same as a truth value; a missing or empty part leaves the counters as
 // they were.
 bool readRecordAtChecked(const QString &parent, const BlockList *list, uint32_t index, uint32_t part,

@@ -1,7 +1,6 @@
-#include "settingsfiles.h"
+#include "store/settingsfiles.h"
 
-#include "storefile.h"
-
+#include "store/storefile.h"
 
 #include <cstring>
 
@@ -68,7 +67,10 @@ BlockSequence recordingBlocks(SetupBlocks &b)
 BlockSequence totalSetupBlocks(SetupBlocks &b, bool withWaveformScale)
 {
     BlockSequence s;
-    s.append(instrumentBlocks(b)).append(measurementBlocks(b)).append(limitsBlocks(b)).append(recordingBlocks(b));
+    s.append(instrumentBlocks(b))
+        .append(measurementBlocks(b))
+        .append(limitsBlocks(b))
+        .append(recordingBlocks(b));
     if (withWaveformScale)
         s.add(b.waveformScale);
     return s;
@@ -84,12 +86,18 @@ BlockSequence taskBlocks(TaskBlock &task)
 BlockSequence settingsBlocksForKind(SetupBlocks &b, int kind)
 {
     switch (kind) {
-    case 2: return totalSetupBlocks(b, false);
-    case 3: return instrumentBlocks(b);
-    case 4: return measurementBlocks(b);
-    case 5: return limitsBlocks(b);
-    case 6: return recordingBlocks(b);
-    default: return BlockSequence();
+    case 2:
+        return totalSetupBlocks(b, false);
+    case 3:
+        return instrumentBlocks(b);
+    case 4:
+        return measurementBlocks(b);
+    case 5:
+        return limitsBlocks(b);
+    case 6:
+        return recordingBlocks(b);
+    default:
+        return BlockSequence();
     }
 }
 
@@ -115,8 +123,8 @@ void zeroBlocks(const BlockList &list)
 uint64_t requiredBytes(const BlockList &list)
 {
     const uint64_t total = listBytes(list);
-    if (total == kSetFileWithScaleSize && list.count > 0
-        && list.blocks[list.count - 1].length == sizeof(WaveformScaleBlock))
+    if (total == kSetFileWithScaleSize && list.count > 0 &&
+        list.blocks[list.count - 1].length == sizeof(WaveformScaleBlock))
         return kSetFileSize;
     return total;
 }

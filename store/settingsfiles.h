@@ -6,15 +6,15 @@
 // Readers open their own file handle and read straight into the caller's
 // blocks: they are safe from any thread as long as the blocks are the caller's.
 
-#include "fileinfo.h"
-#include "setupblocks.h"
+#include "store/fileinfo.h"
+#include "store/setupblocks.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 
-constexpr uint32_t kSetFileSize = 804;           // a ".SET" the PC writes (kind 2)
-constexpr uint32_t kSetFileWithScaleSize = 848;  // a ".SET" beside a measurement
+constexpr uint32_t kSetFileSize = 804;          // a ".SET" the PC writes (kind 2)
+constexpr uint32_t kSetFileWithScaleSize = 848; // a ".SET" beside a measurement
 constexpr uint32_t kTaskFileSize = 440;
 
 // Every settings block of a total setup, plus the waveform scale factors that
@@ -44,11 +44,7 @@ class BlockSequence
 public:
     static constexpr int kMaxBlocks = 13;
 
-    template <class T>
-    BlockSequence &add(T &block)
-    {
-        return addBytes(&block, uint32_t(sizeof(T)));
-    }
+    template <class T> BlockSequence &add(T &block) { return addBytes(&block, uint32_t(sizeof(T))); }
     BlockSequence &addBytes(void *data, uint32_t length);
     BlockSequence &append(const BlockSequence &other);
 

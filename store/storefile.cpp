@@ -1,7 +1,7 @@
-#include "storefile.h"
+#include "store/storefile.h"
 
-#include "fileinfo.h"
-#include "storepath.h"
+#include "store/fileinfo.h"
+#include "store/storepath.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "storelists.h"
+#include "store/storelists.h"
 
-#include "blockio.h"
-#include "layout.h"
-#include "storepath.h"
+#include "store/blockio.h"
+#include "store/layout.h"
+#include "store/storepath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +10,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -30,7 +30,6 @@ const CounterFile kCounterFiles[] = {
     {"CFG.SYS", cfgCounterTable, int(sizeof cfgCounterTable)},
     {"DATA.SYS", dataCounterTable, int(sizeof dataCounterTable)},
 };
-
 
 QString sysPath(const QString &parent, const char *name)
 {
@@ -86,10 +85,7 @@ QString typeDateListRelative(int kind, const char *dateTime)
 // storedAt as a bounded C string (the field may fill its width).
 struct DayText
 {
-    explicit DayText(const FILE_INFO &e)
-    {
-        std::memcpy(text, e.storedAt, sizeof e.storedAt);
-    }
+    explicit DayText(const FILE_INFO &e) { std::memcpy(text, e.storedAt, sizeof e.storedAt); }
     char text[sizeof(FILE_INFO::storedAt) + 1] = {};
 };
 
@@ -443,7 +439,8 @@ int readDateRangePage(const QString &parent, FILE_INFO *destination, const char 
                       int continueFlag)
 {
     QMutexLocker lock(&pageBufferLock());
-    return g_dateRange.read(parent, destination, QStringLiteral("MYDB/SYS/DATE/"), fromDay, toDay, continueFlag);
+    return g_dateRange.read(parent, destination, QStringLiteral("MYDB/SYS/DATE/"), fromDay, toDay,
+                            continueFlag);
 }
 
 int readPageFromPath(const QString &path, char *buffer, int page, int perPage, uint32_t size)
@@ -462,7 +459,8 @@ int readPageFromPath(const QString &path, char *buffer, int page, int perPage, u
     const int64_t wanted = std::min(pageBytes, fileSize - offset);
     int64_t got = 0;
     while (got < wanted) {
-        const int64_t n = readFileBlock(path, pageBuffer, offset + got, std::min<int64_t>(kPageBufferSize, wanted - got));
+        const int64_t n =
+            readFileBlock(path, pageBuffer, offset + got, std::min<int64_t>(kPageBufferSize, wanted - got));
         if (n <= 0)
             break;
         std::memcpy(buffer + got, pageBuffer, size_t(n));
@@ -479,11 +477,13 @@ QString entryListPath(const QString &parent, const FILE_INFO &entry, StoreList w
     case StoreList::Master:
         return slashEnded(parent) + masterListFile(entry.masterFile);
     case StoreList::Type:
-        return isStoredKind(entry.kind) ? slashEnded(parent) + typeListFile(entry.kind, entry.typeFolder) : QString();
+        return isStoredKind(entry.kind) ? slashEnded(parent) + typeListFile(entry.kind, entry.typeFolder)
+                                        : QString();
     case StoreList::Date:
         return slashEnded(parent) + dateListRelative(day.text);
     case StoreList::TypeDate:
-        return isStoredKind(entry.kind) ? slashEnded(parent) + typeDateListRelative(entry.kind, day.text) : QString();
+        return isStoredKind(entry.kind) ? slashEnded(parent) + typeDateListRelative(entry.kind, day.text)
+                                        : QString();
     }
     return QString();
 }
@@ -491,10 +491,14 @@ QString entryListPath(const QString &parent, const FILE_INFO &entry, StoreList w
 int entryListSlot(const FILE_INFO &entry, StoreList which)
 {
     switch (which) {
-    case StoreList::Master: return entry.masterSlot;
-    case StoreList::Type: return entry.typeSlot;
-    case StoreList::Date: return entry.dateSlot;
-    case StoreList::TypeDate: return entry.typeDateSlot;
+    case StoreList::Master:
+        return entry.masterSlot;
+    case StoreList::Type:
+        return entry.typeSlot;
+    case StoreList::Date:
+        return entry.dateSlot;
+    case StoreList::TypeDate:
+        return entry.typeDateSlot;
     }
     return -1;
 }
@@ -520,5 +524,7 @@ int writeEntryAt(const QString &path, int slot, const FILE_INFO &entry)
         return 0;
     QMutexLocker lock(&pageBufferLock());
     std::memcpy(pageBuffer, &entry, kFileInfoSize);
-    return writeFileBlock(path, pageBuffer, int64_t(slot) * kFileInfoSize, kFileInfoSize) == kFileInfoSize ? 1 : 0;
+    return writeFileBlock(path, pageBuffer, int64_t(slot) * kFileInfoSize, kFileInfoSize) == kFileInfoSize
+               ? 1
+               : 0;
 }

@@ -8,7 +8,7 @@
 // list writes and counter saves need the counters loaded from that store.
 // Every function holds pageBufferLock().
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QString>
 #include <cstdint>
@@ -41,17 +41,18 @@ bool gatherContent(const BlockList &list, const std::function<bool(int64_t)> &wr
 int readMasterListPage(const QString &parent, FILE_INFO *destination, int continueFlag);
 // Reads every TYPE list file of the kind, oldest first.
 int readTypeListPage(const QString &parent, FILE_INFO *destination, int kind, int continueFlag);
-int readTypeDateRangePage(const QString &parent, FILE_INFO *destination, uint32_t kind,
-                          const char *fromDay, const char *toDay, int continueFlag);
-int readDateRangePage(const QString &parent, FILE_INFO *destination, const char *fromDay,
-                      const char *toDay, int continueFlag);
+int readTypeDateRangePage(const QString &parent, FILE_INFO *destination, uint32_t kind, const char *fromDay,
+                          const char *toDay, int continueFlag);
+int readDateRangePage(const QString &parent, FILE_INFO *destination, const char *fromDay, const char *toDay,
+                      int continueFlag);
 // Whole records read (page x perPage records of `size` bytes into buffer;
 // what could not be read is zero-filled).
 int readPageFromPath(const QString &path, char *buffer, int page, int perPage, uint32_t size);
 
 // The four lists an entry lives in, for the writers of stored files.
 enum class StoreList { Master, Type, Date, TypeDate };
-constexpr StoreList kStoreLists[] = {StoreList::Master, StoreList::Type, StoreList::Date, StoreList::TypeDate};
+constexpr StoreList kStoreLists[] = {StoreList::Master, StoreList::Type, StoreList::Date,
+                                     StoreList::TypeDate};
 // Absolute path of the list file the entry records for `which`; empty when
 // the entry's kind has no such list.
 QString entryListPath(const QString &parent, const FILE_INFO &entry, StoreList which);

@@ -1,7 +1,7 @@
-#include "storepath.h"
+#include "store/storepath.h"
 
-#include "fileinfo.h"
-#include "textfield.h"
+#include "store/fileinfo.h"
+#include "store/textfield.h"
 
 #include <QDir>
 #include <QFileInfo>

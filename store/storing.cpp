@@ -1,11 +1,11 @@
-#include "storing.h"
+#include "store/storing.h"
 
-#include "blockio.h"
-#include "fileutil.h"
-#include "layout.h"
-#include "storelists.h"
-#include "storepath.h"
-#include "textfield.h"
+#include "store/blockio.h"
+#include "store/fileutil.h"
+#include "store/layout.h"
+#include "store/storelists.h"
+#include "store/storepath.h"
+#include "store/textfield.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,8 +87,9 @@ QString contentPath(const QString &parent, const FILE_INFO &entry)
 bool writeBlocksReplacing(const QString &path, const BlockList &list)
 {
     QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly)
-        && gatherContent(list, [&](int64_t bytes) { return out.write(pageBuffer, bytes) == bytes; }) && out.commit();
+    return out.open(QIODevice::WriteOnly) &&
+           gatherContent(list, [&](int64_t bytes) { return out.write(pageBuffer, bytes) == bytes; }) &&
+           out.commit();
 }
 
 // Base names (8 digits) already used in a kind folder.
@@ -111,8 +112,8 @@ bool registerAtSlots(const QString &parent, FILE_INFO &e, const CounterSnapshot 
     nextTypeListSlot(e.kind, e.typeSlot, e.typeFolder);
     char day[sizeof e.storedAt + 1] = {};
     std::memcpy(day, e.storedAt, sizeof e.storedAt);
-    if (e.masterSlot < 0 || e.typeSlot < 0 || !dateListSlot(parent, day, e.dateSlot, e.reserved396)
-        || !typeDateListSlot(parent, e.kind, day, e.typeDateSlot, e.reserved404)) {
+    if (e.masterSlot < 0 || e.typeSlot < 0 || !dateListSlot(parent, day, e.dateSlot, e.reserved396) ||
+        !typeDateListSlot(parent, e.kind, day, e.typeDateSlot, e.reserved404)) {
         before.restore();
         return false;
     }
@@ -173,7 +174,8 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
             QFile::remove(f);
     };
     if (task && hasStorePath(setupFile)) {
-        const QString source = storeFilePath(setupParentIn.isEmpty() ? parent : slashEnded(setupParentIn), *setupFile);
+        const QString source =
+            storeFilePath(setupParentIn.isEmpty() ? parent : slashEnded(setupParentIn), *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
         if (source.isEmpty() || sibling.isEmpty() || !copyFileReplace(source, sibling, true)) {
             removeCreated();
@@ -192,8 +194,8 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
 
 struct SlotWrites
 {
-    int matched = 0;  // lists whose slot holds the entry
-    int failed = 0;   // of those, writes that failed
+    int matched = 0; // lists whose slot holds the entry
+    int failed = 0;  // of those, writes that failed
 };
 
 // Writes the entry at each of its four slots that holds it (same storePath).
@@ -284,12 +286,14 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
     return storeNew(parent, list, true, setupFile);
 }
 
-int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const QString &setupParent)
+int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
+                 const QString &setupParent)
 {
     return storeNew(parent, list, true, setupFile, setupParent);
 }
 
-int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified)
+int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
+                        const char *modified)
 {
     return overwriteStoredFile(parent, list, setupFile, modified, QString());
 }
@@ -310,8 +314,8 @@ int registerStoredEntry(const QString &parentIn, FILE_INFO *entry)
     return 1;
 }
 
-int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile, const char *modified,
-                        const QString &setupParent)
+int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile,
+                        const char *modified, const QString &setupParent)
 {
     if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
         return 0;
@@ -330,7 +334,8 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     // Only a task has a chosen setup file beside it; for a total setup (".SET")
     // the sibling would be the content just written.
     if (e.kind == 1 && hasStorePath(setupFile)) {
-        const QString source = storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile);
+        const QString source =
+            storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
         result = !source.isEmpty() && !sibling.isEmpty() && copyFileReplace(source, sibling, true);
     }

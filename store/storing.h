@@ -8,7 +8,7 @@
 // store never holds an entry without its content, and an existing content is
 // never replaced by a new file. Results: 1 done, 0 failed or refused.
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QString>
 
@@ -23,7 +23,8 @@ int storeNewFile(const QString &parent, BlockList *list);
 int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile);
 // The same with the setup file taken from the store under `setupParent`
 // (the store it was chosen in; empty: the task's own store).
-int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const QString &setupParent);
+int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
+                 const QString &setupParent);
 // Registers an entry whose files are already in place (storePath names them,
 // though a recording may have only its parts; storedAt picks the day lists):
 // draws its four slots from the counters loaded from this store (load them
@@ -36,9 +37,10 @@ int registerStoredEntry(const QString &parent, FILE_INFO *entry);
 // entry (origin 2) or one whose slots do not hold it. For a task with a setup
 // file its copy replaces the ".SET" sibling; without one the sibling is left
 // as it is. Other kinds take no setup file.
-int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified);
-int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile, const char *modified,
-                        const QString &setupParent);
+int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
+                        const char *modified);
+int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
+                        const char *modified, const QString &setupParent);
 // Name, remark, origin 3 and modified; written where the entry's slots hold it.
 int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,
                        const char *modified);

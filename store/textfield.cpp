@@ -1,4 +1,4 @@
-#include "textfield.h"
+#include "store/textfield.h"
 
 #include <QByteArray>
 #include <QTextCodec>

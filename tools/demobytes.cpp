@@ -1,4 +1,4 @@
-#include "demobytes.h"
+#include "tools/demobytes.h"
 
 #include <QTextCodec>
 #include <cstring>

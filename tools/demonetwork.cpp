@@ -1,4 +1,4 @@
-#include "demonetwork.h"
+#include "tools/demonetwork.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -84,8 +84,8 @@ double Network::noise(int channel, double t, double period) const
 double Network::load(double t) const
 {
     const double h = std::fmod((m_startSecond + t) / 3600.0, 24.0);
-    const double l = 0.32 + 0.33 * bump(h, 10.5, 2.6) + 0.5 * bump(h, 19.5, 2.0)
-        + 0.2 * bump(h, 14.5, 3.0) + 0.04 * noise(1, t, 900);
+    const double l = 0.32 + 0.33 * bump(h, 10.5, 2.6) + 0.5 * bump(h, 19.5, 2.0) + 0.2 * bump(h, 14.5, 3.0) +
+                     0.04 * noise(1, t, 900);
     return std::clamp(l, 0.25, 1.0);
 }
 
@@ -94,9 +94,9 @@ double Network::voltage(int phase, double t) const
     if (phase == PhaseN)
         return (0.6 + 0.9 * load(t)) * (m_un / 220.0) * (1 + 0.1 * noise(20, t, 60));
     const double h = std::fmod((m_startSecond + t) / 3600.0, 24.0);
-    const double rel = 1 + 0.012 * std::cos(2 * M_PI * (h - 4) / 24) - 0.035 * (load(t) - 0.5)
-        + kPhaseVoltageOffset[phase] + 0.002 * noise(10 + phase, t, 40)
-        + 0.0006 * noise(14 + phase, t, 2);
+    const double rel = 1 + 0.012 * std::cos(2 * M_PI * (h - 4) / 24) - 0.035 * (load(t) - 0.5) +
+                       kPhaseVoltageOffset[phase] + 0.002 * noise(10 + phase, t, 40) +
+                       0.0006 * noise(14 + phase, t, 2);
     return m_un * rel;
 }
 
@@ -143,8 +143,8 @@ double Network::powerFactor(int phase, double t) const
 {
     if (phase == PhaseN)
         return 1.0;
-    return std::clamp(0.86 + 0.08 * load(t) + kPhasePfOffset[phase] + 0.01 * noise(40 + phase, t, 300),
-                      0.5, 0.995);
+    return std::clamp(0.86 + 0.08 * load(t) + kPhasePfOffset[phase] + 0.01 * noise(40 + phase, t, 300), 0.5,
+                      0.995);
 }
 
 double Network::phi(int phase, double t) const
@@ -154,8 +154,8 @@ double Network::phi(int phase, double t) const
 
 double Network::frequency(double t) const
 {
-    double f = 50 + 0.025 * std::sin(2 * M_PI * t / 1800) + 0.012 * noise(50, t, 60)
-        + 0.003 * noise(51, t, 1);
+    double f =
+        50 + 0.025 * std::sin(2 * M_PI * t / 1800) + 0.012 * noise(50, t, 60) + 0.003 * noise(51, t, 1);
     for (const Disturbance &d : m_disturbances)
         if (d.kind == DisturbanceKind::FrequencyExcursion && t >= d.start && t < d.start + d.duration)
             f -= d.level * std::sin(M_PI * (t - d.start) / d.duration);
@@ -174,7 +174,8 @@ double Network::uHarmonicPercent(int phase, int h, double t) const
     const double l = load(t);
     // Phase C feeds most of the rectifier load: its THD crosses 5 % at the evening peak.
     const double weight = (phase == PhaseC ? 1.45 : phase == PhaseB ? 1.05 : 1.0) * (0.5 + 0.9 * l * l);
-    static constexpr double kLow[] = {0, 100, 0.15, 1.1, 0.1, 2.5, 0.06, 1.3, 0.05, 0.45, 0.04, 0.7, 0.03, 0.5};
+    static constexpr double kLow[] = {0,   100,  0.15, 1.1,  0.1, 2.5,  0.06,
+                                      1.3, 0.05, 0.45, 0.04, 0.7, 0.03, 0.5};
     const double base = h < 14 ? kLow[h] : (h % 2 ? 6.0 / h : 0.3 / h);
     return base * weight;
 }

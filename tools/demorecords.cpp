@@ -1,6 +1,6 @@
-#include "demorecords.h"
+#include "tools/demorecords.h"
 
-#include "demosettings.h"
+#include "tools/demosettings.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -42,20 +42,33 @@ int16_t clampSample(double counts)
 int wiringFamily(int code)
 {
     switch (code) {
-    case 0: case 1: case 4: case 6: return 4;
-    case 2: case 3: case 5: return 2;
-    default: return code;
+    case 0:
+    case 1:
+    case 4:
+    case 6:
+        return 4;
+    case 2:
+    case 3:
+    case 5:
+        return 2;
+    default:
+        return code;
     }
 }
 
 QVector<int> storedPhases(int wiringCode)
 {
     switch (wiringFamily(wiringCode)) {
-    case 4: return {PhaseA, PhaseB, PhaseC};
-    case 9: return {PhaseA, PhaseB, PhaseN};
-    case 7: return {PhaseA, PhaseN};
-    case 8: return {PhaseA};
-    default: return {PhaseA, PhaseB, PhaseC, PhaseN};
+    case 4:
+        return {PhaseA, PhaseB, PhaseC};
+    case 9:
+        return {PhaseA, PhaseB, PhaseN};
+    case 7:
+        return {PhaseA, PhaseN};
+    case 8:
+        return {PhaseA};
+    default:
+        return {PhaseA, PhaseB, PhaseC, PhaseN};
     }
 }
 
@@ -69,8 +82,8 @@ QVector<QPair<int, bool>> waveformChannels(int wiringCode)
 }
 
 RecordMaker::RecordMaker(const Network &net, int wiringCode, const QDateTime &start, double uScale)
-    : m_net(net), m_code(wiringCode), m_family(wiringFamily(wiringCode)),
-      m_phases(storedPhases(wiringCode)), m_start(start), m_uScale(uScale)
+    : m_net(net), m_code(wiringCode), m_family(wiringFamily(wiringCode)), m_phases(storedPhases(wiringCode)),
+      m_start(start), m_uScale(uScale)
 {
 }
 
@@ -312,7 +325,9 @@ Record RecordMaker::powerEnergy(double t0, double t1, EnergyCounters &e) const
     for (int b = 0; b < kStats; ++b) {
         const double w = b == 0 ? 1.0 : b == 1 ? 0.5 : 0.0;
         for (int p = 0; p < 4; ++p) {
-            const auto at = [&](const double *now, const double *was) { return was[p] + w * (now[p] - was[p]); };
+            const auto at = [&](const double *now, const double *was) {
+                return was[p] + w * (now[p] - was[p]);
+            };
             const int base = kBlock[b] + 4 * p;
             r.f32(base + 164, at(e.wh, before.wh))
                 .f32(base + 180, at(e.whFund, before.whFund))
@@ -531,8 +546,12 @@ Record RecordMaker::trigger(const Disturbance &d) const
                 .f32(base + 32 + 4 * p, m_net.uThd(p, t) * thdSpread)
                 .f32(base + 48 + 4 * p, m_net.iThd(p, t) * thdSpread);
         }
-        r.f32(base + 64, vneg * (b == 1 ? 0.7 : b == 2 ? 0.2 : 1.0))
-            .f32(base + 68, vzero * (b == 1 ? 0.7 : b == 2 ? 0.2 : 1.0))
+        r.f32(base + 64, vneg * (b == 1   ? 0.7
+                                 : b == 2 ? 0.2
+                                          : 1.0))
+            .f32(base + 68, vzero * (b == 1   ? 0.7
+                                     : b == 2 ? 0.2
+                                              : 1.0))
             .f32(base + 72, f.of(b));
     }
     return r.stamp(236, timeAt(t));
@@ -562,11 +581,23 @@ Record RecordMaker::dcCharger(double t, double energyKWh) const
     const double fee = energyKWh * 1.2, feeC = ec * 1.2;
     const auto err = [](double c, double m) { return m != 0 ? (c - m) / m * 100 : 0.0; };
     Record r(kDCChargerSize);
-    r.f32(0, um).f32(4, im).f32(8, um * im / 1000).f32(12, energyKWh).f32(20, fee)
-        .f32(24, uc).f32(28, ic).f32(36, ec).f32(44, feeC)
-        .f32(48, err(uc, um)).f32(52, err(ic, im)).f32(60, err(ec, energyKWh))
-        .f32(64, err(uc * ic, um * im)).f32(68, err(feeC, fee))
-        .i32(72, int32_t(energyKWh * 600)).f32(76, 600).i32(80, int32_t(energyKWh * 1000))
+    r.f32(0, um)
+        .f32(4, im)
+        .f32(8, um * im / 1000)
+        .f32(12, energyKWh)
+        .f32(20, fee)
+        .f32(24, uc)
+        .f32(28, ic)
+        .f32(36, ec)
+        .f32(44, feeC)
+        .f32(48, err(uc, um))
+        .f32(52, err(ic, im))
+        .f32(60, err(ec, energyKWh))
+        .f32(64, err(uc * ic, um * im))
+        .f32(68, err(feeC, fee))
+        .i32(72, int32_t(energyKWh * 600))
+        .f32(76, 600)
+        .i32(80, int32_t(energyKWh * 1000))
         .gbk(88, QStringLiteral("1号直流充电桩"), 30)
         .gbk(118, QStringLiteral("开发区充电站A区"), 30)
         .gbk(148, QStringLiteral("ZC-2024-0012"), 32)
@@ -587,7 +618,8 @@ Record RecordMaker::meterError(double t) const
         for (int s = 0; s < 256; ++s) {
             const double ts = t + s / (50.0 * 128);
             r.i16(100 + 512 * kChannel[p] + 2 * s, clampSample(sample(p, false, ts) / kVoltageSampleScale));
-            r.i16(100 + 512 * (kChannel[p] + 1) + 2 * s, clampSample(sample(p, true, ts) / kCurrentSampleScale));
+            r.i16(100 + 512 * (kChannel[p] + 1) + 2 * s,
+                  clampSample(sample(p, true, ts) / kCurrentSampleScale));
         }
         if (p == PhaseN)
             continue;
@@ -625,11 +657,12 @@ double RecordMaker::sample(int phase, bool isCurrent, double t) const
     v *= isCurrent ? m_net.currentFactor(phase, t) : m_net.voltageFactor(phase, t);
     if (!isCurrent) {
         for (const Disturbance &d : m_net.disturbances()) {
-            if (d.kind != DisturbanceKind::Transient || !d.affects(phase) || t < d.start || t > d.start + 0.004)
+            if (d.kind != DisturbanceKind::Transient || !d.affects(phase) || t < d.start ||
+                t > d.start + 0.004)
                 continue;
             const double x = t - d.start;
-            v += (d.level - 1) * kSqrt2 * m_net.voltage(phase, t) * std::exp(-x / 0.0006)
-                * std::cos(2 * M_PI * 3000 * x);
+            v += (d.level - 1) * kSqrt2 * m_net.voltage(phase, t) * std::exp(-x / 0.0006) *
+                 std::cos(2 * M_PI * 3000 * x);
         }
     }
     return v;
@@ -642,7 +675,8 @@ Record RecordMaker::waveform(double t) const
     for (int c = 0; c < channels.size(); ++c) {
         const double scale = channels[c].second ? kCurrentSampleScale : kVoltageSampleScale;
         for (int s = 0; s < 256; ++s)
-            r.i16(512 * c + 2 * s, clampSample(sample(channels[c].first, channels[c].second, t + s / 6400.0) / scale));
+            r.i16(512 * c + 2 * s,
+                  clampSample(sample(channels[c].first, channels[c].second, t + s / 6400.0) / scale));
     }
     return r;
 }
@@ -653,7 +687,8 @@ Record RecordMaker::eventWaveform(double t) const
     Record r(2048 * channels.size());
     for (int c = 0; c < channels.size(); ++c)
         for (int s = 0; s < 1024; ++s)
-            r.i16(2048 * c + 2 * s, clampSample(sample(channels[c].first, channels[c].second, t + s / 6400.0)));
+            r.i16(2048 * c + 2 * s,
+                  clampSample(sample(channels[c].first, channels[c].second, t + s / 6400.0)));
     return r;
 }
 
@@ -666,12 +701,23 @@ QVector<EventItem> RecordMaker::events(const Disturbance &d) const
     }
     int first = 0;
     switch (d.kind) {
-    case DisturbanceKind::Dip: first = 0; break;
-    case DisturbanceKind::Interruption: first = 3; break;
-    case DisturbanceKind::Swell: first = 6; break;
-    case DisturbanceKind::Inrush: first = 9; break;
-    case DisturbanceKind::Transient: first = 28; break;
-    default: break;
+    case DisturbanceKind::Dip:
+        first = 0;
+        break;
+    case DisturbanceKind::Interruption:
+        first = 3;
+        break;
+    case DisturbanceKind::Swell:
+        first = 6;
+        break;
+    case DisturbanceKind::Inrush:
+        first = 9;
+        break;
+    case DisturbanceKind::Transient:
+        first = 28;
+        break;
+    default:
+        break;
     }
     // The phases of one disturbance are seen a few milliseconds apart.
     for (int p = 0; p < 3; ++p)

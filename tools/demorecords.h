@@ -2,8 +2,8 @@
 // Record images of every measurement kind, filled from the network model at
 // the byte offsets of the analyser's layouts.
 
-#include "demobytes.h"
-#include "demonetwork.h"
+#include "tools/demobytes.h"
+#include "tools/demonetwork.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -12,11 +12,25 @@ namespace demo {
 
 // Record sizes on disk.
 enum RecordSize {
-    kVahSize = 352, kWaveSize = 316, kHarmonicSize = 15052, kInterharmonicSize = 5116,
-    kDipSwellSize = 112, kPowerEnergySize = 808, kUnbalanceSize = 532, kFlicker1MSize = 28,
-    kFlickerPstSize = 32, kFlickerPltSize = 32, kPQSummarySize = 800, kFrequencySize = 28,
-    kTriggerSize = 244, kMeterErrorSize = 4340, kDCChargerSize = 196, kCTRatioSize = 60,
-    kEventBlockSize = 32852, kMeasureEventSize = 32920, kScreenshotSize = 614400,
+    kVahSize = 352,
+    kWaveSize = 316,
+    kHarmonicSize = 15052,
+    kInterharmonicSize = 5116,
+    kDipSwellSize = 112,
+    kPowerEnergySize = 808,
+    kUnbalanceSize = 532,
+    kFlicker1MSize = 28,
+    kFlickerPstSize = 32,
+    kFlickerPltSize = 32,
+    kPQSummarySize = 800,
+    kFrequencySize = 28,
+    kTriggerSize = 244,
+    kMeterErrorSize = 4340,
+    kDCChargerSize = 196,
+    kCTRatioSize = 60,
+    kEventBlockSize = 32852,
+    kMeasureEventSize = 32920,
+    kScreenshotSize = 614400,
 };
 
 int wiringFamily(int code);

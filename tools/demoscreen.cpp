@@ -1,4 +1,4 @@
-#include "demoscreen.h"
+#include "tools/demoscreen.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-const QColor kPhaseColour[4] = {QColor(255, 220, 0), QColor(0, 210, 0), QColor(255, 40, 40), QColor(200, 200, 200)};
+const QColor kPhaseColour[4] = {QColor(255, 220, 0), QColor(0, 210, 0), QColor(255, 40, 40),
+                                QColor(200, 200, 200)};
 const char *const kPhaseName[4] = {"a", "b", "c", "n"};
 
 // Text needs the font database of a GUI application; without one the
@@ -63,14 +64,18 @@ void drawReadings(QPainter &p, const RecordMaker &m, double t)
         if (!text)
             continue;
         p.setPen(kPhaseColour[ph]);
-        p.drawText(40, y + 20, QStringLiteral("U%1  %2 V").arg(QLatin1String(kPhaseName[ph])).arg(u, 0, 'f', 2));
-        p.drawText(40, y + 46, QStringLiteral("I%1  %2 A").arg(QLatin1String(kPhaseName[ph])).arg(i, 0, 'f', 2));
+        p.drawText(40, y + 20,
+                   QStringLiteral("U%1  %2 V").arg(QLatin1String(kPhaseName[ph])).arg(u, 0, 'f', 2));
+        p.drawText(40, y + 46,
+                   QStringLiteral("I%1  %2 A").arg(QLatin1String(kPhaseName[ph])).arg(i, 0, 'f', 2));
     }
     if (text) {
         p.setPen(Qt::white);
         p.drawText(40, 350, QStringLiteral("f  %1 Hz").arg(net.frequency(t), 0, 'f', 3));
-        p.drawText(40, 385, QStringLiteral("PF %1   THDu %2 %").arg(net.powerFactor(PhaseA, t), 0, 'f', 3)
-                               .arg(net.uThd(PhaseA, t), 0, 'f', 2));
+        p.drawText(40, 385,
+                   QStringLiteral("PF %1   THDu %2 %")
+                       .arg(net.powerFactor(PhaseA, t), 0, 'f', 3)
+                       .arg(net.uThd(PhaseA, t), 0, 'f', 2));
         p.drawText(40, 420, QStringLiteral("Pst %1").arg(net.pst(PhaseA, t), 0, 'f', 3));
     }
 }
@@ -81,7 +86,8 @@ void drawHarmonicBars(QPainter &p, const RecordMaker &m, double t)
     const QRect plot(50, 60, 570, 360);
     p.setPen(QColor(90, 90, 110));
     for (int g = 0; g <= 5; ++g)
-        p.drawLine(plot.left(), plot.bottom() - g * plot.height() / 5, plot.right(), plot.bottom() - g * plot.height() / 5);
+        p.drawLine(plot.left(), plot.bottom() - g * plot.height() / 5, plot.right(),
+                   plot.bottom() - g * plot.height() / 5);
     const double u1 = net.uOrder(PhaseA, 1, t);
     const double full = 4.0; // percent at the top of the scale
     const int bars = 25;
@@ -89,7 +95,8 @@ void drawHarmonicBars(QPainter &p, const RecordMaker &m, double t)
     for (int h = 2; h <= bars; ++h) {
         const double pct = 100 * net.uOrder(PhaseA, h, t) / u1;
         const int hgt = int(plot.height() * std::min(pct / full, 1.0));
-        p.fillRect(plot.left() + (h - 1) * w + 2, plot.bottom() - hgt, w - 4, hgt, h % 2 ? kPhaseColour[0] : QColor(0, 170, 255));
+        p.fillRect(plot.left() + (h - 1) * w + 2, plot.bottom() - hgt, w - 4, hgt,
+                   h % 2 ? kPhaseColour[0] : QColor(0, 170, 255));
     }
     if (!canDrawText())
         return;
@@ -98,12 +105,15 @@ void drawHarmonicBars(QPainter &p, const RecordMaker &m, double t)
     p.setFont(f);
     p.setPen(Qt::white);
     for (int g = 0; g <= 5; ++g)
-        p.drawText(10, plot.bottom() - g * plot.height() / 5 + 4, QStringLiteral("%1%").arg(g * full / 5, 0, 'f', 1));
+        p.drawText(10, plot.bottom() - g * plot.height() / 5 + 4,
+                   QStringLiteral("%1%").arg(g * full / 5, 0, 'f', 1));
     for (int h = 2; h <= bars; h += 2)
         p.drawText(plot.left() + (h - 1) * w, plot.bottom() + 16, QString::number(h));
     f.setPixelSize(16);
     p.setFont(f);
-    p.drawText(60, 84, QStringLiteral("Ua THD %1 %   H1 %2 V").arg(net.uThd(PhaseA, t), 0, 'f', 2).arg(u1, 0, 'f', 1));
+    p.drawText(
+        60, 84,
+        QStringLiteral("Ua THD %1 %   H1 %2 V").arg(net.uThd(PhaseA, t), 0, 'f', 2).arg(u1, 0, 'f', 1));
 }
 
 void drawWaveforms(QPainter &p, const RecordMaker &m, double t)
@@ -117,7 +127,8 @@ void drawWaveforms(QPainter &p, const RecordMaker &m, double t)
         QPainterPath path;
         for (int x = 0; x <= plot.width(); ++x) {
             const double ts = t + 0.04 * x / plot.width(); // two cycles
-            const QPointF pt(plot.left() + x, plot.center().y() - m.sample(ph, false, ts) / full * plot.height() / 2);
+            const QPointF pt(plot.left() + x,
+                             plot.center().y() - m.sample(ph, false, ts) / full * plot.height() / 2);
             if (x == 0)
                 path.moveTo(pt);
             else
@@ -126,7 +137,8 @@ void drawWaveforms(QPainter &p, const RecordMaker &m, double t)
         p.setPen(QPen(kPhaseColour[ph], 2));
         p.drawPath(path);
         if (canDrawText())
-            p.drawText(plot.right() - 150 + 50 * ph, plot.top() + 16, QStringLiteral("U%1").arg(QLatin1String(kPhaseName[ph])));
+            p.drawText(plot.right() - 150 + 50 * ph, plot.top() + 16,
+                       QStringLiteral("U%1").arg(QLatin1String(kPhaseName[ph])));
     }
 }
 
@@ -136,12 +148,19 @@ QImage renderScreen(Screen screen, const RecordMaker &maker, double t)
 {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter p(&image);
-    static const QString kTitles[] = {QStringLiteral("电压 电流 频率"), QStringLiteral("谐波 Ua"), QStringLiteral("波形")};
+    static const QString kTitles[] = {QStringLiteral("电压 电流 频率"), QStringLiteral("谐波 Ua"),
+                                      QStringLiteral("波形")};
     drawFrame(p, kTitles[int(screen)], maker.timeAt(t), maker.network().nominalVoltage());
     switch (screen) {
-    case Screen::Readings: drawReadings(p, maker, t); break;
-    case Screen::HarmonicBars: drawHarmonicBars(p, maker, t); break;
-    case Screen::Waveforms: drawWaveforms(p, maker, t); break;
+    case Screen::Readings:
+        drawReadings(p, maker, t);
+        break;
+    case Screen::HarmonicBars:
+        drawHarmonicBars(p, maker, t);
+        break;
+    case Screen::Waveforms:
+        drawWaveforms(p, maker, t);
+        break;
     }
     return image;
 }

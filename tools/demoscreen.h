@@ -2,7 +2,7 @@
 // Synthetic instrument screens for screenshot files: 640 x 480 pixels,
 // RGB565, rows top first, each pixel a little-endian u16.
 
-#include "demorecords.h"
+#include "tools/demorecords.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "demosettings.h"
+#include "tools/demosettings.h"
 
-#include "demobytes.h"
+#include "tools/demobytes.h"
 
 #include <initializer_list>
 
@@ -14,8 +14,14 @@ struct Word
     bool integer;
     double value;
 };
-constexpr Word I(double v) { return {true, v}; }
-constexpr Word F(double v) { return {false, v}; }
+constexpr Word I(double v)
+{
+    return {true, v};
+}
+constexpr Word F(double v)
+{
+    return {false, v};
+}
 
 QByteArray words(std::initializer_list<Word> list)
 {
@@ -51,12 +57,13 @@ QByteArray instrumentSettings(const SettingsSpec &s)
 {
     Record b1(104), b2(104), b3(24);
     b1.gbk(4, QStringLiteral("演示用户"), 52)
-        .i32(56, 0)   // language
-        .i32(60, 0)   // date format
-        .i32(64, 24)  // GMT+08:00
+        .i32(56, 0)  // language
+        .i32(60, 0)  // date format
+        .i32(64, 24) // GMT+08:00
         .text(68, s.clock.toString(QStringLiteral("yyyy-MM-dd")).toLatin1(), 11)
         .text(79, s.clock.toString(QStringLiteral("hh:mm:ss")).toLatin1(), 9);
-    b2.i32(4, 50).i32(8, 600)
+    b2.i32(4, 50)
+        .i32(8, 600)
         .text(12, "192.168.1.65", 16)
         .text(28, "255.255.255.0", 16)
         .text(44, "192.168.1.4", 16)
@@ -87,18 +94,18 @@ QByteArray measurementSettings(const SettingsSpec &s)
 QByteArray limitsSettings()
 {
     // The "GB" limit group.
-    return words({I(0), I(0), F(7), F(7), F(95), F(7), F(7), F(0.5), F(0.5), F(95), F(0.2), F(0.2)})
-        + words({I(0), F(4), F(95), F(2), F(1), F(95), F(1), F(0.8), F(95), F(0.8), I(0)})
-        + words({I(0), F(5), F(95), F(5), I(0), F(4), F(95), F(4), I(0), F(2), F(95), F(2)})
-        + words({I(0), I(0), F(110), F(2), I(10), I(0), F(90), F(2), I(10), F(10), F(2), I(10)})
-        + words({I(0), I(5), F(120), F(2)});
+    return words({I(0), I(0), F(7), F(7), F(95), F(7), F(7), F(0.5), F(0.5), F(95), F(0.2), F(0.2)}) +
+           words({I(0), F(4), F(95), F(2), F(1), F(95), F(1), F(0.8), F(95), F(0.8), I(0)}) +
+           words({I(0), F(5), F(95), F(5), I(0), F(4), F(95), F(4), I(0), F(2), F(95), F(2)}) +
+           words({I(0), I(0), F(110), F(2), I(10), I(0), F(90), F(2), I(10), F(10), F(2), I(10)}) +
+           words({I(0), I(5), F(120), F(2)});
 }
 
 QByteArray recordingSettings(const SettingsSpec &s)
 {
     // Voltage steps trigger a recording; the other triggers are off (1 = no).
-    return words({I(0), I(2), I(20), I(0), I(5), I(1), I(5), I(1), I(3), I(1), I(2), I(1), I(5), I(1)})
-        + words({I(0), I(10), I(1), F(50.5), I(0), F(49.5), I(0), I(s.intervalCode), I(400)});
+    return words({I(0), I(2), I(20), I(0), I(5), I(1), I(5), I(1), I(3), I(1), I(2), I(1), I(5), I(1)}) +
+           words({I(0), I(10), I(1), F(50.5), I(0), F(49.5), I(0), I(s.intervalCode), I(400)});
 }
 
 QByteArray waveformScaleBlock()
@@ -111,8 +118,7 @@ QByteArray waveformScaleBlock()
 
 QByteArray totalSetup(const SettingsSpec &s, bool withScaleBlock)
 {
-    QByteArray b = instrumentSettings(s) + measurementSettings(s) + limitsSettings()
-        + recordingSettings(s);
+    QByteArray b = instrumentSettings(s) + measurementSettings(s) + limitsSettings() + recordingSettings(s);
     return withScaleBlock ? b + waveformScaleBlock() : b;
 }
 

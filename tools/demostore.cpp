@@ -1,10 +1,10 @@
-#include "demostore.h"
+#include "tools/demostore.h"
 
-#include "demobytes.h"
-#include "demorecords.h"
-#include "demoscreen.h"
-#include "demosettings.h"
-#include "demostorewriter.h"
+#include "tools/demobytes.h"
+#include "tools/demorecords.h"
+#include "tools/demoscreen.h"
+#include "tools/demosettings.h"
+#include "tools/demostorewriter.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -20,10 +20,17 @@ namespace demo {
 
 namespace {
 
-const char *const kWiringNames[11] = {
-    "三相四线Y型无中性线", "三相三线制-二原件法", "三相四线制", "三相四线制-L2/B相无电压", "三相三线制",
-    "三相三角形带中心抽头高压相脚", "开口三角形带两个变压绕组", "单相带中性线", "单相带两相电压,无中性线",
-    "分相", "逆变器效率"};
+const char *const kWiringNames[11] = {"三相四线Y型无中性线",
+                                      "三相三线制-二原件法",
+                                      "三相四线制",
+                                      "三相四线制-L2/B相无电压",
+                                      "三相三线制",
+                                      "三相三角形带中心抽头高压相脚",
+                                      "开口三角形带两个变压绕组",
+                                      "单相带中性线",
+                                      "单相带两相电压,无中性线",
+                                      "分相",
+                                      "逆变器效率"};
 
 // The PT of a 57.7 V measurement: 10 kV / 100 V.
 constexpr double kPtRatio57V = 100.0;
@@ -38,10 +45,10 @@ struct Planned
     QString name;
     QString remark;
     QDateTime storedAt;
-    QStringList entryExtensions;   // one catalogue entry per extension
-    int wiringCode = -1;           // the ".SET" sibling's wiring code; -1: none
+    QStringList entryExtensions;                    // one catalogue entry per extension
+    int wiringCode = -1;                            // the ".SET" sibling's wiring code; -1: none
     std::function<bool(const QString &base)> write; // base: absolute path without extension
-    QByteArray hostilePath;        // registered as it is; nothing is written
+    QByteArray hostilePath;                         // registered as it is; nothing is written
     uint32_t number = 0;
 };
 
@@ -59,7 +66,10 @@ private:
     // Records of consecutive intervals of `step` seconds from t0 to t1 (at least one).
     static bool series(const QString &path, double t0, double t1, double step, const Make &make);
     static bool records(const QString &path, const QVector<Record> &list);
-    QString part(const QString &base, int n) const { return base + '.' + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+    QString part(const QString &base, int n) const
+    {
+        return base + '.' + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    }
     QDateTime at(double t) const { return m_maker->timeAt(std::floor(t)); }
     QString stampName(const QString &prefix, double t) const { return prefix + '-' + at(t).toString("MMdd"); }
     QString remark(const QString &what, int wiringCode) const;
@@ -74,8 +84,8 @@ private:
     bool writeMeasureEventParts(const QString &base, int first, double t0, double t1) const;
 
     // Appends a file of one catalogue entry under the kind's extension.
-    Planned &add(int kind, const QString &name, const QString &remark, const QDateTime &storedAt, int wiringCode,
-                 std::function<bool(const QString &)> write);
+    Planned &add(int kind, const QString &name, const QString &remark, const QDateTime &storedAt,
+                 int wiringCode, std::function<bool(const QString &)> write);
     void planSettings();
     void planMeasurements();
     void planEvents();
@@ -120,7 +130,8 @@ SettingsSpec Generator::settingsFor(int wiringCode) const
 
 QString Generator::remark(const QString &what, int wiringCode) const
 {
-    return QStringLiteral("演示数据 %1 %2 %3V 50Hz").arg(what, QString::fromUtf8(kWiringNames[wiringCode]))
+    return QStringLiteral("演示数据 %1 %2 %3V 50Hz")
+        .arg(what, QString::fromUtf8(kWiringNames[wiringCode]))
         .arg(m_o.nominalVoltage);
 }
 
@@ -162,29 +173,33 @@ QVector<Record> Generator::flagged(double t0, double t1, double step, const Flag
 QVector<Record> Generator::flaggedSummaries(double t0, double t1) const
 {
     const RecordMaker *m = m_maker.get();
-    return flagged(t0, t1, 600, [m](double a, double z) { return m->flags(a, z).summary & kSummaryFlagMask; },
-                   [m](double a, double z) { return m->pqSummary(a, z, true); });
+    return flagged(
+        t0, t1, 600, [m](double a, double z) { return m->flags(a, z).summary & kSummaryFlagMask; },
+        [m](double a, double z) { return m->pqSummary(a, z, true); });
 }
 
 QVector<Record> Generator::flaggedPst(double t0, double t1) const
 {
     const RecordMaker *m = m_maker.get();
-    return flagged(t0, t1, 600, [m](double a, double z) { return m->flags(a, z).pst & 0x3Fu; },
-                   [m](double a, double z) { return m->flickerPst(a, z); });
+    return flagged(
+        t0, t1, 600, [m](double a, double z) { return m->flags(a, z).pst & 0x3Fu; },
+        [m](double a, double z) { return m->flickerPst(a, z); });
 }
 
 QVector<Record> Generator::flaggedPlt(double t0, double t1) const
 {
     const RecordMaker *m = m_maker.get();
-    return flagged(t0, t1, 7200, [m](double a, double z) { return m->flickerPlt(a, z).data().at(12) & 0x3F; },
-                   [m](double a, double z) { return m->flickerPlt(a, z); });
+    return flagged(
+        t0, t1, 7200, [m](double a, double z) { return m->flickerPlt(a, z).data().at(12) & 0x3F; },
+        [m](double a, double z) { return m->flickerPlt(a, z); });
 }
 
 QVector<Record> Generator::flaggedFrequency(double t0, double t1) const
 {
     const RecordMaker *m = m_maker.get();
-    return flagged(t0, t1, 60, [m](double a, double z) { return m->flags(a, z).frequency & 0x3u; },
-                   [m](double a, double z) { return m->frequency(a, z); });
+    return flagged(
+        t0, t1, 60, [m](double a, double z) { return m->flags(a, z).frequency & 0x3u; },
+        [m](double a, double z) { return m->frequency(a, z); });
 }
 
 // The first `size` bytes of each record.
@@ -207,13 +222,14 @@ bool Generator::writeMeasureEventParts(const QString &base, int first, double t0
         if (d.start < t0 || d.start >= t1)
             continue;
         Record r(kMeasureEventSize);
-        r.bytes(0, m_maker->eventBlock(m_maker->events(d), 300).data()).text(kEventBlockSize, m_eventPaths[i], 60);
+        r.bytes(0, m_maker->eventBlock(m_maker->events(d), 300).data())
+            .text(kEventBlockSize, m_eventPaths[i], 60);
         events.append(r);
     }
-    return records(part(base, first), events) && records(part(base, first + 1), flaggedPst(t0, t1))
-        && records(part(base, first + 2), flaggedPlt(t0, t1))
-        && records(part(base, first + 3), flaggedSummaries(t0, t1))
-        && records(part(base, first + 4), flaggedFrequency(t0, t1));
+    return records(part(base, first), events) && records(part(base, first + 1), flaggedPst(t0, t1)) &&
+           records(part(base, first + 2), flaggedPlt(t0, t1)) &&
+           records(part(base, first + 3), flaggedSummaries(t0, t1)) &&
+           records(part(base, first + 4), flaggedFrequency(t0, t1));
 }
 
 Planned &Generator::add(int kind, const QString &name, const QString &remark, const QDateTime &storedAt,
@@ -235,10 +251,15 @@ void Generator::planSettings()
 {
     const QDateTime when = at(0).addSecs(-3600);
     const SettingsSpec s = settingsFor(m_o.wiringCode);
-    struct Item { int kind; const char *name; QByteArray content; };
+    struct Item
+    {
+        int kind;
+        const char *name;
+        QByteArray content;
+    };
     const Item items[] = {
         {3, "DEMO-INS", instrumentSettings(s)}, {4, "DEMO-MEA", measurementSettings(s)},
-        {5, "DEMO-LIM", limitsSettings()}, {6, "DEMO-REC", recordingSettings(s)},
+        {5, "DEMO-LIM", limitsSettings()},      {6, "DEMO-REC", recordingSettings(s)},
         {2, "DEMO-SET", totalSetup(s, false)},
     };
     for (const Item &it : items) {
@@ -272,57 +293,86 @@ void Generator::planMeasurements()
             out.append(trigger ? m->trigger(x) : m->dipSwell(x));
         return out;
     };
-    struct Item { int kind; QString what; std::function<bool(const QString &)> write; };
+    struct Item
+    {
+        int kind;
+        QString what;
+        std::function<bool(const QString &)> write;
+    };
     const std::vector<Item> items = {
-        {7, QStringLiteral("电压电流频率"), [=](const QString &b) {
+        {7, QStringLiteral("电压电流频率"),
+         [=](const QString &b) {
              return series(part(b, 0), 0, vahEnd, step, [m](double t0, double t1) { return m->vah(t0, t1); });
          }},
-        {8, QStringLiteral("骤升骤降"), [=](const QString &b) { return records(part(b, 0), eventRecords(dips, false)); }},
-        {9, QStringLiteral("谐波"), [=](const QString &b) {
+        {8, QStringLiteral("骤升骤降"),
+         [=](const QString &b) { return records(part(b, 0), eventRecords(dips, false)); }},
+        {9, QStringLiteral("谐波"),
+         [=](const QString &b) {
              return series(part(b, 0), 0, d, 600, [m](double t0, double t1) { return m->harmonic(t0, t1); });
          }},
-        {10, QStringLiteral("间谐波"), [=](const QString &b) {
-             return series(part(b, 0), 0, d, 600, [m](double t0, double t1) { return m->interharmonic(t0, t1); });
+        {10, QStringLiteral("间谐波"),
+         [=](const QString &b) {
+             return series(part(b, 0), 0, d, 600,
+                           [m](double t0, double t1) { return m->interharmonic(t0, t1); });
          }},
-        {11, QStringLiteral("功率和电能"), [=](const QString &b) {
+        {11, QStringLiteral("功率和电能"),
+         [=](const QString &b) {
              auto energy = std::make_shared<EnergyCounters>();
-             return series(part(b, 0), 0, d, 60, [m, energy](double t0, double t1) { return m->powerEnergy(t0, t1, *energy); });
+             return series(part(b, 0), 0, d, 60,
+                           [m, energy](double t0, double t1) { return m->powerEnergy(t0, t1, *energy); });
          }},
-        {12, QStringLiteral("不平衡"), [=](const QString &b) {
+        {12, QStringLiteral("不平衡"),
+         [=](const QString &b) {
              return series(part(b, 0), 0, d, 60, [m](double t0, double t1) { return m->unbalance(t0, t1); });
          }},
-        {13, QStringLiteral("闪变"), [=](const QString &b) {
-             return series(part(b, 0), 0, d, 60, [m](double t0, double t1) { return m->flicker1M(t0, t1); })
-                 && series(part(b, 1), 0, d, 600, [m](double t0, double t1) { return m->flickerPst(t0, t1); })
-                 && series(part(b, 2), 0, d, 7200, [m](double t0, double t1) { return m->flickerPlt(t0, t1); })
-                 && records(part(b, 4), eventRecords(dips, false));
+        {13, QStringLiteral("闪变"),
+         [=](const QString &b) {
+             return series(part(b, 0), 0, d, 60,
+                           [m](double t0, double t1) { return m->flicker1M(t0, t1); }) &&
+                    series(part(b, 1), 0, d, 600,
+                           [m](double t0, double t1) { return m->flickerPst(t0, t1); }) &&
+                    series(part(b, 2), 0, d, 7200,
+                           [m](double t0, double t1) { return m->flickerPlt(t0, t1); }) &&
+                    records(part(b, 4), eventRecords(dips, false));
          }},
-        {14, QStringLiteral("浪涌电流"), [=](const QString &b) { return records(part(b, 0), eventRecords(inrush, false)); }},
-        {15, QStringLiteral("电能质量"), [=](const QString &b) {
-             return series(part(b, 0), 0, d, 600, [m](double t0, double t1) { return m->pqSummary(t0, t1); })
-                 && series(part(b, 1), 0, d, 60, [m](double t0, double t1) { return m->flicker1M(t0, t1); })
-                 && series(part(b, 2), 0, d, 600, [m](double t0, double t1) { return m->flickerPst(t0, t1); })
-                 && series(part(b, 3), 0, d, 7200, [m](double t0, double t1) { return m->flickerPlt(t0, t1); })
-                 && series(part(b, 4), 0, d, 60, [m](double t0, double t1) { return m->frequency(t0, t1); })
-                 && records(part(b, 5), eventRecords(dips, false))
-                 && writeMeasureEventParts(b, 6, 0, d)
-                 && records(part(b, 11), {m->eventBlock(dips.isEmpty() ? QVector<EventItem>() : m->events(dips.first()), 300)});
+        {14, QStringLiteral("浪涌电流"),
+         [=](const QString &b) { return records(part(b, 0), eventRecords(inrush, false)); }},
+        {15, QStringLiteral("电能质量"),
+         [=](const QString &b) {
+             return series(part(b, 0), 0, d, 600,
+                           [m](double t0, double t1) { return m->pqSummary(t0, t1); }) &&
+                    series(part(b, 1), 0, d, 60,
+                           [m](double t0, double t1) { return m->flicker1M(t0, t1); }) &&
+                    series(part(b, 2), 0, d, 600,
+                           [m](double t0, double t1) { return m->flickerPst(t0, t1); }) &&
+                    series(part(b, 3), 0, d, 7200,
+                           [m](double t0, double t1) { return m->flickerPlt(t0, t1); }) &&
+                    series(part(b, 4), 0, d, 60,
+                           [m](double t0, double t1) { return m->frequency(t0, t1); }) &&
+                    records(part(b, 5), eventRecords(dips, false)) && writeMeasureEventParts(b, 6, 0, d) &&
+                    records(part(b, 11),
+                            {m->eventBlock(dips.isEmpty() ? QVector<EventItem>() : m->events(dips.first()),
+                                           300)});
          }},
-        {16, QStringLiteral("瞬变"), [=](const QString &b) { return records(part(b, 0), eventRecords(transients, false)); }},
-        {17, QStringLiteral("触发录波"), [=](const QString &b) { return records(part(b, 0), eventRecords(triggers, true)); }},
-        {18, QStringLiteral("自动录波"), [=](const QString &b) {
-             return series(part(b, 0), 0, d, 600, [m](double t0, double t1) { return m->wave(t0, t1); })
-                 && series(part(b, 2), 0, d, 600, [m](double t0, double) { return m->waveform(t0); });
+        {16, QStringLiteral("瞬变"),
+         [=](const QString &b) { return records(part(b, 0), eventRecords(transients, false)); }},
+        {17, QStringLiteral("触发录波"),
+         [=](const QString &b) { return records(part(b, 0), eventRecords(triggers, true)); }},
+        {18, QStringLiteral("自动录波"),
+         [=](const QString &b) {
+             return series(part(b, 0), 0, d, 600, [m](double t0, double t1) { return m->wave(t0, t1); }) &&
+                    series(part(b, 2), 0, d, 600, [m](double t0, double) { return m->waveform(t0); });
          }},
     };
     for (const Item &it : items) {
-        add(it.kind, stampName(kindExtension(it.kind), 0), remark(it.what, code), at(0), code,
-            it.write);
+        add(it.kind, stampName(kindExtension(it.kind), 0), remark(it.what, code), at(0), code, it.write);
     }
     for (int i = 0; i < 3; ++i) {
         const double t = d * (0.25 + 0.25 * i);
         add(22, stampName("SCR", t) + '-' + QString::number(i + 1), QStringLiteral("演示截屏"), at(t), code,
-            [=](const QString &b) { return writeWholeFile(part(b, 0), toRgb565(renderScreen(Screen(i), *m, t))); });
+            [=](const QString &b) {
+                return writeWholeFile(part(b, 0), toRgb565(renderScreen(Screen(i), *m, t)));
+            });
     }
 }
 
@@ -336,15 +386,21 @@ void Generator::planEvents()
         const int day = int((secondOfDay + x.start) / 86400);
         const bool firstOfDay = day != lastDay;
         lastDay = day;
-        const double d0 = std::max(0.0, day * 86400.0 - secondOfDay), d1 = std::min(d, d0 + 86400.0 - (d0 > 0 ? 0 : secondOfDay));
+        const double d0 = std::max(0.0, day * 86400.0 - secondOfDay),
+                     d1 = std::min(d, d0 + 86400.0 - (d0 > 0 ? 0 : secondOfDay));
         m_eventDisturbances.append(x);
         m_eventPlanIndex.append(int(m_planned.size()));
-        Planned &p = add(24, stampName("EVN", x.start) + '-' + QString::number(m_eventDisturbances.size() % 100),
-                         QStringLiteral("演示事件"), at(x.start), m_o.wiringCode, nullptr);
+        Planned &p =
+            add(24, stampName("EVN", x.start) + '-' + QString::number(m_eventDisturbances.size() % 100),
+                QStringLiteral("演示事件"), at(x.start), m_o.wiringCode, nullptr);
         // Catalogue entries name their part: 1 for every recording, 3 to 7 once a day.
         p.entryExtensions = QStringList{"001"};
         if (firstOfDay)
-            p.entryExtensions << "003" << "004" << "005" << "006" << "007";
+            p.entryExtensions << "003"
+                              << "004"
+                              << "005"
+                              << "006"
+                              << "007";
         p.write = [=](const QString &b) {
             const QVector<EventItem> items = m->events(x);
             QVector<Record> waves;
@@ -355,10 +411,10 @@ void Generator::planEvents()
                 QVector<Record> dips;
                 for (const Disturbance &y : disturbancesIn(d0, d1, true))
                     dips.append(m->dipSwell(y));
-                ok = records(part(b, 3), bodies(flaggedSummaries(d0, d1), 792)) && records(part(b, 4), dips)
-                    && records(part(b, 5), bodies(flaggedPst(d0, d1), 24))
-                    && records(part(b, 6), bodies(flaggedPlt(d0, d1), 24))
-                    && records(part(b, 7), bodies(flaggedFrequency(d0, d1), 20));
+                ok = records(part(b, 3), bodies(flaggedSummaries(d0, d1), 792)) &&
+                     records(part(b, 4), dips) && records(part(b, 5), bodies(flaggedPst(d0, d1), 24)) &&
+                     records(part(b, 6), bodies(flaggedPlt(d0, d1), 24)) &&
+                     records(part(b, 7), bodies(flaggedFrequency(d0, d1), 20));
             }
             return ok;
         };
@@ -369,39 +425,42 @@ void Generator::planTask()
 {
     const RecordMaker *m = m_maker.get();
     const double len = std::min(3600.0, double(m_o.durationSeconds));
-    const double t0 = std::clamp(std::floor((m_o.durationSeconds * 0.402 - 1200) / 60) * 60, 0.0, m_o.durationSeconds - len);
+    const double t0 = std::clamp(std::floor((m_o.durationSeconds * 0.402 - 1200) / 60) * 60, 0.0,
+                                 m_o.durationSeconds - len);
     const double t1 = t0 + len;
     const SettingsSpec s = settingsFor(m_o.wiringCode);
     TaskSpec task;
     // VAH, dips and swells, harmonics, interharmonics, power, unbalance, flicker, power quality, waves.
-    task.measureFlags = 1u << 0 | 1u << 1 | 1u << 2 | 1u << 3 | 1u << 4 | 1u << 5 | 1u << 7 | 1u << 8 | 1u << 11;
+    task.measureFlags =
+        1u << 0 | 1u << 1 | 1u << 2 | 1u << 3 | 1u << 4 | 1u << 5 | 1u << 7 | 1u << 8 | 1u << 11;
     task.name = QStringLiteral("演示任务");
     task.remark = QStringLiteral("配变低压侧一小时电能质量测试");
     task.taskId = "T" + at(t0).toString("yyyyMMdd") + "-01";
     task.plannedDate = at(t0).date();
     task.setupName = "DEMO-SET";
     const auto dips = disturbancesIn(t0, t1, true);
-    add(1, "TASK-" + at(t0).toString("MMdd"), task.remark, at(t0), -1,
-        [=](const QString &b) {
+    add(1, "TASK-" + at(t0).toString("MMdd"), task.remark, at(t0), -1, [=](const QString &b) {
         QVector<Record> dipRecords;
         for (const Disturbance &x : dips)
             dipRecords.append(m->dipSwell(x));
         auto energy = std::make_shared<EnergyCounters>();
-        return writeWholeFile(b + ".TSK", taskBlock(task)) && writeWholeFile(b + ".SET", totalSetup(s, true))
-            && series(part(b, 0), t0, t1, 3, [m](double a, double z) { return m->vah(a, z); })
-            && records(part(b, 1), dipRecords)
-            && series(part(b, 2), t0, t1, 60, [m](double a, double z) { return m->harmonic(a, z); })
-            && series(part(b, 3), t0, t1, 60, [m](double a, double z) { return m->interharmonic(a, z); })
-            && series(part(b, 4), t0, t1, 60, [m, energy](double a, double z) { return m->powerEnergy(a, z, *energy); })
-            && series(part(b, 5), t0, t1, 60, [m](double a, double z) { return m->unbalance(a, z); })
-            && series(part(b, 8), t0, t1, 600, [m](double a, double z) { return m->pqSummary(a, z); })
-            && series(part(b, 11), t0, t1, 600, [m](double a, double z) { return m->wave(a, z); })
-            && series(part(b, 22), t0, t1, 600, [m](double a, double) { return m->waveform(a); })
-            && series(part(b, 12), t0, t1, 60, [m](double a, double z) { return m->flicker1M(a, z); })
-            && series(part(b, 13), t0, t1, 600, [m](double a, double z) { return m->flickerPst(a, z); })
-            && records(part(b, 14), {}) // no two-hour value within one hour
-            && series(part(b, 15), t0, t1, 60, [m](double a, double z) { return m->frequency(a, z); })
-            && writeMeasureEventParts(b, 16, t0, t1);
+        return writeWholeFile(b + ".TSK", taskBlock(task)) &&
+               writeWholeFile(b + ".SET", totalSetup(s, true)) &&
+               series(part(b, 0), t0, t1, 3, [m](double a, double z) { return m->vah(a, z); }) &&
+               records(part(b, 1), dipRecords) &&
+               series(part(b, 2), t0, t1, 60, [m](double a, double z) { return m->harmonic(a, z); }) &&
+               series(part(b, 3), t0, t1, 60, [m](double a, double z) { return m->interharmonic(a, z); }) &&
+               series(part(b, 4), t0, t1, 60,
+                      [m, energy](double a, double z) { return m->powerEnergy(a, z, *energy); }) &&
+               series(part(b, 5), t0, t1, 60, [m](double a, double z) { return m->unbalance(a, z); }) &&
+               series(part(b, 8), t0, t1, 600, [m](double a, double z) { return m->pqSummary(a, z); }) &&
+               series(part(b, 11), t0, t1, 600, [m](double a, double z) { return m->wave(a, z); }) &&
+               series(part(b, 22), t0, t1, 600, [m](double a, double) { return m->waveform(a); }) &&
+               series(part(b, 12), t0, t1, 60, [m](double a, double z) { return m->flicker1M(a, z); }) &&
+               series(part(b, 13), t0, t1, 600, [m](double a, double z) { return m->flickerPst(a, z); }) &&
+               records(part(b, 14), {}) // no two-hour value within one hour
+               && series(part(b, 15), t0, t1, 60, [m](double a, double z) { return m->frequency(a, z); }) &&
+               writeMeasureEventParts(b, 16, t0, t1);
     });
 }
 
@@ -412,18 +471,20 @@ void Generator::planSpecials()
     const double ctAt = std::floor(d * 0.6), errAt = std::floor(d * 0.3);
     add(26, stampName("CTB", ctAt), QStringLiteral("演示数据 CT变比测试 200/5"), at(ctAt), m_o.wiringCode,
         [=](const QString &b) {
-        return series(part(b, 0), ctAt, ctAt + 3600, 60, [m](double, double t1) { return m->ctRatio(t1); });
-    });
+            return series(part(b, 0), ctAt, ctAt + 3600, 60,
+                          [m](double, double t1) { return m->ctRatio(t1); });
+        });
 
-    add(25, stampName("ERR", errAt), QStringLiteral("演示数据 电能表误差与直流充电桩"), at(errAt), m_o.wiringCode,
-        [=](const QString &b) {
-        auto energy = std::make_shared<double>(0.0);
-        return series(part(b, 0), errAt, errAt + 3600, 60, [m](double, double t1) { return m->meterError(t1); })
-            && series(part(b, 1), errAt, errAt + 7200, 60, [m, energy](double, double t1) {
-                   *energy += 520 * 80 * 0.95 / 1000 / 60; // about 41.6 kW for a minute
-                   return m->dcCharger(t1, *energy);
-               });
-    });
+    add(25, stampName("ERR", errAt), QStringLiteral("演示数据 电能表误差与直流充电桩"), at(errAt),
+        m_o.wiringCode, [=](const QString &b) {
+            auto energy = std::make_shared<double>(0.0);
+            return series(part(b, 0), errAt, errAt + 3600, 60,
+                          [m](double, double t1) { return m->meterError(t1); }) &&
+                   series(part(b, 1), errAt, errAt + 7200, 60, [m, energy](double, double t1) {
+                       *energy += 520 * 80 * 0.95 / 1000 / 60; // about 41.6 kW for a minute
+                       return m->dcCharger(t1, *energy);
+                   });
+        });
 }
 
 void Generator::planVahPerFamily()
@@ -437,24 +498,23 @@ void Generator::planVahPerFamily()
         const double d = m_o.durationSeconds;
         add(7, "VAH-W" + QString::number(code), remark(QStringLiteral("电压电流频率"), code), at(0), code,
             [=](const QString &b) {
-            return series(part(b, 0), 0, d, 60, [m](double t0, double t1) { return m->vah(t0, t1); });
-        });
+                return series(part(b, 0), 0, d, 60, [m](double t0, double t1) { return m->vah(t0, t1); });
+            });
     }
 }
 
 void Generator::planBadInputs()
 {
     const RecordMaker *m = m_maker.get();
-    add(7, "BAD-NOSET", QStringLiteral("坏数据: 没有.SET文件"), at(0), -1,
-        [=](const QString &b) {
+    add(7, "BAD-NOSET", QStringLiteral("坏数据: 没有.SET文件"), at(0), -1, [=](const QString &b) {
         return series(part(b, 0), 0, 600, 1, [m](double t0, double t1) { return m->vah(t0, t1); });
     });
 
     add(9, "BAD-TRUNC", QStringLiteral("坏数据: 数据文件被截断"), at(0), m_o.wiringCode,
         [=](const QString &b) {
-        const QByteArray bytes = m->harmonic(0, 600).data() + m->harmonic(600, 1200).data();
-        return writeWholeFile(part(b, 0), bytes + m->harmonic(1200, 1800).data().left(5000));
-    });
+            const QByteArray bytes = m->harmonic(0, 600).data() + m->harmonic(600, 1200).data();
+            return writeWholeFile(part(b, 0), bytes + m->harmonic(1200, 1800).data().left(5000));
+        });
 
     add(7, "BAD-PATH", QStringLiteral("坏数据: 存储路径指向库外"), at(0), -1, nullptr).hostilePath =
         "MYDB/DATA/00000007/../../../../etc/passwd";
@@ -487,8 +547,9 @@ bool Generator::run(Summary *summary)
     std::vector<int> order(m_planned.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return m_planned[size_t(a)].storedAt < m_planned[size_t(b)].storedAt; });
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return m_planned[size_t(a)].storedAt < m_planned[size_t(b)].storedAt;
+    });
     for (int i : order)
         if (m_planned[size_t(i)].hostilePath.isEmpty())
             m_planned[size_t(i)].number = store.drawNumber(m_planned[size_t(i)].kind);
@@ -500,8 +561,9 @@ bool Generator::run(Summary *summary)
         if (!p.hostilePath.isEmpty())
             continue;
         const QString base = store.path(kindFolder(p.kind) + eightDigits(p.number));
-        const bool ok = (p.wiringCode < 0 || writeWholeFile(base + ".SET", totalSetup(settingsFor(p.wiringCode), true)))
-            && p.write(base);
+        const bool ok = (p.wiringCode < 0 ||
+                         writeWholeFile(base + ".SET", totalSetup(settingsFor(p.wiringCode), true))) &&
+                        p.write(base);
         if (!ok) {
             s.error = "cannot write " + base;
             return false;
@@ -530,7 +592,9 @@ bool Generator::run(Summary *summary)
                 sized = relative;
             else if (p.kind != 1)
                 sized = kindFolder(p.kind) + eightDigits(p.number) + ".000";
-            e.size = sized.isEmpty() || !p.hostilePath.isEmpty() ? 0u : uint32_t(QFileInfo(store.path(sized)).size());
+            e.size = sized.isEmpty() || !p.hostilePath.isEmpty()
+                         ? 0u
+                         : uint32_t(QFileInfo(store.path(sized)).size());
             if (!store.registerEntry(e)) {
                 s.error = "cannot register " + relative;
                 return false;
@@ -542,7 +606,8 @@ bool Generator::run(Summary *summary)
         return false;
     }
     s.entries = store.registered();
-    for (QDirIterator it(m_o.parentFolder + "MYDB", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(m_o.parentFolder + "MYDB", QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
         it.next();
         s.bytes += it.fileInfo().size();
     }

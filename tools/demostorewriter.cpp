@@ -1,6 +1,6 @@
-#include "demostorewriter.h"
+#include "tools/demostorewriter.h"
 
-#include "demobytes.h"
+#include "tools/demobytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,6 @@
 namespace demo {
 
 namespace {
-
 
 QString dayKey(const QDateTime &t)
 {
@@ -25,10 +24,9 @@ QString eightDigits(uint32_t n)
 
 QString kindExtension(int kind)
 {
-    static const QStringList ext = {QString(), "TSK", "SET", "INS", "MEA", "LIM", "REC", "VAH", "DSW",
-                                    "HAR",     "IHM", "PEM", "UBL", "FLK", "IRS", "QLT", "TRA", "TRG",
-                                    "RWV",     "ELC", "INV", "MOT", "SCR", "CFG", "EVN", "ERR", "CTB",
-                                    "CTF",     "PTF", "ERO"};
+    static const QStringList ext = {QString(), "TSK", "SET", "INS", "MEA", "LIM", "REC", "VAH", "DSW", "HAR",
+                                    "IHM",     "PEM", "UBL", "FLK", "IRS", "QLT", "TRA", "TRG", "RWV", "ELC",
+                                    "INV",     "MOT", "SCR", "CFG", "EVN", "ERR", "CTB", "CTF", "PTF", "ERO"};
     return kind >= 1 && kind < ext.size() ? ext.at(kind) : QString();
 }
 
@@ -143,8 +141,8 @@ bool StoreWriter::registerEntry(const CatalogueEntry &e)
 
     const QString master = "MYDB/SYS/" + eightDigits(masterFile) + ".CFG";
     const QString typeList = "MYDB/SYS/TYPE/" + kindDigits + '/' + eightDigits(typeFile) + ".CFG";
-    const bool ok = append(master, r.data()) && append(typeList, r.data())
-        && append(dateList, r.data()) && append(typeDateList, r.data());
+    const bool ok = append(master, r.data()) && append(typeList, r.data()) && append(dateList, r.data()) &&
+                    append(typeDateList, r.data());
     ++m_registered;
     return ok;
 }
@@ -158,9 +156,9 @@ bool StoreWriter::saveCounters()
     }
     for (int k = 0; k < 25; ++k)
         type.u32(8 * k, m_type[k][0]).u32(8 * k + 4, m_type[k][1]);
-    return writeWholeFile(path("MYDB/SYS/CFG.SYS"), cfg.data())
-        && writeWholeFile(path("MYDB/SYS/DATA.SYS"), data.data())
-        && writeWholeFile(path("MYDB/SYS/TYPE.SYS"), type.data());
+    return writeWholeFile(path("MYDB/SYS/CFG.SYS"), cfg.data()) &&
+           writeWholeFile(path("MYDB/SYS/DATA.SYS"), data.data()) &&
+           writeWholeFile(path("MYDB/SYS/TYPE.SYS"), type.data());
 }
 
 } // namespace demo

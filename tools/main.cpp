@@ -1,6 +1,6 @@
 // tarn_demostore: writes a demo store of the analyser's layout.
 
-#include "demostore.h"
+#include "tools/demostore.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -23,11 +23,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption interval("interval-seconds", "Interval of the VAH records.", "seconds", "1");
     const QCommandLineOption vah("vah-records", "Number of VAH records (default duration / interval).", "n");
     const QCommandLineOption wiring("wiring", "Wiring code 0..10 (2: three-phase four-wire).", "code", "2");
-    const QCommandLineOption families("vah-per-wiring-family", "Add one VAH file for each other wiring family.");
+    const QCommandLineOption families("vah-per-wiring-family",
+                                      "Add one VAH file for each other wiring family.");
     const QCommandLineOption nominal("nominal-voltage", "220 or 57.7 (behind a 100:1 PT).", "volts", "220");
     const QCommandLineOption seed("seed", "Seed of the synthetic values.", "n", "20240305");
     const QCommandLineOption bad("bad", "Add a missing .SET, a truncated data part and a hostile storePath.");
-    parser.addOptions({out, parentFile, start, duration, interval, vah, wiring, families, nominal, seed, bad});
+    parser.addOptions(
+        {out, parentFile, start, duration, interval, vah, wiring, families, nominal, seed, bad});
     parser.process(app);
 
     demo::Options o;
@@ -43,9 +45,10 @@ int main(int argc, char *argv[])
     o.seed = parser.value(seed).toUInt(&ok[5]);
     o.vahPerWiringFamily = parser.isSet(families);
     o.badInputs = parser.isSet(bad);
-    const bool valid = ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && ok[5] && o.start.isValid()
-        && !o.parentFolder.isEmpty() && o.durationSeconds > 0 && o.intervalSeconds > 0
-        && o.wiringCode >= 0 && o.wiringCode <= 10 && (o.nominalVoltage == 220.0 || o.nominalVoltage == 57.7);
+    const bool valid = ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && ok[5] && o.start.isValid() &&
+                       !o.parentFolder.isEmpty() && o.durationSeconds > 0 && o.intervalSeconds > 0 &&
+                       o.wiringCode >= 0 && o.wiringCode <= 10 &&
+                       (o.nominalVoltage == 220.0 || o.nominalVoltage == 57.7);
     if (!valid) {
         std::fprintf(stderr, "tarn_demostore: invalid arguments (see --help)\n");
         return 2;

@@ -1,4 +1,4 @@
-#include "arrowsymbol.h"
+#include "framework/plot/arrowsymbol.h"
 
 #include <QPainterPath>
 #include <QPen>

@@ -1,8 +1,8 @@
-#include "canvaspicker.h"
+#include "framework/plot/canvaspicker.h"
 
-#include "arrowsymbol.h"
-#include "plotlook.h"
-#include "timescaledraw.h"
+#include "framework/plot/arrowsymbol.h"
+#include "framework/plot/plotlook.h"
+#include "framework/plot/timescaledraw.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>

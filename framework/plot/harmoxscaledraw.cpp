@@ -1,4 +1,4 @@
-#include "harmoxscaledraw.h"
+#include "framework/plot/harmoxscaledraw.h"
 
 HarmoXScaleDraw::HarmoXScaleDraw() : labels{QStringLiteral("THD"), QStringLiteral("DC")}
 {

@@ -1,4 +1,4 @@
-#include "minmaxpyramid.h"
+#include "framework/plot/minmaxpyramid.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "mouseplotmagnifier.h"
+#include "framework/plot/mouseplotmagnifier.h"
 
 #include <qwt_plot.h>
 #include <qwt_scale_div.h>

@@ -1,6 +1,6 @@
-#include "phasordiagram.h"
+#include "framework/plot/phasordiagram.h"
 
-#include "plotlook.h"
+#include "framework/plot/plotlook.h"
 
 #include <qwt_dial_needle.h>
 #include <qwt_scale_div.h>

@@ -1,6 +1,6 @@
-#include "picker.h"
+#include "framework/plot/picker.h"
 
-#include "trackertext.h"
+#include "framework/plot/trackertext.h"
 
 Picker::Picker(int xAxis, int yAxis, RubberBand rubberBand, DisplayMode trackerMode, QWidget *canvas)
     : QwtPlotPicker(xAxis, yAxis, rubberBand, trackerMode, canvas)

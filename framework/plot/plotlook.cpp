@@ -1,7 +1,7 @@
-#include "plotlook.h"
+#include "framework/plot/plotlook.h"
 
-#include "timescaledraw.h"
-#include "trendcurve.h"
+#include "framework/plot/timescaledraw.h"
+#include "framework/plot/trendcurve.h"
 
 #include <qwt_column_symbol.h>
 #include <qwt_plot.h>

@@ -1,9 +1,9 @@
-#include "plottools.h"
+#include "framework/plot/plottools.h"
 
-#include "canvaspicker.h"
-#include "mouseplotmagnifier.h"
-#include "picker.h"
-#include "zoomer.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/plot/mouseplotmagnifier.h"
+#include "framework/plot/picker.h"
+#include "framework/plot/zoomer.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_panner.h>

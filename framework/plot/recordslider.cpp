@@ -1,4 +1,4 @@
-#include "recordslider.h"
+#include "framework/plot/recordslider.h"
 
 #include <qwt_slider.h>
 

@@ -1,4 +1,4 @@
-#include "timescaledraw.h"
+#include "framework/plot/timescaledraw.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "trackertext.h"
+#include "framework/plot/trackertext.h"
 
-#include "timescaledraw.h"
+#include "framework/plot/timescaledraw.h"
 
 #include <qwt_date.h>
 

@@ -1,6 +1,6 @@
-#include "trendcurve.h"
+#include "framework/plot/trendcurve.h"
 
-#include "minmaxpyramid.h"
+#include "framework/plot/minmaxpyramid.h"
 
 #include <qwt_scale_map.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trendseries.h"
+#include "framework/plot/trendseries.h"
 
 #include <qwt_plot_curve.h>
 

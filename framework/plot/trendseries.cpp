@@ -1,4 +1,4 @@
-#include "trendseries.h"
+#include "framework/plot/trendseries.h"
 
 #include <qwt_point_data.h>
 

@@ -1,6 +1,6 @@
-#include "zoomer.h"
+#include "framework/plot/zoomer.h"
 
-#include "trackertext.h"
+#include "framework/plot/trackertext.h"
 
 #include <QMouseEvent>
 

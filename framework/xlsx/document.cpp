@@ -1,4 +1,4 @@
-#include "xlsx/document.h"
+#include "framework/xlsx/document.h"
 
 #include <QBuffer>
 #include <QDir>

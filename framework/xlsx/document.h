@@ -12,7 +12,7 @@
 // completely written: it goes to a temporary file beside the target, which
 // replaces the target only after libxlsxwriter closed it without error.
 
-#include "xlsx/format.h"
+#include "framework/xlsx/format.h"
 
 #include <QByteArray>
 #include <QImage>

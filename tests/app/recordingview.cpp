@@ -1,6 +1,6 @@
-#include "recordingview.h"
+#include "tests/app/recordingview.h"
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QtTest>
 #include <cstring>
@@ -8,7 +8,8 @@
 QStringList RecordingView::calls;
 int RecordingView::destroyed = 0;
 
-RecordingView::RecordingView(QWidget *parent, const FILE_INFO &entry, const QString &name, ViewForm form, int value)
+RecordingView::RecordingView(QWidget *parent, const FILE_INFO &entry, const QString &name, ViewForm form,
+                             int value)
     : QWidget(parent), name(name), form(form), value(value)
 {
     setFileInfo(entry, this, 0);
@@ -28,10 +29,11 @@ void registerRecordingViews()
     for (const ViewRows &rows : {openFileRows(), taskMeasureRows(), siblingViewRows(), totalSetupRows()})
         for (const ViewRow &row : rows) {
             const QString cls = QString::fromLatin1(row.viewClass);
-            ViewRegistry::add(cls, [cls](MainWindow *parent, ViewForm form, const FILE_INFO &file, int value) {
-                auto *view = new RecordingView(parent, file, cls, form, value);
-                return CreatedView{view, view};
-            });
+            ViewRegistry::add(cls,
+                              [cls](MainWindow *parent, ViewForm form, const FILE_INFO &file, int value) {
+                                  auto *view = new RecordingView(parent, file, cls, form, value);
+                                  return CreatedView{view, view};
+                              });
         }
 }
 

@@ -2,8 +2,8 @@
 // A page for main-window tests: records every operation the main window
 // calls, and announces its end from its destructor as real views do.
 
-#include "subwindow.h"
-#include "viewdispatch.h"
+#include "app/viewdispatch.h"
+#include "framework/subwindow.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ public:
     ViewForm form;
     int value;
 
-    static QStringList calls;   // "name:operation", in call order
+    static QStringList calls; // "name:operation", in call order
     static int destroyed;
     void setFlags(bool excel, bool drawAll)
     {
@@ -49,7 +49,10 @@ public:
     bool removeMarker() override { return log("removeMarker"); }
     bool nextMarker() override { return log("nextMarker"); }
     bool addToPicReport() override { return log("addToPicReport"); }
-    QString exportPageToExcel(QWidget *, QStandardItemModel *) override { return log("exportPageToExcel"), QString(); }
+    QString exportPageToExcel(QWidget *, QStandardItemModel *) override
+    {
+        return log("exportPageToExcel"), QString();
+    }
     QString exportAllToExcel(QWidget *) override { return log("exportAllToExcel"), QString(); }
     void drawAllData() override { log("drawAllData"); }
 

@@ -1,9 +1,9 @@
 // The main window form: its 53 actions (texts in both languages, icons,
 // shortcuts, states, places), the menus and tool bars, and the layout of the
 // tab bar above the MDI area.
-#include "mainwindow.h"
-#include "recordingview.h"
-#include "settings.h"
+#include "app/mainwindow.h"
+#include "framework/settings.h"
+#include "tests/app/recordingview.h"
 #include "ui_mainwindow.h"
 
 #include <QMdiArea>
@@ -96,8 +96,8 @@ QStringList rows(const char *table)
     return QString::fromUtf8(table).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-const char *const kContainerNames[] = {"menu",    "menu_4",      "menuLanguageSet", "menu_3",  "menu_2",
-                                       "menu_W",  "menu_H",      "mainToolBar",     "toolBar", "toolBar_2"};
+const char *const kContainerNames[] = {"menu",   "menu_4", "menuLanguageSet", "menu_3",  "menu_2",
+                                       "menu_W", "menu_H", "mainToolBar",     "toolBar", "toolBar_2"};
 
 QImage iconImage(const QIcon &icon)
 {
@@ -252,9 +252,9 @@ private slots:
                                         "menu_H=帮助(H)", "新建", "语言选择", "toolBar", "toolBar_2", "",
                                         "Ostrevia 电能质量分析仪"}));
         window->setLanguage(QStringLiteral("english"));
-        QCOMPARE(titles(), QStringList({"menu=File(F)", "menu_3=tools(T)", "menu_2=Options(O)", "menu_W=Window(W)",
-                                        "menu_H=Help(H)", "New", "Language Selection", "toolBar", "toolBar_2", "",
-                                        "Power Quality Analyzer"}));
+        QCOMPARE(titles(), QStringList({"menu=File(F)", "menu_3=tools(T)", "menu_2=Options(O)",
+                                        "menu_W=Window(W)", "menu_H=Help(H)", "New", "Language Selection",
+                                        "toolBar", "toolBar_2", "", "Power Quality Analyzer"}));
         window->setLanguage(QStringLiteral("chinese"));
         QCOMPARE(window->windowTitle(), QStringLiteral("电能质量分析仪"));
         for (QToolBar *bar : {ui->mainToolBar, ui->toolBar, ui->toolBar_2})

@@ -1,13 +1,13 @@
 // The main window with recording pages: tabs and sub-windows in step, the
 // window commands, routing of actions, mouse modes, opening groups of views,
 // and quitting with views open.
-#include "mainwindow.h"
-#include "recordingview.h"
-#include "settings.h"
-#include "statusmessage.h"
-#include "subwindowtabwidget.h"
+#include "app/mainwindow.h"
+#include "app/subwindowtabwidget.h"
+#include "framework/settings.h"
+#include "framework/statusmessage.h"
+#include "framework/uiprompt.h"
+#include "tests/app/recordingview.h"
 #include "ui_mainwindow.h"
-#include "uiprompt.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -51,7 +51,10 @@ class TestMainWindow : public QObject
     Ui_MainWindow *ui = nullptr;
 
     int tabCount() const { return ui->tabWidget->count(); }
-    SubWindowTabWidget *tabPage(int i) const { return qobject_cast<SubWindowTabWidget *>(ui->tabWidget->widget(i)); }
+    SubWindowTabWidget *tabPage(int i) const
+    {
+        return qobject_cast<SubWindowTabWidget *>(ui->tabWidget->widget(i));
+    }
     RecordingView *viewAt(int i) const { return dynamic_cast<RecordingView *>(tabPage(i)->view); }
     QStringList tabTexts() const
     {
@@ -67,7 +70,8 @@ class TestMainWindow : public QObject
             positions << tabPage(i)->view->tabIndex();
         return positions;
     }
-    RecordingView *addView(const QString &name, bool maximized = false, bool excel = false, bool drawAll = false)
+    RecordingView *addView(const QString &name, bool maximized = false, bool excel = false,
+                           bool drawAll = false)
     {
         auto *view = new RecordingView(window, storedEntry(7), name);
         view->setFlags(excel, drawAll);
@@ -314,7 +318,8 @@ private slots:
         window->setLanguage(QStringLiteral("english"));
         window->setLanguage(QStringLiteral("chinese"));
         QVERIFY(!RecordingView::calls.isEmpty());
-        QCOMPARE(RecordingView::calls.count(QStringLiteral("v:setLocalZoomMode")), RecordingView::calls.size());
+        QCOMPARE(RecordingView::calls.count(QStringLiteral("v:setLocalZoomMode")),
+                 RecordingView::calls.size());
         // Opening files returns to the arrow mode, even when nothing opened.
         RecordingView::calls.clear();
         window->openingFile(storedEntry(19));
@@ -342,12 +347,12 @@ private slots:
         QTest::newRow("QLT") << 15
                              << QStringList({"电能质量频率数据列表", "电能质量频率趋势图", "电能质量趋势图",
                                              "电能质量数据列表", "电能质量概览", "电能质量 | 闪变 | 数据列表",
-                                             "电能质量 | 闪变 | 趋势图", "骤升骤降 | 数据列表", "骤升骤降 | 趋势图",
-                                             "骤升骤降 | 数据列表2"})
+                                             "电能质量 | 闪变 | 趋势图", "骤升骤降 | 数据列表",
+                                             "骤升骤降 | 趋势图", "骤升骤降 | 数据列表2"})
                              << QList<int>({4, 4, 0, 0, 0, 1, 1, 5, 5, 5});
         QTest::newRow("FLK") << 13
-                             << QStringList({"闪变 | 数据列表", "闪变 | 趋势图", "骤升骤降 | 数据列表", "骤升骤降 | 趋势图",
-                                             "骤升骤降 | 数据列表2"})
+                             << QStringList({"闪变 | 数据列表", "闪变 | 趋势图", "骤升骤降 | 数据列表",
+                                             "骤升骤降 | 趋势图", "骤升骤降 | 数据列表2"})
                              << QList<int>({0, 0, 4, 4, 4});
         QTest::newRow("REC") << 6 << QStringList({"记录设置"}) << QList<int>({0});
         QTest::newRow("SET") << 2
@@ -355,7 +360,8 @@ private slots:
                                              "总设置 | 记录设置"})
                              << QList<int>({1, 1, 1, 1});
         for (int kind : {0, 19, 20, 21, 23, 27, 28, 29, -3})
-            QTest::newRow(qPrintable(QStringLiteral("nothing %1").arg(kind))) << kind << QStringList() << QList<int>();
+            QTest::newRow(qPrintable(QStringLiteral("nothing %1").arg(kind)))
+                << kind << QStringList() << QList<int>();
     }
     void openingFile()
     {
@@ -384,10 +390,11 @@ private slots:
         // Forget one class by registering all but it.
         ViewRegistry::clear();
         for (const char *cls : {"VAHTableView", "VAHTrendsView"})
-            ViewRegistry::add(QString::fromLatin1(cls), [cls](MainWindow *p, ViewForm f, const FILE_INFO &file, int v) {
-                auto *view = new RecordingView(p, file, QString::fromLatin1(cls), f, v);
-                return CreatedView{view, view};
-            });
+            ViewRegistry::add(QString::fromLatin1(cls),
+                              [cls](MainWindow *p, ViewForm f, const FILE_INFO &file, int v) {
+                                  auto *view = new RecordingView(p, file, QString::fromLatin1(cls), f, v);
+                                  return CreatedView{view, view};
+                              });
         window->openVahViews(entry);
         QCOMPARE(tabTexts(), QStringList({"电参量 数据列表", "电参量 趋势图"}));
         QVERIFY(!tabPage(0)->mdiSubWindow->isMaximized());
@@ -399,16 +406,18 @@ private slots:
     {
         int made = 0;
         QList<std::shared_ptr<QString>> seen;
-        for (const char *cls : {"InstrumentSetupForm", "MeasurementSetupForm", "LimitsSetupForm", "RecordingSetupForm"})
-            ViewRegistry::add(QString::fromLatin1(cls), [&, cls](MainWindow *p, ViewForm f, const FILE_INFO &file, int v,
-                                                                  ViewGroupContext &group) {
-                seen << group.shared<QString>([&] {
-                    ++made;
-                    return new QString(QString::fromLatin1(file.storePath));
+        for (const char *cls :
+             {"InstrumentSetupForm", "MeasurementSetupForm", "LimitsSetupForm", "RecordingSetupForm"})
+            ViewRegistry::add(
+                QString::fromLatin1(cls),
+                [&, cls](MainWindow *p, ViewForm f, const FILE_INFO &file, int v, ViewGroupContext &group) {
+                    seen << group.shared<QString>([&] {
+                        ++made;
+                        return new QString(QString::fromLatin1(file.storePath));
+                    });
+                    auto *view = new RecordingView(p, file, QString::fromLatin1(cls), f, v);
+                    return CreatedView{view, view};
                 });
-                auto *view = new RecordingView(p, file, QString::fromLatin1(cls), f, v);
-                return CreatedView{view, view};
-            });
         window->openingFile(storedEntry(2));
         window->openingFile(storedEntry(2));
         QCOMPARE(tabCount(), 8);
@@ -446,17 +455,18 @@ private slots:
     // first, then the task form with its inputs disabled.
     void storedTask()
     {
-        ViewRegistry::add(QStringLiteral("TaskForm"), [](MainWindow *p, ViewForm, const FILE_INFO &file, int) {
-            auto *form = new RecordingView(p, file, QStringLiteral("TaskForm"));
-            new QLineEdit(form);
-            new QPushButton(form);
-            p->openingTaskMeasureFile(7, file);
-            p->openingTaskMeasureFile(12, file);
-            return CreatedView{form, form};
-        });
+        ViewRegistry::add(QStringLiteral("TaskForm"),
+                          [](MainWindow *p, ViewForm, const FILE_INFO &file, int) {
+                              auto *form = new RecordingView(p, file, QStringLiteral("TaskForm"));
+                              new QLineEdit(form);
+                              new QPushButton(form);
+                              p->openingTaskMeasureFile(7, file);
+                              p->openingTaskMeasureFile(12, file);
+                              return CreatedView{form, form};
+                          });
         window->openingFile(storedEntry(1));
-        QCOMPARE(tabTexts(), QStringList({"电参量 数据列表", "电参量 趋势图", "电参量 数据列表2", "不平衡 | 数据列表",
-                                          "不平衡 | 趋势图", "任务"}));
+        QCOMPARE(tabTexts(), QStringList({"电参量 数据列表", "电参量 趋势图", "电参量 数据列表2",
+                                          "不平衡 | 数据列表", "不平衡 | 趋势图", "任务"}));
         RecordingView *form = viewAt(5);
         QVERIFY(!form->findChild<QLineEdit *>()->isEnabled());
         QVERIFY(form->findChild<QPushButton *>()->isEnabled());
@@ -527,7 +537,8 @@ private slots:
     void statusMessage()
     {
         window->showStatusMessage(QStringLiteral("正在打开电参量数据列表,请稍后......"), 500);
-        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("正在打开电参量数据列表,请稍后......"));
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("正在打开电参量数据列表,请稍后......"));
         RecordingView *view = addView(QStringLiteral("v"));
         QVERIFY(showStatusMessage(view, QStringLiteral("x"), 500));
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("x"));

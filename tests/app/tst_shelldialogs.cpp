@@ -1,14 +1,14 @@
 // The small shell dialogs: the About box's hidden corner, the analysis tabs,
 // the report form, the folder dialog and the sample file table.
-#include "aboutdialog.h"
-#include "dataanalysistabwidget.h"
-#include "dialog.h"
-#include "generatereport.h"
-#include "testform.h"
-#include "shellresources.h"
+#include "app/aboutdialog.h"
+#include "app/dataanalysistabwidget.h"
+#include "app/dialog.h"
+#include "app/generatereport.h"
+#include "app/shellresources.h"
+#include "app/testform.h"
+#include "framework/uiprompt.h"
 #include "ui_aboutdialog.h"
 #include "ui_dialog.h"
-#include "uiprompt.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -76,7 +76,8 @@ private slots:
         QVERIFY(about.isModal());
         QCOMPARE(about.minimumSize(), QSize(400, 300));
         QCOMPARE(about.maximumSize(), QSize(400, 300));
-        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_2"))->text(), QStringLiteral("Version: 1.0.0"));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_2"))->text(),
+                 QStringLiteral("Version: 1.0.0"));
         QVERIFY(!about.findChild<QLabel *>(QStringLiteral("label_4"))->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(about.findChild<QLabel *>(QStringLiteral("label_3"))->wordWrap());
         QVERIFY(!about.findChild<QLabel *>(QStringLiteral("label_5"))->text().isEmpty());
@@ -171,14 +172,40 @@ private slots:
                 got << form.model()->horizontalHeaderItem(c)->text();
         }
         QCoreApplication::removeTranslator(&english);
-        QCOMPARE(got, QStringList({"About", "Warning:", "<html><head/><body><p>管理分析软件</p></body></html>",
-                                   "data analysis", "Summary", "data sheet", "Voltage, current, frequency",
-                                   "Statistical data", "Harmonics", "Unbalance", "Power", "能量", "Transients",
-                                   "骤降,骤升", "Flicker", "谐波功率", "事件曲线",
-                                   "Generate Report", "User Name", "Report Time", "to", "Generate Report",
-                                   "Dialog", "Analizer File Path", "PC File Path", "Starting Time", "End Time",
+        QCOMPARE(got, QStringList({"About",
+                                   "Warning:",
+                                   "<html><head/><body><p>管理分析软件</p></body></html>",
+                                   "data analysis",
+                                   "Summary",
+                                   "data sheet",
+                                   "Voltage, current, frequency",
+                                   "Statistical data",
+                                   "Harmonics",
+                                   "Unbalance",
+                                   "Power",
+                                   "能量",
+                                   "Transients",
+                                   "骤降,骤升",
+                                   "Flicker",
+                                   "谐波功率",
+                                   "事件曲线",
+                                   "Generate Report",
+                                   "User Name",
+                                   "Report Time",
+                                   "to",
+                                   "Generate Report",
+                                   "Dialog",
+                                   "Analizer File Path",
+                                   "PC File Path",
+                                   "Starting Time",
+                                   "End Time",
                                    "Time Span",
-                                   "Form", "File Name", "Type", "Modify Date", "Size(KB)", "Comment"}));
+                                   "Form",
+                                   "File Name",
+                                   "Type",
+                                   "Modify Date",
+                                   "Size(KB)",
+                                   "Comment"}));
     }
 
     void folderDialogButtons()

@@ -1,15 +1,15 @@
 // The two one-string settings files, the start-up language and the
 // program-wide values.
-#include "bytewriter.h"
-#include "layout.h"
-#include "mainwindow.h"
-#include "recordingview.h"
-#include "settings.h"
-#include "startup.h"
-#include "storelists.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "app/viewdispatch.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "store/layout.h"
+#include "store/storelists.h"
+#include "tests/app/recordingview.h"
+#include "tests/support/bytewriter.h"
 #include "ui_mainwindow.h"
-#include "uiprompt.h"
-#include "viewdispatch.h"
 
 #include <QTextCodec>
 #include <QtTest>
@@ -41,8 +41,14 @@ private slots:
     void languageFileBytes()
     {
         QVERIFY(writeStringFile(QStringLiteral("language.dat"), QStringLiteral("chinese")));
-        QCOMPARE(fileBytes(QStringLiteral("language.dat")).toHex(),
-                 QByteArray("0000000e" "0063" "0068" "0069" "006e" "0065" "0073" "0065"));
+        QCOMPARE(fileBytes(QStringLiteral("language.dat")).toHex(), QByteArray("0000000e"
+                                                                               "0063"
+                                                                               "0068"
+                                                                               "0069"
+                                                                               "006e"
+                                                                               "0065"
+                                                                               "0073"
+                                                                               "0065"));
         QString back;
         QVERIFY(readStringFile(QStringLiteral("language.dat"), &back));
         QCOMPARE(back, QStringLiteral("chinese"));
@@ -166,7 +172,8 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("parentPath.dat")));
         QCOMPARE(QTextCodec::codecForLocale()->name(), codec);
         QVERIFY(codec != "GBK");
-        QCOMPARE(QFile::encodeName(QStringLiteral("存储/盘")), QByteArray("\xe5\xad\x98\xe5\x82\xa8/\xe7\x9b\x98"));
+        QCOMPARE(QFile::encodeName(QStringLiteral("存储/盘")),
+                 QByteArray("\xe5\xad\x98\xe5\x82\xa8/\xe7\x9b\x98"));
         QVERIFY(QDir().mkpath(QStringLiteral("存储")));
         QFile chinese(QStringLiteral("存储/盘.dat"));
         QVERIFY(chinese.open(QIODevice::WriteOnly));
@@ -269,7 +276,8 @@ private slots:
         QCOMPARE(titles, QStringList({"File(F)", "tools(T)", "Options(O)", "Window(W)", "Help(H)"}));
         QCOMPARE(ui->action->text(), QStringLiteral("Open File"));
         QCOMPARE(ui->action->toolTip(), QStringLiteral("Open the working directory"));
-        QCOMPARE(ui->actionDrawAllData->iconText(), QStringLiteral("Draw the data for all time periods to the trend graph"));
+        QCOMPARE(ui->actionDrawAllData->iconText(),
+                 QStringLiteral("Draw the data for all time periods to the trend graph"));
         QCOMPARE(ui->actionTile->shortcut(), QKeySequence(QStringLiteral("Shift+T")));
         QCOMPARE(window.windowTitle(), QStringLiteral("Power Quality Analyzer"));
 

@@ -1,9 +1,9 @@
 // The three dispatch lists against the tables they implement, and the
 // factory's constructor forms.
-#include "mainwindow.h"
-#include "shellresources.h"
-#include "viewdispatch.h"
-#include "viewfactory.h"
+#include "app/mainwindow.h"
+#include "app/shellresources.h"
+#include "app/viewdispatch.h"
+#include "app/viewfactory.h"
 
 #include <QtTest>
 #include <cstring>
@@ -13,13 +13,20 @@ namespace {
 const char *formName(ViewForm form)
 {
     switch (form) {
-    case ViewForm::Own: return "own";
-    case ViewForm::TaskFlag: return "flag";
-    case ViewForm::Part: return "part";
-    case ViewForm::Source: return "source";
-    case ViewForm::FreqTrend: return "freq";
-    case ViewForm::Setup: return "setup";
-    case ViewForm::Task: return "task";
+    case ViewForm::Own:
+        return "own";
+    case ViewForm::TaskFlag:
+        return "flag";
+    case ViewForm::Part:
+        return "part";
+    case ViewForm::Source:
+        return "source";
+    case ViewForm::FreqTrend:
+        return "freq";
+    case ViewForm::Setup:
+        return "setup";
+    case ViewForm::Task:
+        return "task";
     }
     return "?";
 }
@@ -295,9 +302,9 @@ private slots:
             for (const ViewRow &row : rows) {
                 const std::vector<ViewRow> group = groupOf(rows, row.kind, row.viewCode);
                 const bool last = &row == &*std::find_if(rows.begin(), rows.end(), [&](const ViewRow &r) {
-                    return r.kind == row.kind && r.viewCode == row.viewCode
-                           && std::strcmp(r.viewClass, group.back().viewClass) == 0
-                           && std::strcmp(r.tabText, group.back().tabText) == 0;
+                    return r.kind == row.kind && r.viewCode == row.viewCode &&
+                           std::strcmp(r.viewClass, group.back().viewClass) == 0 &&
+                           std::strcmp(r.tabText, group.back().tabText) == 0;
                 });
                 QCOMPARE(row.placement == Placement::Maximized, last);
             }
@@ -330,8 +337,10 @@ private slots:
                 QVERIFY(groupOf(openFileRows(), kind).empty());
         QVERIFY(groupOf(siblingViewRows(), 7, 2).empty());
         QVERIFY(groupOf(siblingViewRows(), 1, 0).empty());
-        QCOMPARE(QString::fromLatin1(groupOf(siblingViewRows(), 9, 1).front().viewClass), QStringLiteral("HarmoTable2"));
-        QCOMPARE(QString::fromLatin1(groupOf(siblingViewRows(), 10, 1).front().viewClass), QStringLiteral("HarmiTrends"));
+        QCOMPARE(QString::fromLatin1(groupOf(siblingViewRows(), 9, 1).front().viewClass),
+                 QStringLiteral("HarmoTable2"));
+        QCOMPARE(QString::fromLatin1(groupOf(siblingViewRows(), 10, 1).front().viewClass),
+                 QStringLiteral("HarmiTrends"));
     }
 
     void factoryForms()

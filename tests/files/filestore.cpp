@@ -1,6 +1,6 @@
-#include "filestore.h"
+#include "tests/files/filestore.h"
 
-#include "bytewriter.h"
+#include "tests/support/bytewriter.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,7 +2,7 @@
 // Records the message boxes and folder dialogs a test runs into and answers
 // them from a queue (default: OK / Yes, and a cancelled folder dialog).
 
-#include "uiprompt.h"
+#include "framework/uiprompt.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
 // The file-management pages: listing, delete and save of edited rows, category buttons.
 
-#include "currentstore.h"
-#include "filemanagement.h"
-#include "filestore.h"
-#include "filetable.h"
-#include "prompts.h"
+#include "files/currentstore.h"
+#include "files/filemanagement.h"
+#include "files/filetable.h"
+#include "tests/files/filestore.h"
+#include "tests/files/prompts.h"
 
 #include <QDir>
 #include <QLineEdit>

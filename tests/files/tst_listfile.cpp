@@ -1,11 +1,11 @@
 // Listing a store into a file table, choosing a store folder, and the open dialog.
 
-#include "currentstore.h"
-#include "filestore.h"
-#include "filetable.h"
-#include "listfile.h"
-#include "openfiledialog.h"
-#include "prompts.h"
+#include "files/currentstore.h"
+#include "files/filetable.h"
+#include "files/listfile.h"
+#include "files/openfiledialog.h"
+#include "tests/files/filestore.h"
+#include "tests/files/prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The save dialog: each save kind against the bytes on disk, refusals and tasks.
 
-#include "currentstore.h"
-#include "filestore.h"
-#include "fileutil.h"
-#include "prompts.h"
-#include "savefiledialog.h"
+#include "files/currentstore.h"
+#include "files/savefiledialog.h"
+#include "store/fileutil.h"
+#include "tests/files/filestore.h"
+#include "tests/files/prompts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
 // Copying stored files between two stores, and the upload/download dialog.
 
-#include "currentstore.h"
-#include "downloaduploaddialog.h"
-#include "filestore.h"
-#include "fileutil.h"
-#include "prompts.h"
-#include "storetransfer.h"
+#include "files/currentstore.h"
+#include "files/downloaduploaddialog.h"
+#include "files/storetransfer.h"
+#include "store/fileutil.h"
+#include "tests/files/filestore.h"
+#include "tests/files/prompts.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

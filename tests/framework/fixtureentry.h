@@ -2,8 +2,8 @@
 // A store entry for tests, written at the FILE_INFO byte offsets (name at 0,
 // kind at 12, modified at 16, store path at 312), independent of the struct.
 
-#include "bytewriter.h"
-#include "fileinfo.h"
+#include "store/fileinfo.h"
+#include "tests/support/bytewriter.h"
 
 #include <cstring>
 

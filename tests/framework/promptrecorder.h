@@ -1,7 +1,7 @@
 #pragma once
 // Answers the program's prompts in tests and records what was asked.
 
-#include "uiprompt.h"
+#include "framework/uiprompt.h"
 
 #include <QList>
 

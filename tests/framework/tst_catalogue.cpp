@@ -1,10 +1,10 @@
 // The framework's texts read in English through the program's catalogue.
 
-#include "fixtureentry.h"
-#include "promptrecorder.h"
-#include "subwindow.h"
-#include "timespandialog.h"
-#include "vahdisplayoptionsdialog2.h"
+#include "framework/subwindow.h"
+#include "framework/timespandialog.h"
+#include "framework/vahdisplayoptionsdialog2.h"
+#include "tests/framework/fixtureentry.h"
+#include "tests/framework/promptrecorder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,9 +56,20 @@ void TestCatalogue::exportNames_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("name");
-    const QStringList names{"VAH",           "Dips & Swells", "Harmonics", "Interharmonics", "Power & Energy",
-                            "Unbalance",     "Flicker",       "Inrush",    "Power Quality",  "Transients",
-                            "Trigger",       "Wave",          "Energy Loss Calculation",     "INVERTER EFFICIENCY",
+    const QStringList names{"VAH",
+                            "Dips & Swells",
+                            "Harmonics",
+                            "Interharmonics",
+                            "Power & Energy",
+                            "Unbalance",
+                            "Flicker",
+                            "Inrush",
+                            "Power Quality",
+                            "Transients",
+                            "Trigger",
+                            "Wave",
+                            "Energy Loss Calculation",
+                            "INVERTER EFFICIENCY",
                             "Motor Efficiency"};
     for (int i = 0; i < names.size(); ++i)
         QTest::addRow("%d", 7 + i) << 7 + i << names[i];
@@ -82,7 +93,8 @@ void TestCatalogue::titles_data()
     QTest::newRow("harmonic bars") << 9 << 3 << "f | Harmonics | Bar Graph2018-09-13 10:20:30";
     QTest::newRow("wave") << 18 << 5 << "f | Wave | Wave2018-09-13 10:20:30";
     QTest::newRow("inverter") << 20 << 4 << "f | Inverter | Efficiencey Task Details2018-09-13 10:20:30";
-    QTest::newRow("dips list2") << 8 << 11 << "f | Dips & Swells | Dips & Swells | Data List2 2018-09-13 10:20:30";
+    QTest::newRow("dips list2") << 8 << 11
+                                << "f | Dips & Swells | Dips & Swells | Data List2 2018-09-13 10:20:30";
 }
 
 void TestCatalogue::titles()
@@ -110,16 +122,16 @@ void TestCatalogue::exportPrompts()
     QString label, button;
     prompts.nextPath = dir.filePath("all");
     QVERIFY(!p.exportAllPages(&p, {"h"}, 2, [&](int page) {
-                 if (auto *d = p.findChild<QProgressDialog *>()) {
-                     label = d->labelText();
-                     button = d->findChild<QPushButton *>()->text();
-                 }
-                 if (page > 1)
-                     return 0;
-                 for (int i = 0; i < 3; ++i)
-                     p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
-                 return 3;
-             }).isEmpty());
+                  if (auto *d = p.findChild<QProgressDialog *>()) {
+                      label = d->labelText();
+                      button = d->findChild<QPushButton *>()->text();
+                  }
+                  if (page > 1)
+                      return 0;
+                  for (int i = 0; i < 3; ++i)
+                      p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
+                  return 3;
+              }).isEmpty());
     QCOMPARE(prompts.requests[prompts.requests.size() - 2].filter, QString("File (*.xlsx)"));
     QCOMPARE(label, QString("Exporting..."));
     QCOMPARE(button, QString("Cancel"));

@@ -1,5 +1,5 @@
-#include "mydoublevalidator.h"
-#include "vahdisplayoptionsdialog2.h"
+#include "framework/mydoublevalidator.h"
+#include "framework/vahdisplayoptionsdialog2.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

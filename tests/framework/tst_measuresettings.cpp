@@ -1,6 +1,6 @@
-#include "bytewriter.h"
-#include "fixtureentry.h"
-#include "measuredateandsetting.h"
+#include "framework/measuredateandsetting.h"
+#include "tests/framework/fixtureentry.h"
+#include "tests/support/bytewriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "bytewriter.h"
-#include "picreportelement.h"
+#include "framework/picreportelement.h"
+#include "tests/support/bytewriter.h"
 
 #include <QBuffer>
 #include <QDataStream>

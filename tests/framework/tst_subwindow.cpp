@@ -1,10 +1,10 @@
-#include "bytewriter.h"
-#include "fixtureentry.h"
-#include "picreportelement.h"
-#include "promptrecorder.h"
-#include "statusmessage.h"
-#include "subwindow.h"
-#include "timespandialog.h"
+#include "framework/picreportelement.h"
+#include "framework/statusmessage.h"
+#include "framework/subwindow.h"
+#include "framework/timespandialog.h"
+#include "tests/framework/fixtureentry.h"
+#include "tests/framework/promptrecorder.h"
+#include "tests/support/bytewriter.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "promptrecorder.h"
-#include "subwindow.h"
-#include "xlsxreadback.h"
+#include "framework/subwindow.h"
+#include "tests/framework/promptrecorder.h"
+#include "tests/framework/xlsxreadback.h"
 
 #include <QApplication>
 #include <QFile>
@@ -386,16 +386,15 @@ void TestTableExport::exportAllSaveFailure()
     prompts.nextPath = dir.filePath(name);
     ListPage p;
     int reads = 0;
-    const QString path =
-        text ? p.exportAllPagesToText(&p, 0,
-                                      [&](int, QTextStream &out) {
-                                          out << "x\n";
-                                          return ++reads > 1 ? 0 : 1;
-                                      })
-             : p.exportAllPages(&p, {"h"}, 0, [&](int) {
-                   p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
-                   return ++reads > 1 ? 0 : 1;
-               });
+    const QString path = text ? p.exportAllPagesToText(&p, 0,
+                                                       [&](int, QTextStream &out) {
+                                                           out << "x\n";
+                                                           return ++reads > 1 ? 0 : 1;
+                                                       })
+                              : p.exportAllPages(&p, {"h"}, 0, [&](int) {
+                                    p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
+                                    return ++reads > 1 ? 0 : 1;
+                                });
     QCOMPARE(path, QString());
     QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败"});
     QCOMPARE(prompts.count(UiPromptRequest::Critical), 1);

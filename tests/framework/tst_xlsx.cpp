@@ -1,5 +1,5 @@
-#include "xlsx/document.h"
-#include "xlsxreadback.h"
+#include "framework/xlsx/document.h"
+#include "tests/framework/xlsxreadback.h"
 
 #include <QFile>
 #include <QImage>
@@ -147,18 +147,29 @@ void TestXlsx::sheetNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stored"); // empty: refused
-    QTest::newRow("plain") << "数据" << "数据";
-    QTest::newRow("taken") << "SHEET1" << "";
+    QTest::newRow("plain") << "数据"
+                           << "数据";
+    QTest::newRow("taken") << "SHEET1"
+                           << "";
     QTest::newRow("long") << QString(40, 'x') << QString(31, 'x');
-    QTest::newRow("long, taken once cut") << QString(31, 'a') + "b" << "";
-    QTest::newRow("slash") << "a/b" << "";
-    QTest::newRow("bracket") << "[a]" << "";
-    QTest::newRow("colon") << "a:b" << "";
-    QTest::newRow("star") << "a*" << "";
-    QTest::newRow("question") << "a?" << "";
-    QTest::newRow("backslash") << "a\\b" << "";
-    QTest::newRow("leading apostrophe") << "'a" << "";
-    QTest::newRow("inner apostrophe") << "a'b" << "a'b";
+    QTest::newRow("long, taken once cut") << QString(31, 'a') + "b"
+                                          << "";
+    QTest::newRow("slash") << "a/b"
+                           << "";
+    QTest::newRow("bracket") << "[a]"
+                             << "";
+    QTest::newRow("colon") << "a:b"
+                           << "";
+    QTest::newRow("star") << "a*"
+                          << "";
+    QTest::newRow("question") << "a?"
+                              << "";
+    QTest::newRow("backslash") << "a\\b"
+                               << "";
+    QTest::newRow("leading apostrophe") << "'a"
+                                        << "";
+    QTest::newRow("inner apostrophe") << "a'b"
+                                      << "a'b";
 }
 
 void TestXlsx::sheetNames()

@@ -1,4 +1,4 @@
-#include "xlsxreadback.h"
+#include "tests/framework/xlsxreadback.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
-#include "plottest.h"
+#include "tests/plot/plottest.h"
 
-#include "arrowsymbol.h"
-#include "canvaspicker.h"
-#include "plotlook.h"
+#include "framework/plot/arrowsymbol.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/plot/plotlook.h"
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>

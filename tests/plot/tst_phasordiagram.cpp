@@ -1,4 +1,4 @@
-#include "phasordiagram.h"
+#include "framework/plot/phasordiagram.h"
 
 #include <qwt_dial_needle.h>
 #include <qwt_scale_div.h>

@@ -1,11 +1,11 @@
-#include "plottest.h"
+#include "tests/plot/plottest.h"
 
-#include "harmoxscaledraw.h"
-#include "plotlook.h"
-#include "recordslider.h"
-#include "timescaledraw.h"
-#include "trendcurve.h"
-#include "trendseries.h"
+#include "framework/plot/harmoxscaledraw.h"
+#include "framework/plot/plotlook.h"
+#include "framework/plot/recordslider.h"
+#include "framework/plot/timescaledraw.h"
+#include "framework/plot/trendcurve.h"
+#include "framework/plot/trendseries.h"
 
 #include <qwt_column_symbol.h>
 #include <qwt_plot_curve.h>

@@ -1,12 +1,12 @@
-#include "plottest.h"
+#include "tests/plot/plottest.h"
 
-#include "canvaspicker.h"
-#include "mouseplotmagnifier.h"
-#include "picker.h"
-#include "plotlook.h"
-#include "plottools.h"
-#include "trackertext.h"
-#include "zoomer.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/plot/mouseplotmagnifier.h"
+#include "framework/plot/picker.h"
+#include "framework/plot/plotlook.h"
+#include "framework/plot/plottools.h"
+#include "framework/plot/trackertext.h"
+#include "framework/plot/zoomer.h"
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_panner.h>

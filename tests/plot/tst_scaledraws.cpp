@@ -1,6 +1,6 @@
-#include "harmoxscaledraw.h"
-#include "phasordiagram.h"
-#include "timescaledraw.h"
+#include "framework/plot/harmoxscaledraw.h"
+#include "framework/plot/phasordiagram.h"
+#include "framework/plot/timescaledraw.h"
 
 #include <QDateTime>
 #include <QTest>

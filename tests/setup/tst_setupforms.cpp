@@ -1,19 +1,19 @@
-#include "bytewriter.h"
-#include "currentstore.h"
-#include "instrumentsetupform.h"
-#include "limitssetupform.h"
-#include "mainwindow.h"
-#include "measurementsetupform.h"
-#include "recordingsetupform.h"
-#include "savefiledialog.h"
-#include "selectsetupdialog.h"
-#include "settings.h"
-#include "storefixture.h"
-#include "storepath.h"
-#include "taskform.h"
-#include "textfield.h"
-#include "uiprompt.h"
-#include "viewdispatch.h"
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "files/currentstore.h"
+#include "files/savefiledialog.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "setup/instrumentsetupform.h"
+#include "setup/limitssetupform.h"
+#include "setup/measurementsetupform.h"
+#include "setup/recordingsetupform.h"
+#include "setup/selectsetupdialog.h"
+#include "setup/taskform.h"
+#include "store/storepath.h"
+#include "store/textfield.h"
+#include "tests/support/bytewriter.h"
+#include "tests/support/storefixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -28,8 +28,8 @@
 #include "ui_taskform.h"
 
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,9 +50,9 @@ QByteArray measurementFixture()
     w.i32(4, 2).i32(8, 3).f32(12, 220.0f).f32(16, 0.26f).i32(20, 1).i32(24, 2).i32(28, 0).i32(32, 5);
     w.gbk(36, QString::fromUtf8("一二三四五六七八九十一二三四五六七八九十一二三四五")); // 50 bytes, no NUL
     w.str(86, "Line 7");
-    w.i32(136, 7);               // neutral input index outside its three items
+    w.i32(136, 7); // neutral input index outside its three items
     w.f32(140, 0.04f).f32(144, 200.0f);
-    w.i32(148 + 4, 7);           // a reserved word the form keeps
+    w.i32(148 + 4, 7); // a reserved word the form keeps
     w.i32(148 + 8, 2).i32(148 + 12, 3).i32(148 + 16, 1).i32(148 + 20, 2).i32(148 + 24, 1);
     w.gbk(148 + 28, QString::fromUtf8("工况A")).gbk(148 + 78, QString::fromUtf8("测试单位"));
     return w.bytes();
@@ -61,10 +61,23 @@ QByteArray measurementFixture()
 QByteArray instrumentFixture()
 {
     ByteWriter w(232);
-    w.gbk(4, QString::fromUtf8("用户")).i32(56, 1).i32(60, 1).i32(64, 29).str(68, "2024-02-29").str(79, "23:59:59");
+    w.gbk(4, QString::fromUtf8("用户"))
+        .i32(56, 1)
+        .i32(60, 1)
+        .i32(64, 29)
+        .str(68, "2024-02-29")
+        .str(79, "23:59:59");
     w.i32(88, 2).i32(92, 1).i32(96, 4).i32(100, 2);
-    w.i32(104 + 4, 77).i32(104 + 8, 120).str(104 + 12, "10.0.0.2").str(104 + 28, "255.255.0.0").str(104 + 44, "10.0.0.1");
-    w.i32(104 + 60, 4000).str(104 + 64, "10.0.0.9").str(104 + 80, "203.0.113.5").i32(104 + 96, 5000).i32(104 + 100, 2);
+    w.i32(104 + 4, 77)
+        .i32(104 + 8, 120)
+        .str(104 + 12, "10.0.0.2")
+        .str(104 + 28, "255.255.0.0")
+        .str(104 + 44, "10.0.0.1");
+    w.i32(104 + 60, 4000)
+        .str(104 + 64, "10.0.0.9")
+        .str(104 + 80, "203.0.113.5")
+        .i32(104 + 96, 5000)
+        .i32(104 + 100, 2);
     w.i32(208 + 4, 3).str(208 + 8, "123456").str(208 + 15, "87654321");
     return w.bytes();
 }
@@ -82,7 +95,12 @@ QByteArray limitsFixture(int group)
         w.f32(off, 3.3f);
     w.i32(92 + 16, 1).i32(92 + 32, 1);
     w.i32(140 + 4, 1).f32(140 + 8, 115.0f).f32(140 + 12, 2.5f).i32(140 + 16, 12).i32(140 + 20, 1);
-    w.f32(140 + 24, 85.0f).f32(140 + 28, 2.5f).i32(140 + 32, 13).f32(140 + 36, 5.0f).f32(140 + 40, 1.5f).i32(140 + 44, 14);
+    w.f32(140 + 24, 85.0f)
+        .f32(140 + 28, 2.5f)
+        .i32(140 + 32, 13)
+        .f32(140 + 36, 5.0f)
+        .f32(140 + 40, 1.5f)
+        .i32(140 + 44, 14);
     w.i32(188 + 4, 6).f32(188 + 8, 130.0f).f32(188 + 12, 3.0f);
     return w.bytes();
 }
@@ -141,11 +159,16 @@ struct ProbePage : QWidget, SubWindow
 QWidget *newFormOfKind(int kind, QWidget *parent)
 {
     switch (kind) {
-    case 1: return new TaskForm(parent);
-    case 3: return new InstrumentSetupForm(parent);
-    case 4: return new MeasurementSetupForm(parent);
-    case 5: return new LimitsSetupForm(parent);
-    default: return new RecordingSetupForm(parent);
+    case 1:
+        return new TaskForm(parent);
+    case 3:
+        return new InstrumentSetupForm(parent);
+    case 4:
+        return new MeasurementSetupForm(parent);
+    case 5:
+        return new LimitsSetupForm(parent);
+    default:
+        return new RecordingSetupForm(parent);
     }
 }
 
@@ -154,10 +177,14 @@ SetupFormBase *storedFormOfKind(int kind, const FILE_INFO &entry, QWidget *paren
                                 SharedSetupBlocks blocks = nullptr)
 {
     switch (kind) {
-    case 3: return new InstrumentSetupForm(entry, parent, total, blocks);
-    case 4: return new MeasurementSetupForm(entry, parent, total, blocks);
-    case 5: return new LimitsSetupForm(entry, parent, total, blocks);
-    default: return new RecordingSetupForm(entry, parent, total, blocks);
+    case 3:
+        return new InstrumentSetupForm(entry, parent, total, blocks);
+    case 4:
+        return new MeasurementSetupForm(entry, parent, total, blocks);
+    case 5:
+        return new LimitsSetupForm(entry, parent, total, blocks);
+    default:
+        return new RecordingSetupForm(entry, parent, total, blocks);
     }
 }
 
@@ -278,7 +305,7 @@ void TestSetupForms::measurementRoundTripIsByteExact()
     writeFile("MYDB/SETTING/00000004/00000001.MEA", fixture);
     MeasurementSetupForm form(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, false);
     QVERIFY(!form.loadFailed());
-    QCOMPARE(form.ui->lineEdit->text(), QString("0.3"));           // shown with one decimal
+    QCOMPARE(form.ui->lineEdit->text(), QString("0.3"));            // shown with one decimal
     QCOMPARE(form.ui->lineEdit_DSPTRatio->text(), QString("0.04")); // ratios show what they need
     QCOMPARE(form.ui->comboBoxNeutral->currentIndex(), -1);
     QCOMPARE(form.ui->comboBox_2->currentText(), QString("220 V"));
@@ -305,7 +332,10 @@ void TestSetupForms::newFormCollects_data()
     ByteWriter ins(232);
     ins.str(68, "2000-01-01").str(79, "00:00:00");
     ins.i32(104 + 4, 50).i32(104 + 8, 600).str(104 + 12, "192.168.1.65").str(104 + 28, "255.255.255.0");
-    ins.str(104 + 44, "192.168.1.4").i32(104 + 60, 2345).str(104 + 64, "192.168.1.7").str(104 + 80, "192.0.2.10");
+    ins.str(104 + 44, "192.168.1.4")
+        .i32(104 + 60, 2345)
+        .str(104 + 64, "192.168.1.7")
+        .str(104 + 80, "192.0.2.10");
     ins.i32(104 + 96, 2345);
     QTest::newRow("INS") << 3 << ins.bytes();
     // Word 0, then the preset: codes and counts as int32, the rest as float32.
@@ -320,12 +350,18 @@ void TestSetupForms::newFormCollects_data()
     for (int i = 0; i < 11; ++i)
         if (i != 3 && i != 7)
             lim.f32(92 + 4 + 4 * i, b3[i]);
-    lim.f32(140 + 8, 110).f32(140 + 12, 2).i32(140 + 16, 10).f32(140 + 24, 90).f32(140 + 28, 2).i32(140 + 32, 10);
+    lim.f32(140 + 8, 110)
+        .f32(140 + 12, 2)
+        .i32(140 + 16, 10)
+        .f32(140 + 24, 90)
+        .f32(140 + 28, 2)
+        .i32(140 + 32, 10);
     lim.f32(140 + 36, 10).f32(140 + 40, 2).i32(140 + 44, 10);
     lim.i32(188 + 4, 5).f32(188 + 8, 120).f32(188 + 12, 2);
     QTest::newRow("LIM") << 5 << lim.bytes();
     QTest::newRow("REC") << 6
-                         << recordingBytes({0, 2, 20, 1, 5, 1, 5, 1, 3, 1, 2, 1, 5, 1}, 10, 1, 50.5f, 1, 49.5f, 0, 2, 400);
+                         << recordingBytes({0, 2, 20, 1, 5, 1, 5, 1, 3, 1, 2, 1, 5, 1}, 10, 1, 50.5f, 1,
+                                           49.5f, 0, 2, 400);
 }
 
 void TestSetupForms::newFormCollects()
@@ -357,7 +393,8 @@ void TestSetupForms::savedDefaultsReopenAcceptable()
     auto *form = dynamic_cast<SetupFormBase *>(fresh.get());
     form->collectSettings();
     const QString ext = QStringList{"", "", "SET", "INS", "MEA", "LIM", "REC"}.at(kind);
-    const QByteArray rel = QStringLiteral("MYDB/SETTING/%1/00000001.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
+    const QByteArray rel =
+        QStringLiteral("MYDB/SETTING/%1/00000001.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
     writeFile(QString::fromLatin1(rel), bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))));
     std::unique_ptr<SetupFormBase> stored(storedFormOfKind(kind, entryFor(kind, rel), m_main));
     int checked = 0;
@@ -381,7 +418,7 @@ void TestSetupForms::savedDefaultsReopenAcceptable()
 void TestSetupForms::hiddenRows_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("shown");  // titles and rows left visible in the column
+    QTest::addColumn<int>("shown"); // titles and rows left visible in the column
     QTest::addColumn<int>("hidden");
     QTest::addColumn<int>("columnHeight");
     QTest::newRow("INS") << 3 << 32 << 0 << 999;
@@ -419,7 +456,10 @@ void TestSetupForms::newTaskCollects()
     QCOMPARE(form.size(), QSize(800, 466));
     form.collectTask();
     ByteWriter w(440);
-    w.u32(0, 1).i32(304, 1).str(362, form.ui->dateEdit_2->date().toString("yyyy-MM-dd").toLatin1()).i32(432, 2);
+    w.u32(0, 1)
+        .i32(304, 1)
+        .str(362, form.ui->dateEdit_2->date().toString("yyyy-MM-dd").toLatin1())
+        .i32(432, 2);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.taskBlock()), 440), w.bytes());
     QCOMPARE(form.ui->dateEdit_2->date(), QDate(2000, 1, 1));
 }
@@ -447,7 +487,8 @@ void TestSetupForms::formModes()
     writeFile("MYDB/SETTING/00000004/00000001.MEA", measurementFixture());
     std::unique_ptr<MeasurementSetupForm> form;
     if (stored) {
-        form.reset(new MeasurementSetupForm(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, total));
+        form.reset(
+            new MeasurementSetupForm(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, total));
     } else {
         form.reset(new MeasurementSetupForm(m_main));
         form->setTotalSetup(total);
@@ -465,15 +506,22 @@ void TestSetupForms::fourModesOfEveryForm_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("saveKind");
     QTest::addColumn<bool>("reads");
-    const struct { int kind; const char *name; int saveKind; } forms[] = {
-        {3, "仪器设置", 0}, {4, "测量设置", 1}, {5, "越限设置", 2}, {6, "记录设置", 3}};
+    const struct
+    {
+        int kind;
+        const char *name;
+        int saveKind;
+    } forms[] = {{3, "仪器设置", 0}, {4, "测量设置", 1}, {5, "越限设置", 2}, {6, "记录设置", 3}};
     for (const auto &f : forms) {
         const QString name = QString::fromUtf8(f.name);
         const QByteArray tag = QByteArray::number(f.kind);
-        QTest::newRow(tag + " new") << f.kind << false << false << QString::fromUtf8("新建") + name << f.saveKind << false;
-        QTest::newRow(tag + " new page") << f.kind << false << true << QString::fromUtf8("新建总设置 | ") + name << 4 << false;
+        QTest::newRow(tag + " new") << f.kind << false << false << QString::fromUtf8("新建") + name
+                                    << f.saveKind << false;
+        QTest::newRow(tag + " new page")
+            << f.kind << false << true << QString::fromUtf8("新建总设置 | ") + name << 4 << false;
         QTest::newRow(tag + " stored") << f.kind << true << false << name << f.saveKind << true;
-        QTest::newRow(tag + " stored page") << f.kind << true << true << QString::fromUtf8("总设置 | ") + name << 4 << false;
+        QTest::newRow(tag + " stored page")
+            << f.kind << true << true << QString::fromUtf8("总设置 | ") + name << 4 << false;
     }
 }
 
@@ -488,7 +536,8 @@ void TestSetupForms::fourModesOfEveryForm()
     // No file in the store: a form that reads its file says it cannot.
     std::unique_ptr<QWidget> widget;
     if (stored)
-        widget.reset(storedFormOfKind(kind, entryFor(kind, "MYDB/SETTING/00000009/00000009.INS"), m_main, total));
+        widget.reset(
+            storedFormOfKind(kind, entryFor(kind, "MYDB/SETTING/00000009/00000009.INS"), m_main, total));
     else
         widget.reset(newFormOfKind(kind, m_main));
     auto *form = dynamic_cast<SetupFormBase *>(widget.get());
@@ -552,7 +601,9 @@ void TestSetupForms::singleFileRoundTrips_data()
     QTest::newRow("LIM user group") << 5 << limitsFixture(2);
     QTest::newRow("LIM fixed group") << 5 << limitsFixture(1);
     QTest::newRow("REC") << 6 << recordingFixture();
-    QTest::newRow("SET") << 2 << (instrumentFixture() + measurementFixture() + limitsFixture(2) + recordingFixture());
+    QTest::newRow("SET") << 2
+                         << (instrumentFixture() + measurementFixture() + limitsFixture(2) +
+                             recordingFixture());
 }
 
 void TestSetupForms::singleFileRoundTrips()
@@ -713,7 +764,9 @@ void TestSetupForms::taskFlagsToKinds()
 void TestSetupForms::taskRoundTripKeepsStateAndUnusedBits()
 {
     ByteWriter w(440);
-    w.u32(0, (1u << 12) | (1u << 20)).gbk(4, QString::fromUtf8("巡检任务")).gbk(54, QString::fromUtf8("旧备注"));
+    w.u32(0, (1u << 12) | (1u << 20))
+        .gbk(4, QString::fromUtf8("巡检任务"))
+        .gbk(54, QString::fromUtf8("旧备注"));
     w.i32(304, 0).i32(308, 1).str(312, "ID-9").str(362, "2026-05-04").gbk(382, QString::fromUtf8("总设置1"));
     w.i32(432, 4).i32(436, 11);
     writeFile("MYDB/TASK/00000002.TSK", w.bytes());
@@ -731,7 +784,8 @@ void TestSetupForms::taskRoundTripKeepsStateAndUnusedBits()
     writeFile("MYDB/TASK/00000002.TSK", flagged.bytes());
     form.loadSettings();
     QCOMPARE(asked.count(), 3);
-    QCOMPARE(QList<int>({asked[0][0].toInt(), asked[1][0].toInt(), asked[2][0].toInt()}), QList<int>({8, 13, 15}));
+    QCOMPARE(QList<int>({asked[0][0].toInt(), asked[1][0].toInt(), asked[2][0].toInt()}),
+             QList<int>({8, 13, 15}));
     QCOMPARE(QByteArray(asked[0][1].value<FILE_INFO>().storePath), QByteArray("MYDB/TASK/00000002.TSK"));
     writeFile("MYDB/TASK/00000002.TSK", w.bytes());
     form.loadSettings();
@@ -775,7 +829,8 @@ void TestSetupForms::selectionMapsRowsAfterSorting()
     QCOMPARE(dialog.tableView->columnWidth(0), 100);
     QCOMPARE(dialog.tableView->columnWidth(2), 150);
     QCOMPARE(dialog.tableView->columnWidth(4), 600);
-    QCOMPARE(dialog.tableView->model()->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("大小(KB)"));
+    QCOMPARE(dialog.tableView->model()->headerData(3, Qt::Horizontal).toString(),
+             QString::fromUtf8("大小(KB)"));
     QCOMPARE(dialog.tableView->model()->rowCount(), 3);
     QVERIFY(dialog.tableView->isColumnHidden(5));
     QCOMPARE(dialog.tableView->model()->index(1, 3).data().toInt(), 1); // 1804 bytes show as 1 KB
@@ -838,7 +893,8 @@ void TestSetupForms::openingStoredSetups()
     ViewRegistry::clear();
     registerViews();
     const QString ext = QStringList{"", "", "SET", "INS", "MEA", "LIM", "REC"}.at(kind);
-    const QByteArray rel = QStringLiteral("MYDB/SETTING/%1/00000004.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
+    const QByteArray rel =
+        QStringLiteral("MYDB/SETTING/%1/00000004.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
     writeFile(QString::fromLatin1(rel), content);
     m_main->openingFile(entryFor(kind, rel));
     const QList<SetupFormBase *> opened = m_main->findChildren<SetupFormBase *>();
@@ -879,7 +935,8 @@ void TestSetupForms::englishTexts()
     QCOMPARE(m_main->statusBar()->currentMessage(), QString::fromUtf8("正在打开测量设置,请稍后......"));
     writeFile("MYDB/SETTING/00000004/00000001.MEA", measurementFixture());
     MeasurementSetupForm stored(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, false);
-    QCOMPARE(m_main->statusBar()->currentMessage(), QString("Is opening Measurement Setup, please wait later ......"));
+    QCOMPARE(m_main->statusBar()->currentMessage(),
+             QString("Is opening Measurement Setup, please wait later ......"));
     InstrumentSetupForm ins(m_main);
     QCOMPARE(m_main->statusBar()->currentMessage(), QString("Is opening instrument setting ......"));
     QCOMPARE(mea.ui->label_6->text(), QString("Wiring"));
@@ -896,11 +953,16 @@ void TestSetupForms::validatorsReadTheCLocale_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("nominal current") << 4 << "lineEdit" << "12.5";
-    QTest::newRow("PT ratio") << 4 << "lineEdit_DSPTRatio" << "0.04";
-    QTest::newRow("frequency limit") << 5 << "lineEdit_6" << "0.3";
-    QTest::newRow("swell threshold") << 5 << "lineEdit_31" << "115.5";
-    QTest::newRow("upper frequency") << 6 << "lineEdit_10" << "55.5";
+    QTest::newRow("nominal current") << 4 << "lineEdit"
+                                     << "12.5";
+    QTest::newRow("PT ratio") << 4 << "lineEdit_DSPTRatio"
+                              << "0.04";
+    QTest::newRow("frequency limit") << 5 << "lineEdit_6"
+                                     << "0.3";
+    QTest::newRow("swell threshold") << 5 << "lineEdit_31"
+                                     << "115.5";
+    QTest::newRow("upper frequency") << 6 << "lineEdit_10"
+                                     << "55.5";
 }
 
 void TestSetupForms::validatorsReadTheCLocale()
@@ -1004,7 +1066,8 @@ void TestSetupForms::taskSetupIsCopiedFromTheStoreItWasChosenIn()
     a.writeContent(setup, setupBytes);
     setParentPath(a.parent());
     TaskForm form(m_main);
-    form.selectSetupDialog()->tableView->setCurrentIndex(form.selectSetupDialog()->tableView->model()->index(0, 0));
+    form.selectSetupDialog()->tableView->setCurrentIndex(
+        form.selectSetupDialog()->tableView->model()->index(0, 0));
     form.selectSetupDialog()->reject();
     QCOMPARE(form.ui->lineEdit_4->text(), QString("setupA"));
     form.ui->lineEdit->setText("task");

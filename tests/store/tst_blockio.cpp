@@ -1,7 +1,7 @@
-#include "blockio.h"
-#include "bytewriter.h"
-#include "fileinfo.h"
-#include "textfield.h"
+#include "store/blockio.h"
+#include "store/fileinfo.h"
+#include "store/textfield.h"
+#include "tests/support/bytewriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,10 @@ private slots:
 void TestBlockIo::fileInfoOffsetsMatchDisk()
 {
     ByteWriter w(468);
-    w.gbk(0, QString::fromUtf8("电压测试")).i32(12, 7).str(312, "MYDB/DATA/00000007/00000012.VAH").u32(372, 4321);
+    w.gbk(0, QString::fromUtf8("电压测试"))
+        .i32(12, 7)
+        .str(312, "MYDB/DATA/00000007/00000012.VAH")
+        .u32(372, 4321);
     w.i32(400, 17).u8(264, 1);
     FILE_INFO fi;
     std::memcpy(&fi, w.bytes().constData(), 468);
@@ -77,7 +80,8 @@ void TestBlockIo::gbkFields_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("fits") << QString::fromUtf8("任务A") << 12 << QString::fromUtf8("任务A");
     // 6 CJK characters are 12 bytes: only 5 fit in 11 bytes, never half a character.
-    QTest::newRow("cut on boundary") << QString::fromUtf8("一二三四五六") << 12 << QString::fromUtf8("一二三四五");
+    QTest::newRow("cut on boundary") << QString::fromUtf8("一二三四五六") << 12
+                                     << QString::fromUtf8("一二三四五");
     QTest::newRow("ascii cut") << QString("abcdefghijklmnop") << 12 << QString("abcdefghijk");
 }
 

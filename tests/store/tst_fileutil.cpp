@@ -1,6 +1,6 @@
-#include "bytewriter.h"
-#include "fileutil.h"
-#include "storeskeleton.h"
+#include "resources/storeskeleton.h"
+#include "store/fileutil.h"
+#include "tests/support/bytewriter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,7 +27,8 @@ QByteArray contentOf(const QString &path)
 QStringList filesUnder(const QString &folder)
 {
     QStringList out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         out << QDir(folder).relativeFilePath(it.next());
     out.sort();
@@ -44,8 +45,8 @@ bool writeZip(const QString &path, const QList<QPair<QByteArray, QByteArray>> &e
     for (const auto &e : entries) {
         zip_fileinfo info;
         std::memset(&info, 0, sizeof info);
-        ok = ok && zipOpenNewFileInZip(zf, e.first.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                       Z_DEFAULT_COMPRESSION) == ZIP_OK;
+        ok = ok && zipOpenNewFileInZip(zf, e.first.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                       Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK;
         if (ok && !e.second.isEmpty())
             ok = zipWriteInFileInZip(zf, e.second.constData(), unsigned(e.second.size())) == ZIP_OK;
         ok = ok && zipCloseFileInZip(zf) == ZIP_OK;
@@ -188,8 +189,8 @@ void TestFileUtil::copyMatching()
     QVERIFY(QDir().mkpath(path("dst")));
     QVERIFY(copyMatchingFiles(path("src"), path("dst"), false, "00000012", "00000034"));
     QCOMPARE(filesUnder(path("dst")),
-             (QStringList{"00000012.d", "00000012.d/00000034.001", "00000034.", "00000034.000", "00000034.SET",
-                          "00000034.VAH", "00000034.gz"}));
+             (QStringList{"00000012.d", "00000012.d/00000034.001", "00000034.", "00000034.000",
+                          "00000034.SET", "00000034.VAH", "00000034.gz"}));
     QCOMPARE(contentOf(path("dst/00000034.gz")), QByteArray("00000012.tar.gz"));
     // Again without overwrite: the first existing copy stops it.
     QVERIFY(!copyMatchingFiles(path("src"), path("dst"), false, "00000012", "00000034"));
@@ -235,13 +236,14 @@ void TestFileUtil::skeleton()
     QStringList folders, files;
     for (const QString &p : all)
         (QFileInfo(path("store/" + p)).isDir() ? folders : files) << p;
-    QCOMPARE(files, (QStringList{"MYDB/SYS/BASE.SYS", "MYDB/SYS/CFG.SYS", "MYDB/SYS/DATA.SYS", "MYDB/SYS/TYPE.SYS"}));
+    QCOMPARE(files, (QStringList{"MYDB/SYS/BASE.SYS", "MYDB/SYS/CFG.SYS", "MYDB/SYS/DATA.SYS",
+                                 "MYDB/SYS/TYPE.SYS"}));
     QCOMPARE(contentOf(path("store/MYDB/SYS/CFG.SYS")), QByteArray(104, '\0'));
     QCOMPARE(contentOf(path("store/MYDB/SYS/DATA.SYS")), QByteArray(104, '\0'));
     QCOMPARE(contentOf(path("store/MYDB/SYS/TYPE.SYS")), QByteArray(200, '\0'));
     QCOMPARE(contentOf(path("store/MYDB/SYS/BASE.SYS")), QByteArray("."));
-    QStringList expected{"MYDB", "MYDB/DATA", "MYDB/SETTING", "MYDB/SYS", "MYDB/SYS/DATE", "MYDB/SYS/TYPE",
-                         "MYDB/SYS/TYPEDATE", "MYDB/TASK"};
+    QStringList expected{"MYDB",          "MYDB/DATA",     "MYDB/SETTING",      "MYDB/SYS",
+                         "MYDB/SYS/DATE", "MYDB/SYS/TYPE", "MYDB/SYS/TYPEDATE", "MYDB/TASK"};
     for (int k = 7; k <= 24; ++k)
         expected << QString("MYDB/DATA/%1").arg(k, 8, 10, QChar('0'));
     for (int k = 2; k <= 6; ++k)
@@ -300,17 +302,22 @@ void TestFileUtil::unzipNotAnArchive()
 
 void TestFileUtil::unzipThroughLinks_data()
 {
-    QTest::addColumn<QString>("linkAt");      // a link in the target folder...
-    QTest::addColumn<QString>("linkTo");      // ...to this path under the outside folder
+    QTest::addColumn<QString>("linkAt"); // a link in the target folder...
+    QTest::addColumn<QString>("linkTo"); // ...to this path under the outside folder
     QTest::addColumn<bool>("result");
     QTest::addColumn<QByteArray>("cfgAfter"); // what MYDB/SYS/CFG.SYS reads afterwards
     // A dangling link where a counter file belongs: writing "through" it would
     // create a file outside the target.
-    QTest::newRow("dangling file link") << "MYDB/SYS/CFG.SYS" << "made.SYS" << false << QByteArray("<missing>");
-    QTest::newRow("file link out") << "MYDB/SYS/CFG.SYS" << "kept.SYS" << true << QByteArray("outside");
-    QTest::newRow("folder link out") << "MYDB/SYS" << "." << false << QByteArray("<missing>");
-    QTest::newRow("dangling folder link") << "MYDB/SYS" << "made" << false << QByteArray("<missing>");
-    QTest::newRow("store link out") << "MYDB" << "." << false << QByteArray("<missing>");
+    QTest::newRow("dangling file link") << "MYDB/SYS/CFG.SYS"
+                                        << "made.SYS" << false << QByteArray("<missing>");
+    QTest::newRow("file link out") << "MYDB/SYS/CFG.SYS"
+                                   << "kept.SYS" << true << QByteArray("outside");
+    QTest::newRow("folder link out") << "MYDB/SYS"
+                                     << "." << false << QByteArray("<missing>");
+    QTest::newRow("dangling folder link") << "MYDB/SYS"
+                                          << "made" << false << QByteArray("<missing>");
+    QTest::newRow("store link out") << "MYDB"
+                                    << "." << false << QByteArray("<missing>");
 }
 
 // Links in the target never lead the unpacking out of it, and what lies
@@ -364,20 +371,22 @@ void TestFileUtil::skeletonArchive()
     folders << "MYDB/SETTING/";
     for (int k = 2; k <= 6; ++k)
         folders << QString("MYDB/SETTING/%1/").arg(k, 8, 10, QChar('0'));
-    folders << "MYDB/SYS/" << "MYDB/SYS/DATE/";
+    folders << "MYDB/SYS/"
+            << "MYDB/SYS/DATE/";
     for (const char *list : {"TYPE", "TYPEDATE"}) {
         folders << QString("MYDB/SYS/%1/").arg(list);
         for (int k = 1; k <= 24; ++k)
             folders << QString("MYDB/SYS/%1/%2/").arg(list).arg(k, 8, 10, QChar('0'));
     }
     folders << "MYDB/TASK/";
-    const QStringList files{"MYDB/SYS/BASE.SYS", "MYDB/SYS/CFG.SYS", "MYDB/SYS/DATA.SYS", "MYDB/SYS/TYPE.SYS"};
+    const QStringList files{"MYDB/SYS/BASE.SYS", "MYDB/SYS/CFG.SYS", "MYDB/SYS/DATA.SYS",
+                            "MYDB/SYS/TYPE.SYS"};
     QCOMPARE(names, folders + files);
     for (int i = 0; i < folders.size(); ++i)
         QVERIFY(contents[i].isEmpty());
     const int f = folders.size();
-    QCOMPARE(contents.mid(f), (QList<QByteArray>{".", QByteArray(104, '\0'), QByteArray(104, '\0'),
-                                                 QByteArray(200, '\0')}));
+    QCOMPARE(contents.mid(f),
+             (QList<QByteArray>{".", QByteArray(104, '\0'), QByteArray(104, '\0'), QByteArray(200, '\0')}));
 }
 
 void TestFileUtil::swapWords()

@@ -1,5 +1,5 @@
-#include "fileinfo.h"
-#include "layout.h"
+#include "store/fileinfo.h"
+#include "store/layout.h"
 
 #include <QTest>
 #include <cstring>
@@ -55,7 +55,14 @@ void TestLayout::kindTable_data()
     QTest::addColumn<int>("typeIndex");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("counter");
-    const struct { int kind; const char *ext; int type; const char *folder; int counter; } rows[] = {
+    const struct
+    {
+        int kind;
+        const char *ext;
+        int type;
+        const char *folder;
+        int counter;
+    } rows[] = {
         {1, ".TSK", 19, "MYDB/TASK/", 2},
         {2, ".SET", 16, "MYDB/SETTING/00000002/", 3},
         {3, ".INS", 5, "MYDB/SETTING/00000003/", 4},
@@ -119,8 +126,8 @@ void TestLayout::kindTable()
 
 void TestLayout::typeIndexes()
 {
-    const int reverse[28] = {8, 19, 13, 9, 10, 3, 20, 14, 5, 4, 21, 11, 18, 15,
-                             6, 22, 2, 16, 17, 1, 12, 7, 24, 25, 26, 27, 28, 29};
+    const int reverse[28] = {8, 19, 13, 9,  10, 3, 20, 14, 5,  4,  21, 11, 18, 15,
+                             6, 22, 2,  16, 17, 1, 12, 7,  24, 25, 26, 27, 28, 29};
     for (int t = 0; t < 28; ++t) {
         QCOMPARE(typeIndexToKind(t), reverse[t]);
         QCOMPARE(kindToTypeIndex(reverse[t]), t);
@@ -179,7 +186,8 @@ void TestLayout::storeFileName()
     QFETCH(uint, result);
     QFETCH(uint, after);
     uint32_t *table = mode == 1 ? cfgCounterTable : dataCounterTable;
-    const int entry = kind == 23 ? 0 : (kind >= 1 && kind <= 22 ? kind + 1 : 8); // 8: unrelated entry for bad kinds
+    const int entry =
+        kind == 23 ? 0 : (kind >= 1 && kind <= 22 ? kind + 1 : 8); // 8: unrelated entry for bad kinds
     table[entry] = before;
     char buf[32] = {};
     QCOMPARE(uint(::storeFileName(buf, kind, mode)), result);
@@ -310,8 +318,10 @@ void TestLayout::dateListPath_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("path");
     QTest::newRow("plain") << QByteArray("2018-09-13 10:20:30") << QByteArray("MYDB/SYS/DATE/20180913.CFG");
-    QTest::newRow("other separators") << QByteArray("2018/09.13 10:20:30") << QByteArray("MYDB/SYS/DATE/20180913.CFG");
-    QTest::newRow("letters in month") << QByteArray("2018-ab-13 10:20:30") << QByteArray("MYDB/SYS/DATE/20189913.CFG");
+    QTest::newRow("other separators")
+        << QByteArray("2018/09.13 10:20:30") << QByteArray("MYDB/SYS/DATE/20180913.CFG");
+    QTest::newRow("letters in month")
+        << QByteArray("2018-ab-13 10:20:30") << QByteArray("MYDB/SYS/DATE/20189913.CFG");
     QTest::newRow("short text") << QByteArray("2018") << QByteArray("MYDB/SYS/DATE/20189999.CFG");
     QTest::newRow("empty") << QByteArray("") << QByteArray("MYDB/SYS/DATE/99999999.CFG");
 }
@@ -352,10 +362,12 @@ void TestLayout::joinStorePath_data()
     QTest::addColumn<QByteArray>("relative");
     QTest::addColumn<QString>("joined");
     QTest::newRow("backslashes") << "C:/x" << QByteArray("\\MYDB\\SYS\\CFG.SYS") << "C:/x/MYDB/SYS/CFG.SYS";
-    QTest::newRow("base with slash") << "C:/x/" << QByteArray("\\MYDB\\SYS\\CFG.SYS") << "C:/x/MYDB/SYS/CFG.SYS";
+    QTest::newRow("base with slash") << "C:/x/" << QByteArray("\\MYDB\\SYS\\CFG.SYS")
+                                     << "C:/x/MYDB/SYS/CFG.SYS";
     QTest::newRow("plain") << "/s/" << QByteArray("MYDB/TASK/00000001.TSK") << "/s/MYDB/TASK/00000001.TSK";
     // A field filling its 60 bytes with no NUL is read no further.
-    QTest::newRow("no nul") << "/s/" << QByteArray(60, 'a') + "TAIL" << "/s/" + QString(60, 'a');
+    QTest::newRow("no nul") << "/s/" << QByteArray(60, 'a') + "TAIL"
+                            << "/s/" + QString(60, 'a');
 }
 
 void TestLayout::joinStorePath()
@@ -371,11 +383,16 @@ void TestLayout::copyExtension_data()
     QTest::addColumn<QByteArray>("destination");
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QByteArray>("result");
-    QTest::newRow("replace") << QByteArray("00000034.VAH") << QByteArray("MYDB/DATA/00000007/00000012.SET") << QByteArray("00000034.SET");
-    QTest::newRow("longer dest") << QByteArray("00000034.VAHXYZ") << QByteArray("a.000") << QByteArray("00000034.000");
-    QTest::newRow("no dot in source") << QByteArray("00000034.VAH") << QByteArray("abc") << QByteArray("00000034.VAH");
-    QTest::newRow("dot only first") << QByteArray("00000034.VAH") << QByteArray(".SET") << QByteArray("00000034.VAH");
-    QTest::newRow("no dot in dest") << QByteArray("00000034") << QByteArray("a.SET") << QByteArray("00000034");
+    QTest::newRow("replace") << QByteArray("00000034.VAH") << QByteArray("MYDB/DATA/00000007/00000012.SET")
+                             << QByteArray("00000034.SET");
+    QTest::newRow("longer dest") << QByteArray("00000034.VAHXYZ") << QByteArray("a.000")
+                                 << QByteArray("00000034.000");
+    QTest::newRow("no dot in source")
+        << QByteArray("00000034.VAH") << QByteArray("abc") << QByteArray("00000034.VAH");
+    QTest::newRow("dot only first") << QByteArray("00000034.VAH") << QByteArray(".SET")
+                                    << QByteArray("00000034.VAH");
+    QTest::newRow("no dot in dest") << QByteArray("00000034") << QByteArray("a.SET")
+                                    << QByteArray("00000034");
 }
 
 void TestLayout::copyExtension()

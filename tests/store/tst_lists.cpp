@@ -1,10 +1,10 @@
-#include "blockio.h"
-#include "bytewriter.h"
-#include "fileinfo.h"
-#include "layout.h"
-#include "storefixture.h"
-#include "storelists.h"
-#include "textfield.h"
+#include "store/blockio.h"
+#include "store/fileinfo.h"
+#include "store/layout.h"
+#include "store/storelists.h"
+#include "store/textfield.h"
+#include "tests/support/bytewriter.h"
+#include "tests/support/storefixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +19,7 @@ Q_DECLARE_METATYPE(std::vector<int>)
 namespace {
 
 // All live entries of a listing, page by page.
-template <typename Read>
-std::vector<int> pageCounts(Read read, std::vector<FILE_INFO> *all = nullptr)
+template <typename Read> std::vector<int> pageCounts(Read read, std::vector<FILE_INFO> *all = nullptr)
 {
     std::vector<int> counts;
     FILE_INFO page[40];
@@ -270,10 +269,12 @@ void TestLists::appendsTakeTheRealEnd()
     QCOMPARE(e.masterSlot, 3);
     QCOMPARE(e.typeDateSlot, 3);
     const QString lists[] = {FixtureStore::masterList(0), FixtureStore::typeList(7, 0),
-                             FixtureStore::dateList("2018-09-13"), FixtureStore::typeDateList(7, "2018-09-13")};
+                             FixtureStore::dateList("2018-09-13"),
+                             FixtureStore::typeDateList(7, "2018-09-13")};
     for (const QString &l : lists) {
         QCOMPARE(m_store->recordCount(l), 4);
-        QCOMPARE(FixtureStore::parse(m_store->readRecord(l, 3)).storePath, QByteArray("MYDB/DATA/00000007/00000050.VAH"));
+        QCOMPARE(FixtureStore::parse(m_store->readRecord(l, 3)).storePath,
+                 QByteArray("MYDB/DATA/00000007/00000050.VAH"));
     }
     QCOMPARE(m_store->readFile(FixtureStore::masterList(0)).left(3 * 468), master);
 }
@@ -335,7 +336,8 @@ void TestLists::writeStoreEntryRejectsHostilePath()
     QTemporaryDir outside;
     FILE_INFO e{};
     e.kind = 3;
-    const QByteArray hostile = "MYDB/../../" + QDir(m_dir->path()).relativeFilePath(outside.path() + "/x").toLatin1();
+    const QByteArray hostile =
+        "MYDB/../../" + QDir(m_dir->path()).relativeFilePath(outside.path() + "/x").toLatin1();
     std::strncpy(e.storePath, hostile.constData(), 59);
     char data[4] = {1, 2, 3, 4};
     Block block{4, data};
@@ -355,7 +357,8 @@ void TestLists::masterListRollsOverPast999()
     QCOMPARE(counts, repeat(40, 24, {39, 3, 0}));
     QCOMPARE(int(all.size()), 1002);
     for (int i = 0; i < 1002; ++i)
-        QCOMPARE(pathOf(all[size_t(i)]), ("MYDB/DATA/00000009/" + FixtureStore::eight(uint32_t(i)) + ".HAR").toLatin1());
+        QCOMPARE(pathOf(all[size_t(i)]),
+                 ("MYDB/DATA/00000009/" + FixtureStore::eight(uint32_t(i)) + ".HAR").toLatin1());
     QCOMPARE(all[999].masterFile, 1u);
     QCOMPARE(all[999].masterSlot, 0);
 }
@@ -379,13 +382,14 @@ void TestLists::masterListOf960GoesOnToTheNextFile()
         ByteWriter w(entries * FixtureStore::RecordSize);
         for (int i = 0; i < entries; ++i)
             w.str(i * FixtureStore::RecordSize + FixtureStore::OffStorePath,
-                  ("MYDB/DATA/00000007/" + FixtureStore::eight(number * 1000 + uint32_t(i)) + ".VAH").toLatin1());
+                  ("MYDB/DATA/00000007/" + FixtureStore::eight(number * 1000 + uint32_t(i)) + ".VAH")
+                      .toLatin1());
         return w;
     };
     QVERIFY(masterFile(first, 0).writeTo(m_store->path(FixtureStore::masterList(0))));
     QVERIFY(masterFile(2, 1).writeTo(m_store->path(FixtureStore::masterList(1))));
-    const auto got = pageCounts(
-        [&](FILE_INFO *page, int c) { return readMasterListPage(m_store->parent(), page, c); });
+    const auto got =
+        pageCounts([&](FILE_INFO *page, int c) { return readMasterListPage(m_store->parent(), page, c); });
     QCOMPARE(got, counts);
 }
 
@@ -426,8 +430,8 @@ void TestLists::deletedPageIsSkipped()
     QCOMPARE(pathOf(all[10]), QByteArray("MYDB/DATA/00000007/00000051.VAH"));
     for (const FILE_INFO &e : all)
         QCOMPARE(int(e.deleted), 0);
-    const auto typeCounts = pageCounts(
-        [&](FILE_INFO *page, int c) { return readTypeListPage(m_store->parent(), page, 7, c); });
+    const auto typeCounts =
+        pageCounts([&](FILE_INFO *page, int c) { return readTypeListPage(m_store->parent(), page, 7, c); });
     QCOMPARE(typeCounts, (std::vector<int>{39, 5, 0}));
 }
 
@@ -438,8 +442,8 @@ void TestLists::kinds25To29HaveTypeListsOfTheirOwn()
     m_store->addEntry(28, "2018-09-13 10:20:30");
     const QByteArray typeSys = m_store->readFile("MYDB/SYS/TYPE.SYS");
     QVERIFY(loadStoreSysFiles(m_store->parent()));
-    const auto counts = pageCounts(
-        [&](FILE_INFO *page, int c) { return readTypeListPage(m_store->parent(), page, 26, c); });
+    const auto counts =
+        pageCounts([&](FILE_INFO *page, int c) { return readTypeListPage(m_store->parent(), page, 26, c); });
     QCOMPARE(counts, (std::vector<int>{2, 0}));
     int slot = -1;
     uint32_t folder = 9;
@@ -462,9 +466,11 @@ void TestLists::typeDateSpanWithMissingDays()
     m_store->addEntry(9, "2018-10-01 09:00:00");
     m_store->addEntry(7, "2018-09-14 09:00:00"); // another kind on the missing day
     std::vector<FILE_INFO> all;
-    const auto counts = pageCounts([&](FILE_INFO *page, int c) {
-        return readTypeDateRangePage(m_store->parent(), page, 9, "20180913", "20180930", c);
-    }, &all);
+    const auto counts = pageCounts(
+        [&](FILE_INFO *page, int c) {
+            return readTypeDateRangePage(m_store->parent(), page, 9, "20180913", "20180930", c);
+        },
+        &all);
     QCOMPARE(counts, (std::vector<int>{2, 40, 5, 0}));
     for (const FILE_INFO &e : all)
         QCOMPARE(e.kind, 9);

@@ -1,7 +1,7 @@
-#include "bytewriter.h"
-#include "fileinfo.h"
-#include "records.h"
-#include "storefile.h"
+#include "store/fileinfo.h"
+#include "store/records.h"
+#include "store/storefile.h"
+#include "tests/support/bytewriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,22 +77,38 @@ QVector<int> readWith(Reader reader, const QString &parent, const FILE_INFO &fi,
 QVector<int> readKind(RecordKind kind, const QString &parent, const FILE_INFO &fi, int page)
 {
     switch (kind) {
-    case RecordKind::Vah: return readWith<VahRecord>(readVahRecords, parent, fi, page);
-    case RecordKind::Wave: return readWith<WaveRecord>(readWaveRecords, parent, fi, page);
-    case RecordKind::Harmonic: return readWith<HarmonicRecord>(readHarmonicRecords, parent, fi, page);
-    case RecordKind::Interharmonic: return readWith<InterharmonicRecord>(readInterharmonicRecords, parent, fi, page);
-    case RecordKind::DipSwell: return readWith<DipSwellRecord>(readDipSwellRecords, parent, fi, page);
-    case RecordKind::PowerEnergy: return readWith<PowerEnergyRecord>(readPowerEnergyRecords, parent, fi, page);
-    case RecordKind::Unbalance: return readWith<UnbalanceRecord>(readUnbalanceRecords, parent, fi, page);
-    case RecordKind::Flicker1M: return readWith<FlickerRecord1M>(readFlickerRecords1M, parent, fi, page);
-    case RecordKind::FlickerPst: return readWith<FlickerRecordPst>(readFlickerRecordsPst, parent, fi, page);
-    case RecordKind::FlickerPlt: return readWith<FlickerRecordPlt>(readFlickerRecordsPlt, parent, fi, page);
-    case RecordKind::PQSummary: return readWith<PQSummaryRecord>(readPQSummaryRecords, parent, fi, page);
-    case RecordKind::Frequency: return readWith<FrequencyRecord>(readFrequencyRecords, parent, fi, page);
-    case RecordKind::Trigger: return readWith<TriggerRecord>(readTriggerRecords, parent, fi, page);
-    case RecordKind::MeterError: return readWith<MeterErrorRecord>(readMeterErrorRecords, parent, fi, page);
-    case RecordKind::DCCharger: return readWith<DCChargerRecord>(readDCChargerRecords, parent, fi, page);
-    case RecordKind::CTRatio: return readWith<CTRatioRecord>(readCTRatioRecords, parent, fi, page);
+    case RecordKind::Vah:
+        return readWith<VahRecord>(readVahRecords, parent, fi, page);
+    case RecordKind::Wave:
+        return readWith<WaveRecord>(readWaveRecords, parent, fi, page);
+    case RecordKind::Harmonic:
+        return readWith<HarmonicRecord>(readHarmonicRecords, parent, fi, page);
+    case RecordKind::Interharmonic:
+        return readWith<InterharmonicRecord>(readInterharmonicRecords, parent, fi, page);
+    case RecordKind::DipSwell:
+        return readWith<DipSwellRecord>(readDipSwellRecords, parent, fi, page);
+    case RecordKind::PowerEnergy:
+        return readWith<PowerEnergyRecord>(readPowerEnergyRecords, parent, fi, page);
+    case RecordKind::Unbalance:
+        return readWith<UnbalanceRecord>(readUnbalanceRecords, parent, fi, page);
+    case RecordKind::Flicker1M:
+        return readWith<FlickerRecord1M>(readFlickerRecords1M, parent, fi, page);
+    case RecordKind::FlickerPst:
+        return readWith<FlickerRecordPst>(readFlickerRecordsPst, parent, fi, page);
+    case RecordKind::FlickerPlt:
+        return readWith<FlickerRecordPlt>(readFlickerRecordsPlt, parent, fi, page);
+    case RecordKind::PQSummary:
+        return readWith<PQSummaryRecord>(readPQSummaryRecords, parent, fi, page);
+    case RecordKind::Frequency:
+        return readWith<FrequencyRecord>(readFrequencyRecords, parent, fi, page);
+    case RecordKind::Trigger:
+        return readWith<TriggerRecord>(readTriggerRecords, parent, fi, page);
+    case RecordKind::MeterError:
+        return readWith<MeterErrorRecord>(readMeterErrorRecords, parent, fi, page);
+    case RecordKind::DCCharger:
+        return readWith<DCChargerRecord>(readDCChargerRecords, parent, fi, page);
+    case RecordKind::CTRatio:
+        return readWith<CTRatioRecord>(readCTRatioRecords, parent, fi, page);
     }
     return {};
 }
@@ -201,7 +217,8 @@ void TestRecords::kindTable()
     const int n = perPage + 1;
     QVERIFY(writeFixtureFile(partPath("000"), records(n, size, stampAt)));
     const FILE_INFO fi = entryFor(kVahPath);
-    QCOMPARE(readKind(RecordKind(kind), m_parent, fi, 0), (QVector<int>{perPage, 0, (perPage - 1) % 60, perPage}));
+    QCOMPARE(readKind(RecordKind(kind), m_parent, fi, 0),
+             (QVector<int>{perPage, 0, (perPage - 1) % 60, perPage}));
     QCOMPARE(readKind(RecordKind(kind), m_parent, fi, 1), (QVector<int>{1, perPage, perPage % 60, 1}));
     QCOMPARE(readKind(RecordKind(kind), m_parent, fi, -1), (QVector<int>{n, 0, perPage % 60, n}));
     QCOMPARE(readKind(RecordKind(kind), m_parent, fi, 2), QVector<int>{0});
@@ -260,7 +277,8 @@ void TestRecords::paging()
     FILE_INFO copy = fi;
     Block blocks[2] = {{344, nullptr}, {8, nullptr}};
     const BlockList bl = listOf(&copy, blocks, 2);
-    QCOMPARE(readRecordPage(m_parent, &bl, buffer.data(), page, perPage, 0, fileBytes, gotPageBytes), expected);
+    QCOMPARE(readRecordPage(m_parent, &bl, buffer.data(), page, perPage, 0, fileBytes, gotPageBytes),
+             expected);
     QCOMPARE(gotPageBytes, uint64_t(pageBytes));
     QCOMPARE(buffer.at(expected * 352), '\x5A');
 }
@@ -333,10 +351,14 @@ void TestRecords::partPathLeavesEntryAlone_data()
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<uint>("part");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("part 22") << QByteArray("MYDB/DATA/00000018/00000007.RWV") << 22u << "MYDB/DATA/00000018/00000007.022";
-    QTest::newRow("part 1011") << QByteArray("MYDB/DATA/00000018/00000007.RWV") << 1011u << "MYDB/DATA/00000018/00000007.011";
-    QTest::newRow("backslashes") << QByteArray("\\MYDB\\DATA\\00000018\\00000007.RWV") << 0u << "MYDB/DATA/00000018/00000007.000";
-    QTest::newRow("inner backslashes") << QByteArray("MYDB\\DATA\\00000018\\00000007.RWV") << 3u << "MYDB/DATA/00000018/00000007.003";
+    QTest::newRow("part 22") << QByteArray("MYDB/DATA/00000018/00000007.RWV") << 22u
+                             << "MYDB/DATA/00000018/00000007.022";
+    QTest::newRow("part 1011") << QByteArray("MYDB/DATA/00000018/00000007.RWV") << 1011u
+                               << "MYDB/DATA/00000018/00000007.011";
+    QTest::newRow("backslashes") << QByteArray("\\MYDB\\DATA\\00000018\\00000007.RWV") << 0u
+                                 << "MYDB/DATA/00000018/00000007.000";
+    QTest::newRow("inner backslashes")
+        << QByteArray("MYDB\\DATA\\00000018\\00000007.RWV") << 3u << "MYDB/DATA/00000018/00000007.003";
 }
 
 void TestRecords::partPathLeavesEntryAlone()
@@ -358,9 +380,9 @@ void TestRecords::partPathLeavesEntryAlone()
 void TestRecords::meterErrorWordOrder()
 {
     ByteWriter w(2 * 4340);
-    w.raw(4196, "\x00\x00\xF0\x3F\x00\x00\x00\x00", 8);          // 1.0, high word first
-    w.raw(4204, "\x00\x00\x04\x40\x00\x00\x00\x00", 8);          // 2.5
-    w.raw(4340 + 4196, "\x00\x00\x00\xC0\x00\x00\x00\x00", 8);   // -2.0
+    w.raw(4196, "\x00\x00\xF0\x3F\x00\x00\x00\x00", 8);        // 1.0, high word first
+    w.raw(4204, "\x00\x00\x04\x40\x00\x00\x00\x00", 8);        // 2.5
+    w.raw(4340 + 4196, "\x00\x00\x00\xC0\x00\x00\x00\x00", 8); // -2.0
     w.u8(4212, 0x77).u8(4340 + 4331, 0x66);
     QVERIFY(w.writeTo(partPath("000")));
     QVector<MeterErrorRecord> list;
@@ -392,15 +414,24 @@ void TestRecords::timeStamps_data()
     QTest::addColumn<QByteArray>("stamp");
     QTest::addColumn<QString>("shortText");
     QTest::addColumn<QString>("longText");
-    QTest::newRow("valid") << QByteArray("\x18\x09\x13\x10\x20\x59\x7B\x00", 8) << "18-09-13 10:20:59.123" << "2018-09-13 10:20:59.123";
-    QTest::newRow("leap day") << QByteArray("\x20\x02\x29\x23\x59\x00\xE7\x03", 8) << "20-02-29 23:59:00.999" << "2020-02-29 23:59:00.999";
-    QTest::newRow("0xFF byte") << QByteArray("\xFF\x09\x13\x10\x20\x30\x00\x00", 8) << "--" << "--";
-    QTest::newRow("month 0x13") << QByteArray("\x18\x13\x01\x10\x20\x30\x00\x00", 8) << "--" << "--";
-    QTest::newRow("month 0") << QByteArray("\x18\x00\x01\x10\x20\x30\x00\x00", 8) << "--" << "--";
-    QTest::newRow("nibble 0x1A") << QByteArray("\x18\x1A\x01\x10\x20\x30\x00\x00", 8) << "--" << "--";
-    QTest::newRow("29 Feb 2019") << QByteArray("\x19\x02\x29\x10\x20\x30\x00\x00", 8) << "--" << "--";
-    QTest::newRow("hour 24") << QByteArray("\x18\x09\x13\x24\x00\x00\x00\x00", 8) << "--" << "--";
-    QTest::newRow("1000 ms") << QByteArray("\x18\x09\x13\x10\x20\x30\xE8\x03", 8) << "--" << "--";
+    QTest::newRow("valid") << QByteArray("\x18\x09\x13\x10\x20\x59\x7B\x00", 8) << "18-09-13 10:20:59.123"
+                           << "2018-09-13 10:20:59.123";
+    QTest::newRow("leap day") << QByteArray("\x20\x02\x29\x23\x59\x00\xE7\x03", 8) << "20-02-29 23:59:00.999"
+                              << "2020-02-29 23:59:00.999";
+    QTest::newRow("0xFF byte") << QByteArray("\xFF\x09\x13\x10\x20\x30\x00\x00", 8) << "--"
+                               << "--";
+    QTest::newRow("month 0x13") << QByteArray("\x18\x13\x01\x10\x20\x30\x00\x00", 8) << "--"
+                                << "--";
+    QTest::newRow("month 0") << QByteArray("\x18\x00\x01\x10\x20\x30\x00\x00", 8) << "--"
+                             << "--";
+    QTest::newRow("nibble 0x1A") << QByteArray("\x18\x1A\x01\x10\x20\x30\x00\x00", 8) << "--"
+                                 << "--";
+    QTest::newRow("29 Feb 2019") << QByteArray("\x19\x02\x29\x10\x20\x30\x00\x00", 8) << "--"
+                                 << "--";
+    QTest::newRow("hour 24") << QByteArray("\x18\x09\x13\x24\x00\x00\x00\x00", 8) << "--"
+                             << "--";
+    QTest::newRow("1000 ms") << QByteArray("\x18\x09\x13\x10\x20\x30\xE8\x03", 8) << "--"
+                             << "--";
 }
 
 void TestRecords::timeStamps()
@@ -514,7 +545,8 @@ void TestRecords::pageFromPath()
     QCOMPARE(readRecordPageFromPath(path, buffer.data(), 2, 10, 640, fileBytes, pageBytes), 5);
     QCOMPARE(leading(buffer.constData()), 20u);
     QCOMPARE(pageBytes, uint64_t(5 * 640));
-    QCOMPARE(readRecordPageFromPath(m_dir.path() + "/none", buffer.data(), 0, 10, 640, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(readRecordPageFromPath(m_dir.path() + "/none", buffer.data(), 0, 10, 640, fileBytes, pageBytes),
+             kReadFailed);
     QCOMPARE(readRecordPageFromPath(path, buffer.data(), 0, 10, 0, fileBytes, pageBytes), kReadFailed);
 }
 
@@ -561,7 +593,8 @@ void TestRecords::taskParts()
 void TestRecords::concurrentReads()
 {
     for (int t = 0; t < 4; ++t)
-        QVERIFY(writeFixtureFile(partPath(QByteArray::number(t + 100).constData()), records(700 + t, 352, 344)));
+        QVERIFY(
+            writeFixtureFile(partPath(QByteArray::number(t + 100).constData()), records(700 + t, 352, 344)));
     const FILE_INFO fi = entryFor(kVahPath);
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
@@ -592,10 +625,12 @@ void TestRecords::linkOutOfStore()
     QVERIFY(QFile::link("00000008", m_parent + "MYDB/DATA/00000010")); // relative, stays inside
     QVector<VahRecord> list;
     uint64_t fileBytes = 0, pageBytes = 0;
-    QCOMPARE(readVahRecords(m_parent, entryFor("MYDB/DATA/00000009/00000012.VAH"), list, 0, 0, fileBytes, pageBytes),
+    QCOMPARE(readVahRecords(m_parent, entryFor("MYDB/DATA/00000009/00000012.VAH"), list, 0, 0, fileBytes,
+                            pageBytes),
              kReadFailed);
     QCOMPARE(fileBytes, uint64_t(0));
-    QCOMPARE(readVahRecords(m_parent, entryFor("MYDB/DATA/00000010/00000012.VAH"), list, 0, 0, fileBytes, pageBytes),
+    QCOMPARE(readVahRecords(m_parent, entryFor("MYDB/DATA/00000010/00000012.VAH"), list, 0, 0, fileBytes,
+                            pageBytes),
              2);
     // A folder or a FIFO named like a part is no part.
     QVERIFY(QDir().mkpath(partPath("005")));
@@ -708,7 +743,8 @@ void TestRecords::offsetsBeyond32Bits()
         lastIndex = indexOf(&list.last());
     } else {
         QVector<FrequencyRecord> list;
-        QCOMPARE(readFrequencyRecords(m_parent, fi, list, int(lastPage), 0, fileBytes, pageBytes), onLastPage);
+        QCOMPARE(readFrequencyRecords(m_parent, fi, list, int(lastPage), 0, fileBytes, pageBytes),
+                 onLastPage);
         firstOnPage = list.size();
         firstIndex = indexOf(&list.first());
         lastIndex = indexOf(&list.last());
@@ -723,8 +759,8 @@ void TestRecords::offsetsBeyond32Bits()
     QCOMPARE(fileBytes, uint64_t(size));
 
     // The page after the last is empty; one record past the last record is too.
-    QCOMPARE(readRecordPageFromPath(part, std::vector<char>(info.size).data(), int(lastPage + 1), info.perPage,
-                                    info.size, fileBytes, pageBytes),
+    QCOMPARE(readRecordPageFromPath(part, std::vector<char>(info.size).data(), int(lastPage + 1),
+                                    info.perPage, info.size, fileBytes, pageBytes),
              0);
     QCOMPARE(pageBytes, uint64_t(0));
     std::vector<char> one(info.size);

@@ -1,11 +1,11 @@
-#include "bytewriter.h"
-#include "fileinfo.h"
-#include "settingsfiles.h"
+#include "store/fileinfo.h"
+#include "store/settingsfiles.h"
+#include "tests/support/bytewriter.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QTest>
+#include <QTextCodec>
 
 #include <sys/stat.h>
 
@@ -87,7 +87,8 @@ void TestSettingsFiles::sequences_data()
     QTest::newRow(".LIM") << 5 << QList<int>{48, 44, 48, 48, 16};
     QTest::newRow(".REC") << 6 << QList<int>{56, 36};
     QTest::newRow(".SET") << 2 << QList<int>{104, 104, 24, 148, 128, 48, 44, 48, 48, 16, 56, 36};
-    QTest::newRow(".SET with scale") << 102 << QList<int>{104, 104, 24, 148, 128, 48, 44, 48, 48, 16, 56, 36, 44};
+    QTest::newRow(".SET with scale") << 102
+                                     << QList<int>{104, 104, 24, 148, 128, 48, 44, 48, 48, 16, 56, 36, 44};
     QTest::newRow(".TSK") << 1 << QList<int>{440};
     QTest::newRow("other kind") << 7 << QList<int>{};
 }
@@ -99,7 +100,7 @@ void TestSettingsFiles::sequences()
     SetupBlocks blocks;
     TaskBlock task;
     const BlockSequence s = which == 102 ? totalSetupBlocks(blocks, true)
-                          : which == 1   ? taskBlocks(task)
+                            : which == 1 ? taskBlocks(task)
                                          : settingsBlocksForKind(blocks, which);
     QCOMPARE(lengths(s), blockLengths);
     int total = 0;
@@ -182,7 +183,8 @@ void TestSettingsFiles::settingsFileOfEachKind()
     QFETCH(int, kind);
     QFETCH(QByteArray, storePath);
     QFETCH(int, size);
-    const QString rel = QString::fromLatin1(storePath).replace('\\', '/').mid(storePath.startsWith('\\') ? 1 : 0);
+    const QString rel =
+        QString::fromLatin1(storePath).replace('\\', '/').mid(storePath.startsWith('\\') ? 1 : 0);
     const QByteArray file = patterned(size);
     QVERIFY(writeFixtureFile(m_parent + rel, file));
     SetupBlocks blocks;
@@ -210,7 +212,8 @@ void TestSettingsFiles::taskFile()
     FILE_INFO fi = entryFor("MYDB/TASK/00000003.SET"); // the task's settings sibling names it as well
     const BlockList list = seq.list(&fi);
     QVERIFY(readTaskFile(m_parent, &list));
-    QCOMPARE(QByteArray(task.taskName), QTextCodec::codecForName("GBK")->fromUnicode(QStringLiteral("巡检任务")));
+    QCOMPARE(QByteArray(task.taskName),
+             QTextCodec::codecForName("GBK")->fromUnicode(QStringLiteral("巡检任务")));
     QCOMPARE(task.taskSource, 0x0102);
     QCOMPARE(task.taskState, 1);
     QCOMPARE(QByteArray(fi.storePath), QByteArray("MYDB/TASK/00000003.SET"));
@@ -252,7 +255,8 @@ void TestSettingsFiles::hostileStorePath()
 void TestSettingsFiles::siblingNotARegularFile_data()
 {
     QTest::addColumn<QString>("what");
-    for (const char *what : {"directory", "fifo", "link out of the store", "dangling link", "link to a device"})
+    for (const char *what :
+         {"directory", "fifo", "link out of the store", "dangling link", "link to a device"})
         QTest::newRow(what) << QString::fromLatin1(what);
 }
 
@@ -266,7 +270,8 @@ void TestSettingsFiles::siblingNotARegularFile()
     QVERIFY(writeFixtureFile(outside.path() + "/00000012.TSK", patterned(440)));
     QVERIFY(QDir().mkpath(m_parent + "MYDB/DATA/00000007"));
     QVERIFY(QDir().mkpath(m_parent + "MYDB/TASK"));
-    for (const QString &file : {QString("MYDB/DATA/00000007/00000012.SET"), QString("MYDB/TASK/00000012.TSK")}) {
+    for (const QString &file :
+         {QString("MYDB/DATA/00000007/00000012.SET"), QString("MYDB/TASK/00000012.TSK")}) {
         const QString path = m_parent + file;
         const QString target = outside.path() + file.mid(file.lastIndexOf('/'));
         if (what == "directory")

@@ -1,6 +1,6 @@
-#include "bytewriter.h"
-#include "fileinfo.h"
-#include "storepath.h"
+#include "store/fileinfo.h"
+#include "store/storepath.h"
+#include "tests/support/bytewriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +24,18 @@ void TestStorePath::paths_data()
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("expected"); // relative to the parent; empty = rejected
-    QTest::newRow("data") << QByteArray("MYDB/DATA/00000007/00000012.VAH") << QString() << "MYDB/DATA/00000007/00000012.VAH";
-    QTest::newRow("backslashes") << QByteArray("\\MYDB\\DATA\\00000007\\00000012.VAH") << "SET" << "MYDB/DATA/00000007/00000012.SET";
-    QTest::newRow("part") << QByteArray("MYDB/DATA/00000009/00000001.HAR") << "000" << "MYDB/DATA/00000009/00000001.000";
+    QTest::newRow("data") << QByteArray("MYDB/DATA/00000007/00000012.VAH") << QString()
+                          << "MYDB/DATA/00000007/00000012.VAH";
+    QTest::newRow("backslashes") << QByteArray("\\MYDB\\DATA\\00000007\\00000012.VAH") << "SET"
+                                 << "MYDB/DATA/00000007/00000012.SET";
+    QTest::newRow("part") << QByteArray("MYDB/DATA/00000009/00000001.HAR") << "000"
+                          << "MYDB/DATA/00000009/00000001.000";
     QTest::newRow("task") << QByteArray("MYDB/TASK/00000003.TSK") << QString() << "MYDB/TASK/00000003.TSK";
-    QTest::newRow("setting") << QByteArray("MYDB/SETTING/00000004/00000000.MEA") << QString() << "MYDB/SETTING/00000004/00000000.MEA";
+    QTest::newRow("setting") << QByteArray("MYDB/SETTING/00000004/00000000.MEA") << QString()
+                             << "MYDB/SETTING/00000004/00000000.MEA";
     QTest::newRow("dotdot") << QByteArray("MYDB/../../x") << QString() << QString();
-    QTest::newRow("dotdot in form") << QByteArray("MYDB/DATA/00000007/../../../etc.pwd") << QString() << QString();
+    QTest::newRow("dotdot in form") << QByteArray("MYDB/DATA/00000007/../../../etc.pwd") << QString()
+                                    << QString();
     QTest::newRow("absolute") << QByteArray("/etc/passwd") << QString() << QString();
     QTest::newRow("dot late") << QByteArray("MYDB/DATA/00000007/0000001.2.V") << QString() << QString();
     QTest::newRow("empty") << QByteArray() << QString() << QString();

@@ -1,10 +1,10 @@
-#include "bytewriter.h"
-#include "fileinfo.h"
-#include "layout.h"
-#include "storefixture.h"
-#include "storelists.h"
-#include "storing.h"
-#include "textfield.h"
+#include "store/fileinfo.h"
+#include "store/layout.h"
+#include "store/storelists.h"
+#include "store/storing.h"
+#include "store/textfield.h"
+#include "tests/support/bytewriter.h"
+#include "tests/support/storefixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,7 +227,8 @@ void TestStoring::thousandthEntryStartsTheNextMasterFile()
 {
     ByteWriter master(999 * 468);
     for (int i = 0; i < 999; ++i)
-        master.str(i * 468 + FixtureStore::OffStorePath, "MYDB/DATA/00000007/" + FixtureStore::eight(uint32_t(i)).toLatin1() + ".VAH");
+        master.str(i * 468 + FixtureStore::OffStorePath,
+                   "MYDB/DATA/00000007/" + FixtureStore::eight(uint32_t(i)).toLatin1() + ".VAH");
     master.writeTo(m_store->path(FixtureStore::masterList(0)));
     ByteWriter cfg(148);
     cfg.u32(4, 999);
@@ -315,7 +316,8 @@ void TestStoring::taskWithSetupFile()
     Content ct({440}, 9);
     BlockList lt = ct.list(&task);
     QCOMPARE(storeNewTask(m_store->parent(), &lt, &setup), 1);
-    QCOMPARE(pathOf(task), QByteArray("MYDB/TASK/00000000.TSK")); // the caller's entry keeps its own extension
+    QCOMPARE(pathOf(task),
+             QByteArray("MYDB/TASK/00000000.TSK")); // the caller's entry keeps its own extension
     QCOMPARE(task.size, 0u);
     QCOMPARE(m_store->readFile("MYDB/TASK/00000000.TSK"), ct.bytes);
     QCOMPARE(m_store->readFile("MYDB/TASK/00000000.SET"), cs.bytes);
@@ -484,7 +486,8 @@ void TestStoring::registerPreparedEntryRefusedOrUndone()
 {
     QFETCH(QString, fault);
     m_store->addEntry(7, "2018-09-13 09:00:00");
-    const char *path = fault == "path" ? "MYDB/DATA/00000007/../../../../x.VAH" : "MYDB/DATA/00000007/00000005.VAH";
+    const char *path =
+        fault == "path" ? "MYDB/DATA/00000007/../../../../x.VAH" : "MYDB/DATA/00000007/00000005.VAH";
     QVERIFY(writeFixtureFile(m_store->path("MYDB/DATA/00000007/00000005.VAH"), "copy"));
     if (fault == "list")
         QVERIFY(QDir(m_store->path("MYDB/SYS/TYPEDATE/00000007")).removeRecursively());
@@ -633,7 +636,8 @@ void TestStoring::rewriteBoundsTheFields()
     f.remark = "an old and longer remark";
     f = m_store->addEntry(f);
     FILE_INFO e = asEntry(f);
-    QCOMPARE(rewriteStoreRecord(m_store->parent(), &e, "ABCDEFGHIJKLMNOPQRST", "short", "2019-01-02 03:04:05"), 1);
+    QCOMPARE(
+        rewriteStoreRecord(m_store->parent(), &e, "ABCDEFGHIJKLMNOPQRST", "short", "2019-01-02 03:04:05"), 1);
     for (const QString &l : listsOf(f)) {
         const QByteArray r = m_store->readRecord(l, 0);
         QCOMPARE(r.mid(FixtureStore::OffName, 12), QByteArray("ABCDEFGHIJK\0", 12));
@@ -646,7 +650,8 @@ void TestStoring::rewriteBoundsTheFields()
     // leave five in the 11 bytes of text.
     const QByteArray gbkName = QByteArray("\xB5\xE7\xD1\xB9\xB5\xE7\xC1\xF7\xC6\xB5\xC2\xCA");
     QCOMPARE(rewriteStoreRecord(m_store->parent(), &e, gbkName.constData(), "", "2019-01-02 03:04:05"), 1);
-    QCOMPARE(m_store->readRecord(FixtureStore::masterList(0), 0).mid(0, 12), gbkName.left(10) + QByteArray(2, '\0'));
+    QCOMPARE(m_store->readRecord(FixtureStore::masterList(0), 0).mid(0, 12),
+             gbkName.left(10) + QByteArray(2, '\0'));
     QCOMPARE(decodeGbkField(e.name, sizeof e.name), QString::fromUtf8("电压电流频"));
 }
 
@@ -658,11 +663,14 @@ void TestStoring::rewriteDoesNotWriteThroughACorruptSlot()
     e.masterSlot = b.masterSlot; // points at b's record
     e.dateSlot = 40;             // past the end
     QCOMPARE(rewriteStoreRecord(m_store->parent(), &e, "new", "r", "2019-01-02 03:04:05"), 0);
-    QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), 1)).name, QByteArray("fixture"));
+    QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), 1)).name,
+             QByteArray("fixture"));
     QCOMPARE(m_store->recordCount(FixtureStore::dateList("2018-09-13")), 2);
     // The lists whose slots do hold it are rewritten.
-    QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::typeList(7, 0), 0)).name, QByteArray("new"));
-    QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), 0)).name, QByteArray("fixture"));
+    QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::typeList(7, 0), 0)).name,
+             QByteArray("new"));
+    QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), 0)).name,
+             QByteArray("fixture"));
 }
 
 void TestStoring::variantsRefuseProtectedEntries()
@@ -680,7 +688,8 @@ void TestStoring::variantsRefuseProtectedEntries()
     e.origin = 1;
     f.origin = 1;
     QCOMPARE(setStoreOrigin(m_store->parent(), &e, 0x105, "2019-01-01 00:00:00"), 1);
-    QCOMPARE(int(uint8_t(m_store->readRecord(FixtureStore::masterList(0), 0).at(FixtureStore::OffOrigin))), 5);
+    QCOMPARE(int(uint8_t(m_store->readRecord(FixtureStore::masterList(0), 0).at(FixtureStore::OffOrigin))),
+             5);
     QCOMPARE(renameStoreRecord(m_store->parent(), &e, "renamed", "2019-01-01 00:00:01"), 1);
     QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::typeDateList(3, f.storedAt), 0)).name,
              QByteArray("renamed"));

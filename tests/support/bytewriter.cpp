@@ -1,4 +1,4 @@
-#include "bytewriter.h"
+#include "tests/support/bytewriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "storefixture.h"
+#include "tests/support/storefixture.h"
 
-#include "bytewriter.h"
+#include "tests/support/bytewriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +8,9 @@
 
 namespace {
 
-const char *const kExtensions[30] = {
-    "",    "TSK", "SET", "INS", "MEA", "LIM", "REC", "VAH", "DSW", "HAR", "IHM", "PEM", "UBL", "FLK", "IRS",
-    "QLT", "TRA", "TRG", "RWV", "ELC", "INV", "MOT", "SCR", "CFG", "EVN", "ERR", "CTB", "CTF", "PTF", "ERO"};
+const char *const kExtensions[30] = {"",    "TSK", "SET", "INS", "MEA", "LIM", "REC", "VAH", "DSW", "HAR",
+                                     "IHM", "PEM", "UBL", "FLK", "IRS", "QLT", "TRA", "TRG", "RWV", "ELC",
+                                     "INV", "MOT", "SCR", "CFG", "EVN", "ERR", "CTB", "CTF", "PTF", "ERO"};
 
 QByteArray fixed(const QByteArray &bytes, int width)
 {
@@ -60,7 +60,8 @@ QString FixtureStore::kindFolder(int kind)
 {
     if (kind == 1)
         return QStringLiteral("MYDB/TASK/");
-    return (kind >= 2 && kind <= 6 ? QStringLiteral("MYDB/SETTING/") : QStringLiteral("MYDB/DATA/")) + eight(kind) + '/';
+    return (kind >= 2 && kind <= 6 ? QStringLiteral("MYDB/SETTING/") : QStringLiteral("MYDB/DATA/")) +
+           eight(kind) + '/';
 }
 
 int FixtureStore::counterEntry(int kind)
@@ -74,7 +75,10 @@ int FixtureStore::counterEntry(int kind)
     return 0;
 }
 
-QString FixtureStore::masterList(uint32_t number) { return "MYDB/SYS/" + eight(number) + ".CFG"; }
+QString FixtureStore::masterList(uint32_t number)
+{
+    return "MYDB/SYS/" + eight(number) + ".CFG";
+}
 QString FixtureStore::typeList(int kind, uint32_t number)
 {
     return "MYDB/SYS/TYPE/" + eight(kind) + '/' + eight(number) + ".CFG";

@@ -1,10 +1,10 @@
 // Reads a generated demo store back at the analyser's byte offsets: every
 // entry in each of the four lists, counters, data part sizes and a few fields.
 
-#include "demostore.h"
-#include "records.h"
-#include "storelists.h"
-#include "storepath.h"
+#include "store/records.h"
+#include "store/storelists.h"
+#include "store/storepath.h"
+#include "tools/demostore.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -85,15 +85,13 @@ struct Entry
     }
 };
 
-template <class R>
-QByteArray bytesOf(const R &record)
+template <class R> QByteArray bytesOf(const R &record)
 {
     return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record));
 }
 
 // Every entry a page reader returns, from continue 0 to its end.
-template <class Read>
-QVector<QByteArray> listing(Read read)
+template <class Read> QVector<QByteArray> listing(Read read)
 {
     QVector<QByteArray> out;
     FILE_INFO page[40];
@@ -212,8 +210,8 @@ void TestDemoStore::countersMatchTheLists()
     QCOMPARE(cfg.size(), 148);
     QCOMPARE(readAll(store("MYDB/SYS/DATA.SYS")).size(), 148);
     QCOMPARE(type.size(), 200);
-    QCOMPARE(u32(cfg, 0), 0u);                     // one master list file
-    QCOMPARE(int(u32(cfg, 4)), m_master.size());   // next master slot
+    QCOMPARE(u32(cfg, 0), 0u);                   // one master list file
+    QCOMPARE(int(u32(cfg, 4)), m_master.size()); // next master slot
     for (int kind = 1; kind <= 29; ++kind) {
         if (kind == 23)
             continue;
@@ -246,9 +244,11 @@ void TestDemoStore::programReadersListEveryEntry()
         QVector<QByteArray> expected;
         for (const Entry &e : ofKind(kind))
             expected.append(e.raw);
-        QCOMPARE(listing([&](FILE_INFO *d, int c) { return readTypeListPage(m_parent, d, kind, c); }), expected);
+        QCOMPARE(listing([&](FILE_INFO *d, int c) { return readTypeListPage(m_parent, d, kind, c); }),
+                 expected);
         QCOMPARE(listing([&](FILE_INFO *d, int c) {
-                     return readTypeDateRangePage(m_parent, d, uint32_t(kind), first.constData(), last.constData(), c);
+                     return readTypeDateRangePage(m_parent, d, uint32_t(kind), first.constData(),
+                                                  last.constData(), c);
                  }),
                  expected);
     }
@@ -285,23 +285,51 @@ void TestDemoStore::dataPartsHoldWholeRecords_data()
     QTest::addColumn<int>("part");
     QTest::addColumn<int>("recordSize");
     QTest::addColumn<bool>("mayBeEmpty");
-    struct Row { const char *name; int kind, part, size; bool empty; };
+    struct Row
+    {
+        const char *name;
+        int kind, part, size;
+        bool empty;
+    };
     const Row rows[] = {
-        {"VAH", 7, 0, 352, false}, {"DSW", 8, 0, 112, false}, {"HAR", 9, 0, 15052, false},
-        {"IHM", 10, 0, 5116, false}, {"PEM", 11, 0, 808, false}, {"UBL", 12, 0, 532, false},
-        {"FLK 1min", 13, 0, 28, false}, {"FLK Pst", 13, 1, 32, false}, {"FLK Plt", 13, 2, 32, false},
-        {"FLK dips", 13, 4, 112, false}, {"IRS", 14, 0, 112, false}, {"QLT summary", 15, 0, 800, false},
-        {"QLT 1min", 15, 1, 28, false}, {"QLT Pst", 15, 2, 32, false}, {"QLT Plt", 15, 3, 32, false},
-        {"QLT frequency", 15, 4, 28, false}, {"QLT dips", 15, 5, 112, false},
-        {"QLT events", 15, 6, 32920, false}, {"QLT event Pst", 15, 7, 32, true},
-        {"QLT event Plt", 15, 8, 32, true}, {"QLT event statistics", 15, 9, 800, false},
-        {"QLT event frequency", 15, 10, 28, true}, {"QLT event block", 15, 11, 32852, false},
-        {"TRA", 16, 0, 112, false}, {"TRG", 17, 0, 244, false}, {"RWV", 18, 0, 316, false},
-        {"RWV samples", 18, 2, 4096, false}, {"SCR", 22, 0, 614400, false},
-        {"EVN block", 24, 1, 32852, false}, {"EVN waveforms", 24, 2, 16384, false},
-        {"ERR meter error", 25, 0, 4340, false}, {"ERR DC charger", 25, 1, 196, false},
-        {"CTB", 26, 0, 60, false}, {"TSK VAH", 1, 0, 352, false}, {"TSK harmonics", 1, 2, 15052, false},
-        {"TSK power", 1, 4, 808, false}, {"TSK summary", 1, 8, 800, false}, {"TSK samples", 1, 22, 4096, false},
+        {"VAH", 7, 0, 352, false},
+        {"DSW", 8, 0, 112, false},
+        {"HAR", 9, 0, 15052, false},
+        {"IHM", 10, 0, 5116, false},
+        {"PEM", 11, 0, 808, false},
+        {"UBL", 12, 0, 532, false},
+        {"FLK 1min", 13, 0, 28, false},
+        {"FLK Pst", 13, 1, 32, false},
+        {"FLK Plt", 13, 2, 32, false},
+        {"FLK dips", 13, 4, 112, false},
+        {"IRS", 14, 0, 112, false},
+        {"QLT summary", 15, 0, 800, false},
+        {"QLT 1min", 15, 1, 28, false},
+        {"QLT Pst", 15, 2, 32, false},
+        {"QLT Plt", 15, 3, 32, false},
+        {"QLT frequency", 15, 4, 28, false},
+        {"QLT dips", 15, 5, 112, false},
+        {"QLT events", 15, 6, 32920, false},
+        {"QLT event Pst", 15, 7, 32, true},
+        {"QLT event Plt", 15, 8, 32, true},
+        {"QLT event statistics", 15, 9, 800, false},
+        {"QLT event frequency", 15, 10, 28, true},
+        {"QLT event block", 15, 11, 32852, false},
+        {"TRA", 16, 0, 112, false},
+        {"TRG", 17, 0, 244, false},
+        {"RWV", 18, 0, 316, false},
+        {"RWV samples", 18, 2, 4096, false},
+        {"SCR", 22, 0, 614400, false},
+        {"EVN block", 24, 1, 32852, false},
+        {"EVN waveforms", 24, 2, 16384, false},
+        {"ERR meter error", 25, 0, 4340, false},
+        {"ERR DC charger", 25, 1, 196, false},
+        {"CTB", 26, 0, 60, false},
+        {"TSK VAH", 1, 0, 352, false},
+        {"TSK harmonics", 1, 2, 15052, false},
+        {"TSK power", 1, 4, 808, false},
+        {"TSK summary", 1, 8, 800, false},
+        {"TSK samples", 1, 22, 4096, false},
         {"TSK events", 1, 16, 32920, false},
     };
     for (const Row &r : rows)
@@ -320,8 +348,9 @@ void TestDemoStore::dataPartsHoldWholeRecords()
         if (e.kind() == 24 && !e.storePath().endsWith("001"))
             continue;
         const QByteArray b = this->part(e, part);
-        QVERIFY2(QFileInfo::exists(store(e.base() + QStringLiteral(".%1").arg(part, 3, 10, QLatin1Char('0')))),
-                 qPrintable(e.name()));
+        QVERIFY2(
+            QFileInfo::exists(store(e.base() + QStringLiteral(".%1").arg(part, 3, 10, QLatin1Char('0')))),
+            qPrintable(e.name()));
         QCOMPARE(b.size() % recordSize, 0);
         if (!mayBeEmpty)
             QVERIFY2(!b.isEmpty(), qPrintable(e.name()));
@@ -352,10 +381,10 @@ void TestDemoStore::vahRecordFields()
     const float uMax = f32(b, 4), uAvg = f32(b, 116), uMin = f32(b, 228);
     QVERIFY(uMax >= uAvg && uAvg >= uMin);
     QVERIFY(uAvg > 200 && uAvg < 240);
-    QVERIFY(qAbs(f32(b, 116 + 12) - 1.414f) < 0.02f);              // voltage crest factor
+    QVERIFY(qAbs(f32(b, 116 + 12) - 1.414f) < 0.02f);                // voltage crest factor
     QVERIFY(qAbs(f32(b, 116 + 8) - uAvg * f32(b, 116 + 12)) < 0.5f); // peak = RMS x CF
-    QVERIFY(f32(b, 116 + 4) > 10);                                  // current of A
-    QVERIFY(f32(b, 112 + 76) < 5);                                  // neutral voltage
+    QVERIFY(f32(b, 116 + 4) > 10);                                   // current of A
+    QVERIFY(f32(b, 112 + 76) < 5);                                   // neutral voltage
 }
 
 void TestDemoStore::harmonicRecordFields()
@@ -370,7 +399,7 @@ void TestDemoStore::harmonicRecordFields()
     const auto order = [&](int h) { return f32(b, avg + 12 + 4 * h); };
     QVERIFY(order(1) > 200 && order(1) < 240);
     QVERIFY(order(5) > order(3) && order(3) > order(7) * 0.5f);
-    QVERIFY(order(3) > order(2) && order(5) > order(4));  // odd orders stronger
+    QVERIFY(order(3) > order(2) && order(5) > order(4)); // odd orders stronger
     QVERIFY(order(25) < order(5));
     const float thd = f32(b, avg + 420);
     QVERIFY(thd > 1 && thd < 6);
@@ -378,7 +407,7 @@ void TestDemoStore::harmonicRecordFields()
     for (int h = 2; h <= 50; ++h)
         sum += double(order(h)) * order(h);
     QVERIFY(qAbs(100 * std::sqrt(sum) / order(1) - thd) < 0.01);
-    QVERIFY(f32(b, avg + 12 + 416 + 4) > 1);               // current fundamental
+    QVERIFY(f32(b, avg + 12 + 416 + 4) > 1); // current fundamental
     QCOMPARE(stamp(b, 15044), m_options.start.addSecs(600));
 }
 
@@ -386,7 +415,8 @@ void TestDemoStore::pqSummaryRecordFields()
 {
     QVector<PQSummaryRecord> page;
     uint64_t fileBytes = 0, pageBytes = 0;
-    QCOMPARE(readPQSummaryRecords(m_parent, ofKind(15).value(0).info(), page, 0, 0, fileBytes, pageBytes), 12);
+    QCOMPARE(readPQSummaryRecords(m_parent, ofKind(15).value(0).info(), page, 0, 0, fileBytes, pageBytes),
+             12);
     for (int r = 0; r < 12; ++r) {
         const QByteArray rec = bytesOf(page.at(r));
         QCOMPARE(stamp(rec, 792), m_options.start.addSecs(600 * (r + 1)));
@@ -394,7 +424,7 @@ void TestDemoStore::pqSummaryRecordFields()
         const float ua = f32(rec, 40);
         QVERIFY(ua > 200 && ua < 240);
         QVERIFY(qAbs(f32(rec, 72) - (ua - 220) / 220 * 100) < 0.01f); // deviation, percent
-        QVERIFY(f32(rec, 396) > 1 && f32(rec, 396) < 7);             // voltage THD of A
+        QVERIFY(f32(rec, 396) > 1 && f32(rec, 396) < 7);              // voltage THD of A
         QVERIFY(f32(rec, 744) < 2);                                   // voltage unbalance
         QVERIFY(f32(rec, 84 + 4 * 1) > 200);                          // fundamental of A
     }
@@ -407,7 +437,8 @@ void TestDemoStore::energyCountersOnlyGrow()
     float last = 0;
     for (int r = 0; r < 120; ++r) {
         const int rec = 808 * r;
-        const float minimum = f32(b, rec + 532 + 176), average = f32(b, rec + 268 + 176), maximum = f32(b, rec + 4 + 176);
+        const float minimum = f32(b, rec + 532 + 176), average = f32(b, rec + 268 + 176),
+                    maximum = f32(b, rec + 4 + 176);
         QVERIFY(minimum >= last && average > minimum && maximum > average);
         last = maximum;
         // Apparent power is U x I of the phase.
@@ -420,7 +451,8 @@ void TestDemoStore::meterErrorsAndEvents()
     // The meter errors are stored high word first; the program's reader restores them.
     QVector<MeterErrorRecord> errors;
     uint64_t fileBytes = 0, pageBytes = 0;
-    QCOMPARE(readMeterErrorRecords(m_parent, ofKind(25).value(0).info(), errors, 0, 0, fileBytes, pageBytes), 60);
+    QCOMPARE(readMeterErrorRecords(m_parent, ofKind(25).value(0).info(), errors, 0, 0, fileBytes, pageBytes),
+             60);
     for (const MeterErrorRecord &r : errors)
         QVERIFY(qAbs(r.value1) < 1 && qAbs(r.value2) < 1 && (r.value1 != 0 || r.value2 != 0));
     // Each dip, swell or interruption gives an event block whose first event is on an affected phase.
@@ -456,10 +488,10 @@ void TestDemoStore::disturbancesAgreeAcrossKinds()
         const QByteArray block = readAll(store(event.storePath()));
         const uint32_t type = u32(block, 16);
         const int bit = qCountTrailingZeroBits(type);
-        QVERIFY(bit < 9);                               // a dip, interruption or swell
+        QVERIFY(bit < 9); // a dip, interruption or swell
         const int phase = bit % 3;
         const bool swell = bit >= 6;
-        const float level = f32(block, 20) / 100;      // residual voltage, percent of nominal
+        const float level = f32(block, 20) / 100; // residual voltage, percent of nominal
         // The dip record's minimum (or maximum), the VAH record of that second, the waveform.
         const float extreme = f32(dips, off + (swell ? 0 : 32) + 4 * phase);
         QVERIFY(qAbs(extreme / 220 - level) < 0.05f);
@@ -550,7 +582,7 @@ void TestDemoStore::sameSeedSameStore()
     o.parentFolder = m_dir.path() + "/again/";
     QVERIFY(demo::generateDemoStore(o));
     for (const char *f : {"MYDB/SYS/00000000.CFG", "MYDB/SYS/CFG.SYS", "MYDB/DATA/00000007/00000000.000",
-                             "MYDB/DATA/00000015/00000000.000", "MYDB/DATA/00000022/00000000.000"})
+                          "MYDB/DATA/00000015/00000000.000", "MYDB/DATA/00000022/00000000.000"})
         QVERIFY2(readAll(o.parentFolder + f) == readAll(store(f)), qPrintable(f));
 }
 

@@ -1,6 +1,6 @@
-#include "cachedtrendcurve.h"
+#include "views/common/cachedtrendcurve.h"
 
-#include "plotlook.h"
+#include "framework/plot/plotlook.h"
 
 #include <QPaintEngine>
 #include <QPainter>

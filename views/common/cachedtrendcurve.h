@@ -4,7 +4,7 @@
 // a replot draws that picture again instead of the samples. Used for curves
 // of many samples on raster devices; anything else is drawn as TrendCurve does.
 
-#include "trendcurve.h"
+#include "framework/plot/trendcurve.h"
 
 #include <QImage>
 #include <QPen>

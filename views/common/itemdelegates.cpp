@@ -1,4 +1,4 @@
-#include "itemdelegates.h"
+#include "views/common/itemdelegates.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "listtablemodel.h"
+#include "views/common/listtablemodel.h"
 
 #include <QCoreApplication>
 

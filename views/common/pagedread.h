@@ -3,7 +3,7 @@
 // records from the first) into `out`, which is emptied first, with the file
 // size and page byte count kept in the view's 32-bit counters.
 
-#include "fileinfo.h"
+#include "store/fileinfo.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "recordtime.h"
+#include "views/common/recordtime.h"
 
-#include "records.h"
+#include "store/records.h"
 
 QDateTime recordDateTime(const RecordTimeStamp &s)
 {

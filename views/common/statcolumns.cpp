@@ -1,4 +1,4 @@
-#include "statcolumns.h"
+#include "views/common/statcolumns.h"
 
 StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupSpec> &groups,
                              const bool stats[3])

@@ -1,8 +1,8 @@
-#include "trendchart.h"
+#include "views/common/trendchart.h"
 
-#include "cachedtrendcurve.h"
-#include "canvaspicker.h"
-#include "plotlook.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/plot/plotlook.h"
+#include "views/common/cachedtrendcurve.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -8,7 +8,7 @@
 // The view keeps its own records and says how to turn a picked index into
 // read-out texts; the chart owns the widgets (children of the view).
 
-#include "plottools.h"
+#include "framework/plot/plottools.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "viewconnect.h"
+#include "views/common/viewconnect.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "wiringfamily.h"
+#include "views/common/wiringfamily.h"
 
-#include "settingsfiles.h"
+#include "store/settingsfiles.h"
 
 int wiringFamilyOf(int wiringCode)
 {

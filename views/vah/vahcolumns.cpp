@@ -1,6 +1,6 @@
-#include "vahcolumns.h"
+#include "views/vah/vahcolumns.h"
 
-#include "vahquantities.h"
+#include "views/vah/vahquantities.h"
 
 #include <QCoreApplication>
 

@@ -4,9 +4,9 @@
 // rows. The page fill and the export rows both read one such layout, so a
 // header always names the cells under it.
 
-#include "statcolumns.h"
-#include "vahdisplayoptionsdialog.h"
-#include "vahrecord.h"
+#include "views/common/statcolumns.h"
+#include "views/vah/vahdisplayoptionsdialog.h"
+#include "views/vah/vahrecord.h"
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "vahdisplayoptionsdialog.h"
+#include "views/vah/vahdisplayoptionsdialog.h"
 
 #include "ui_vahdisplayoptionsdialog.h"
 

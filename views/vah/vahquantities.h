@@ -3,7 +3,7 @@
 // seven column groups of the list and its export, and the 25 plots of the
 // trend chart. Fill, export rows, browser and plots all read these.
 
-#include "vahrecord.h"
+#include "views/vah/vahrecord.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "vahrealtimevaluessheet.h"
+#include "views/vah/vahrealtimevaluessheet.h"
 
 #include "ui_vahrealtimevaluessheet.h"
 

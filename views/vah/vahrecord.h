@@ -4,8 +4,8 @@
 // three statistic blocks (max, avg, min) whose stride depends on the wiring
 // family, each the frequency then one phase group per phase the family has.
 
-#include "records.h"
-#include "wiringfamily.h"
+#include "store/records.h"
+#include "views/common/wiringfamily.h"
 
 #include <cstddef>
 #include <cstring>

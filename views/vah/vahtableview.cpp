@@ -1,16 +1,16 @@
-#include "vahtableview.h"
+#include "views/vah/vahtableview.h"
 
-#include "itemdelegates.h"
-#include "listtablemodel.h"
-#include "pagedread.h"
-#include "picreportelement.h"
-#include "recordtime.h"
-#include "settings.h"
-#include "statusmessage.h"
+#include "framework/picreportelement.h"
+#include "framework/settings.h"
+#include "framework/statusmessage.h"
 #include "ui_vahtableview.h"
-#include "vahdisplayoptionsdialog.h"
-#include "viewconnect.h"
-#include "wiringfamily.h"
+#include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
+#include "views/common/pagedread.h"
+#include "views/common/recordtime.h"
+#include "views/common/viewconnect.h"
+#include "views/common/wiringfamily.h"
+#include "views/vah/vahdisplayoptionsdialog.h"
 
 #include <QDateTime>
 #include <QHeaderView>

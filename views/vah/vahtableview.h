@@ -3,9 +3,9 @@
 // record and phase of the wiring family, the columns chosen in the display
 // options, sortable by a header click, exportable page by page or whole.
 
-#include "measuredateandsetting.h"
-#include "subwindow.h"
-#include "vahcolumns.h"
+#include "framework/measuredateandsetting.h"
+#include "framework/subwindow.h"
+#include "views/vah/vahcolumns.h"
 
 #include <QVector>
 #include <QWidget>

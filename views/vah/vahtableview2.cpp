@@ -1,15 +1,15 @@
-#include "vahtableview2.h"
+#include "views/vah/vahtableview2.h"
 
-#include "itemdelegates.h"
-#include "pagedread.h"
-#include "picreportelement.h"
-#include "recordslider.h"
-#include "recordtime.h"
-#include "settings.h"
-#include "statusmessage.h"
+#include "framework/picreportelement.h"
+#include "framework/plot/recordslider.h"
+#include "framework/settings.h"
+#include "framework/statusmessage.h"
+#include "framework/vahdisplayoptionsdialog2.h"
 #include "ui_vahtableview2.h"
-#include "vahdisplayoptionsdialog2.h"
-#include "viewconnect.h"
+#include "views/common/itemdelegates.h"
+#include "views/common/pagedread.h"
+#include "views/common/recordtime.h"
+#include "views/common/viewconnect.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 // record picked with the slider among those of the page, as three tables of
 // its maximum, average and minimum values.
 
-#include "measuredateandsetting.h"
-#include "subwindow.h"
-#include "vahrecord.h"
+#include "framework/measuredateandsetting.h"
+#include "framework/subwindow.h"
+#include "views/vah/vahrecord.h"
 
 #include <QVector>
 #include <QWidget>

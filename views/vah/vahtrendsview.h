@@ -4,9 +4,9 @@
 // read-out of the picked record; the wiring family and the display options
 // choose which plots and curves are shown.
 
-#include "measuredateandsetting.h"
-#include "subwindow.h"
-#include "vahrecord.h"
+#include "framework/measuredateandsetting.h"
+#include "framework/subwindow.h"
+#include "views/vah/vahrecord.h"
 
 #include <QVector>
 #include <QWidget>

@@ -1,13 +1,13 @@
 // The shared list model, the three delegates, the wiring families, the
 // options dialog and the record layout helpers.
-#include "itemdelegates.h"
-#include "listtablemodel.h"
-#include "records.h"
-#include "recordtime.h"
-#include "vahdisplayoptionsdialog.h"
-#include "vahrealtimevaluessheet.h"
-#include "vahrecord.h"
-#include "wiringfamily.h"
+#include "store/records.h"
+#include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
+#include "views/common/recordtime.h"
+#include "views/common/wiringfamily.h"
+#include "views/vah/vahdisplayoptionsdialog.h"
+#include "views/vah/vahrealtimevaluessheet.h"
+#include "views/vah/vahrecord.h"
 
 #include <QCheckBox>
 #include <QImage>

@@ -2,14 +2,14 @@
 // fixture stores: headers and rows per wiring family and options, paging,
 // sorting, the page and all-pages exports read back with openpyxl, the
 // picture-report piece and the files that hold no usable data.
-#include "listtablemodel.h"
-#include "picreportelement.h"
-#include "settings.h"
-#include "vahdisplayoptionsdialog.h"
-#include "vahfixture.h"
-#include "vahtableview.h"
-#include "vahtableview2.h"
-#include "vahtrendsview.h"
+#include "framework/picreportelement.h"
+#include "framework/settings.h"
+#include "tests/views/vah/vahfixture.h"
+#include "views/common/listtablemodel.h"
+#include "views/vah/vahdisplayoptionsdialog.h"
+#include "views/vah/vahtableview.h"
+#include "views/vah/vahtableview2.h"
+#include "views/vah/vahtrendsview.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,12 +1,12 @@
 // The voltage, current and frequency record browser inside a real main
 // window: the three tables of a picked record per wiring family, the time
 // label, the slider across page changes, the options and the report piece.
-#include "picreportelement.h"
-#include "settings.h"
+#include "framework/picreportelement.h"
+#include "framework/settings.h"
+#include "framework/vahdisplayoptionsdialog2.h"
+#include "tests/views/vah/vahfixture.h"
 #include "ui_vahtableview2.h"
-#include "vahdisplayoptionsdialog2.h"
-#include "vahfixture.h"
-#include "vahtableview2.h"
+#include "views/vah/vahtableview2.h"
 
 #include <QCheckBox>
 #include <QTableWidget>
@@ -160,7 +160,8 @@ void TestVahTableView2::noSettingsShowsNothing()
     QCOMPARE(b->pageRecords().size(), 5);
     b->form()->Slider->setValue(3);
     QCOMPARE(b->form()->TextLabelDateTime->plainText(), fixtureTime(3).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    for (QTableWidget *t : {b->form()->tableWidgetMax, b->form()->tableWidgetAvg, b->form()->tableWidgetMin}) {
+    for (QTableWidget *t :
+         {b->form()->tableWidgetMax, b->form()->tableWidgetAvg, b->form()->tableWidgetMin}) {
         QCOMPARE(t->item(1, 1)->text(), QString("0.0000"));
         QCOMPARE(t->item(8, 4)->text(), QString("0.0000"));
         QCOMPARE(t->item(4, 1)->text(), QString("0.0000"));

@@ -1,17 +1,17 @@
 // The voltage, current and frequency trend chart inside a real main window:
 // plots and curves per wiring family, the time axis, picking with the keys
 // across all plots, read-outs after paging, drawing all data, mouse modes.
-#include "cachedtrendcurve.h"
-#include "canvaspicker.h"
-#include "picreportelement.h"
-#include "records.h"
-#include "settings.h"
-#include "trendchart.h"
-#include "vahdisplayoptionsdialog.h"
-#include "vahfixture.h"
-#include "vahtrendsview.h"
+#include "framework/picreportelement.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/settings.h"
+#include "store/records.h"
+#include "tests/views/vah/vahfixture.h"
+#include "views/common/cachedtrendcurve.h"
+#include "views/common/trendchart.h"
+#include "views/vah/vahdisplayoptionsdialog.h"
+#include "views/vah/vahtrendsview.h"
 
-#include "zoomer.h"
+#include "framework/plot/zoomer.h"
 #include <QCheckBox>
 #include <QTableWidget>
 #include <QTranslator>
@@ -139,9 +139,9 @@ void TestVahTrendsView::formAsBuilt()
     QCOMPARE(t->findChild<QwtPlot *>("qwtPlotHz")->maximumHeight(), 150);
     QVERIFY(t->findChild<QWidget *>("scrollAreaWidgetContents_2"));
     // The 25 read-out slots, by name, in plot order.
-    const char *const quantities[25] = {"UaRms", "UbRms", "UcRms", "UnRms", "UaPk",  "UbPk",  "UcPk",
-                                        "UnPk",  "UaCF",  "UbCF",  "UcCF",  "UnCF",  "Freq",  "IaRms",
-                                        "IbRms", "IcRms", "InRms", "IaPk",  "IbPk",  "IcPk",  "InPk",
+    const char *const quantities[25] = {"UaRms", "UbRms", "UcRms", "UnRms", "UaPk", "UbPk", "UcPk",
+                                        "UnPk",  "UaCF",  "UbCF",  "UcCF",  "UnCF", "Freq", "IaRms",
+                                        "IbRms", "IcRms", "InRms", "IaPk",  "IbPk", "IcPk", "InPk",
                                         "IaCF",  "IbCF",  "IcCF",  "InCF"};
     for (const char *q : quantities) {
         const QByteArray slot = QByteArray("selectedPoint") + q + "_slot(int)";

@@ -1,8 +1,8 @@
-#include "vahfixture.h"
+#include "tests/views/vah/vahfixture.h"
 
-#include "bytewriter.h"
-#include "settings.h"
-#include "viewdispatch.h"
+#include "app/viewdispatch.h"
+#include "framework/settings.h"
+#include "tests/support/bytewriter.h"
 
 #include <QProcess>
 #include <QtTest>

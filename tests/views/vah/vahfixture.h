@@ -4,9 +4,9 @@
 // ".SET" with the wiring code and voltage ratio, and a main window to open
 // them in, with prompts answered by the test.
 
-#include "fileinfo.h"
-#include "storefixture.h"
-#include "uiprompt.h"
+#include "framework/uiprompt.h"
+#include "store/fileinfo.h"
+#include "tests/support/storefixture.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -14,7 +14,7 @@
 #include <QVector>
 #include <memory>
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 // Phases of each family in stored order (0 A, 1 B, 2 C, 3 N).
 QVector<int> fixturePhases(int wiringCode);

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "framework/settings.h"
 
-#include "storelists.h"
+#include "store/storelists.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -79,6 +79,7 @@ bool writeStringFile(const QString &path, const QString &value)
 bool holdsStore(const QString &parent)
 {
     const QString sys = parent + storeRootName + QStringLiteral("/SYS/");
-    return QFileInfo(sys + QStringLiteral("CFG.SYS")).isFile() && QFileInfo(sys + QStringLiteral("DATA.SYS")).isFile()
-           && QFileInfo(sys + QStringLiteral("TYPE.SYS")).isFile();
+    return QFileInfo(sys + QStringLiteral("CFG.SYS")).isFile() &&
+           QFileInfo(sys + QStringLiteral("DATA.SYS")).isFile() &&
+           QFileInfo(sys + QStringLiteral("TYPE.SYS")).isFile();
 }

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-extern QString storeParentPath;   // folder that holds the store; "" = working directory
-extern QString storeRootName;     // "MYDB"
-extern QString uiLanguage;        // "chinese" or anything else for English
+extern QString storeParentPath; // folder that holds the store; "" = working directory
+extern QString storeRootName;   // "MYDB"
+extern QString uiLanguage;      // "chinese" or anything else for English
 extern QStringList wiringModeNames;
 extern QString lastPngSavePath;
 extern QString lastJpgSavePath;
