@@ -26,7 +26,7 @@ struct TotalSetupGroup
 };
 
 template <class Form>
-CreatedView buildSetupForm(MainWindow *parent, ViewForm form, const FILE_INFO &file, int value,
+CreatedView buildSetupForm(QWidget *parent, ViewForm form, const FILE_INFO &file, int value,
                            ViewGroupContext &group)
 {
     if (form != ViewForm::Setup)
@@ -58,7 +58,7 @@ CreatedView buildSetupForm(MainWindow *parent, ViewForm form, const FILE_INFO &f
     return {f, f};
 }
 
-CreatedView buildTaskForm(MainWindow *parent, ViewForm form, const FILE_INFO &file, int)
+CreatedView buildTaskForm(QWidget *parent, ViewForm form, const FILE_INFO &file, int)
 {
     if (form != ViewForm::Task)
         return {};

@@ -29,11 +29,10 @@ void registerRecordingViews()
     for (const ViewRows &rows : {openFileRows(), taskMeasureRows(), siblingViewRows(), totalSetupRows()})
         for (const ViewRow &row : rows) {
             const QString cls = QString::fromLatin1(row.viewClass);
-            ViewRegistry::add(cls,
-                              [cls](MainWindow *parent, ViewForm form, const FILE_INFO &file, int value) {
-                                  auto *view = new RecordingView(parent, file, cls, form, value);
-                                  return CreatedView{view, view};
-                              });
+            ViewRegistry::add(cls, [cls](QWidget *parent, ViewForm form, const FILE_INFO &file, int value) {
+                auto *view = new RecordingView(parent, file, cls, form, value);
+                return CreatedView{view, view};
+            });
         }
 }
 

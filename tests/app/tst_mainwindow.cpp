@@ -391,7 +391,7 @@ private slots:
         ViewRegistry::clear();
         for (const char *cls : {"VAHTableView", "VAHTrendsView"})
             ViewRegistry::add(QString::fromLatin1(cls),
-                              [cls](MainWindow *p, ViewForm f, const FILE_INFO &file, int v) {
+                              [cls](QWidget *p, ViewForm f, const FILE_INFO &file, int v) {
                                   auto *view = new RecordingView(p, file, QString::fromLatin1(cls), f, v);
                                   return CreatedView{view, view};
                               });
@@ -410,7 +410,7 @@ private slots:
              {"InstrumentSetupForm", "MeasurementSetupForm", "LimitsSetupForm", "RecordingSetupForm"})
             ViewRegistry::add(
                 QString::fromLatin1(cls),
-                [&, cls](MainWindow *p, ViewForm f, const FILE_INFO &file, int v, ViewGroupContext &group) {
+                [&, cls](QWidget *p, ViewForm f, const FILE_INFO &file, int v, ViewGroupContext &group) {
                     seen << group.shared<QString>([&] {
                         ++made;
                         return new QString(QString::fromLatin1(file.storePath));
@@ -455,15 +455,15 @@ private slots:
     // first, then the task form with its inputs disabled.
     void storedTask()
     {
-        ViewRegistry::add(QStringLiteral("TaskForm"),
-                          [](MainWindow *p, ViewForm, const FILE_INFO &file, int) {
-                              auto *form = new RecordingView(p, file, QStringLiteral("TaskForm"));
-                              new QLineEdit(form);
-                              new QPushButton(form);
-                              p->openingTaskMeasureFile(7, file);
-                              p->openingTaskMeasureFile(12, file);
-                              return CreatedView{form, form};
-                          });
+        ViewRegistry::add(QStringLiteral("TaskForm"), [](QWidget *p, ViewForm, const FILE_INFO &file, int) {
+            auto *form = new RecordingView(p, file, QStringLiteral("TaskForm"));
+            new QLineEdit(form);
+            new QPushButton(form);
+            auto *w = qobject_cast<MainWindow *>(p);
+            w->openingTaskMeasureFile(7, file);
+            w->openingTaskMeasureFile(12, file);
+            return CreatedView{form, form};
+        });
         window->openingFile(storedEntry(1));
         QCOMPARE(tabTexts(), QStringList({"电参量 数据列表", "电参量 趋势图", "电参量 数据列表2",
                                           "不平衡 | 数据列表", "不平衡 | 趋势图", "任务"}));

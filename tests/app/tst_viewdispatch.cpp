@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/shellresources.h"
 #include "app/viewdispatch.h"
-#include "app/viewfactory.h"
+#include "framework/viewfactory.h"
 
 #include <QtTest>
 #include <cstring>

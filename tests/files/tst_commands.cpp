@@ -87,7 +87,7 @@ private slots:
         e.files = {{"000", QByteArray(614400, '\0')}};
         s.add(e);
         ViewRegistry::add(QStringLiteral("FormScreenPlayBack"),
-                          [](MainWindow *parent, ViewForm, const FILE_INFO &file, int) -> CreatedView {
+                          [](QWidget *parent, ViewForm, const FILE_INFO &file, int) -> CreatedView {
                               auto *v = new ProbeView(parent, file);
                               return {v, v};
                           });
@@ -240,7 +240,7 @@ private slots:
         MainWindow w;
         // Open the recording (through the probe of its list view) and ask for its setups.
         ViewRegistry::add(QStringLiteral("VAHTableView"),
-                          [](MainWindow *parent, ViewForm, const FILE_INFO &file, int) -> CreatedView {
+                          [](QWidget *parent, ViewForm, const FILE_INFO &file, int) -> CreatedView {
                               auto *v = new ProbeView(parent, file);
                               return {v, v};
                           });
