@@ -181,11 +181,11 @@ bool SubWindow::firstPage()
     return true;
 }
 
-int SubWindow::lastPageIndex(uint32_t totalBytes, uint32_t bytesPerPage)
+int SubWindow::lastPageIndex(uint64_t totalBytes, uint64_t bytesPerPage)
 {
     if (bytesPerPage == 0)
         return -1;
-    const uint64_t pages = (uint64_t(totalBytes) + bytesPerPage - 1) / bytesPerPage;
+    const uint64_t pages = totalBytes / bytesPerPage + (totalBytes % bytesPerPage != 0);
     return int(std::min<uint64_t>(pages, uint64_t(INT32_MAX))) - 1;
 }
 
@@ -193,8 +193,8 @@ bool SubWindow::lastPage()
 {
     // A full page's bytes, not those of the page last read: after a short
     // last page or a draw of all records those would count wrongly.
-    const uint32_t perPage2 = fullPageBytes2 ? fullPageBytes2 : pageBytes2;
-    const uint32_t perPage = fullPageBytes ? fullPageBytes : pageBytes;
+    const uint64_t perPage2 = fullPageBytes2 ? fullPageBytes2 : pageBytes2;
+    const uint64_t perPage = fullPageBytes ? fullPageBytes : pageBytes;
     int n;
     if (file.kind == 15 && (viewCode == 7 || viewCode == 8) && perPage2 != 0)
         n = lastPageIndex(fileBytes2, perPage2);
@@ -421,11 +421,11 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
     // rewrite its extension) and byte counters come back as they were.
     const int keptPage = page;
     const FILE_INFO keptFile = file;
-    const uint32_t keptBytes[] = {fileBytes, pageBytes, fileBytes2, pageBytes2, fileBytes3, pageBytes3};
+    const uint64_t keptBytes[] = {fileBytes, pageBytes, fileBytes2, pageBytes2, fileBytes3, pageBytes3};
     const auto restore = qScopeGuard([&] {
         page = keptPage;
         file = keptFile;
-        uint32_t *const counters[] = {&fileBytes,  &pageBytes,  &fileBytes2,
+        uint64_t *const counters[] = {&fileBytes,  &pageBytes,  &fileBytes2,
                                       &pageBytes2, &fileBytes3, &pageBytes3};
         for (int i = 0; i < 6; ++i)
             *counters[i] = keptBytes[i];

@@ -104,13 +104,13 @@ public:
     bool isExcelExportable() const { return canExportExcel; }
     // The size of a full page of the main reader and of the 10-minute flicker
     // reader, for lastPage (e.g. 600 records of 352 bytes).
-    void setPageSize(int recordsPerPage, uint32_t recordSize)
+    void setPageSize(int recordsPerPage, uint64_t recordSize)
     {
-        fullPageBytes = uint32_t(std::max(recordsPerPage, 0)) * recordSize;
+        fullPageBytes = uint64_t(std::max(recordsPerPage, 0)) * recordSize;
     }
-    void setFlickerPageSize(int recordsPerPage, uint32_t recordSize)
+    void setFlickerPageSize(int recordsPerPage, uint64_t recordSize)
     {
-        fullPageBytes2 = uint32_t(std::max(recordsPerPage, 0)) * recordSize;
+        fullPageBytes2 = uint64_t(std::max(recordsPerPage, 0)) * recordSize;
     }
     bool isDrawAllDataPossible() const { return canDrawAllData; }
 
@@ -171,9 +171,11 @@ protected:
     TimeSpanDialog *timeSpanDialog = nullptr;
     int page = 0;
     int currentMarker = 0;
-    uint32_t fileBytes = 1, pageBytes = 1;
-    uint32_t fileBytes2 = 1, pageBytes2 = 1;
-    uint32_t fileBytes3 = 1, pageBytes3 = 1;
+    // Byte counters of the readers: the data part's size and the bytes of the
+    // page last read (64-bit: a data part can pass 4 GiB).
+    uint64_t fileBytes = 1, pageBytes = 1;
+    uint64_t fileBytes2 = 1, pageBytes2 = 1;
+    uint64_t fileBytes3 = 1, pageBytes3 = 1;
     QSet<int> markers;
     bool fromTask = false;
     bool canExportExcel = false;
@@ -185,14 +187,14 @@ protected:
     // reader and of the 10-minute flicker reader, for the page count of
     // lastPage. Views set them; while 0 the bytes of the page last read
     // stand in for a full page.
-    uint32_t fullPageBytes = 0;
-    uint32_t fullPageBytes2 = 0;
+    uint64_t fullPageBytes = 0;
+    uint64_t fullPageBytes2 = 0;
     int exportRowsPerSheet;
 
     static int reportElementCounter;
 
     // Last page index of `totalBytes` in pages of `bytesPerPage`: -1 when unknown.
-    static int lastPageIndex(uint32_t totalBytes, uint32_t bytesPerPage);
+    static int lastPageIndex(uint64_t totalBytes, uint64_t bytesPerPage);
     // Asks for a file name with `suffix` (".xlsx" or ".txt"); empty when cancelled.
     QString chooseExportFile(QWidget *parent, const QString &suffix);
     static QString saveFailedText();

@@ -701,6 +701,33 @@
     </message>
 </context>
 <context>
+    <name>MeasurementView</name>
+    <message>
+        <source>接线方式: </source>
+        <translation>Wiring:</translation>
+    </message>
+    <message>
+        <source>正在绘制所有数据...</source>
+        <translation>Drawing all data...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已将前 %1 条记录绘制到趋势图中(文件共 %2 条)</source>
+        <translation>The first %1 records have been drawn into the trend chart (the file holds %2)</translation>
+    </message>
+    <message>
+        <source>已经将所有数据绘制到趋势图中</source>
+        <translation>All data have been drawn into the trend chart</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>提示</source>
@@ -978,10 +1005,6 @@
         <translation>VAH Data List</translation>
     </message>
     <message>
-        <source>接线方式: </source>
-        <translation>Wiring:</translation>
-    </message>
-    <message>
         <source>电压有效值.最大值</source>
         <translation>Voltage RMS.Max</translation>
     </message>
@@ -1089,10 +1112,6 @@
         <translation>Min</translation>
     </message>
     <message>
-        <source>接线方式: </source>
-        <translation>Wiring:</translation>
-    </message>
-    <message>
         <source>2011-11-11 11:11:11</source>
         <translation>2011-11-11 11:11:11</translation>
     </message>
@@ -1154,30 +1173,6 @@
     <message>
         <source>VAH 趋势图</source>
         <translation>VAH Trend</translation>
-    </message>
-    <message>
-        <source>接线方式: </source>
-        <translation>Wiring:</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>已经将所有数据绘制到趋势图中</source>
-        <translation>All data have been drawn into the trend chart</translation>
-    </message>
-    <message>
-        <source>正在绘制所有数据...</source>
-        <translation>Drawing all data...</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>已将前 %1 条记录绘制到趋势图中(文件共 %2 条)</source>
-        <translation>The first %1 records have been drawn into the trend chart (the file holds %2)</translation>
     </message>
     <message>
         <source>Max</source>

@@ -1,7 +1,7 @@
 #pragma once
 // One page read of a view: the records of page `page` (below zero: all
 // records from the first) into `out`, which is emptied first, with the file
-// size and page byte count kept in the view's 32-bit counters.
+// size and page byte count kept in the view's counters.
 
 #include "store/fileinfo.h"
 
@@ -12,13 +12,10 @@
 
 template <class R, class Reader>
 int readViewPage(Reader reader, const QString &root, const FILE_INFO &file, QVector<R> &out, int page,
-                 int part, uint32_t &fileBytes, uint32_t &pageBytes)
+                 int part, uint64_t &fileBytes, uint64_t &pageBytes)
 {
     out.clear();
-    uint64_t total = fileBytes, bytes = pageBytes;
-    const int n = reader(root, file, out, page, uint32_t(part), total, bytes);
-    fileBytes = uint32_t(std::min<uint64_t>(total, UINT32_MAX));
-    pageBytes = uint32_t(std::min<uint64_t>(bytes, UINT32_MAX));
+    const int n = reader(root, file, out, page, uint32_t(part), fileBytes, pageBytes);
     return std::max(n, 0);
 }
 
@@ -29,7 +26,7 @@ int readViewPage(Reader reader, const QString &root, const FILE_INFO &file, QVec
 // always names the records it shows.
 template <class R, class Reader>
 bool takeViewPage(Reader reader, const QString &root, const FILE_INFO &file, int p, int part, int &page,
-                  QVector<R> &records, uint32_t &fileBytes, uint32_t &pageBytes)
+                  QVector<R> &records, uint64_t &fileBytes, uint64_t &pageBytes)
 {
     QVector<R> read;
     if (readViewPage(reader, root, file, read, p, part, fileBytes, pageBytes) == 0)

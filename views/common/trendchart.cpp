@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemDelegate>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <qwt_plot.h>
@@ -58,7 +59,7 @@ QTableWidget *makeReadOutTable(QWidget *parent, const TrendPlotRow &row, const Q
 
 TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const char *context,
                        const QStringList &readOutLabels)
-    : QObject(view)
+    : QObject(view), m_rows(rows)
 {
     auto *gridLayout = new QGridLayout(view);
     gridLayout->setObjectName("gridLayout");
@@ -179,10 +180,47 @@ void TrendChart::setReadOut(int plot, const QStringList &values)
     }
 }
 
-int TrendChart::syncPickers(const QObject *sender, int index)
+QStringList TrendChart::rowProblems(const QVector<TrendPlotRow> &rows)
 {
-    const int from = indexOfPicker(sender);
-    if (from < 0 || m_syncing)
+    QStringList problems;
+    QSet<QString> names;
+    for (int i = 0; i < rows.size(); ++i) {
+        const TrendPlotRow &r = rows[i];
+        const QString at = QStringLiteral("row %1: ").arg(i);
+        for (const QString &name : {r.plotName, r.tableName}) {
+            if (name.isEmpty())
+                problems << at + "an object name is empty";
+            else if (names.contains(name))
+                problems << at + name + " is named twice";
+            names.insert(name);
+        }
+        if (r.name.isEmpty() || r.axisTitle.isEmpty())
+            problems << at + "no title";
+        if (r.colour < Qt::color0 || r.colour > Qt::darkYellow)
+            problems << at + QStringLiteral("colour %1 is no Qt colour").arg(r.colour);
+    }
+    return problems;
+}
+
+void TrendChart::onPick(std::function<void(int, int)> handler)
+{
+    for (int i = 0; i < m_pickers.size(); ++i)
+        connect(m_pickers[i], &CanvasPicker::selectedPoint_signals, this,
+                [handler, i](int point) { handler(i, point); });
+}
+
+void TrendChart::setVoltageUnit(bool unity)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows[i].axisTitleKV.isEmpty())
+            m_plots[i]->setAxisTitle(QwtPlot::yLeft,
+                                     QwtText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV));
+    }
+}
+
+int TrendChart::syncPickersFrom(int from, int index)
+{
+    if (from < 0 || from >= m_pickers.size() || m_syncing)
         return -1;
     m_picked = index;
     // One pass from the picked plot: every other plot moves and replots once;

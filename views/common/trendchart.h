@@ -27,12 +27,19 @@ class QItemDelegate;
 
 struct TrendPlotRow
 {
-    QString plotName;  // object name of the QwtPlot
-    QString tableName; // object name of the read-out table
-    QString name;      // text of the table's name cell
-    QString axisTitle; // y-axis title
-    int colour;        // Qt colour number of the curves (createCurve)
+    QString plotName;    // object name of the QwtPlot
+    QString tableName;   // object name of the read-out table
+    QString name;        // text of the table's name cell
+    QString axisTitle;   // y-axis title
+    int colour;          // Qt colour number of the curves (createCurve)
+    QString axisTitleKV; // y-axis title when voltages are shown in kV; empty: always axisTitle
 };
+
+// The curves of a plot are Max, Avg, Min; its read-out rows show them in
+// this order (Max, Min, Avg), under these labels.
+inline constexpr int kCurveMax = 0, kCurveAvg = 1, kCurveMin = 2;
+inline constexpr int kReadOutOrder[3] = {kCurveMax, kCurveMin, kCurveAvg};
+inline const QStringList kReadOutLabels = {"Max", "Min", "Avg"};
 
 enum class MouseMode { Arrow, Hand, ZoomIn, ZoomOut, LocalZoom, RegionalNarrow };
 
@@ -45,7 +52,11 @@ public:
     // Builds the widget tree on `view` (which gets `gridLayout`) with the
     // view's translation context for the fixed texts.
     TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const char *context,
-               const QStringList &readOutLabels = {"Max", "Min", "Avg"});
+               const QStringList &readOutLabels = kReadOutLabels);
+
+    // What is wrong with a table of plots: empty or repeated object names, an
+    // empty title, a colour that is no Qt colour. Empty when the rows are sound.
+    static QStringList rowProblems(const QVector<TrendPlotRow> &rows);
 
     int plotCount() const { return m_plots.size(); }
     QwtPlot *plot(int i) const { return m_plots[i]; }
@@ -70,10 +81,15 @@ public:
     // Writes the value cells (column 1, rows 1..) of a read-out table.
     void setReadOut(int plot, const QStringList &values);
 
-    // Moves every picker but `sender` (a picker of this chart) to `index`,
-    // without their signals; returns the sender's plot, or -1 when the
-    // sender is none of the pickers (nothing moves).
-    int syncPickers(const QObject *sender, int index);
+    // A pick on plot i calls `handler(i, point)`.
+    void onPick(std::function<void(int plot, int point)> handler);
+    // The y titles of the rows with a kV form: kV when `unity` is false.
+    void setVoltageUnit(bool unity);
+
+    // Moves every picker but the one of plot `from` to `index`, without
+    // their signals; returns `from`, or -1 while a move is under way or when
+    // `from` is no plot (nothing moves).
+    int syncPickersFrom(int from, int index);
     // After new curves: every picker that holds a pick shows `index` of
     // the new samples, without signals.
     void refreshPicks(int index);
@@ -81,6 +97,7 @@ public:
     int pickedIndex() const { return m_picked; }
 
 private:
+    QVector<TrendPlotRow> m_rows;
     QVector<QwtPlot *> m_plots;
     QVector<QTableWidget *> m_tables;
     QVector<QwtPlotCurve *> m_curves;

@@ -1,14 +1,10 @@
 #include "views/vah/vahtableview.h"
 
-#include "framework/picreportelement.h"
 #include "framework/settings.h"
-#include "framework/statusmessage.h"
 #include "ui_vahtableview.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
-#include "views/common/pagedread.h"
 #include "views/common/recordtime.h"
-#include "views/common/viewconnect.h"
 #include "views/common/wiringfamily.h"
 #include "views/vah/vahdisplayoptionsdialog.h"
 
@@ -17,23 +13,19 @@
 #include <QLabel>
 #include <cmath>
 
-VAHTableView::VAHTableView(QWidget *parent, const FILE_INFO &file) : QWidget(parent), ui(new Ui::VAHTableView)
-{
-    showStatusMessage(parent, tr("正在打开电参量数据列表,请稍后......"), 500);
-    initView(parent, file);
-}
+VAHTableView::VAHTableView(QWidget *parent, const FILE_INFO &file) : VAHTableView(parent, false, file) {}
 
+// Part 0 of a task holds its voltage, current and frequency records.
 VAHTableView::VAHTableView(QWidget *parent, bool fromTask, const FILE_INFO &file)
-    : QWidget(parent), ui(new Ui::VAHTableView)
+    : RecordListView(parent, tr("正在打开电参量数据列表,请稍后......"), readVahRecords, kRecordsPerPage,
+                     fromTask, 0),
+      ui(new Ui::VAHTableView)
 {
-    showStatusMessage(parent, tr("正在打开电参量数据列表,请稍后......"), 500);
-    setFromTask(fromTask);
-    if (fromTask)
-        partNumber = 0; // part 0 of a task holds its voltage, current and frequency records
     initView(parent, file);
 }
 
-VAHTableView::VAHTableView(QWidget *parent) : QWidget(parent), ui(new Ui::VAHTableView)
+VAHTableView::VAHTableView(QWidget *parent)
+    : RecordListView(parent, QString(), readVahRecords, kRecordsPerPage), ui(new Ui::VAHTableView)
 {
     ui->setupUi(this);
     model = new StandardItemModelForVAHTable;
@@ -60,76 +52,21 @@ VAHTableView::VAHTableView(QWidget *parent) : QWidget(parent), ui(new Ui::VAHTab
 void VAHTableView::initView(QWidget *parent, const FILE_INFO &file)
 {
     ui->setupUi(this);
-    pageLabel = new QLabel(QString());
-    ui->tableView->setCornerWidget(pageLabel);
-    canExportExcel = true;
-    fullPageBytes = kRecordsPerPage * sizeof(VahRecord);
     optionsDialog = new VAHDisplayOptionsDialog(this);
-    optionsDialog->setModal(true);
+    attachOptions(optionsDialog);
     delegate = new ItemDelegateForVAHTable;
     model = new StandardItemModelForVAHTable;
-    this->file = file;
-    setStorePath(parentPath());
-    readSettings(storePath(), file, 0);
+    setListTable(ui->tableView, model);
+    openRecords(file);
     loadPage();
-
-    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &VAHTableView::slot_sortByColumn);
-    connectViewToMainWindow(this, parent);
-    connect(optionsDialog, &QDialog::rejected, this, &VAHTableView::slot_displayOptionChange);
+    connectToMainWindow(parent);
 }
 
 VAHTableView::~VAHTableView()
 {
-    delete pageLabel; // owned by the table view as its corner widget; deleting detaches it
-    delete optionsDialog;
-    emit emit_closeingSubwindow_signals(tabIndex());
     delete ui;
     delete model;
     delete delegate;
-}
-
-void VAHTableView::closeView()
-{
-    close();
-}
-
-void VAHTableView::save() {}
-
-void VAHTableView::showDisplayOptions()
-{
-    if (optionsDialog)
-        optionsDialog->show();
-}
-
-int VAHTableView::readPage(int p, QVector<VahRecord> &out, uint32_t &fileSize, uint32_t &pageSize)
-{
-    return readViewPage(readVahRecords, storePath(), file, out, p, partNumber, fileSize, pageSize);
-}
-
-bool VAHTableView::showPage(int p)
-{
-    if (!takeViewPage(readVahRecords, storePath(), file, p, partNumber, page, records, fileBytes, pageBytes))
-        return false;
-    showRecords();
-    return true;
-}
-
-void VAHTableView::loadPage()
-{
-    showPage(page);
-}
-
-void VAHTableView::pageUp()
-{
-    if (page > 0)
-        showPage(page - 1);
-}
-
-void VAHTableView::pageDown()
-{
-    if (records.size() >= kRecordsPerPage)
-        showPage(page + 1);
 }
 
 VahListLayout VAHTableView::currentLayout() const
@@ -140,10 +77,7 @@ VahListLayout VAHTableView::currentLayout() const
 int VAHTableView::initHeaderLabels()
 {
     shownLayout = currentLayout();
-    model->clear();
-    model->setHorizontalHeaderLabels(shownLayout.columns.headers);
-    setHeaderLabels(model, shownLayout.columns.tips);
-    ui->tableView->setModel(model);
+    setHeader(shownLayout.columns.headers, shownLayout.columns.tips);
     ui->tableView->setItemDelegate(delegate);
     ui->tableView->setColumnWidth(0, 150);
     ui->tableView->resizeColumnToContents(1);
@@ -160,7 +94,7 @@ void VAHTableView::showRecords()
                              &VAHTableView::fillPageWiring8, &VAHTableView::fillPageWiring7,
                              &VAHTableView::fillPageWiring9});
     ui->tableView->resizeColumnToContents(1);
-    pageLabel->setText(QString::number(page + 1));
+    showPageNumber();
 }
 
 void VAHTableView::fillPageWiring2()
@@ -207,7 +141,7 @@ void VAHTableView::fillPage(int familyIndex)
 
 void VAHTableView::slot_sortByColumn(int column)
 {
-    ui->tableView->sortByColumn(column, ui->tableView->horizontalHeader()->sortIndicatorOrder());
+    sortByColumn(column);
 }
 
 void VAHTableView::slot_displayOptionChange()
@@ -217,23 +151,12 @@ void VAHTableView::slot_displayOptionChange()
 
 bool VAHTableView::addToPicReport()
 {
-    SubWindow::addToPicReport();
-    auto *element = new PicReportElement;
-    element->pixmap = ui->tableView->grab();
-    element->texts << tr("VAH 数据列表") << tr("接线方式: ") + wiringModeName(wiringCode());
-    saveReportElement(element);
-    delete element;
-    return false;
+    return storePicture(ui->tableView, tr("VAH 数据列表"));
 }
 
 void VAHTableView::showTrends()
 {
-    emit emit_viewFile_signals(file, 1, fromTask);
-}
-
-QString VAHTableView::exportPageToExcel(QWidget *, QStandardItemModel *)
-{
-    return SubWindow::exportPageToExcel(this, model);
+    requestSibling(1);
 }
 
 QString VAHTableView::exportAllToExcel(QWidget *)
@@ -242,27 +165,17 @@ QString VAHTableView::exportAllToExcel(QWidget *)
         return QString(); // the sample table exports nothing
     // One snapshot of the options gives the header and every row.
     const VahListLayout layout = currentLayout();
-    const int last = lastPageIndex(fileBytes, fullPageBytes);
-    // The export reads with its own records and counters; the view's page
-    // state is not touched.
-    QVector<VahRecord> pageRecords;
-    uint32_t exportFileBytes = fileBytes, exportPageBytes = pageBytes;
     // Without a family (no settings, wiring code 10) or without a phase
     // that gets rows there is nothing to write: the export says so.
     const bool writesRows = familyLayoutOf(wiringCode()) && !layout.rowPhases.isEmpty();
-    return exportAllPages(this, layout.columns.headers, last + 1, [&](int p) {
-        if (!writesRows)
-            return 0;
-        const int n = readPage(p, pageRecords, exportFileBytes, exportPageBytes);
-        if (n > 0)
-            dispatchWiringFamily(
-                wiringCode(), this,
-                std::array<void (VAHTableView::*)(const QVector<VahRecord> &, const VahListLayout &), 5>{
-                    &VAHTableView::writeExcelRowsWiring2, &VAHTableView::writeExcelRowsWiring4,
-                    &VAHTableView::writeExcelRowsWiring8, &VAHTableView::writeExcelRowsWiring7,
-                    &VAHTableView::writeExcelRowsWiring9},
-                pageRecords, layout);
-        return n;
+    return exportRecordPages(layout.columns.headers, writesRows, [&](const QVector<VahRecord> &pageRecords) {
+        dispatchWiringFamily(
+            wiringCode(), this,
+            std::array<void (VAHTableView::*)(const QVector<VahRecord> &, const VahListLayout &), 5>{
+                &VAHTableView::writeExcelRowsWiring2, &VAHTableView::writeExcelRowsWiring4,
+                &VAHTableView::writeExcelRowsWiring8, &VAHTableView::writeExcelRowsWiring7,
+                &VAHTableView::writeExcelRowsWiring9},
+            pageRecords, layout);
     });
 }
 

@@ -3,14 +3,9 @@
 // record and phase of the wiring family, the columns chosen in the display
 // options, sortable by a header click, exportable page by page or whole.
 
-#include "framework/measuredateandsetting.h"
-#include "framework/subwindow.h"
+#include "views/common/recordviews.h"
 #include "views/vah/vahcolumns.h"
 
-#include <QVector>
-#include <QWidget>
-
-class QLabel;
 class StandardItemModelForVAHTable;
 class ItemDelegateForVAHTable;
 class VAHDisplayOptionsDialog;
@@ -18,7 +13,7 @@ namespace Ui {
 class VAHTableView;
 }
 
-class VAHTableView : public QWidget, public SubWindow, public MeasureDateAndSetting
+class VAHTableView : public RecordListView<VahRecord>
 {
     Q_OBJECT
 public:
@@ -30,15 +25,8 @@ public:
     explicit VAHTableView(QWidget *parent);
     ~VAHTableView() override;
 
-    void closeView() override;
-    void save() override;
-    void showDisplayOptions() override;
-    void loadPage() override;
-    void pageUp() override;
-    void pageDown() override;
     bool addToPicReport() override;
     void showTrends() override;
-    QString exportPageToExcel(QWidget *parent, QStandardItemModel *model) override;
     QString exportAllToExcel(QWidget *parent) override;
 
     // Clears the model, sets the header of the current options; returns the
@@ -59,13 +47,6 @@ public:
 
     StandardItemModelForVAHTable *tableModel() const { return model; }
     VAHDisplayOptionsDialog *displayOptions() const { return optionsDialog; }
-    QLabel *pageNumberLabel() const { return pageLabel; }
-    int currentPage() const { return page; }
-    const QVector<VahRecord> &pageRecords() const { return records; }
-
-signals:
-    void emit_closeingSubwindow_signals(int);
-    void emit_viewFile_signals(FILE_INFO, int, bool);
 
 public slots:
     void slot_sortByColumn(int column);
@@ -73,12 +54,8 @@ public slots:
 
 private:
     void initView(QWidget *parent, const FILE_INFO &file);
-    // Reads page p into `out` with the given byte counters (the view's own,
-    // or an export's); the number of records read.
-    int readPage(int p, QVector<VahRecord> &out, uint32_t &fileSize, uint32_t &pageSize);
-    // Moves to page p only when it holds records.
-    bool showPage(int p);
-    void showRecords();
+    void showRecords() override;
+    void optionsChanged() override { slot_displayOptionChange(); }
     void fillPage(int familyIndex);
     void writeExcelRows(int familyIndex, const QVector<VahRecord> &records, const VahListLayout &layout);
     VahListLayout currentLayout() const;
@@ -86,8 +63,6 @@ private:
     Ui::VAHTableView *ui;
     StandardItemModelForVAHTable *model = nullptr;
     ItemDelegateForVAHTable *delegate = nullptr;
-    QVector<VahRecord> records;
     VAHDisplayOptionsDialog *optionsDialog = nullptr;
-    QLabel *pageLabel = nullptr;
     VahListLayout shownLayout; // the layout of the header on screen
 };

@@ -1,15 +1,11 @@
 #include "views/vah/vahtableview2.h"
 
-#include "framework/picreportelement.h"
 #include "framework/plot/recordslider.h"
 #include "framework/settings.h"
-#include "framework/statusmessage.h"
 #include "framework/vahdisplayoptionsdialog2.h"
 #include "ui_vahtableview2.h"
 #include "views/common/itemdelegates.h"
-#include "views/common/pagedread.h"
 #include "views/common/recordtime.h"
-#include "views/common/viewconnect.h"
 
 #include <array>
 
@@ -25,26 +21,20 @@ constexpr int kFreqRow = 4;
 const QString kAbsent = QStringLiteral("------");
 } // namespace
 
-VAHTableView2::VAHTableView2(QWidget *parent, const FILE_INFO &file)
-    : QWidget(parent), ui(new Ui::VAHTableView2)
-{
-    showStatusMessage(parent, tr("正在打开电参量数据列表2,请稍后......"), 500);
-    initView(parent, file);
-}
+VAHTableView2::VAHTableView2(QWidget *parent, const FILE_INFO &file) : VAHTableView2(parent, false, file) {}
 
 VAHTableView2::VAHTableView2(QWidget *parent, bool fromTask, const FILE_INFO &file)
-    : QWidget(parent), ui(new Ui::VAHTableView2)
+    : RecordBrowserView(parent, tr("正在打开电参量数据列表2,请稍后......"), readVahRecords, kRecordsPerPage,
+                        fromTask, 0),
+      ui(new Ui::VAHTableView2)
 {
-    showStatusMessage(parent, tr("正在打开电参量数据列表2,请稍后......"), 500);
-    setFromTask(fromTask);
-    if (fromTask)
-        partNumber = 0;
     initView(parent, file);
 }
 
-VAHTableView2::VAHTableView2(QWidget *parent) : QWidget(parent), ui(new Ui::VAHTableView2)
+VAHTableView2::VAHTableView2(QWidget *parent)
+    : RecordBrowserView(parent, tr("正在打开电参量数据列表2,请稍后......"), readVahRecords, kRecordsPerPage),
+      ui(new Ui::VAHTableView2)
 {
-    showStatusMessage(parent, tr("正在打开电参量数据列表2,请稍后......"), 500);
     ui->setupUi(this);
 }
 
@@ -52,79 +42,34 @@ void VAHTableView2::initView(QWidget *parent, const FILE_INFO &file)
 {
     ui->setupUi(this);
     optionsDialog = new VAHDisplayOptionsDialog2(this);
-    optionsDialog->setModal(true);
+    attachOptions(optionsDialog);
     delegate = new ItemDelegateForVAHTable2(this);
-    for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin})
+    for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin}) {
         t->setItemDelegate(delegate);
-    for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin})
         t->setSpan(kFreqRow, 1, 1, 4);
-    fullPageBytes = kRecordsPerPage * sizeof(VahRecord);
-    setFileInfo(file, this, 2);
-    setStorePath(parentPath());
-    readSettings(storePath(), file, 0);
-    readViewPage(readVahRecords, storePath(), this->file, records, 0, partNumber, fileBytes, pageBytes);
+    }
+    openRecords(file, 2);
+    readPage(0, records);
 
-    connectViewToMainWindow(this, parent);
-    connect(optionsDialog, &QDialog::rejected, this, &VAHTableView2::slot_displayOptionChange);
-    connect(ui->Slider, &QwtSlider::valueChanged, this, &VAHTableView2::slot_valueChanged);
+    connectToMainWindow(parent);
+    setSlider(ui->Slider);
     setSliderRange(ui->Slider, records.size());
     slot_valueChanged(0);
 }
 
 VAHTableView2::~VAHTableView2()
 {
-    delete optionsDialog;
-    emit emit_closeingSubwindow_signals(tabIndex());
     delete ui;
-}
-
-bool VAHTableView2::showPage(int p)
-{
-    if (!takeViewPage(readVahRecords, storePath(), file, p, partNumber, page, records, fileBytes, pageBytes))
-        return false; // the record shown, the slider and the page stay together
-    // Back to record 0 of the new page, so the slider and the record agree.
-    const QSignalBlocker block(ui->Slider);
-    setSliderRange(ui->Slider, records.size());
-    ui->Slider->setValue(0);
-    showRecord(0);
-    return true;
-}
-
-void VAHTableView2::loadPage()
-{
-    showPage(page);
-}
-
-void VAHTableView2::pageUp()
-{
-    if (page > 0)
-        showPage(page - 1);
-}
-
-void VAHTableView2::pageDown()
-{
-    if (records.size() >= kRecordsPerPage)
-        showPage(page + 1);
-}
-
-void VAHTableView2::showDisplayOptions()
-{
-    if (optionsDialog)
-        optionsDialog->show();
 }
 
 void VAHTableView2::showTrends()
 {
-    emit emit_viewFile_signals(file, 1, fromTask);
+    requestSibling(1);
 }
 
 void VAHTableView2::slot_valueChanged(double value)
 {
-    if (records.isEmpty())
-        return;
-    const int index = int(value);
-    if (index >= 0 && index < records.size())
-        showRecord(index);
+    pickRecord(value);
 }
 
 void VAHTableView2::slot_displayOptionChange()
@@ -208,11 +153,5 @@ void VAHTableView2::showRecordOf(int familyIndex, const VahRecord &record)
 
 bool VAHTableView2::addToPicReport()
 {
-    SubWindow::addToPicReport();
-    auto *element = new PicReportElement;
-    element->pixmap = ui->widget->grab();
-    element->texts << windowTitle() << tr("接线方式: ") + wiringModeName(wiringCode());
-    saveReportElement(element);
-    delete element;
-    return false;
+    return storePicture(ui->widget, windowTitle());
 }

@@ -4,20 +4,13 @@
 // read-out of the picked record; the wiring family and the display options
 // choose which plots and curves are shown.
 
-#include "framework/measuredateandsetting.h"
-#include "framework/subwindow.h"
+#include "views/common/recordviews.h"
 #include "views/vah/vahrecord.h"
 
-#include <QVector>
-#include <QWidget>
-#include <algorithm>
-
 class ItemDelegateForTrendTable;
-class QProgressDialog;
-class TrendChart;
 class VAHDisplayOptionsDialog;
 
-class VAHTrendsView : public QWidget, public SubWindow, public MeasureDateAndSetting
+class VAHTrendsView : public RecordTrendView<VahRecord>
 {
     Q_OBJECT
 public:
@@ -29,42 +22,16 @@ public:
     VAHTrendsView(QWidget *parent, bool fromTask, const FILE_INFO &file);
     ~VAHTrendsView() override;
 
-    void closeView() override;
-    void loadPage() override;
-    void save() override;
-    void showDisplayOptions() override;
     void showTableView() override;
-    void setMouseArrowMode() override;
-    void setHandPointMode() override;
-    void setZoomMode() override;
-    void setNarrowMode() override;
-    void setLocalZoomMode() override;
-    void setRegionalNarrowMode() override;
-    void pageUp() override;
-    void pageDown() override;
     bool addToPicReport() override;
-    // As the base, but says how many records were drawn when the file holds
-    // more than one read of all records returns.
-    void drawAllData() override;
-    // At most this many records in one draw of all data; 0 (the default)
-    // leaves the reader's own limit of 600,000. Tests lower it.
-    void setReadAllLimit(int records) { readAllLimit = std::max(records, 0); }
 
     void buildCurvesWiring2();
     void buildCurvesWiring4();
     void buildCurvesWiring8();
     void buildCurvesWiring7();
     void buildCurvesWiring9();
-    void syncPickers(int point);
 
-    TrendChart *chart() const { return m_chart; }
     VAHDisplayOptionsDialog *displayOptions() const { return optionsDialog; }
-    int currentPage() const { return page; }
-    const QVector<VahRecord> &pageRecords() const { return records; }
-
-signals:
-    void emit_closeingSubwindow_signals(int);
-    void emit_viewFile_signals(FILE_INFO, int, bool);
 
 public slots:
     void slot_displayOptionChange();
@@ -97,21 +64,13 @@ public slots:
 private:
     void setupForm();
     void initView(QWidget *parent, const FILE_INFO &file);
-    void initPlots();
-    void initPlotTools();
-    void clearSeries();
-    bool showPage(int p);
+    void optionsChanged() override { slot_displayOptionChange(); }
+    void buildCurves() override;
     void buildCurves(int familyIndex);
-    void readOut(int plot, int point);
-    void writeReadOut(int plot, int point);
+    void writeReadOut(int plot, int point) override;
 
-    TrendChart *m_chart = nullptr;
     ItemDelegateForTrendTable *delegate = nullptr;
-    QVector<VahRecord> records;
     VAHDisplayOptionsDialog *optionsDialog = nullptr;
     QVector<double> sampleTimes;
-    QVector<QVector<double>> sampleValues;   // 3 x plot + statistic
-    QProgressDialog *drawProgress = nullptr; // while drawing all data
-    bool drawCancelled = false;
-    int readAllLimit = 0;
+    QVector<QVector<double>> sampleValues; // 3 x plot + statistic
 };

@@ -1,0 +1,66 @@
+#include "views/common/measurementview.h"
+
+#include "framework/settings.h"
+#include "framework/statusmessage.h"
+#include "views/common/viewconnect.h"
+
+#include <QDialog>
+
+MeasurementView::MeasurementView(QWidget *parent, const QString &openingText, bool fromTask, int taskPart)
+    : QWidget(parent)
+{
+    if (!openingText.isEmpty())
+        showStatusMessage(parent, openingText, 500);
+    setFromTask(fromTask);
+    if (fromTask)
+        partNumber = taskPart;
+}
+
+MeasurementView::~MeasurementView()
+{
+    delete m_options;
+    emit emit_closeingSubwindow_signals(tabIndex());
+}
+
+void MeasurementView::openEntry(const FILE_INFO &entry, int recordsPerPage, uint64_t recordSize, int code)
+{
+    if (code >= 0)
+        setFileInfo(entry, this, code);
+    else
+        file = entry;
+    setPageSize(recordsPerPage, recordSize);
+    setStorePath(parentPath());
+    readSettings(storePath(), file, 0);
+}
+
+void MeasurementView::connectToMainWindow(QWidget *mainWindow, bool siblings)
+{
+    if (siblings)
+        connectViewToMainWindow(this, mainWindow);
+    else
+        connectViewClosingToMainWindow(this, mainWindow);
+}
+
+void MeasurementView::attachOptions(QDialog *dialog)
+{
+    m_options = dialog;
+    dialog->setModal(true);
+    connect(dialog, &QDialog::rejected, this, [this] { optionsChanged(); });
+}
+
+void MeasurementView::showDisplayOptions()
+{
+    if (m_options)
+        m_options->show();
+}
+
+QString MeasurementView::wiringCaption() const
+{
+    return tr("接线方式: ") + wiringModeName(wiringCode());
+}
+
+bool MeasurementView::storePicture(QWidget *display, const QString &title)
+{
+    storeReportPiece(display, {title, wiringCaption()});
+    return false;
+}

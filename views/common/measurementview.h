@@ -1,0 +1,60 @@
+#pragma once
+// What every view of a measurement file shares: the page of the main window
+// (QWidget + SubWindow) with the recording's settings (MeasureDateAndSetting),
+// the two signals the main window listens to, opening a stored file, the
+// display-options dialog, sibling-view requests and picture-report pieces.
+//
+// RecordView<R> adds the records of the page and their paging; the list,
+// record-browser and trend-chart bases stand on it (recordviews.h).
+
+#include "framework/measuredateandsetting.h"
+#include "framework/subwindow.h"
+
+#include <QWidget>
+
+class QDialog;
+
+class MeasurementView : public QWidget, public SubWindow, public MeasureDateAndSetting
+{
+    Q_OBJECT
+public:
+    ~MeasurementView() override;
+
+    void closeView() override { close(); }
+    void save() override {}
+    // Shows the options dialog given to attachOptions (nothing without one).
+    void showDisplayOptions() override;
+
+signals:
+    void emit_closeingSubwindow_signals(int);
+    void emit_viewFile_signals(FILE_INFO, int, bool);
+
+protected:
+    // Says `openingText` in the main window's status bar; a view of a task's
+    // measurement reads part `taskPart` of the task's file.
+    MeasurementView(QWidget *parent, const QString &openingText, bool fromTask = false, int taskPart = 0);
+
+    // Takes `entry` under the main window's store, with its settings, and
+    // `recordsPerPage` records of `recordSize` bytes as a full page. A view
+    // code of 0 or more also titles the page (setFileInfo).
+    void openEntry(const FILE_INFO &entry, int recordsPerPage, uint64_t recordSize, int code = -1);
+    // The closing signal and the sibling request to `mainWindow`, when it has the slots.
+    void connectToMainWindow(QWidget *mainWindow, bool siblings = true);
+
+    // The options dialog: modal, shown by showDisplayOptions, and closing it
+    // calls optionsChanged(). The view owns it.
+    void attachOptions(QDialog *dialog);
+    virtual void optionsChanged() {}
+
+    // Asks the main window for the sibling view `code` of this file.
+    void requestSibling(int code) { emit emit_viewFile_signals(file, code, fromTask); }
+
+    // Stores a grab of `display` as a picture-report piece titled `title`,
+    // with the wiring line. Returns false (the page itself adds nothing).
+    bool storePicture(QWidget *display, const QString &title);
+    // The caption line "接线方式: " + the wiring mode's name.
+    QString wiringCaption() const;
+
+private:
+    QDialog *m_options = nullptr;
+};
