@@ -17,7 +17,7 @@
 #include "setup/recordingsetupform.h"
 #include "setup/taskform.h"
 #include "tests/files/filestore.h"
-#include "tests/files/prompts.h"
+#include "tests/support/promptrecorder.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -97,7 +97,7 @@ private slots:
 
     void anEntryChosenInTheOpenDialogReachesOpeningFile()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         MainWindow w;
         action(w, "action")->trigger();
         auto *dialog = w.findChild<OpenFileDialog *>();
@@ -120,7 +120,7 @@ private slots:
 
     void fileManagementCommandsOpenTheirPages()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         MainWindow w;
         action(w, "action_4")->trigger();
         QCOMPARE(tabs(w)->tabText(0), QStringLiteral("文件管理(全部)"));
@@ -156,7 +156,7 @@ private slots:
     {
         QFETCH(int, category);
         QFETCH(int, typeIndex);
-        Prompts prompts;
+        PromptRecorder prompts;
         MainWindow w;
         QMetaObject::invokeMethod(&w, "runningWidget", Q_ARG(int, category));
         auto *page = dynamic_cast<FileManagement *>(w.currentView());
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QString, actionName);
         QFETCH(QString, tab);
         QFETCH(int, saveKind);
-        Prompts prompts;
+        PromptRecorder prompts;
         MainWindow w;
         action(w, qPrintable(actionName))->trigger();
         QCOMPARE(tabs(w)->count(), 1);
@@ -214,7 +214,7 @@ private slots:
 
     void newTotalSetupOpensFourPagesSavingATotalSetup()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         MainWindow w;
         action(w, "action_10")->trigger();
         QCOMPARE(tabs(w)->count(), 4);
@@ -236,7 +236,7 @@ private slots:
 
     void viewSetupsShowsTheSetSiblingReadOnly()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         MainWindow w;
         // Open the recording (through the probe of its list view) and ask for its setups.
         ViewRegistry::add(QStringLiteral("VAHTableView"),

@@ -4,7 +4,7 @@
 #include "files/filemanagement.h"
 #include "files/filetable.h"
 #include "tests/files/filestore.h"
-#include "tests/files/prompts.h"
+#include "tests/support/promptrecorder.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -64,7 +64,7 @@ private slots:
 
     void listsAllOrOneType()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         FileManagement all(nullptr, -1);
         QCOMPARE(all.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 4);
         QCOMPARE(all.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), parent);
@@ -76,7 +76,7 @@ private slots:
 
     void noStoreGivesAnEmptyPageWithoutMessage()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         makeCurrentStore(tmp.path() + QStringLiteral("/none/"));
         FileManagement page(nullptr, -1);
         QCOMPARE(page.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 0);
@@ -97,7 +97,7 @@ private slots:
     {
         QFETCH(int, typeIndex);
         QFETCH(int, rowsLeft);
-        Prompts prompts;
+        PromptRecorder prompts;
         FileManagement page(nullptr, typeIndex);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         view->sortByColumn(3, Qt::DescendingOrder);
@@ -122,7 +122,7 @@ private slots:
 
     void answeringNoChangesNothing()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         FileManagement page(nullptr, -1);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         const auto before = fixture::snapshot(parent);
@@ -138,7 +138,7 @@ private slots:
 
     void saveStoresNameAndRemarkCutToTheirFields()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         FileManagement page(nullptr, -1);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         auto *model = view->model();
@@ -171,7 +171,7 @@ private slots:
 
     void deletingTheLastEntryOfATypeSaysNoData()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         FileManagement page(nullptr, 5);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         QCOMPARE(view->model()->rowCount(), 1);
@@ -183,7 +183,7 @@ private slots:
 
     void openEmitsTheEntryAndMakesItsStoreCurrent()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         FileManagement page(nullptr, -1);
         QSignalSpy opened(&page, &FileManagement::emit_openFile_signals);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
@@ -206,7 +206,7 @@ private slots:
     void unreadableCountersRefuseDeleteAndSave()
     {
         QFETCH(QString, button);
-        Prompts prompts;
+        PromptRecorder prompts;
         FileManagement page(nullptr, -1);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         view->model()->setData(view->model()->index(0, 0), QStringLiteral("EDITED"));
@@ -232,7 +232,7 @@ private slots:
         const auto beforeA = fixture::snapshot(parent);
         const auto beforeB = fixture::snapshot(other);
 
-        Prompts prompts;
+        PromptRecorder prompts;
         FileManagement page(nullptr, -1);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         auto *edit = page.findChild<QLineEdit *>(QStringLiteral("lineEdit"));

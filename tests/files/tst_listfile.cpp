@@ -5,7 +5,7 @@
 #include "files/listfile.h"
 #include "files/openfiledialog.h"
 #include "tests/files/filestore.h"
-#include "tests/files/prompts.h"
+#include "tests/support/promptrecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,7 +101,7 @@ private slots:
 
     void listsAllLiveEntriesWithTheirCells()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         Lister l;
         l.listAllFiles(storeA, &l.model, &l.view, &l.list);
         QCOMPARE(prompts.asked.size(), 0);
@@ -125,7 +125,7 @@ private slots:
 
     void listsOneType()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         Lister l;
         l.listFilesOfType(storeA, &l.model, &l.view, &l.list, 21);
         QCOMPARE(l.model.rowCount(), 1);
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QStringList, names);
-        Prompts prompts;
+        PromptRecorder prompts;
         Lister l;
         l.listFilesInSpan(storeA, &l.model, &l.view, &l.list, typeIndex, ListFile::timeOfText(from),
                           ListFile::timeOfText(to));
@@ -189,7 +189,7 @@ private slots:
     void sortingKeepsRowsLeadingToTheirEntries()
     {
         QFETCH(int, column);
-        Prompts prompts;
+        PromptRecorder prompts;
         Lister l;
         l.listAllFiles(storeA, &l.model, &l.view, &l.list);
         for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
@@ -210,7 +210,7 @@ private slots:
         QTemporaryDir dir;
         const QString parent = dir.path() + QStringLiteral("/");
         fixture::Store empty(parent);
-        Prompts prompts;
+        PromptRecorder prompts;
         Lister l;
         l.openStoreListAll(parent, &l.edit, &l.model, &l.view, &l.list);
         QCOMPARE(l.model.rowCount(), 0);
@@ -222,7 +222,7 @@ private slots:
     void openNeedsAStore()
     {
         QTemporaryDir dir;
-        Prompts prompts;
+        PromptRecorder prompts;
         Lister l;
         l.openStoreListAll(storeA, &l.edit, &l.model, &l.view, &l.list);
         l.openStoreListAll(dir.path() + QStringLiteral("/"), &l.edit, &l.model, &l.view, &l.list);
@@ -236,7 +236,7 @@ private slots:
 
     void cancelledFolderChoiceKeepsEverythingAndSaysNothing()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         Lister l;
         l.openStoreListAll(storeA, &l.edit, &l.model, &l.view, &l.list);
         prompts.answerFolder(QString());
@@ -252,7 +252,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = dir.path();
-        Prompts prompts;
+        PromptRecorder prompts;
         Lister l;
         l.openStoreListAll(storeA, &l.edit, &l.model, &l.view, &l.list);
 
@@ -317,7 +317,7 @@ private slots:
 
     void openDialogListsTheCurrentStoreAndOpensTheRowShown()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         makeCurrentStore(storeA);
         OpenFileDialog dialog;
         auto *view = dialog.findChild<QTableView *>(QStringLiteral("tableView"));
@@ -344,7 +344,7 @@ private slots:
 
     void openDialogFiltersByTypeAndSpan()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         makeCurrentStore(storeA);
         OpenFileDialog dialog;
         auto *view = dialog.findChild<QTableView *>(QStringLiteral("tableView"));
@@ -374,7 +374,7 @@ private slots:
 
     void openDialogShowsTheClickedName()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         makeCurrentStore(storeA);
         OpenFileDialog dialog;
         auto *view = dialog.findChild<QTableView *>(QStringLiteral("tableView"));
@@ -395,7 +395,7 @@ private slots:
         e.name = "B1";
         b.add(e);
 
-        Prompts prompts;
+        PromptRecorder prompts;
         makeCurrentStore(storeA);
         OpenFileDialog dialog;
         auto *view = dialog.findChild<QTableView *>(QStringLiteral("tableView"));
@@ -428,7 +428,7 @@ private slots:
 
     void openDialogWithoutCurrentRowOpensNothing()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         makeCurrentStore(storeA);
         OpenFileDialog dialog;
         QSignalSpy opened(&dialog, &OpenFileDialog::emit_openFile_signals);

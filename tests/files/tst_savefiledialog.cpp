@@ -4,7 +4,7 @@
 #include "files/savefiledialog.h"
 #include "store/fileutil.h"
 #include "tests/files/filestore.h"
-#include "tests/files/prompts.h"
+#include "tests/support/promptrecorder.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -113,7 +113,7 @@ private slots:
         const int sizes[] = {232, 276, 204, 92, 804, 440};
         QCOMPARE(SaveFileDialog::contentSize(saveKind), sizes[saveKind]);
 
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString parent = freshStore();
         SaveFileDialog dialog;
         dialog.setSaveKind(saveKind);
@@ -161,7 +161,7 @@ private slots:
 
     void twoSavesGiveTwoFilesAndLongTextsAreCut()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString parent = freshStore();
         SaveFileDialog dialog;
         dialog.setSaveKind(0);
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, storedName);
         QFETCH(QString, remark);
         QFETCH(QString, storedRemark);
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString parent = freshStore();
         SaveFileDialog dialog;
         dialog.setSaveKind(saveKind);
@@ -232,7 +232,7 @@ private slots:
 
     void aTypedFolderIsListedBeforeItIsSavedInto()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString other = freshStore();
         const QString parent = freshStore();
         SaveFileDialog dialog;
@@ -255,7 +255,7 @@ private slots:
 
     void withoutAStoreOkIsDisabledAndASaveIsRefused()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         makeCurrentStore(tmp.path() + QStringLiteral("/nothing/"));
         SaveFileDialog dialog;
         dialog.setSaveKind(1);
@@ -267,7 +267,7 @@ private slots:
 
     void missingContentIsRefused()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString parent = freshStore();
         SaveFileDialog dialog;
         dialog.setSaveKind(2);
@@ -279,7 +279,7 @@ private slots:
 
     void failureIsReported()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString parent = freshStore();
         SaveFileDialog dialog;
         dialog.setSaveKind(3);
@@ -295,7 +295,7 @@ private slots:
 
     void resavingAStoredTaskKeepsItsSetSibling()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString parent = freshStore();
         // Store a task with a chosen setup first.
         SaveFileDialog setupDialog;
@@ -334,7 +334,7 @@ private slots:
 
     void aProtectedTaskIsNotOverwritten()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString parent = freshStore();
         SaveFileDialog first;
         first.setSaveKind(5);
@@ -354,7 +354,7 @@ private slots:
 
     void aNewTaskStartsFromACleanRecord()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         const QString parent = freshStore();
         SaveFileDialog first;
         first.setSaveKind(5);
@@ -382,7 +382,7 @@ private slots:
 
     void theTaskFormShowsItsNameReadOnly()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         freshStore();
         SaveFileDialog dialog;
         dialog.setSaveKind(5);

@@ -5,7 +5,7 @@
 #include "files/storetransfer.h"
 #include "store/fileutil.h"
 #include "tests/files/filestore.h"
-#include "tests/files/prompts.h"
+#include "tests/support/promptrecorder.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -491,7 +491,7 @@ private slots:
         QFETCH(bool, sameStore);
         QFETCH(QString, taskCopy);
         const QString into = sameStore ? source : target;
-        Prompts prompts;
+        PromptRecorder prompts;
         DownloadUploadDialog d;
         d.setTransferMode(1);
         d.openPane(1, source);
@@ -522,7 +522,7 @@ private slots:
 
     void theDialogNeedsBothStores()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         DownloadUploadDialog d;
         d.openPane(1, source);
         auto *view = d.findChild<QTableView *>("tableView");
@@ -534,7 +534,7 @@ private slots:
 
     void aCancelledBrowseKeepsThePaneStore()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         DownloadUploadDialog d;
         d.openPane(2, target);
         prompts.answerFolder(QString());
@@ -546,7 +546,7 @@ private slots:
 
     void okOpensThePaneEntry()
     {
-        Prompts prompts;
+        PromptRecorder prompts;
         DownloadUploadDialog d;
         d.openPane(1, source);
         d.openPane(2, target);

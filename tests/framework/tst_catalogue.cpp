@@ -4,7 +4,7 @@
 #include "framework/timespandialog.h"
 #include "framework/vahdisplayoptionsdialog2.h"
 #include "tests/framework/fixtureentry.h"
-#include "tests/framework/promptrecorder.h"
+#include "tests/support/promptrecorder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,9 +113,9 @@ void TestCatalogue::exportPrompts()
     p.setFileInfo(entry(9), nullptr, 0);
     prompts.nextPath = dir.filePath("t");
     QCOMPARE(p.exportAllToText(&p), dir.filePath("t.txt"));
-    QCOMPARE(prompts.requests.last().title, QString("Save"));
-    QCOMPARE(prompts.requests.last().text, QString("Harmonics"));
-    QCOMPARE(prompts.requests.last().filter, QString("File (*.txt)"));
+    QCOMPARE(prompts.asked.last().title, QString("Save"));
+    QCOMPARE(prompts.asked.last().text, QString("Harmonics"));
+    QCOMPARE(prompts.asked.last().filter, QString("File (*.txt)"));
 
     // The progress dialog, the roll-over note and the outcome messages.
     p.setExportRowsPerSheet(3);
@@ -132,7 +132,7 @@ void TestCatalogue::exportPrompts()
                       p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
                   return 3;
               }).isEmpty());
-    QCOMPARE(prompts.requests[prompts.requests.size() - 2].filter, QString("File (*.xlsx)"));
+    QCOMPARE(prompts.asked[prompts.asked.size() - 2].filter, QString("File (*.xlsx)"));
     QCOMPARE(label, QString("Exporting..."));
     QCOMPARE(button, QString("Cancel"));
     QCOMPARE(prompts.messages().last(),

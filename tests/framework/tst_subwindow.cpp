@@ -3,8 +3,8 @@
 #include "framework/subwindow.h"
 #include "framework/timespandialog.h"
 #include "tests/framework/fixtureentry.h"
-#include "tests/framework/promptrecorder.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/promptrecorder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -342,7 +342,7 @@ void TestSubWindow::drawAllData()
     QCOMPARE(p.loadedPages, QList<int>{-1});
     QCOMPARE(p.page, 3);
     QCOMPARE(prompts.messages(), QStringList{"提示: 已经将所有数据绘制到趋势图中"});
-    QCOMPARE(prompts.requests[0].kind, UiPromptRequest::Information);
+    QCOMPARE(prompts.asked[0].kind, UiPromptRequest::Information);
 }
 
 void TestSubWindow::statusMessage()

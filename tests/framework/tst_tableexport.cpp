@@ -1,6 +1,6 @@
 #include "framework/subwindow.h"
-#include "tests/framework/promptrecorder.h"
-#include "tests/framework/xlsxreadback.h"
+#include "tests/support/promptrecorder.h"
+#include "tests/support/xlsxreadback.h"
 
 #include <QApplication>
 #include <QFile>
@@ -100,11 +100,10 @@ void TestTableExport::fileNames()
     ListPage p;
     const QString name = suffix == ".txt" ? p.exportAllToText(nullptr) : p.exportAllToExcel(nullptr);
     QCOMPARE(name, result);
-    QCOMPARE(prompts.requests.size(), 1);
-    QCOMPARE(prompts.requests[0].title, QString("保存"));
-    QCOMPARE(prompts.requests[0].text, QString("VAH"));
-    QCOMPARE(prompts.requests[0].filter,
-             suffix == ".txt" ? QString("文件 (*.txt)") : QString("文件 (*.xlsx)"));
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked[0].title, QString("保存"));
+    QCOMPARE(prompts.asked[0].text, QString("VAH"));
+    QCOMPARE(prompts.asked[0].filter, suffix == ".txt" ? QString("文件 (*.txt)") : QString("文件 (*.xlsx)"));
     QVERIFY(!QFile::exists(name));
 }
 
@@ -114,7 +113,7 @@ void TestTableExport::cancelWritesNothing()
     ListPage p;
     std::unique_ptr<QStandardItemModel> m(model({"a"}, {{"1"}}));
     QCOMPARE(p.exportPageToExcel(&p, nullptr), QString());
-    QCOMPARE(prompts.requests.size(), 0); // no model: no dialog
+    QCOMPARE(prompts.asked.size(), 0); // no model: no dialog
     QCOMPARE(p.exportPageToExcel(&p, m.get()), QString());
     QCOMPARE(p.exportAllToExcel(&p), QString());
     QCOMPARE(p.exportAllToText(&p), QString());

@@ -1,5 +1,5 @@
 #include "framework/xlsx/document.h"
-#include "tests/framework/xlsxreadback.h"
+#include "tests/support/xlsxreadback.h"
 
 #include <QFile>
 #include <QImage>

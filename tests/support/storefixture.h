@@ -19,11 +19,11 @@
 struct FixtureEntry
 {
     int kind = 7;
-    QByteArray name = "fixture";        // raw bytes (GBK), written as is into 12 bytes
-    QByteArray remark;                  // raw bytes into 225
+    QByteArray name = "fixture"; // raw bytes (GBK), written as is into 12 bytes
+    QByteArray remark;           // raw bytes into 225
     QByteArray modified = "2018-09-13 10:20:30";
-    QByteArray storedAt;                // empty: same as modified
-    QByteArray storePath;               // empty: drawn (MYDB/<folder>/NNNNNNNN.EXT)
+    QByteArray storedAt;  // empty: same as modified
+    QByteArray storePath; // empty: drawn (MYDB/<folder>/NNNNNNNN.EXT)
     uint32_t size = 0;
     uint8_t origin = 1;
     bool deleted = false;
@@ -43,14 +43,27 @@ class FixtureStore
 public:
     // Offsets of the record fields, written out here on purpose.
     enum Offset {
-        OffName = 0, OffKind = 12, OffModified = 16, OffRemark = 36, OffOrigin = 261, OffDeleted = 264,
-        OffStoredAt = 292, OffStorePath = 312, OffSize = 372, OffMasterSlot = 376, OffMasterFile = 380,
-        OffTypeSlot = 384, OffTypeFolder = 388, OffDateSlot = 392, OffTypeDateSlot = 400, RecordSize = 468
+        OffName = 0,
+        OffKind = 12,
+        OffModified = 16,
+        OffRemark = 36,
+        OffOrigin = 261,
+        OffDeleted = 264,
+        OffStoredAt = 292,
+        OffStorePath = 312,
+        OffSize = 372,
+        OffMasterSlot = 376,
+        OffMasterFile = 380,
+        OffTypeSlot = 384,
+        OffTypeFolder = 388,
+        OffDateSlot = 392,
+        OffTypeDateSlot = 400,
+        RecordSize = 468
     };
 
     explicit FixtureStore(const QString &parentFolder);
 
-    QString parent() const { return m_parent; }              // ends in "/"
+    QString parent() const { return m_parent; } // ends in "/"
     QString path(const QString &relative) const { return m_parent + relative; }
 
     // The empty store: the folder tree of kinds 1..24, CFG.SYS and DATA.SYS of
@@ -89,8 +102,8 @@ public:
     static QString dateList(const QByteArray &dateTime);
     static QString typeDateList(int kind, const QByteArray &dateTime);
     static QString eight(uint32_t n);
-    static QString extension(int kind);     // "VAH"
-    static QString kindFolder(int kind);    // "MYDB/DATA/00000007/"
+    static QString extension(int kind);  // "VAH"
+    static QString kindFolder(int kind); // "MYDB/DATA/00000007/"
     static int counterEntry(int kind);
 
 private:

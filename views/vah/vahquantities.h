@@ -3,6 +3,7 @@
 // seven column groups of the list and its export, and the 25 plots of the
 // trend chart. Fill, export rows, browser and plots all read these.
 
+#include "views/common/trendchart.h"
 #include "views/vah/vahrecord.h"
 
 #include <QtGlobal>
@@ -115,3 +116,12 @@ inline constexpr VahTrendPlot kVahTrendPlots[25] = {
     {"qwtPlotIcCF", "tableWidgetIcCF", "C A CF(A)", nullptr, 2, ICF, 5, kPhaseCurveColour[2]},
     {"qwtPlotInCF", "tableWidgetInCF", "N A CF(A)", nullptr, 3, ICF, 5, kPhaseCurveColour[3]},
 };
+
+// The chart's rows of the 25 plots.
+inline QVector<TrendPlotRow> vahTrendRows()
+{
+    QVector<TrendPlotRow> rows;
+    for (const VahTrendPlot &p : kVahTrendPlots)
+        rows.append({p.plot, p.table, p.title, p.title, p.colour, p.titleKV ? p.titleKV : ""});
+    return rows;
+}

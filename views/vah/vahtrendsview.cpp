@@ -40,10 +40,7 @@ void VAHTrendsView::setupForm()
     if (objectName().isEmpty())
         setObjectName("VAHTrendsView");
     resize(773, 386);
-    QVector<TrendPlotRow> rows;
-    for (const VahTrendPlot &p : kVahTrendPlots)
-        rows.append({p.plot, p.table, p.title, p.title, p.colour, p.titleKV ? p.titleKV : ""});
-    buildChart(rows, "VAHTrendsView");
+    buildChart(vahTrendRows(), "VAHTrendsView");
     setWindowTitle(tr("VAH趋势图"));
 }
 

@@ -6,6 +6,7 @@
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"
 #include "views/vah/vahdisplayoptionsdialog.h"
+#include "views/vah/vahquantities.h"
 #include "views/vah/vahrealtimevaluessheet.h"
 #include "views/vah/vahrecord.h"
 
@@ -42,6 +43,7 @@ private slots:
     void timeStampTexts();
     void optionsDialog();
     void realtimeValuesSheet();
+    void trendTableIsSound();
 };
 
 void TestVahItems::modelTooltipAndAlignment()
@@ -317,6 +319,13 @@ void TestVahItems::realtimeValuesSheet()
     QCOMPARE(sheet.size(), QSize(675, 493));
     QCOMPARE(sheet.windowTitle(), QString("VAH"));
     QVERIFY(sheet.findChildren<QWidget *>().isEmpty());
+}
+
+void TestVahItems::trendTableIsSound()
+{
+    const QStringList problems = TrendChart::rowProblems(vahTrendRows());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    QCOMPARE(vahTrendRows().size(), 25);
 }
 
 QTEST_MAIN(TestVahItems)

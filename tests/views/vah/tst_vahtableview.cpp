@@ -325,7 +325,7 @@ void TestVahTableView::pageExportReadBack()
     VahStore s;
     s.window()->openingFile(s.addFile(7, 3));
     auto *list = s.view<VAHTableView>();
-    s.prompts.savePath = s.tempPath("page");
+    s.prompts.nextPath = s.tempPath("page");
     const QString path = list->exportPageToExcel(nullptr, nullptr);
     QCOMPARE(path, s.tempPath("page.xlsx"));
     const QStringList rows = readXlsx(path);
@@ -345,7 +345,7 @@ void TestVahTableView::allPagesExportReadBack()
     auto *list = s.view<VAHTableView>();
     list->pageDown();
     QCOMPARE(list->currentPage(), 1);
-    s.prompts.savePath = s.tempPath("all.XLSX");
+    s.prompts.nextPath = s.tempPath("all.XLSX");
     const QString path = list->exportAllToExcel(nullptr);
     QCOMPARE(path, s.tempPath("all.XLSX.xlsx"));
     QVERIFY(s.prompts.texts().contains("保存成功"));
@@ -373,7 +373,7 @@ void TestVahTableView::allPagesExportUsesOneOptionSnapshot()
     auto *list = s.view<VAHTableView>();
     // Options changed but not yet applied to the shown page.
     applyOptions(list->displayOptions(), {"-checkBoxMax", "-checkBoxMin", "none", "checkBoxUcRms"});
-    s.prompts.savePath = s.tempPath("snap.xlsx");
+    s.prompts.nextPath = s.tempPath("snap.xlsx");
     QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
     const QStringList rows = readXlsx(s.tempPath("snap.xlsx"));
     QCOMPARE(rows.size(), 1 + 4);
@@ -389,14 +389,14 @@ void TestVahTableView::allPagesExportOfEmptyFile()
     FILE_INFO f = s.addFile(2, 0);
     s.window()->openingFile(f);
     auto *list = s.view<VAHTableView>();
-    s.prompts.savePath = s.tempPath("empty.xlsx");
+    s.prompts.nextPath = s.tempPath("empty.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
     QVERIFY(!QFile::exists(s.tempPath("empty.xlsx")));
     QVERIFY(!s.prompts.texts().contains("保存成功"));
     QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
     // A cancelled dialog says nothing.
     s.prompts.asked.clear();
-    s.prompts.savePath.clear();
+    s.prompts.nextPath.clear();
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
     QCOMPARE(s.prompts.asked.size(), 1);
 }
@@ -407,7 +407,7 @@ void TestVahTableView::allPagesExportContinuesOnNewSheet()
     s.window()->openingFile(s.addFile(2, 30));
     auto *list = s.view<VAHTableView>();
     list->setExportRowsPerSheet(50);
-    s.prompts.savePath = s.tempPath("sheets.xlsx");
+    s.prompts.nextPath = s.tempPath("sheets.xlsx");
     QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
     QCOMPARE(xlsxSheetCount(s.tempPath("sheets.xlsx")), 3);
     QCOMPARE(readXlsx(s.tempPath("sheets.xlsx"), 1).first(), "s:" + kAllHeaders.join("|s:"));
@@ -450,7 +450,7 @@ void TestVahTableView::settingsMissingShortOrCode10()
     QCOMPARE(headers(list->tableModel()), kAllHeaders);
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
     // The export has no rows to write either, and says so.
-    s.prompts.savePath = s.tempPath("none.xlsx");
+    s.prompts.nextPath = s.tempPath("none.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
     QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
     QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
@@ -463,7 +463,7 @@ void TestVahTableView::allPagesExportWithoutRowPhases()
     s.window()->openingFile(s.addFile(4, 5));
     auto *list = s.view<VAHTableView>();
     applyOptions(list->displayOptions(), {"none", "checkBoxUnRms"}); // N: not a phase of family 4
-    s.prompts.savePath = s.tempPath("norows.xlsx");
+    s.prompts.nextPath = s.tempPath("norows.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
     QVERIFY(!QFile::exists(s.tempPath("norows.xlsx")));
     QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));

@@ -1,4 +1,4 @@
-#include "tests/framework/xlsxreadback.h"
+#include "tests/support/xlsxreadback.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +11,19 @@ import json, re, sys, zipfile, openpyxl
 from openpyxl.utils import get_column_letter
 wb = openpyxl.load_workbook(sys.argv[1])
 out = []
+if sys.argv[2] == 'rows':
+    # Each sheet as row strings: cells "s:text" or "n:value@format", '|' between.
+    for ws in wb.worksheets:
+        rows = []
+        for row in ws.iter_rows():
+            cells = []
+            for c in row:
+                if c.value is None: cells.append('')
+                elif isinstance(c.value, str): cells.append('s:' + c.value)
+                else: cells.append('n:' + repr(float(c.value)) + '@' + c.number_format)
+            rows.append('|'.join(cells))
+        out.append({"name": ws.title, "rows": rows})
+    print(json.dumps(out)); sys.exit(0)
 for ws in wb.worksheets:
     cells = {}
     # Only the cells the file holds (iter_rows would walk every empty row).
@@ -40,18 +53,48 @@ print(json.dumps(out))
 )PY";
 }
 
-QList<ReadSheet> readWorkbook(const QString &path, QString *error)
+namespace {
+QJsonArray runReader(const QString &path, const QString &mode, QString *error)
 {
     QProcess p;
-    p.start("/usr/bin/python3", {"-c", kScript, path});
+    p.start("/usr/bin/python3", {"-c", kScript, path, mode});
     p.waitForFinished(120000);
-    QList<ReadSheet> sheets;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (error)
             *error = QString::fromUtf8(p.readAllStandardError());
-        return sheets;
+        return {};
     }
-    const QJsonArray all = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+} // namespace
+
+QList<QStringList> readWorkbookRows(const QString &path, QString *error)
+{
+    QList<QStringList> sheets;
+    for (const QJsonValue &s : runReader(path, "rows", error)) {
+        QStringList rows;
+        for (const QJsonValue &r : s.toObject()["rows"].toArray())
+            rows << r.toString();
+        sheets << rows;
+    }
+    return sheets;
+}
+
+QStringList readXlsx(const QString &path, int sheet)
+{
+    const QList<QStringList> sheets = readWorkbookRows(path);
+    return sheet >= 0 && sheet < sheets.size() ? sheets[sheet] : QStringList();
+}
+
+int xlsxSheetCount(const QString &path)
+{
+    return readWorkbookRows(path).size();
+}
+
+QList<ReadSheet> readWorkbook(const QString &path, QString *error)
+{
+    QList<ReadSheet> sheets;
+    const QJsonArray all = runReader(path, "cells", error);
     for (const QJsonValue &s : all) {
         const QJsonObject o = s.toObject();
         ReadSheet sheet;

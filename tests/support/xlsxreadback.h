@@ -18,12 +18,19 @@ struct ReadCell
 struct ReadSheet
 {
     QString name;
-    QMap<QString, ReadCell> cells; // by cell name, e.g. "C13"
-    QStringList merges;            // "A1:B2"
-    QMap<int, double> rowHeights;  // 1-based row -> points
+    QMap<QString, ReadCell> cells;      // by cell name, e.g. "C13"
+    QStringList merges;                 // "A1:B2"
+    QMap<int, double> rowHeights;       // 1-based row -> points
     QMap<QString, double> columnWidths; // column letter -> width, where one was set
-    QStringList imageAnchors;      // top-left cell of each image, e.g. "B3"
+    QStringList imageAnchors;           // top-left cell of each image, e.g. "B3"
 };
 
 // Empty list with `error` set when the workbook cannot be read.
 QList<ReadSheet> readWorkbook(const QString &path, QString *error = nullptr);
+
+// Every sheet as rows of text: cells separated by '|', each "s:text" or
+// "n:value@format" (value as Python's repr of the float), empty cells empty.
+QList<QStringList> readWorkbookRows(const QString &path, QString *error = nullptr);
+// The rows of sheet `sheet`; empty when the workbook or sheet cannot be read.
+QStringList readXlsx(const QString &path, int sheet = 0);
+int xlsxSheetCount(const QString &path);

@@ -1,0 +1,308 @@
+// The measurement-view bases on synthetic records: paging, the list's export
+// of all pages, the browser's slider, the trend chart's read-outs and
+// draw-all, the table of plots, and page counts past 4 GiB.
+
+#include "tests/support/promptrecorder.h"
+#include "tests/support/xlsxreadback.h"
+#include "views/common/recordviews.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_slider.h>
+#include <qwt_text.h>
+
+namespace {
+
+struct Sample
+{
+    float value;
+    float other;
+};
+
+// The synthetic file: `fileRecords` records, record i holding i and 2i.
+int fileRecords = 0;
+int readCalls = 0;
+
+int readSamples(const QString &, const FILE_INFO &, QVector<Sample> &out, int page, uint32_t,
+                uint64_t &fileBytes, uint64_t &pageBytes)
+{
+    ++readCalls;
+    constexpr int perPage = 10;
+    fileBytes = uint64_t(fileRecords) * sizeof(Sample);
+    const int first = page < 0 ? 0 : page * perPage;
+    const int last = page < 0 ? fileRecords : std::min(fileRecords, first + perPage);
+    for (int i = first; i < last; ++i)
+        out.append({float(i), float(2 * i)});
+    pageBytes = uint64_t(std::max(last - first, 0)) * sizeof(Sample);
+    return std::max(last - first, 0);
+}
+
+class SampleList : public RecordListView<Sample>
+{
+public:
+    SampleList() : RecordListView(nullptr, QString(), readSamples, 10)
+    {
+        table = new QTableView(this);
+        setListTable(table, &model);
+        openRecords(FILE_INFO{});
+        loadPage();
+    }
+    void showRecords() override
+    {
+        setHeader({"n", "value"}, {"number", "value"});
+        for (const Sample &s : records)
+            model.appendRow(
+                {new QStandardItem(QString::number(s.value)), new QStandardItem(QString::number(s.other))});
+        showPageNumber();
+    }
+    QString exportAllToExcel(QWidget *) override
+    {
+        return exportRecordPages({"n", "twice"}, true, [this](const QVector<Sample> &page) {
+            for (const Sample &s : page)
+                writeExcelRow(QVector<ExcelValue>{QString::number(s.value), QString("x"), double(s.other)});
+        });
+    }
+    using RecordListView::exportPage;
+    QStandardItemModel model;
+    QTableView *table = nullptr;
+};
+
+class SampleBrowser : public RecordBrowserView<Sample>
+{
+public:
+    SampleBrowser() : RecordBrowserView(nullptr, QString(), readSamples, 10)
+    {
+        slider = new QwtSlider(this);
+        setSlider(slider);
+        openRecords(FILE_INFO{});
+        loadPage();
+    }
+    void showRecord(int index) override { shown << index; }
+    QwtSlider *slider = nullptr;
+    QList<int> shown;
+};
+
+class SampleTrend : public RecordTrendView<Sample>
+{
+public:
+    SampleTrend() : RecordTrendView(nullptr, QString(), readSamples, 10)
+    {
+        buildChart({{"plotValue", "tableValue", "value", "value(V)", 12, "value(KV)"},
+                    {"plotOther", "tableOther", "other", "other(A)", 8, ""}},
+                   "SampleTrend");
+        openRecords(FILE_INFO{});
+        loadPage();
+    }
+    void buildCurves() override
+    {
+        x.clear();
+        y.clear();
+        for (const Sample &s : records) {
+            x << s.value;
+            y << s.other;
+        }
+        for (int p = 0; p < 2; ++p)
+            for (int c = 0; c < 3; ++c)
+                m_chart->setCurve(p, c, x, y, true);
+    }
+    void writeReadOut(int plot, int point) override
+    {
+        m_chart->setReadOut(plot, {QString::number(plot), QString::number(records[point].value)});
+        ++readOuts;
+    }
+    void pick(int plot, int point) { readOut(plot, point); }
+    QVector<double> x, y;
+    int readOuts = 0;
+};
+
+QString readOutText(TrendChart *chart, int plot, int row)
+{
+    return chart->table(plot)->item(row, 1)->text();
+}
+
+// lastPageIndex is protected; the page count is all this needs of it.
+struct Pages : SubWindow
+{
+    static int last(uint64_t total, uint64_t perPage) { return lastPageIndex(total, perPage); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<TrendPlotRow>)
+
+class TestViewBases : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { fileRecords = 25; }
+
+    void listPagesOnlyToPagesWithRecords();
+    void listExportReadsItsOwnPages();
+    void browserBackToFirstRecordOnNewPage();
+    void trendPickMovesEveryReadOut();
+    void trendVoltageUnitTitles();
+    void drawAllSaysHowManyWereDrawn_data();
+    void drawAllSaysHowManyWereDrawn();
+    void plotTableProblems_data();
+    void plotTableProblems();
+    void lastPagePast4GiB_data();
+    void lastPagePast4GiB();
+};
+
+void TestViewBases::listPagesOnlyToPagesWithRecords()
+{
+    SampleList list;
+    QCOMPARE(list.model.rowCount(), 10);
+    QCOMPARE(list.pageNumberLabel()->text(), QString("1"));
+    list.pageDown();
+    list.pageDown();
+    QCOMPARE(list.currentPage(), 2);
+    QCOMPARE(list.model.rowCount(), 5);
+    QCOMPARE(list.pageNumberLabel()->text(), QString("3"));
+    // A short page: no page after it; the view stays where it is.
+    list.pageDown();
+    QCOMPARE(list.currentPage(), 2);
+    fileRecords = 20; // the file shrank: page 2 is empty now
+    list.loadPage();
+    QCOMPARE(list.currentPage(), 2);
+    QCOMPARE(list.pageRecords().size(), 5);
+    list.pageUp();
+    QCOMPARE(list.currentPage(), 1);
+    QCOMPARE(list.model.item(0, 0)->text(), QString("10"));
+}
+
+void TestViewBases::listExportReadsItsOwnPages()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("all.xlsx");
+    SampleList list;
+    list.pageDown();
+    const QString path = list.exportAllToExcel(nullptr);
+    QCOMPARE(path, prompts.nextPath);
+    const QStringList rows = readXlsx(path);
+    QCOMPARE(rows.size(), 1 + 25);
+    QCOMPARE(rows[0], QString("s:n|s:twice|"));
+    QCOMPARE(rows[1], QString("s:0|s:x|n:0.0@General"));
+    QCOMPARE(rows[25], QString("s:24|s:x|n:48.0@General"));
+    // The view's page and records are as they were.
+    QCOMPARE(list.currentPage(), 1);
+    QCOMPARE(list.pageRecords().first().value, 10.0f);
+    QCOMPARE(list.exportPage().fileBytes, uint64_t(25 * sizeof(Sample)));
+}
+
+void TestViewBases::browserBackToFirstRecordOnNewPage()
+{
+    SampleBrowser b;
+    QCOMPARE(b.shown, QList<int>{0});
+    b.slider->setValue(7);
+    QCOMPARE(b.shown.last(), 7);
+    b.pageDown();
+    QCOMPARE(b.shown.last(), 0);
+    QCOMPARE(b.slider->value(), 0.0);
+    b.slider->setValue(9); // page 1 holds 10 records
+    QCOMPARE(b.shown.last(), 9);
+}
+
+void TestViewBases::trendPickMovesEveryReadOut()
+{
+    SampleTrend t;
+    TrendChart *chart = t.chart();
+    QCOMPARE(readOutText(chart, 1, 2), QString("0"));
+    t.readOuts = 0;
+    t.pick(1, 4);
+    QCOMPARE(t.readOuts, 2); // each read-out written once
+    QCOMPARE(readOutText(chart, 0, 2), QString("4"));
+    QCOMPARE(readOutText(chart, 1, 2), QString("4"));
+    QCOMPARE(chart->pickedIndex(), 4);
+    // A pick past the page's records changes nothing.
+    t.pick(0, 10);
+    QCOMPARE(readOutText(chart, 0, 2), QString("4"));
+    // The pick follows to the next page.
+    t.pageDown();
+    QCOMPARE(readOutText(chart, 0, 2), QString("14"));
+    QCOMPARE(chart->table(0)->item(2, 0)->text(), QString("Min"));
+}
+
+void TestViewBases::trendVoltageUnitTitles()
+{
+    SampleTrend t;
+    t.chart()->setVoltageUnit(false);
+    QCOMPARE(t.chart()->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("value(KV)"));
+    QCOMPARE(t.chart()->plot(1)->axisTitle(QwtPlot::yLeft).text(), QString("other(A)"));
+    t.chart()->setVoltageUnit(true);
+    QCOMPARE(t.chart()->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("value(V)"));
+}
+
+void TestViewBases::drawAllSaysHowManyWereDrawn_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all") << 25 << 0 << 25 << "已经将所有数据绘制到趋势图中";
+    QTest::newRow("limited") << 25 << 12 << 12 << "已将前 12 条记录绘制到趋势图中(文件共 25 条)";
+}
+
+void TestViewBases::drawAllSaysHowManyWereDrawn()
+{
+    QFETCH(int, records);
+    QFETCH(int, limit);
+    QFETCH(int, drawn);
+    QFETCH(QString, text);
+    fileRecords = records;
+    PromptRecorder prompts;
+    SampleTrend t;
+    t.setReadAllLimit(limit);
+    t.drawAllData();
+    QCOMPARE(t.x.size(), drawn);
+    QCOMPARE(t.currentPage(), 0); // the page number stays
+    QCOMPARE(prompts.texts(), QStringList{text});
+}
+
+void TestViewBases::plotTableProblems_data()
+{
+    QTest::addColumn<QVector<TrendPlotRow>>("rows");
+    QTest::addColumn<int>("problems");
+    const TrendPlotRow a{"plotA", "tableA", "A", "A(V)", 12, ""};
+    const TrendPlotRow b{"plotB", "tableB", "B", "B(V)", 8, "B(KV)"};
+    QTest::newRow("sound") << QVector<TrendPlotRow>{a, b} << 0;
+    QTest::newRow("name twice") << QVector<TrendPlotRow>{a, a} << 2;
+    QTest::newRow("no name") << QVector<TrendPlotRow>{{"", "tableC", "C", "C", 7, ""}} << 1;
+    QTest::newRow("no title") << QVector<TrendPlotRow>{{"plotC", "tableC", "C", "", 7, ""}} << 1;
+    QTest::newRow("no colour") << QVector<TrendPlotRow>{{"plotC", "tableC", "C", "C", 40, ""}} << 1;
+}
+
+void TestViewBases::plotTableProblems()
+{
+    QFETCH(QVector<TrendPlotRow>, rows);
+    QFETCH(int, problems);
+    QCOMPARE(TrendChart::rowProblems(rows).size(), problems);
+}
+
+void TestViewBases::lastPagePast4GiB_data()
+{
+    QTest::addColumn<quint64>("total");
+    QTest::addColumn<quint64>("perPage");
+    QTest::addColumn<int>("last");
+    const quint64 page = 600 * 352;
+    QTest::newRow("one page") << quint64(100) << page << 0;
+    QTest::newRow("exact") << 3 * page << page << 2;
+    QTest::newRow("5 GiB") << (quint64(5) << 30) << page << int(((quint64(5) << 30) + page - 1) / page) - 1;
+    QTest::newRow("no page size") << quint64(100) << quint64(0) << -1;
+}
+
+void TestViewBases::lastPagePast4GiB()
+{
+    QFETCH(quint64, total);
+    QFETCH(quint64, perPage);
+    QFETCH(int, last);
+    QCOMPARE(Pages::last(total, perPage), last);
+}
+
+QTEST_MAIN(TestViewBases)
+#include "tst_viewbases.moc"

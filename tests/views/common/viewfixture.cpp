@@ -1,0 +1,89 @@
+#include "tests/views/common/viewfixture.h"
+
+#include "app/viewdispatch.h"
+#include "framework/settings.h"
+
+#include <QtTest>
+#include <cstring>
+
+QByteArray setFile(int code, float ratio, int size)
+{
+    ByteWriter w(848);
+    w.i32(232 + 4, code).f32(232 + 140, ratio).f32(232 + 144, 1.0f);
+    return w.bytes().left(size);
+}
+
+void addUnusableSettingsRows()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("setBytes");
+    QTest::newRow("no .SET") << 2 << 0;
+    QTest::newRow("short .SET") << 2 << 300;
+    QTest::newRow("code 10") << 10 << 848;
+}
+
+QDateTime fixtureTime(int record)
+{
+    return QDateTime(QDate(2018, 9, 13), QTime(10, 20, 30)).addSecs(record).addMSecs(record % 1000);
+}
+
+namespace {
+uint8_t bcd(int v)
+{
+    return uint8_t((v / 10) * 16 + v % 10);
+}
+} // namespace
+
+void writeRecordTime(ByteWriter &w, int offset, const QDateTime &t)
+{
+    const QDate d = t.date();
+    const QTime c = t.time();
+    w.u8(offset, bcd(d.year() - 2000)).u8(offset + 1, bcd(d.month())).u8(offset + 2, bcd(d.day()));
+    w.u8(offset + 3, bcd(c.hour())).u8(offset + 4, bcd(c.minute())).u8(offset + 5, bcd(c.second()));
+    w.u16(offset + 6, uint16_t(c.msec()));
+}
+
+FILE_INFO toFileInfo(const FixtureEntry &e)
+{
+    const QByteArray bytes = FixtureStore::record(e);
+    FILE_INFO info;
+    std::memcpy(&info, bytes.constData(), sizeof info);
+    return info;
+}
+
+ViewStore::ViewStore() : m_store(dir.path())
+{
+    m_store.createSkeleton();
+    static bool registered = false;
+    if (!registered) {
+        registerViews();
+        registered = true;
+    }
+    mainWindow = std::make_unique<MainWindow>();
+    storeParentPath = folder();
+}
+
+ViewStore::~ViewStore()
+{
+    mainWindow.reset();
+    storeParentPath.clear();
+}
+
+FILE_INFO ViewStore::addEntry(int kind, const QByteArray &data, const QByteArray &set, int part)
+{
+    FixtureEntry e = m_store.addEntry(kind, "2018-09-13 10:20:30");
+    m_store.writeDataPart(e, part, data);
+    if (!set.isEmpty())
+        m_store.writeSibling(e, "SET", set);
+    return toFileInfo(e);
+}
+
+FILE_INFO ViewStore::addTask(const QByteArray &data, const QByteArray &set, int part)
+{
+    FixtureEntry e = m_store.addEntry(1, "2018-09-13 10:20:30");
+    m_store.writeContent(e, QByteArray(440, '\0'));
+    m_store.writeDataPart(e, part, data);
+    if (!set.isEmpty())
+        m_store.writeSibling(e, "SET", set);
+    return toFileInfo(e);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The store every view test opens files from: a temporary store laid out by
+// FixtureStore, a real main window on it (every view class registered), and
+// prompts answered by the test. A family's fixture adds only its record bytes.
+//
+//   ViewStore s;
+//   FILE_INFO e = s.addEntry(9, harmonicRecords(2, 30), setFile(2));
+//   s.window()->openingFile(e);
+//   auto *list = s.view<HarmoTable>();
+
+#include "store/fileinfo.h"
+#include "tests/support/bytewriter.h"
+#include "tests/support/promptrecorder.h"
+#include "tests/support/storefixture.h"
+#include "tests/support/xlsxreadback.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <memory>
+
+class MainWindow;
+
+// A ".SET" of 848 bytes (804 without the scale block): wiring code at 236,
+// voltage ratio at 372, current ratio 1.0 at 376; cut to `size` bytes.
+QByteArray setFile(int wiringCode, float voltageRatio = 1.0f, int size = 848);
+// Data rows (columns "code" and "setBytes") of files whose settings give no
+// wiring family: no ".SET", a short one, and wiring code 10.
+void addUnusableSettingsRows();
+
+// Record i of a fixture is stamped start + i seconds with i % 1000 milliseconds.
+QDateTime fixtureTime(int record);
+// The analyser's record time at `offset`: BCD year (from 2000), month, day,
+// hour, minute, second, then the milliseconds as a 16-bit number.
+void writeRecordTime(ByteWriter &w, int offset, const QDateTime &t);
+
+FILE_INFO toFileInfo(const FixtureEntry &e);
+
+class ViewStore
+{
+public:
+    ViewStore();
+    ~ViewStore();
+
+    // An entry of `kind` with `data` in data part `part` and `set` as its
+    // ".SET" (empty: none).
+    FILE_INFO addEntry(int kind, const QByteArray &data, const QByteArray &set, int part = 0);
+    // A task entry (kind 1, a 440-byte task file) with `data` in part `part`.
+    FILE_INFO addTask(const QByteArray &data, const QByteArray &set, int part);
+
+    FixtureStore &store() { return m_store; }
+    QString folder() const { return dir.path() + "/"; }
+    QString tempPath(const QString &name) const { return dir.path() + "/" + name; }
+
+    MainWindow *window() const { return mainWindow.get(); }
+    // The last view of class V the main window holds, or null.
+    template <class V> V *view() const;
+
+    PromptRecorder prompts;
+
+private:
+    QTemporaryDir dir;
+    FixtureStore m_store;
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+#include "app/mainwindow.h"
+
+template <class V> V *ViewStore::view() const
+{
+    const QList<V *> all = mainWindow->findChildren<V *>();
+    return all.isEmpty() ? nullptr : all.last();
+}
