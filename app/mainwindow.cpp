@@ -6,6 +6,7 @@
 #include "framework/settings.h"
 #include "framework/subwindow.h"
 #include "framework/uiprompt.h"
+#include "store/filekind.h"
 #include "store/fileutil.h"
 #include "ui_mainwindow.h"
 
@@ -145,7 +146,7 @@ bool MainWindow::currentPageFile(FILE_INFO *file, bool *fromTask) const
     if (!view)
         return false;
     const FILE_INFO entry = view->fileInfo();
-    if (entry.kind < 1 || entry.kind > 29 || entry.storePath[0] == '\0')
+    if (!toFileKind(entry.kind) || entry.storePath[0] == '\0')
         return false;
     *file = entry;
     if (fromTask)
@@ -503,28 +504,24 @@ void MainWindow::disableInputs(QWidget *form)
 
 void MainWindow::openingFile(FILE_INFO file)
 {
-    switch (file.kind) {
-    case 2:
+    const std::optional<FileKind> kind = toFileKind(file.kind);
+    if (kind == FileKind::Setups)
         openSetFile(file);
-        break;
-    case 7:
+    else if (kind == FileKind::Vah)
         openVahViews(file);
-        break;
-    default:
+    else
         openGroup(groupOf(openFileRows(), file.kind), file);
-        break;
-    }
     resetMouseMode();
 }
 
 void MainWindow::openVahViews(FILE_INFO file)
 {
-    openGroup(groupOf(openFileRows(), 7), file);
+    openGroup(groupOf(openFileRows(), int(FileKind::Vah)), file);
 }
 
 void MainWindow::openSetFile(FILE_INFO file)
 {
-    openGroup(groupOf(totalSetupRows(), 2), file);
+    openGroup(groupOf(totalSetupRows(), int(FileKind::Setups)), file);
 }
 
 void MainWindow::openingTaskMeasureFile(int kind, FILE_INFO file)

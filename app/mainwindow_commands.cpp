@@ -17,6 +17,7 @@
 #include "setup/measurementsetupform.h"
 #include "setup/recordingsetupform.h"
 #include "setup/taskform.h"
+#include "store/filekind.h"
 #include "store/storepath.h"
 #include "store/textfield.h"
 #include "ui_mainwindow.h"
@@ -27,14 +28,11 @@
 #include <QMdiSubWindow>
 
 namespace {
-// Category number of the category page -> type index; 22 and above stand for themselves.
-constexpr int kCategoryTypeIndex[] = {19, 16, 5, 9,  8,  14, 21, 0, 3, 4,  11,
-                                      20, 7,  2, 13, 17, 18, 12, 1, 6, 10, 15};
-
+// Category number of the category page -> type index; a number no kind has stands for itself.
 int categoryTypeIndex(int category)
 {
-    const int known = int(sizeof kCategoryTypeIndex / sizeof kCategoryTypeIndex[0]);
-    return category >= 0 && category < known ? kCategoryTypeIndex[category] : category;
+    const std::optional<FileKind> kind = fileKindOfCategory(category);
+    return kind ? fileKindInfo(*kind).typeIndex : category;
 }
 } // namespace
 

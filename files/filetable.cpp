@@ -1,5 +1,6 @@
 #include "files/filetable.h"
 
+#include "store/filekind.h"
 #include "store/layout.h"
 #include "store/textfield.h"
 
@@ -61,7 +62,10 @@ int MyItemDelegate::iconIndexFor(const QString &typeText)
     const int t = typeText.toInt();
     if (t >= 0 && t < kIconCount)
         return t;
-    return t == 27 ? 23 : 1;
+    // The last type has no icon of its own: it shows the meter-error one.
+    if (t == fileKindInfo(FileKind::Ero).typeIndex)
+        return fileKindInfo(FileKind::MeterError).typeIndex;
+    return 1;
 }
 
 void MyItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -92,9 +96,9 @@ QString typeIconPath(int typeIndex)
 
 const char *typeLabel(int typeIndex)
 {
-    const KindInfo *info =
-        typeIndex >= 0 && typeIndex < kIconCount ? kindInfo(typeIndexToKind(typeIndex)) : nullptr;
-    return info ? info->label : nullptr;
+    const std::optional<FileKind> kind =
+        typeIndex < kIconCount ? fileKindOfTypeIndex(typeIndex) : std::nullopt;
+    return kind ? fileKindInfo(*kind).label : nullptr;
 }
 
 void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate,

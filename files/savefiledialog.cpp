@@ -3,6 +3,7 @@
 #include "files/currentstore.h"
 #include "files/filetable.h"
 #include "framework/uiprompt.h"
+#include "store/filekind.h"
 #include "store/layout.h"
 #include "store/setupblocks.h"
 #include "store/storelists.h"
@@ -21,22 +22,22 @@ namespace {
 struct SaveKindInfo
 {
     const char *title;
-    int typeIndex;
+    FileKind kind;
     int contentSize;
 };
 
 const SaveKindInfo kSaveKinds[SaveFileDialog::KindCount] = {
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建仪器设置"), 5,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建仪器设置"), FileKind::InstrumentSetup,
      int(sizeof(InstrumentSetupBlock1) + sizeof(InstrumentSetupBlock2) + sizeof(InstrumentSetupBlock3))},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建测量设置"), 9,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建测量设置"), FileKind::MeasurementSetup,
      int(sizeof(MeasurementSetupBlock1) + sizeof(MeasurementSetupBlock2))},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建越限设置"), 8,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建越限设置"), FileKind::LimitsSetup,
      int(sizeof(LimitsSetupBlock1) + sizeof(LimitsSetupBlock2) + sizeof(LimitsSetupBlock3) +
          sizeof(LimitsSetupBlock4) + sizeof(LimitsSetupBlock5))},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建记录设置"), 14,
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建记录设置"), FileKind::RecordingSetup,
      int(sizeof(RecordingSetupBlock1) + sizeof(RecordingSetupBlock2))},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建总设置"), 16, 804},
-    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), 19, int(sizeof(TaskBlock))},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建总设置"), FileKind::Setups, 804},
+    {QT_TRANSLATE_NOOP("SaveFileDialog", "保存新建任务"), FileKind::Task, int(sizeof(TaskBlock))},
 };
 
 QByteArray nowText()
@@ -60,8 +61,10 @@ bool isZero(const FILE_INFO &e)
 SaveFileDialog::SaveFileDialog(QWidget *parent) : QDialog(parent), form(new Ui::SaveFileDialog)
 {
     form->setupUi(this);
-    for (const SaveKindInfo &k : kSaveKinds)
-        form->comboBox->addItem(QIcon(typeIconPath(k.typeIndex)), tr(typeLabel(k.typeIndex)));
+    for (const SaveKindInfo &k : kSaveKinds) {
+        const FileKindInfo &info = fileKindInfo(k.kind);
+        form->comboBox->addItem(QIcon(typeIconPath(info.typeIndex)), tr(info.label));
+    }
     listDelegate = new MyItemDelegate;
     listModel = new MyStandardItemModel;
     setupFileTable(form->tableView, listModel, listDelegate, "SaveFileDialog");
@@ -86,7 +89,12 @@ int SaveFileDialog::contentSize(int kind)
 
 int SaveFileDialog::fileKindOf(int kind)
 {
-    return kind >= 0 && kind < KindCount ? typeIndexToKind(kSaveKinds[kind].typeIndex) : -1;
+    return kind >= 0 && kind < KindCount ? int(kSaveKinds[kind].kind) : -1;
+}
+
+bool SaveFileDialog::savesTask() const
+{
+    return toFileKind(fileKindOf(m_saveKind)) == FileKind::Task;
 }
 
 void SaveFileDialog::setSaveKind(int kind)
@@ -108,7 +116,7 @@ void SaveFileDialog::setTaskEntry(bool existing, FILE_INFO entry, const QString 
 void SaveFileDialog::setFileInfo(const FILE_INFO &entry)
 {
     currentEntry = entry;
-    if (m_saveKind != 5)
+    if (!savesTask())
         return;
     form->lineEdit_2->setText(decodeGbkField(entry.name, sizeof entry.name));
     form->plainTextEdit->setPlainText(decodeGbkField(entry.remark, sizeof entry.remark));
@@ -158,7 +166,7 @@ FILE_INFO SaveFileDialog::fillTaskEntry() const
         e = currentEntry;
     else
         e.origin = 3;
-    e.kind = 1;
+    e.kind = int(FileKind::Task);
     e.deleted = 0;
     const auto *task = reinterpret_cast<const TaskBlock *>(content.constData());
     encodeGbkField(decodeGbkField(task->taskName, sizeof task->taskName), e.name, sizeof e.name);
@@ -181,7 +189,7 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
     list.entry = &entry;
     list.blocks = &block;
     list.count = 1;
-    if (m_saveKind != 5) {
+    if (!savesTask()) {
         if (!storeNewFile(folder, &list)) {
             fail(tr("无法把文件写入文件库:\n%1").arg(folder));
             return false;
@@ -225,7 +233,7 @@ bool SaveFileDialog::saveNow()
 {
     if (m_saveKind < 0 || m_saveKind >= KindCount)
         return false;
-    const QString folder = existingTask && m_saveKind == 5 ? taskFolder : folderPath;
+    const QString folder = existingTask && savesTask() ? taskFolder : folderPath;
     if (!folderHoldsStore(folder)) {
         fail(tr("请先选择一个文件库。"));
         return false;
@@ -234,7 +242,7 @@ bool SaveFileDialog::saveNow()
         fail(tr("没有可保存的内容。"));
         return false;
     }
-    FILE_INFO entry = m_saveKind == 5 ? fillTaskEntry() : fillNewEntry();
+    FILE_INFO entry = savesTask() ? fillTaskEntry() : fillNewEntry();
     if (!storeEntry(folder, entry))
         return false;
     lastSaved = entry;

@@ -57,6 +57,7 @@ private slots:
     void on_buttonBox_accepted();
 
 private:
+    bool savesTask() const;
     FILE_INFO fillNewEntry() const;
     FILE_INFO fillTaskEntry() const;
     bool storeEntry(const QString &folder, FILE_INFO &entry);

@@ -4,6 +4,7 @@
 #include "framework/timespandialog.h"
 #include "framework/uiprompt.h"
 #include "framework/xlsx/document.h"
+#include "store/filekind.h"
 #include "store/storepath.h"
 #include "store/textfield.h"
 
@@ -27,12 +28,6 @@ QString trSub(const char *text)
     return QCoreApplication::translate("SubWindow", text);
 }
 
-struct KindText
-{
-    int kind;
-    const char *text;
-};
-
 // Title labels by view code.
 const char *const kViewLabels[] = {
     QT_TRANSLATE_NOOP("SubWindow", "数据列表 "),
@@ -48,43 +43,6 @@ const char *const kViewLabels[] = {
     QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | 趋势图 "),
     QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | 数据列表2 "),
 };
-
-// Title labels by file kind (kind 7 is never translated).
-const KindText kKindLabels[] = {
-    {8, QT_TRANSLATE_NOOP("SubWindow", "骤升骤降 | ")},
-    {9, QT_TRANSLATE_NOOP("SubWindow", "谐波 | ")},
-    {10, QT_TRANSLATE_NOOP("SubWindow", "间谐波 | ")},
-    {11, QT_TRANSLATE_NOOP("SubWindow", "功率能量 | ")},
-    {12, QT_TRANSLATE_NOOP("SubWindow", "不平衡 | ")},
-    {13, QT_TRANSLATE_NOOP("SubWindow", "闪变 | ")},
-    {14, QT_TRANSLATE_NOOP("SubWindow", "浪涌 | ")},
-    {15, QT_TRANSLATE_NOOP("SubWindow", "电能质量 | ")},
-    {16, QT_TRANSLATE_NOOP("SubWindow", "瞬变 | ")},
-    {17, QT_TRANSLATE_NOOP("SubWindow", "触发记录 | ")},
-    {18, QT_TRANSLATE_NOOP("SubWindow", "波形 | ")},
-    {19, QT_TRANSLATE_NOOP("SubWindow", "电能损耗计算 | ")},
-    {20, QT_TRANSLATE_NOOP("SubWindow", "逆变器效率 | ")},
-    {21, QT_TRANSLATE_NOOP("SubWindow", "电机效率 | ")},
-};
-
-// Default export names by file kind (7 "VAH" and the fallback "data" are never translated).
-const KindText kExportNames[] = {
-    {8, QT_TRANSLATE_NOOP("SubWindow", "骤升骤降")},    {9, QT_TRANSLATE_NOOP("SubWindow", "谐波")},
-    {10, QT_TRANSLATE_NOOP("SubWindow", "间谐波")},     {11, QT_TRANSLATE_NOOP("SubWindow", "功率能量")},
-    {12, QT_TRANSLATE_NOOP("SubWindow", "不平衡")},     {13, QT_TRANSLATE_NOOP("SubWindow", "闪变")},
-    {14, QT_TRANSLATE_NOOP("SubWindow", "浪涌")},       {15, QT_TRANSLATE_NOOP("SubWindow", "电能质量")},
-    {16, QT_TRANSLATE_NOOP("SubWindow", "瞬变")},       {17, QT_TRANSLATE_NOOP("SubWindow", "触发记录")},
-    {18, QT_TRANSLATE_NOOP("SubWindow", "波形")},       {19, QT_TRANSLATE_NOOP("SubWindow", "电能损耗计算")},
-    {20, QT_TRANSLATE_NOOP("SubWindow", "逆变器效率")}, {21, QT_TRANSLATE_NOOP("SubWindow", "电机效率")},
-    {26, QT_TRANSLATE_NOOP("SubWindow", "CT变比")},
-};
-
-template <size_t N> const char *lookup(const KindText (&table)[N], int kind)
-{
-    const auto it = std::find_if(std::begin(table), std::end(table),
-                                 [kind](const KindText &k) { return k.kind == kind; });
-    return it == std::end(table) ? nullptr : it->text;
-}
 
 QString noteTitle()
 {
@@ -126,10 +84,8 @@ QString SubWindow::saveFailedText()
 QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
 {
     QString kindLabel;
-    if (entry.kind == 7)
-        kindLabel = QStringLiteral("VAH | ");
-    else if (const char *k = lookup(kKindLabels, entry.kind))
-        kindLabel = trSub(k);
+    if (const FileKindInfo *k = fileKindInfo(entry.kind); k && k->titleText)
+        kindLabel = k->textsTranslated ? trSub(k->titleText) : QString::fromUtf8(k->titleText);
     const int labels = int(sizeof(kViewLabels) / sizeof(kViewLabels[0]));
     const QString viewLabel = code >= 0 && code < labels ? trSub(kViewLabels[code]) : QString();
     return decodeGbkField(entry.name, sizeof(entry.name)) + " | " + kindLabel + viewLabel +
@@ -138,10 +94,10 @@ QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
 
 QString SubWindow::defaultExportName(int kind)
 {
-    if (kind == 7)
-        return QStringLiteral("VAH");
-    const char *name = lookup(kExportNames, kind);
-    return name ? trSub(name) : QStringLiteral("data");
+    const FileKindInfo *k = fileKindInfo(kind);
+    if (!k || !k->exportName)
+        return QStringLiteral("data");
+    return k->textsTranslated ? trSub(k->exportName) : QString::fromUtf8(k->exportName);
 }
 
 QString SubWindow::phaseName(const QString &code)
@@ -196,7 +152,7 @@ bool SubWindow::lastPage()
     const uint64_t perPage2 = fullPageBytes2 ? fullPageBytes2 : pageBytes2;
     const uint64_t perPage = fullPageBytes ? fullPageBytes : pageBytes;
     int n;
-    if (file.kind == 15 && (viewCode == 7 || viewCode == 8) && perPage2 != 0)
+    if (toFileKind(file.kind) == FileKind::PowerQuality && (viewCode == 7 || viewCode == 8) && perPage2 != 0)
         n = lastPageIndex(fileBytes2, perPage2);
     else
         n = lastPageIndex(fileBytes, perPage);

@@ -1,6 +1,7 @@
 #include "setup/setupblockset.h"
 
 #include "store/blockio.h"
+#include "store/filekind.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,20 +38,18 @@ int setupBytesFor(int kind)
 
 int saveKindOfFileKind(int fileKind)
 {
-    switch (fileKind) {
-    case 2:
+    const std::optional<FileKind> k = toFileKind(fileKind);
+    if (k == FileKind::Setups)
         return SaveTotal;
-    case 3:
+    if (k == FileKind::InstrumentSetup)
         return SaveInstrument;
-    case 4:
+    if (k == FileKind::MeasurementSetup)
         return SaveMeasurement;
-    case 5:
+    if (k == FileKind::LimitsSetup)
         return SaveLimits;
-    case 6:
+    if (k == FileKind::RecordingSetup)
         return SaveRecording;
-    default:
-        return -1;
-    }
+    return -1;
 }
 
 SetupLoad loadSetupFile(const QString &path, int kind, SetupBlockSet &set)

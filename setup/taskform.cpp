@@ -8,6 +8,7 @@
 #include "framework/uiprompt.h"
 #include "setup/fieldbinding.h"
 #include "setup/selectsetupdialog.h"
+#include "setup/setupblockset.h"
 #include "store/blockio.h"
 #include "store/storepath.h"
 #include "store/textfield.h"
@@ -117,7 +118,7 @@ void TaskForm::createDialogs()
 {
     m_saveDialog = new SaveFileDialog(this);
     m_saveDialog->setModal(true);
-    m_saveDialog->setSaveKind(5);
+    m_saveDialog->setSaveKind(SaveTask);
     m_selectDialog = new SelectSetupDialog(this);
 }
 

@@ -10,38 +10,6 @@
 
 namespace {
 
-const KindInfo kKinds[kKindCount] = {
-    {1, ".TSK", 19, 2, "任务", "Task"},
-    {2, ".SET", 16, 3, "总设置", "Setups"},
-    {3, ".INS", 5, 4, "仪器设置", "Instrument Setup"},
-    {4, ".MEA", 9, 5, "测量设置", "Measurement Setup"},
-    {5, ".LIM", 8, 6, "越限设置", "Limits Setup"},
-    {6, ".REC", 14, 7, "记录设置", "Recording Setup"},
-    {7, ".VAH", 21, 8, "电压电流频率", "Volt Ampere Frequency"},
-    {8, ".DSW", 0, 9, "骤升骤降", "Dips & Swells"},
-    {9, ".HAR", 3, 10, "谐波", "Harmonics"},
-    {10, ".IHM", 4, 11, "间谐波", "Interharmonics"},
-    {11, ".PEM", 11, 12, "功率和电能", "Power & Energy"},
-    {12, ".UBL", 20, 13, "不平衡", "Unbalance"},
-    {13, ".FLK", 2, 14, "闪变", "Flicker"},
-    {14, ".IRS", 7, 15, "浪涌电流", "Inrush"},
-    {15, ".QLT", 13, 16, "电能质量", "Power Quality"},
-    {16, ".TRA", 17, 17, "瞬变", "Transients"},
-    {17, ".TRG", 18, 18, "触发录波", "Trigger"},
-    {18, ".RWV", 12, 19, "自动录波", "Wave"},
-    {19, ".ELC", 1, 20, "电能损耗计算", "Energy Loss Calculation"},
-    {20, ".INV", 6, 21, "逆变器效率", "INVERTER EFFICIENCY"},
-    {21, ".MOT", 10, 22, "电机效率", "Motor Efficiency"},
-    {22, ".SCR", 15, 23, "截屏文件", "Screen Shot"},
-    {23, ".CFG", -1, 0, nullptr, nullptr},
-    {24, ".EVN", 22, 25, "事件", "Events"},
-    {25, ".ERR", 23, 32, "电能表误差", "Meter Error"},
-    {26, ".CTB", 24, 33, "CT变比", "CT Ratio"},
-    {27, ".CTF", 25, 34, "CT负荷", "CT Load"},
-    {28, ".PTF", 26, 35, "PT负荷", "PT Load"},
-    {29, ".ERO", 27, 36, nullptr, nullptr},
-};
-
 CounterState g_state = CounterState::Unloaded;
 QString g_parent;
 
@@ -95,24 +63,25 @@ uint32_t extraTypeFolderTable[kKindCount + 1 - kKindTypeLists25][2];
 
 const KindInfo *kindInfo(int kind)
 {
-    return kind >= 1 && kind <= kKindCount ? &kKinds[kind - 1] : nullptr;
+    return fileKindInfo(kind);
 }
 
 bool isStoredKind(int kind)
 {
-    return kind >= 1 && kind <= kKindCount && kind != 23;
+    const KindInfo *k = kindInfo(kind);
+    return k && k->isStored();
 }
 
 QString kindLabel(int kind)
 {
-    const KindInfo *k = kindInfo(kind);
-    return k && k->label ? QString::fromUtf8(k->label) : QString();
+    const std::optional<FileKind> k = toFileKind(kind);
+    return k ? fileKindLabel(*k) : QString();
 }
 
 QString kindEnglishLabel(int kind)
 {
-    const KindInfo *k = kindInfo(kind);
-    return k && k->englishLabel ? QString::fromUtf8(k->englishLabel) : QString();
+    const std::optional<FileKind> k = toFileKind(kind);
+    return k ? fileKindEnglishLabel(*k) : QString();
 }
 
 CounterState counterState()
@@ -223,12 +192,9 @@ int kindToTypeIndex(int kind)
 
 int typeIndexToKind(int typeIndex)
 {
-    if (typeIndex < 0 || typeIndex >= kTypeIndexCount)
-        return -1;
-    for (const KindInfo &k : kKinds)
-        if (k.typeIndex == typeIndex)
-            return k.kind;
-    return -1;
+    const std::optional<FileKind> k =
+        typeIndex < kTypeIndexCount ? fileKindOfTypeIndex(typeIndex) : std::nullopt;
+    return k ? int(*k) : -1;
 }
 
 QString joinStorePath(const QString &base, const char *relative, int width)
@@ -263,11 +229,11 @@ void copyExtension(char *destination, const char *source)
 
 void kindFolder(char *destination, int kind)
 {
-    if (kind == 1) {
-        appendCString(destination, "MYDB/TASK/");
+    if (const KindInfo *k = kindInfo(kind)) {
+        appendCString(destination, k->folder);
         return;
     }
-    appendCString(destination, kind >= 2 && kind <= 6 ? "MYDB/SETTING/" : "MYDB/DATA/");
+    appendCString(destination, "MYDB/DATA/");
     appendEightDigits(destination, uint32_t(kind));
     appendCString(destination, "/");
 }
@@ -334,7 +300,7 @@ uint32_t storeFileName(char *destination, int kind, int mode)
     uint32_t &entry = table[k->counterEntry];
     const uint32_t current = entry;
     uint32_t result = current;
-    if (kind != 23)
+    if (k->isStored()) // the master lists' number is read, never advanced
         result = entry = current + 1;
     appendEightDigits(destination, current);
     appendCString(destination, k->extension);

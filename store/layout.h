@@ -6,37 +6,30 @@
 // files were loaded last (storelists.h). They are guarded by pageBufferLock(),
 // which the functions here that draw from them take.
 
+#include "store/filekind.h"
+
 #include <QString>
 #include <cstdint>
 
 struct FILE_INFO;
 
-constexpr int kKindCount = 29;            // kinds 1..29
-constexpr int kTypeIndexCount = 28;       // type indexes 0..27
-constexpr int kCounterEntries = 37;       // CFG.SYS / DATA.SYS: 37 uint32
-constexpr int kTypeFolderEntries = 25;    // TYPE.SYS: kinds 0..24, two uint32 each
-constexpr int kListFileCapacity = 999;    // master and TYPE list files hold slots 0..998
+constexpr int kKindCount = kFileKindCount; // kinds 1..29
+constexpr int kTypeIndexCount = 28;        // type indexes 0..27
+constexpr int kCounterEntries = 37;        // CFG.SYS / DATA.SYS: 37 uint32
+constexpr int kTypeFolderEntries = 25;     // TYPE.SYS: kinds 0..24, two uint32 each
+constexpr int kListFileCapacity = 999;     // master and TYPE list files hold slots 0..998
 constexpr int kEntriesPerPage = 40;
-constexpr int kKindTypeLists25 = 25;      // first kind without a TYPE.SYS pair
-constexpr int kStoredTextMax = 500;       // bound of appendCString
+constexpr int kKindTypeLists25 = 25; // first kind without a TYPE.SYS pair
+constexpr int kStoredTextMax = 500;  // bound of appendCString
 
-// One row of the kind table.
-struct KindInfo
-{
-    int kind;
-    const char *extension;   // ".TSK" ...
-    int typeIndex;           // -1: none
-    int counterEntry;        // entry of cfgCounterTable / dataCounterTable
-    const char *label;       // UTF-8 label of the file dialogs, nullptr: none
-    const char *englishLabel;
-};
-
+// The kind table itself is store/filekind.h; these take the stored number.
+using KindInfo = FileKindInfo;
 // The row of a kind, or nullptr outside 1..29.
 const KindInfo *kindInfo(int kind);
 // True for kinds that name stored files (1..29 except 23, the master lists).
 bool isStoredKind(int kind);
-QString kindLabel(int kind);         // Chinese label, empty when none
-QString kindEnglishLabel(int kind);  // English catalogue text, empty when none
+QString kindLabel(int kind);        // Chinese label, empty when none
+QString kindEnglishLabel(int kind); // English catalogue text, empty when none
 
 extern uint32_t cfgCounterTable[kCounterEntries];
 extern uint32_t dataCounterTable[kCounterEntries];
@@ -50,7 +43,7 @@ extern uint32_t extraTypeFolderTable[kKindCount + 1 - kKindTypeLists25][2];
 // load; list writes and counter saves need the tables loaded from that store.
 enum class CounterState { Unloaded, Loaded, Failed };
 CounterState counterState();
-QString countersParent();                 // normalised parent of the loaded store
+QString countersParent(); // normalised parent of the loaded store
 bool countersLoadedFor(const QString &parent);
 void setCounterState(CounterState state, const QString &parent = QString());
 QString normalisedParent(const QString &parent);

@@ -1,5 +1,6 @@
 #include "store/settingsfiles.h"
 
+#include "store/filekind.h"
 #include "store/storefile.h"
 
 #include <cstring>
@@ -85,20 +86,18 @@ BlockSequence taskBlocks(TaskBlock &task)
 
 BlockSequence settingsBlocksForKind(SetupBlocks &b, int kind)
 {
-    switch (kind) {
-    case 2:
+    const std::optional<FileKind> k = toFileKind(kind);
+    if (k == FileKind::Setups)
         return totalSetupBlocks(b, false);
-    case 3:
+    if (k == FileKind::InstrumentSetup)
         return instrumentBlocks(b);
-    case 4:
+    if (k == FileKind::MeasurementSetup)
         return measurementBlocks(b);
-    case 5:
+    if (k == FileKind::LimitsSetup)
         return limitsBlocks(b);
-    case 6:
+    if (k == FileKind::RecordingSetup)
         return recordingBlocks(b);
-    default:
-        return BlockSequence();
-    }
+    return BlockSequence();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "store/storing.h"
 
 #include "store/blockio.h"
+#include "store/filekind.h"
 #include "store/fileutil.h"
 #include "store/layout.h"
 #include "store/storelists.h"
@@ -333,7 +334,7 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     int result = 1;
     // Only a task has a chosen setup file beside it; for a total setup (".SET")
     // the sibling would be the content just written.
-    if (e.kind == 1 && hasStorePath(setupFile)) {
+    if (toFileKind(e.kind) == FileKind::Task && hasStorePath(setupFile)) {
         const QString source =
             storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));

@@ -1,6 +1,8 @@
 // Draws the icons of the file tables and of the category page at build time,
 // and the resource file that names them as the forms expect:
 //   tarn_drawfileicons <out folder>   ->   <out>/fileicons.qrc and its images
+#include "store/filekind.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -16,38 +18,23 @@
 namespace {
 enum Group { Setting, Measure, Event, Other };
 
-struct TypeIcon
-{
-    const char *extension; // by type index 0..26
-    Group group;
+// The colour group of each type index 0..26; the extension comes from the kind table.
+const Group kTypeGroups[27] = {
+    Measure, Other,   Measure, Measure, Measure, Setting, Other, Measure, Setting,
+    Setting, Other,   Measure, Measure, Measure, Setting, Other, Setting, Measure,
+    Measure, Setting, Measure, Measure, Event,   Other,   Other, Other,   Other,
 };
 
-const TypeIcon kTypes[27] = {
-    {"DSW", Measure}, {"ELC", Other},   {"FLK", Measure}, {"HAR", Measure}, {"IHM", Measure},
-    {"INS", Setting}, {"INV", Other},   {"IRS", Measure}, {"LIM", Setting}, {"MEA", Setting},
-    {"MOT", Other},   {"PEM", Measure}, {"RWV", Measure}, {"QLT", Measure}, {"REC", Setting},
-    {"SCR", Other},   {"SET", Setting}, {"TRA", Measure}, {"TRG", Measure}, {"TSK", Setting},
-    {"UBL", Measure}, {"VAH", Measure}, {"EVN", Event},   {"ERR", Other},   {"CTB", Other},
-    {"CTF", Other},   {"PTF", Other},
-};
-
-// The category page's buttons: resource name and the type index they stand for.
-struct CategoryIcon
-{
-    const char *name;
-    int typeIndex;
-};
-
-const CategoryIcon kCategories[27] = {
-    {"1 任务.bmp", 19},         {"2 总设置.bmp", 16},      {"3 仪器设置.bmp", 5},
-    {"4 测量设置.bmp", 9},      {"5 越限设置.bmp", 8},     {"6 记录设置.bmp", 14},
-    {"7 电压电流频率.bmp", 21}, {"8 骤升骤降.bmp", 0},     {"9 谐波.bmp", 3},
-    {"10 间谐波.bmp", 4},       {"11 功率和电能.bmp", 11}, {"12 不平衡.bmp", 20},
-    {"13 浪涌电流.bmp", 7},     {"14 闪变.bmp", 2},        {"15 电能质量.bmp", 13},
-    {"16 瞬变.bmp", 17},        {"17 触发录波.bmp", 18},   {"18 自动录波.bmp", 12},
-    {"19 电能损耗计算.bmp", 1}, {"20 逆变器效率.bmp", 6},  {"21 电机效率.bmp", 10},
-    {"22 截屏文件.bmp", 15},    {"23 事件文件.bmp", 22},   {"24 电能表误差检验.png", 23},
-    {"25 CT变比.png", 24},      {"26 CT二次负荷.png", 25}, {"27 PT二次负荷.png", 26},
+// The category page's buttons by category number (the kind table says which
+// kind each stands for): the resource names the form expects.
+const char *const kCategoryNames[27] = {
+    "1 任务.bmp",      "2 总设置.bmp",      "3 仪器设置.bmp",      "4 测量设置.bmp",
+    "5 越限设置.bmp",  "6 记录设置.bmp",    "7 电压电流频率.bmp",  "8 骤升骤降.bmp",
+    "9 谐波.bmp",      "10 间谐波.bmp",     "11 功率和电能.bmp",   "12 不平衡.bmp",
+    "13 浪涌电流.bmp", "14 闪变.bmp",       "15 电能质量.bmp",     "16 瞬变.bmp",
+    "17 触发录波.bmp", "18 自动录波.bmp",   "19 电能损耗计算.bmp", "20 逆变器效率.bmp",
+    "21 电机效率.bmp", "22 截屏文件.bmp",   "23 事件文件.bmp",     "24 电能表误差检验.png",
+    "25 CT变比.png",   "26 CT二次负荷.png", "27 PT二次负荷.png",
 };
 
 QColor colourOf(Group g)
@@ -66,16 +53,18 @@ QColor colourOf(Group g)
 }
 
 // A rounded tile in the group's colour with the extension, and a wave for recordings.
-QImage tile(const TypeIcon &t, int w, int h, bool opaque)
+QImage tile(int typeIndex, int w, int h, bool opaque)
 {
+    const Group group = kTypeGroups[typeIndex];
+    const char *extension = fileKindInfo(*fileKindOfTypeIndex(typeIndex)).extension + 1;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(opaque ? QColor(220, 220, 220) : QColor(Qt::transparent));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(colourOf(t.group));
+    p.setBrush(colourOf(group));
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), h / 5.0, h / 5.0);
-    if (t.group == Measure && h >= 30) {
+    if (group == Measure && h >= 30) {
         QPainterPath wave;
         for (int x = 4; x <= w - 4; ++x) {
             const double y = h * 0.72 + h * 0.12 * std::sin((x - 4) * 6.2832 / (w - 8) * 2);
@@ -91,7 +80,7 @@ QImage tile(const TypeIcon &t, int w, int h, bool opaque)
     p.setFont(font);
     p.setPen(Qt::white);
     const QRect text = h >= 30 ? QRect(0, 2, w, h / 2 + 4) : QRect(0, 0, w, h);
-    p.drawText(text, Qt::AlignCenter, QString::fromLatin1(t.extension));
+    p.drawText(text, Qt::AlignCenter, QString::fromLatin1(extension));
     return image;
 }
 } // namespace
@@ -114,16 +103,16 @@ int main(int argc, char *argv[])
     s << "<RCC>\n  <qresource prefix=\"/mainwindow/images\">\n";
     for (int n = 0; n < 27; ++n) {
         const QString file = QStringLiteral("type%1.png").arg(n, 2, 10, QLatin1Char('0'));
-        if (!tile(kTypes[n], 30, 18, false).save(out + QLatin1Char('/') + file, "PNG"))
+        if (!tile(n, 30, 18, false).save(out + QLatin1Char('/') + file, "PNG"))
             return 1;
         s << "    <file alias=\"picFileManagementType" << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
           << ".png\">" << file << "</file>\n";
     }
     for (int n = 0; n < 27; ++n) {
-        const QString name = QString::fromUtf8(kCategories[n].name);
+        const QString name = QString::fromUtf8(kCategoryNames[n]);
         const bool bmp = name.endsWith(QLatin1String(".bmp"));
         const QString file = QStringLiteral("category%1.%2").arg(n + 1).arg(bmp ? "bmp" : "png");
-        const QImage image = tile(kTypes[kCategories[n].typeIndex], 45, 36, bmp);
+        const QImage image = tile(fileKindInfo(*fileKindOfCategory(n)).typeIndex, 45, 36, bmp);
         if (!(bmp ? image.convertToFormat(QImage::Format_RGB32) : image)
                  .save(out + QLatin1Char('/') + file, bmp ? "BMP" : "PNG"))
             return 1;
