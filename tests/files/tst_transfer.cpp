@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -255,29 +256,83 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
-    void aReadOnlyTargetFolderLeavesTheTargetConsistent()
+    // The user copies a recording and a setup into a store whose recordings'
+    // folder cannot take files: the setup arrives, the recording is reported
+    // and nothing of it is left in the target. A folder that is a file binds
+    // for every user, root too; folder permissions only for others.
+    void aTargetThatRefusesTheRecordingIsReportedAndLeftWhole_data()
     {
+        QTest::addColumn<bool>("folderIsFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder is a file") << true << QString::fromUtf8("REC: 无法创建目标文件夹");
+        QTest::newRow("read-only folder") << false << QString::fromUtf8("REC: 无法复制 ");
+    }
+
+    void aTargetThatRefusesTheRecordingIsReportedAndLeftWhole()
+    {
+        QFETCH(bool, folderIsFile);
+        QFETCH(QString, reason);
         const QString data7 = target + "MYDB/DATA/00000007";
-        QVERIFY(QFile::setPermissions(data7, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QFile probe(data7 + "/probe");
-        if (probe.open(QIODevice::WriteOnly)) { // root writes anyway
-            probe.remove();
-            QFile::setPermissions(data7,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSKIP("folder permissions do not bind this user");
+        const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        if (folderIsFile) {
+            QVERIFY(QDir(data7).removeRecursively());
+            fixture::writeFile(data7, "not a folder");
+        } else {
+            QVERIFY(QFile::setPermissions(data7, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QFile probe(data7 + "/probe");
+            if (probe.open(QIODevice::WriteOnly)) { // root writes anyway
+                probe.remove();
+                QFile::setPermissions(data7, writable);
+                QSKIP("folder permissions do not bind this user; the folder-is-a-file row covers root");
+            }
         }
+        const auto unlock = [&] {
+            if (!folderIsFile)
+                QFile::setPermissions(data7, writable);
+        };
+        const auto unlockOnFailure = qScopeGuard(unlock);
         const QMap<QString, QByteArray> before = fixture::snapshot(target);
-        const TransferReport report =
-            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
-        QFile::setPermissions(data7,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(report.skipped.size(), 1);
-        QCOMPARE(report.copied.size(), 1);
+
+        PromptRecorder prompts;
+        DownloadUploadDialog d;
+        d.setTransferMode(1);
+        d.openPane(1, source);
+        d.openPane(2, target);
+        auto *view = d.findChild<QTableView *>("tableView");
+        view->sortByColumn(0, Qt::AscendingOrder); // ABCDEFGHIJKL, REC, TASK
+        for (int row : {0, 1})
+            view->selectionModel()->select(view->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        d.findChild<QPushButton *>("pushButton")->click();
+        unlock();
+
+        // One warning names the failure and what still arrived.
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().kind, UiPromptRequest::Warning);
+        const QString text = prompts.asked.first().text;
+        QVERIFY2(text.contains(QString::fromUtf8("已复制 1 个文件,跳过 1 个文件")), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("ABCDEFGHIJKL: ")), qPrintable(text));
+
+        // The setup is listed; of the recording nothing is registered or left behind.
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 3);
         QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
         QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
-        QVERIFY(QDir(data7).entryList(QDir::Files | QDir::Hidden) ==
-                QStringList({"00000000.000", "00000001.000"}));
-        Q_UNUSED(before);
+        const QMap<QString, QByteArray> after = fixture::snapshot(target);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (!it.key().startsWith(QLatin1String("MYDB/SYS/")))
+                QCOMPARE(after.value(it.key()), it.value());
+        for (const QString &path : after.keys()) {
+            QVERIFY2(!QFileInfo(path).fileName().startsWith(QLatin1Char('~')), qPrintable(path));
+            QVERIFY2(before.contains(path) || path.startsWith(QLatin1String("MYDB/SYS/")) ||
+                         path.startsWith(QLatin1String("MYDB/SETTING/00000003/")),
+                     qPrintable(path));
+        }
+        if (folderIsFile)
+            QCOMPARE(after.value("MYDB/DATA/00000007"), QByteArray("not a folder"));
+        else
+            QCOMPARE(QDir(data7).entryList(QDir::Files | QDir::Hidden),
+                     QStringList({"00000000.000", "00000001.000"}));
     }
 
     void aTargetFolderThatCannotBeWrittenLeavesTheTargetConsistent()
