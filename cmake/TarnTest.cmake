@@ -13,3 +13,11 @@ function(tarn_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Asia/Shanghai;LC_ALL=C.UTF-8"
     TIMEOUT 600)
 endfunction()
+
+# tarn_add_options_form_test(<name> <table.py> <form.ui>)
+# Checks that a committed options form is what views/common/forms/make_options_ui.py
+# writes from its table.
+function(tarn_add_options_form_test name table ui)
+  add_test(NAME ${name}
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/views/common/forms/make_options_ui.py --check ${table} ${ui})
+endfunction()

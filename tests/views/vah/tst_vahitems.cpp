@@ -283,8 +283,10 @@ void TestVahItems::optionsDialog()
     VAHDisplayOptionsDialog d;
     QCOMPARE(d.objectName(), QString("VAHDisplayOptionsDialog"));
     QCOMPARE(d.windowTitle(), QString("显示选择"));
-    QCOMPARE(d.minimumSize(), QSize(490, 197));
-    QCOMPARE(d.maximumSize(), QSize(490, 197));
+    // Fixed at the size its layout needs (tst_vahoptionsform checks that nothing is cut).
+    d.adjustSize();
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(d.size(), d.sizeHint());
     const QStringList a = {"checkBoxUaRms", "checkBoxUaPk", "checkBoxUaCF",
                            "checkBoxIaRms", "checkBoxIaPk", "checkBoxIaCF"};
     for (int i = 0; i < 6; ++i) {
