@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class PromptRecorder
 {
@@ -14,6 +15,8 @@ public:
     PromptRecorder()
         : m_scope([this](const UiPromptRequest &r) {
               asked << r;
+              if (onAsk)
+                  onAsk(r);
               if (!answers.isEmpty())
                   return answers.takeFirst();
               UiPromptAnswer a;
@@ -72,6 +75,8 @@ public:
     }
 
     QString nextPath; // the name a file dialog answers; empty = cancelled
+    // Called with each request before it is answered, to look at the screen then.
+    std::function<void(const UiPromptRequest &)> onAsk;
     QList<UiPromptRequest> asked;
     QList<UiPromptAnswer> answers;
 

@@ -9,16 +9,18 @@
 #include "framework/uiprompt.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedread.h"
+#include "views/common/pagenumberlabel.h"
 #include "views/common/trendchart.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVector>
 #include <algorithm>
+#include <memory>
 #include <qwt_slider.h>
 
 // A page of records read apart from the view's own (an export's pages), with
@@ -103,7 +105,7 @@ template <class R> class RecordListView : public RecordView<R>
     using Base = RecordView<R>;
 
 public:
-    QLabel *pageNumberLabel() const { return pageLabel; }
+    PageNumberLabel *pageNumberLabel() const { return pageLabel; }
     QString exportPageToExcel(QWidget *, QStandardItemModel *) override
     {
         return SubWindow::exportPageToExcel(this, listModel);
@@ -119,7 +121,7 @@ protected:
         listTable = table;
         listModel = model;
         this->canExportExcel = true;
-        pageLabel = new QLabel(QString());
+        pageLabel = new PageNumberLabel;
         table->setCornerWidget(pageLabel);
         QObject::connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
                          [this](int column) { sortByColumn(column); });
@@ -136,7 +138,7 @@ protected:
         setHeaderLabels(listModel, tips);
         listTable->setModel(listModel);
     }
-    void showPageNumber() { pageLabel->setText(QString::number(this->page + 1)); }
+    void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
 
     // Every page from the first into a workbook under `header`: `writeRows`
     // gets each page's records (a snapshot the caller made of the options
@@ -158,7 +160,7 @@ protected:
 
     QTableView *listTable = nullptr;
     QStandardItemModel *listModel = nullptr;
-    QLabel *pageLabel = nullptr;
+    QPointer<PageNumberLabel> pageLabel; // null once the table took it down
 };
 
 // A browser of one record of the page, picked with a slider.
@@ -212,11 +214,11 @@ public:
     // set here) under a cancellable progress dialog, then says how many.
     void drawAllData() override
     {
-        QProgressDialog progress(MeasurementView::tr("正在绘制所有数据..."), MeasurementView::tr("取消"), 0,
-                                 100, this);
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(800);
-        drawProgress = &progress;
+        auto progress = std::make_unique<QProgressDialog>(MeasurementView::tr("正在绘制所有数据..."),
+                                                          MeasurementView::tr("取消"), 0, 100, this);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(progressDelay);
+        drawProgress = progress.get();
         drawCancelled = false;
         const int kept = this->page;
         this->page = -1;
@@ -225,6 +227,7 @@ public:
         const bool read = this->showPage(-1);
         this->page = kept;
         drawProgress = nullptr;
+        progress.reset(); // gone before anything is said
         if (drawCancelled) {
             this->loadPage(); // back to the page shown before, nothing said
             return;
@@ -240,6 +243,8 @@ public:
     // At most this many records in one draw of all data; 0 (the default)
     // leaves the reader's own limit. Tests lower it.
     void setReadAllLimit(int limit) { readAllLimit = std::max(limit, 0); }
+    // Milliseconds before the draw-all progress shows (800 by default).
+    void setDrawProgressDelay(int ms) { progressDelay = std::max(ms, 0); }
 
     TrendChart *chart() const { return m_chart; }
 
@@ -308,4 +313,5 @@ protected:
     QProgressDialog *drawProgress = nullptr;
     bool drawCancelled = false;
     int readAllLimit = 0;
+    int progressDelay = 800;
 };

@@ -12,8 +12,11 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
 
 namespace {
 QTableWidgetItem *cell(const QString &text, const QColor &background)
@@ -101,6 +104,29 @@ TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const c
             m_curves.append(CachedTrendCurve::create(m_plots[i], rows[i].colour));
         }
     }
+    for (QwtPlot *p : m_plots)
+        connect(p->axisWidget(QwtPlot::yLeft), &QwtScaleWidget::scaleDivChanged, this,
+                &TrendChart::alignLeftAxes);
+    alignLeftAxes();
+}
+
+void TrendChart::alignLeftAxes()
+{
+    if (m_aligning)
+        return;
+    m_aligning = true;
+    double widest = 0;
+    for (QwtPlot *p : m_plots) {
+        QwtScaleWidget *axis = p->axisWidget(QwtPlot::yLeft);
+        axis->scaleDraw()->setMinimumExtent(0);
+        if (!p->isHidden())
+            widest = std::max(widest, axis->scaleDraw()->extent(axis->font()));
+    }
+    for (QwtPlot *p : m_plots) {
+        p->axisWidget(QwtPlot::yLeft)->scaleDraw()->setMinimumExtent(widest);
+        p->updateLayout();
+    }
+    m_aligning = false;
 }
 
 int TrendChart::indexOfPicker(const QObject *picker) const
@@ -122,6 +148,7 @@ void TrendChart::setRowVisible(int plot, bool visible)
 {
     m_plots[plot]->setVisible(visible);
     m_tables[plot]->setVisible(visible);
+    alignLeftAxes();
 }
 
 void TrendChart::setCurve(int plot, int stat, const QVector<double> &x, const QVector<double> &y,

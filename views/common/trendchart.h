@@ -81,6 +81,11 @@ public:
     // Writes the value cells (column 1, rows 1..) of a read-out table.
     void setReadOut(int plot, const QStringList &values);
 
+    // Gives the left axis of every shown plot the width the widest needs, so
+    // the canvases start at one x and a pick sits at one place in each plot.
+    // Runs by itself whenever a left scale changes.
+    void alignLeftAxes();
+
     // A pick on plot i calls `handler(i, point)`.
     void onPick(std::function<void(int plot, int point)> handler);
     // The y titles of the rows with a kV form: kV when `unity` is false.
@@ -106,5 +111,6 @@ private:
     QWidget *m_widget = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     bool m_syncing = false;
+    bool m_aligning = false;
     int m_picked = -1;
 };

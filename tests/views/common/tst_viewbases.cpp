@@ -6,12 +6,15 @@
 #include "tests/support/xlsxreadback.h"
 #include "views/common/recordviews.h"
 
+#include <QApplication>
+#include <QProgressDialog>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <qwt_plot.h>
+#include <qwt_scale_div.h>
 #include <qwt_slider.h>
 #include <qwt_text.h>
 
@@ -67,6 +70,8 @@ public:
         });
     }
     using RecordListView::exportPage;
+    using RecordListView::showPage;
+    ~SampleList() override { delete table; } // before the model it shows
     QStandardItemModel model;
     QTableView *table = nullptr;
 };
@@ -101,13 +106,20 @@ public:
     {
         x.clear();
         y.clear();
-        for (const Sample &s : records) {
-            x << s.value;
-            y << s.other;
+        wide.clear();
+        for (int i = 0; i < records.size(); ++i) {
+            if (!goOn(i, records.size()))
+                return;
+            if (auto *progress = findChild<QProgressDialog *>())
+                progressShown |= progress->isVisible();
+            x << records[i].value;
+            y << records[i].other;
+            wide << records[i].other * 1e7; // labels far wider than the first plot's
         }
-        for (int p = 0; p < 2; ++p)
-            for (int c = 0; c < 3; ++c)
-                m_chart->setCurve(p, c, x, y, true);
+        for (int c = 0; c < 3; ++c) {
+            m_chart->setCurve(0, c, x, y, true);
+            m_chart->setCurve(1, c, x, wide, true);
+        }
     }
     void writeReadOut(int plot, int point) override
     {
@@ -115,8 +127,9 @@ public:
         ++readOuts;
     }
     void pick(int plot, int point) { readOut(plot, point); }
-    QVector<double> x, y;
+    QVector<double> x, y, wide;
     int readOuts = 0;
+    bool progressShown = false;
 };
 
 QString readOutText(TrendChart *chart, int plot, int row)
@@ -147,6 +160,10 @@ private slots:
     void trendVoltageUnitTitles();
     void drawAllSaysHowManyWereDrawn_data();
     void drawAllSaysHowManyWereDrawn();
+    void drawAllClosesItsProgressBeforeSaying();
+    void plotCanvasesStartAtOneX();
+    void pageNumberIsReadableInTheCorner_data();
+    void pageNumberIsReadableInTheCorner();
     void plotTableProblems_data();
     void plotTableProblems();
     void lastPagePast4GiB_data();
@@ -262,6 +279,80 @@ void TestViewBases::drawAllSaysHowManyWereDrawn()
     QCOMPARE(t.x.size(), drawn);
     QCOMPARE(t.currentPage(), 0); // the page number stays
     QCOMPARE(prompts.texts(), QStringList{text});
+}
+
+void TestViewBases::drawAllClosesItsProgressBeforeSaying()
+{
+    fileRecords = 2000;
+    PromptRecorder prompts;
+    SampleTrend t;
+    t.setDrawProgressDelay(0);
+    QStringList shownAtMessage;
+    prompts.onAsk = [&](const UiPromptRequest &) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog *>(w) && w->isVisible())
+                shownAtMessage << w->windowTitle();
+        for (QProgressDialog *d : t.findChildren<QProgressDialog *>())
+            if (d->isVisible())
+                shownAtMessage << QString::number(d->value());
+    };
+    t.show();
+    t.drawAllData();
+    QVERIFY(t.progressShown); // the draw did show its progress
+    QCOMPARE(prompts.count(UiPromptRequest::Information), 1);
+    QCOMPARE(shownAtMessage, QStringList());
+}
+
+void TestViewBases::plotCanvasesStartAtOneX()
+{
+    SampleTrend t;
+    t.resize(900, 500);
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    QApplication::processEvents();
+    TrendChart *chart = t.chart();
+    const auto canvasX = [chart](int plot) {
+        return chart->plot(plot)->canvas()->mapTo(chart->container(), QPoint(0, 0)).x();
+    };
+    QVERIFY(chart->plot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound() > 1e7);
+    QCOMPARE(canvasX(0), canvasX(1));
+    // Still one x after a page whose labels are narrower.
+    fileRecords = 12;
+    t.pageDown();
+    QApplication::processEvents();
+    QCOMPARE(canvasX(0), canvasX(1));
+}
+
+void TestViewBases::pageNumberIsReadableInTheCorner_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("1") << 0;
+    QTest::newRow("144") << 143;
+    QTest::newRow("1000") << 999;
+}
+
+void TestViewBases::pageNumberIsReadableInTheCorner()
+{
+    QFETCH(int, page);
+    fileRecords = (page + 1) * 10;
+    SampleList list;
+    list.resize(120, 90); // both scroll bars show: the corner is a scroll bar wide
+    list.table->resize(120, 90);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(list.showPage(page));
+    QApplication::processEvents();
+    PageNumberLabel *label = list.pageNumberLabel();
+    QVERIFY(label->isVisible());
+    const QString number = QString::number(page + 1);
+    QCOMPARE(label->text(), number);
+    QCOMPARE(label->toolTip(), number);
+    // Drawn whole, at a readable size, inside the corner.
+    QVERIFY(label->font().pixelSize() >= PageNumberLabel::kSmallestPixelSize);
+    const double drawn = label->fontMetrics().horizontalAdvance(number) * label->horizontalScale();
+    QVERIFY2(drawn <= label->contentsRect().width() &&
+                 label->horizontalScale() >= PageNumberLabel::kNarrowest,
+             qPrintable(QString("%1 px in %2 px").arg(drawn).arg(label->contentsRect().width())));
 }
 
 void TestViewBases::plotTableProblems_data()

@@ -1,0 +1,30 @@
+#pragma once
+// The page number in a list's corner, the small square between its scroll
+// bars. The whole number stays readable there: the font shrinks to a floor,
+// then the text is narrowed to fit; only a number too long even for that is
+// elided. The tool tip always holds the whole number.
+
+#include <QLabel>
+
+class PageNumberLabel : public QLabel
+{
+public:
+    static constexpr int kSmallestPixelSize = 7;
+    static constexpr double kNarrowest = 0.5;
+
+    explicit PageNumberLabel(QWidget *parent = nullptr);
+
+    void setPageText(const QString &text);
+    // How much narrower than its font the text is drawn (1: not at all).
+    double horizontalScale() const { return m_scale; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fit();
+
+    QString m_text;
+    double m_scale = 1.0;
+};
