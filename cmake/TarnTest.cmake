@@ -1,6 +1,7 @@
 # tarn_add_test(<name> SOURCES a.cpp ... LIBS lib ...)
 # Builds tst_<name> from the sources and registers it with CTest under the
-# offscreen platform and a fixed time zone.
+# offscreen platform twice: in a zone without summer time (<name>) and in one
+# with it (<name>.summer), since record times are local wall-clock times.
 function(tarn_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
@@ -8,10 +9,20 @@ function(tarn_add_test name)
   endif()
   add_executable(tst_${name} ${T_SOURCES})
   target_link_libraries(tst_${name} PRIVATE Qt5::Test tarn_test_support ${T_LIBS})
-  add_test(NAME ${name} COMMAND tst_${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Asia/Shanghai;LC_ALL=C.UTF-8"
-    TIMEOUT 600)
+  foreach(_zone "Asia/Shanghai" "Europe/Berlin")
+    set(_test ${name})
+    if(_zone STREQUAL "Europe/Berlin")
+      set(_test ${name}.summer)
+    endif()
+    # Its own working folder: the program keeps files (parentPath.dat,
+    # language.dat) in the current folder, and tests run in parallel.
+    set(_cwd ${CMAKE_CURRENT_BINARY_DIR}/run/${_test})
+    file(MAKE_DIRECTORY ${_cwd})
+    add_test(NAME ${_test} COMMAND tst_${name} WORKING_DIRECTORY ${_cwd})
+    set_tests_properties(${_test} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=${_zone};LC_ALL=C.UTF-8"
+      TIMEOUT 600)
+  endforeach()
 endfunction()
 
 # tarn_add_options_form_test(<name> <table.py> <form.ui>)

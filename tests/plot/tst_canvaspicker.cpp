@@ -4,6 +4,7 @@
 #include "framework/plot/canvaspicker.h"
 #include "framework/plot/plotlook.h"
 
+#include <QDateTime>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 
@@ -101,7 +102,8 @@ void TestCanvasPicker::constructorSetsUpCanvas()
     QCOMPARE(markers[0]->linePen().color(), QColor(Qt::white));
     // The first curve is picked at sample 0 from the start.
     QVERIFY(picker->isSelectedPoint(0));
-    QCOMPARE(markers[0]->label().text(), QString("01-01 08:00:00.000"));
+    // Its label is the local wall-clock time of x = 0.
+    QCOMPARE(markers[0]->label().text(), QDateTime::fromMSecsSinceEpoch(0).toString("MM-dd hh:mm:ss.zzz"));
     // A time a damaged record may hold: the line moves, without a label.
     f.curves[0]->setSamples(QVector<double>{0, 1e300, 200}, QVector<double>{1, 2, 3});
     picker->setSelectedPoint(1);

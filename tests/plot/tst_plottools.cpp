@@ -8,6 +8,7 @@
 #include "framework/plot/trackertext.h"
 #include "framework/plot/zoomer.h"
 
+#include <QDateTime>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_panner.h>
 
@@ -461,7 +462,8 @@ void TestPlotTools::trackerTexts()
     ExposedPicker picker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand, QwtPicker::AlwaysOn,
                          plot.canvas());
     picker.setRubberBandPen(QPen(Qt::blue));
-    const QwtText text = picker.trackerTextF(QPointF(0.0, 230.12344));
+    const double eight = double(QDateTime(QDate(1970, 1, 1), QTime(8, 0), Qt::LocalTime).toMSecsSinceEpoch());
+    const QwtText text = picker.trackerTextF(QPointF(eight, 230.12344));
     QVERIFY2(text.text().startsWith(QString::fromUtf8("1970年")), qPrintable(text.text()));
     QVERIFY2(text.text().endsWith(QString::fromUtf8("01日 08:00:00.000 , 230.1234")),
              qPrintable(text.text()));

@@ -5,6 +5,14 @@
 #include <QDateTime>
 #include <QTest>
 
+namespace {
+// The plot value of a local wall-clock time.
+double local(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return double(QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::LocalTime).toMSecsSinceEpoch());
+}
+} // namespace
+
 class TestScaleDraws : public QObject
 {
     Q_OBJECT
@@ -22,11 +30,15 @@ void TestScaleDraws::timeLabels_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("label");
-    // The tests run in Asia/Shanghai (UTC+8, no daylight saving).
-    QTest::newRow("epoch") << 0.0 << "08:00:00";
-    QTest::newRow("record time") << 1536818709120.0 << "14:05:09";
-    QTest::newRow("truncated ms") << 1536818709999.9 << "14:05:09";
-    QTest::newRow("before epoch") << -1500.0 << "07:59:58";
+    // Labels are local wall-clock times; the tests run in a zone with summer
+    // time and in one without.
+    QTest::newRow("local midnight 1970") << local(1970, 1, 1, 0, 0, 0) << "00:00:00";
+    QTest::newRow("record time") << local(2018, 9, 13, 14, 5, 9, 120) << "14:05:09";
+    QTest::newRow("truncated ms") << local(2018, 9, 13, 14, 5, 9, 999) + 0.9 << "14:05:09";
+    QTest::newRow("before epoch") << local(1969, 12, 31, 23, 59, 58, 500) << "23:59:58";
+    QTest::newRow("summer") << local(2026, 7, 1, 12, 0, 0) << "12:00:00";
+    QTest::newRow("summer time starts") << local(2026, 3, 29, 3, 30, 0) << "03:30:00";
+    QTest::newRow("summer time ends") << local(2026, 10, 25, 4, 15, 0) << "04:15:00";
     // What a damaged record may hold: no label.
     QTest::newRow("nan") << qQNaN() << "";
     QTest::newRow("infinite") << qInf() << "";
