@@ -532,7 +532,9 @@ void MainWindow::openingTaskMeasureFile(int kind, FILE_INFO file)
 
 void MainWindow::viewFileSlot(FILE_INFO file, int view, bool fromTask)
 {
-    if (view >= 0 && view <= 2)
+    // Views 0, 1, 2 of a file; 9, 10, 11 are those of the dips inside a
+    // flicker or power-quality file.
+    if ((view >= 0 && view <= 2) || (view >= 9 && view <= 11))
         openGroup(groupOf(siblingViewRows(), file.kind, view), file, fromTask);
     resetMouseMode();
 }

@@ -143,6 +143,13 @@ const ViewRow kSibling[] = {
     S(K::Unbalance, 2, "UnbalanceTable", TAB("不平衡 | 数据列表"), M, Own, 0, Flag, 1),
     S(K::Flicker, 0, "FlickerTable", TAB("闪变 | 数据列表"), M, Source, 0, Source, 2),
     S(K::Flicker, 1, "FlickerTrends", TAB("闪变 | 趋势图"), M, Source, 0, Source, 2),
+    // The dips inside a flicker or power-quality file ask with their own codes.
+    S(K::Flicker, 9, "DipSwellsTable", TAB("骤升骤降 | 数据列表"), N, Part, 4, Part, 4),
+    S(K::Flicker, 9, "DipSwellsTable2", TAB("骤升骤降 | 数据列表2"), M, Part, 4, Part, 4),
+    S(K::Flicker, 10, "DipSwellsTrends", TAB("骤升骤降 | 趋势图"), M, Part, 4, Part, 4),
+    S(K::PowerQuality, 9, "DipSwellsTable", TAB("骤升骤降 | 数据列表"), N, Part, 5, Part, 5),
+    S(K::PowerQuality, 9, "DipSwellsTable2", TAB("骤升骤降 | 数据列表2"), M, Part, 5, Part, 5),
+    S(K::PowerQuality, 10, "DipSwellsTrends", TAB("骤升骤降 | 趋势图"), M, Part, 5, Part, 5),
     S(K::Inrush, 0, "DipSwellsTable", TAB("浪涌 | 数据列表"), N, Own, 0, Part, 6),
     S(K::Inrush, 0, "DipSwellsTable2", TAB("浪涌 | 数据列表2"), M, Own, 0, Part, 6),
     S(K::Inrush, 1, "DipSwellsTrends", TAB("浪涌 | 趋势图"), M, Own, 0, Part, 6),

@@ -347,7 +347,7 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
 
     const qint64 records = runExportPages(parent, pageCount, writePage);
     const int sheets = excel->streamedSheets();
-    const bool saved = records > 0 && excel->save();
+    const bool saved = records > 0 && !exportReadFailed && excel->save();
     excel.reset(); // an unsaved stream removes its temporary file
     return reportExport(parent, path, records, saved, sheets);
 }
@@ -365,7 +365,7 @@ QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const Te
     QTextStream stream(&out);
     const qint64 records = runExportPages(parent, pageCount, [&](int p) { return writePage(p, stream); });
     stream.flush();
-    const bool saved = records > 0 && stream.status() == QTextStream::Ok && out.commit();
+    const bool saved = records > 0 && !exportReadFailed && stream.status() == QTextStream::Ok && out.commit();
     if (!saved)
         out.cancelWriting();
     return reportExport(parent, path, records, saved, 1);
@@ -392,10 +392,12 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(800);
     qint64 total = 0;
+    exportReadFailed = false;
     for (int p = 0;; ++p) {
         if (progress.wasCanceled())
             return -1;
         const int n = writePage(p);
+        exportReadFailed = n < 0;
         if (n <= 0)
             break;
         total += n;
@@ -411,6 +413,10 @@ QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 rec
 {
     if (records < 0)
         return QString(); // cancelled in the progress dialog
+    if (exportReadFailed) {
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        return QString();
+    }
     if (records == 0) {
         UiPrompt::information(parent, noteTitle(),
                               QCoreApplication::translate("SubWindow", "没有可导出的数据"));

@@ -131,7 +131,8 @@ public:
 
     // Reads page `page` (0, 1, ...) of the export's own records and writes
     // their rows with writeExcelRow; returns the number of records read, 0
-    // at the end. It should use its own record list and byte counters; the
+    // at the end, below 0 when the page could not be read (the export then
+    // fails, whatever it wrote before). It should use its own record list and byte counters; the
     // view's page, entry and byte counters are put back afterwards anyway.
     using ExportPageWriter = std::function<int(int page)>;
     // The procedure of every list view's exportAllToExcel: asks for the file,
@@ -207,4 +208,6 @@ private:
     qint64 runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage);
     // Tells the user the outcome; returns `path` on success.
     QString reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets);
+
+    bool exportReadFailed = false; // a page of the running export could not be read
 };

@@ -171,6 +171,12 @@ const char *const kList3 = R"(
 12.2 UnbalanceTable own 0 M 不平衡 | 数据列表 ; flag 1
 13.0 FlickerTable source 0 M 闪变 | 数据列表 ; source 2
 13.1 FlickerTrends source 0 M 闪变 | 趋势图 ; source 2
+13.9 DipSwellsTable part 4 N 骤升骤降 | 数据列表 ; part 4
+13.9 DipSwellsTable2 part 4 M 骤升骤降 | 数据列表2 ; part 4
+13.10 DipSwellsTrends part 4 M 骤升骤降 | 趋势图 ; part 4
+15.9 DipSwellsTable part 5 N 骤升骤降 | 数据列表 ; part 5
+15.9 DipSwellsTable2 part 5 M 骤升骤降 | 数据列表2 ; part 5
+15.10 DipSwellsTrends part 5 M 骤升骤降 | 趋势图 ; part 5
 14.0 DipSwellsTable own 0 N 浪涌 | 数据列表 ; part 6
 14.0 DipSwellsTable2 own 0 M 浪涌 | 数据列表2 ; part 6
 14.1 DipSwellsTrends own 0 M 浪涌 | 趋势图 ; part 6

@@ -2,6 +2,8 @@
 
 #include "framework/settings.h"
 #include "framework/statusmessage.h"
+#include "store/filekind.h"
+#include "store/records.h"
 #include "views/common/viewconnect.h"
 
 #include <QDialog>
@@ -12,8 +14,23 @@ MeasurementView::MeasurementView(QWidget *parent, const QString &openingText, bo
     if (!openingText.isEmpty())
         showStatusMessage(parent, openingText, 500);
     setFromTask(fromTask);
-    if (fromTask)
-        partNumber = taskPart;
+    partNumber = taskPart;
+}
+
+void MeasurementView::requestSibling(int code)
+{
+    FILE_INFO target = file;
+    // A task's views ask for the views of the measurement they show: the
+    // main window finds a task's sibling views under the measurement's kind.
+    if (fromTask && toFileKind(file.kind) == FileKind::Task) {
+        for (const TaskDataPart &p : kTaskDataParts) {
+            if (p.part == uint32_t(partNumber)) {
+                target.kind = p.fileKind;
+                break;
+            }
+        }
+    }
+    emit emit_viewFile_signals(target, code, fromTask);
 }
 
 MeasurementView::~MeasurementView()

@@ -30,8 +30,9 @@ signals:
     void emit_viewFile_signals(FILE_INFO, int, bool);
 
 protected:
-    // Says `openingText` in the main window's status bar; a view of a task's
-    // measurement reads part `taskPart` of the task's file.
+    // Says `openingText` in the main window's status bar; the view reads
+    // data part `taskPart` of its file (a task's measurement, or a part
+    // inside another measurement).
     MeasurementView(QWidget *parent, const QString &openingText, bool fromTask = false, int taskPart = 0);
 
     // Takes `entry` under the main window's store, with its settings, and
@@ -46,8 +47,9 @@ protected:
     void attachOptions(QDialog *dialog);
     virtual void optionsChanged() {}
 
-    // Asks the main window for the sibling view `code` of this file.
-    void requestSibling(int code) { emit emit_viewFile_signals(file, code, fromTask); }
+    // Asks the main window for the sibling view `code` of this file; a view
+    // of a task's measurement asks under the measurement's kind.
+    void requestSibling(int code);
 
     // Stores a grab of `display` as a picture-report piece titled `title`,
     // with the wiring line. Returns false (the page itself adds nothing).

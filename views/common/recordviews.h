@@ -33,9 +33,11 @@ template <class R> struct RecordPage
     uint64_t fileBytes = 1;
     uint64_t pageBytes = 1;
 
+    // The records read, 0 past the end, below 0 when the page could not be read.
     int read(Reader reader, const QString &root, const FILE_INFO &file, int page, int part)
     {
-        return readViewPage(reader, root, file, records, page, part, fileBytes, pageBytes);
+        records.clear();
+        return reader(root, file, records, page, uint32_t(part), fileBytes, pageBytes);
     }
 };
 
@@ -154,7 +156,7 @@ protected:
             const int n = pageRead.read(this->reader, this->storePath(), this->file, p, this->partNumber);
             if (n > 0)
                 writeRows(pageRead.records);
-            return n;
+            return n; // below 0: a read failure ends the export as failed
         });
     }
 
@@ -192,6 +194,25 @@ protected:
         showRecord(0);
     }
     virtual void showRecord(int index) = 0;
+
+    // Shows the label and table of each statistic group (Max, Avg, Min)
+    // chosen in `shown`, hides the others, and fixes the height of `box` to
+    // heights[n - 1] for n groups shown (kept when none is). Returns n.
+    static int showStatGroups(QWidget *const labels[3], QWidget *const tables[3], const bool shown[3],
+                              QWidget *box, const int heights[3])
+    {
+        int n = 0;
+        for (int s = 0; s < 3; ++s) {
+            labels[s]->setVisible(shown[s]);
+            tables[s]->setVisible(shown[s]);
+            n += shown[s];
+        }
+        if (n > 0) {
+            box->setMinimumHeight(heights[n - 1]);
+            box->setMaximumHeight(heights[n - 1]);
+        }
+        return n;
+    }
 
     QwtSlider *browserSlider = nullptr;
 };

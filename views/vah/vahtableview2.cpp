@@ -90,18 +90,11 @@ void VAHTableView2::showRecord(int index)
 
     const bool shown[3] = {optionsDialog->isMaxChecked(), optionsDialog->isAvgChecked(),
                            optionsDialog->isMinChecked()};
-    QLabel *const labels[3] = {ui->labelMax, ui->labelAvg, ui->labelMin};
-    int n = 0;
-    for (int s = 0; s < 3; ++s) {
-        labels[s]->setVisible(shown[s]);
-        statTable(s)->setVisible(shown[s]);
-        n += shown[s];
-    }
-    if (n == 0)
+    QWidget *const labels[3] = {ui->labelMax, ui->labelAvg, ui->labelMin};
+    QWidget *const tables[3] = {statTable(0), statTable(1), statTable(2)};
+    static const int kHeights[3] = {299, 595, 891};
+    if (showStatGroups(labels, tables, shown, ui->widget, kHeights) == 0)
         return;
-    const int height = 299 + 296 * (n - 1); // 299, 595, 891
-    ui->widget->setMinimumHeight(height);
-    ui->widget->setMaximumHeight(height);
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (VAHTableView2::*)(const VahRecord &), 5>{
                              &VAHTableView2::showRecordWiring2, &VAHTableView2::showRecordWiring4,

@@ -2,6 +2,7 @@
 // of all pages, the browser's slider, the trend chart's read-outs and
 // draw-all, the table of plots, and page counts past 4 GiB.
 
+#include "store/records.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/xlsxreadback.h"
 #include "views/common/recordviews.h"
@@ -29,11 +30,14 @@ struct Sample
 // The synthetic file: `fileRecords` records, record i holding i and 2i.
 int fileRecords = 0;
 int readCalls = 0;
+int failingPage = -100; // the page whose read fails; -1 reads all, so none is -100
 
 int readSamples(const QString &, const FILE_INFO &, QVector<Sample> &out, int page, uint32_t,
                 uint64_t &fileBytes, uint64_t &pageBytes)
 {
     ++readCalls;
+    if (page == failingPage)
+        return kReadFailed;
     constexpr int perPage = 10;
     fileBytes = uint64_t(fileRecords) * sizeof(Sample);
     const int first = page < 0 ? 0 : page * perPage;
@@ -151,10 +155,15 @@ class TestViewBases : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { fileRecords = 25; }
+    void init()
+    {
+        fileRecords = 25;
+        failingPage = -100;
+    }
 
     void listPagesOnlyToPagesWithRecords();
     void listExportReadsItsOwnPages();
+    void listExportFailsOnAFailedRead();
     void browserBackToFirstRecordOnNewPage();
     void trendPickMovesEveryReadOut();
     void trendVoltageUnitTitles();
@@ -210,6 +219,20 @@ void TestViewBases::listExportReadsItsOwnPages()
     QCOMPARE(list.currentPage(), 1);
     QCOMPARE(list.pageRecords().first().value, 10.0f);
     QCOMPARE(list.exportPage().fileBytes, uint64_t(25 * sizeof(Sample)));
+}
+
+void TestViewBases::listExportFailsOnAFailedRead()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("part.xlsx");
+    SampleList list;
+    failingPage = 1; // page 0 is written, then the file cannot be read
+    QCOMPARE(list.exportAllToExcel(nullptr), QString());
+    QCOMPARE(prompts.count(UiPromptRequest::Critical), 1);
+    QVERIFY(prompts.saw("保存失败"));
+    QVERIFY(!prompts.saw("保存成功"));
+    QVERIFY(!QFile::exists(prompts.nextPath));
 }
 
 void TestViewBases::browserBackToFirstRecordOnNewPage()
