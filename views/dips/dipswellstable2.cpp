@@ -7,6 +7,7 @@
 #include "views/common/recordtime.h"
 #include "views/dips/dipswellcolumns.h"
 
+#include <QHeaderView>
 #include <array>
 
 namespace {
@@ -37,8 +38,15 @@ void DipSwellsTable2::initView(QWidget *parent, const FILE_INFO &file)
     optionsDialog = new VAHDisplayOptionsDialog2(this);
     attachOptions(optionsDialog);
     valueDelegate = new ItemDelegateForVAHTable2(this);
-    for (int s = 0; s < 3; ++s)
-        statTable(s)->setItemDelegate(valueDelegate);
+    for (int s = 0; s < 3; ++s) {
+        QTableWidget *t = statTable(s);
+        t->setItemDelegate(valueDelegate);
+        // The three rows and five columns share the table, so every cell shows without scrolling.
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     openRecords(file, dipsViewCode(partNumber, 2));
     readPage(0, records);
     connectToMainWindow(parent);

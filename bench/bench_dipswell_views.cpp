@@ -1,0 +1,170 @@
+// The dips and swells views on a file of 600 and of 600,000 events:
+// opening the three views, draw-all's memory, and a key press after
+// draw-all (all eight plots synced) against one on a 600-event page.
+// ratio: time per key press after draw-all / time per key press on 600 events (at most 3).
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "bench/procmemory.h"
+#include "bench/vahbench.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "store/records.h"
+#include "views/common/trendchart.h"
+#include "views/dips/dipswellstrends.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <qwt_plot.h>
+#include <vector>
+
+namespace {
+constexpr int kPresses = 40;
+
+// A demo store whose dips file holds `events` events of wiring family 2.
+bool makeDipsStore(const QString &folder, int events, FILE_INFO *entry)
+{
+    demo::Options o;
+    o.parentFolder = folder;
+    o.durationSeconds = 600;
+    if (!demo::generateDemoStore(o))
+        return false;
+    FILE_INFO page[40];
+    if (readTypeListPage(folder, page, 8, 0) <= 0)
+        return false;
+    *entry = page[0];
+    QFile part(dataPartPath(folder, *entry, 0));
+    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    std::vector<char> chunk(600 * 112, 0);
+    for (int i = 0; i < events; i += 600) {
+        const int n = std::min(600, events - i);
+        for (int k = 0; k < n; ++k) {
+            char *r = chunk.data() + k * 112;
+            for (int v = 0; v < 24; ++v) {
+                const float value = 220.0f + float((i + k) % 97) * 0.25f + float(v);
+                std::memcpy(r + 4 * v, &value, 4);
+            }
+            const int s = (i + k) % 86400;
+            const uint8_t stamp[6] = {0x24,
+                                      0x03,
+                                      0x05,
+                                      uint8_t(intToBcd(uint32_t(s / 3600))),
+                                      uint8_t(intToBcd(uint32_t(s / 60 % 60))),
+                                      uint8_t(intToBcd(uint32_t(s % 60)))};
+            std::memcpy(r + 104, stamp, 6);
+            const uint16_t ms = uint16_t((i + k) % 1000);
+            std::memcpy(r + 110, &ms, 2);
+        }
+        if (part.write(chunk.data(), n * 112) != n * 112)
+            return false;
+    }
+    return true;
+}
+
+double openViews(MainWindow &w, const QString &parent, const FILE_INFO &file)
+{
+    closeAllViews(w);
+    storeParentPath = parent;
+    QElapsedTimer t;
+    t.start();
+    w.openingFile(file);
+    QApplication::processEvents();
+    return t.nsecsElapsed() / 1e9;
+}
+
+DipSwellsTrends *trendOf(MainWindow &w)
+{
+    const QList<DipSwellsTrends *> views = w.findChildren<DipSwellsTrends *>();
+    if (views.size() != 1)
+        return nullptr;
+    views.first()->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    return views.first();
+}
+
+double timeKeyPresses(DipSwellsTrends *view)
+{
+    QWidget *canvas = view->chart()->plot(0)->canvas();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, canvas->height() / 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kPresses; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &key);
+        QApplication::processEvents();
+    }
+    const double seconds = t.nsecsElapsed() / 1e9 / kPresses;
+    for (int p = 0; p < view->chart()->plotCount(); ++p)
+        if (!view->chart()->picker(p)->isSelectedPoint(kPresses))
+            return -1; // not every plot followed
+    return seconds;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
+    constexpr int kBig = 600000;
+    FILE_INFO smallFile, bigFile;
+    if (!makeDipsStore(small, 600, &smallFile) || !makeDipsStore(big, kBig, &bigFile))
+        return 1;
+    QString said;
+    ScopedUiPromptHandler prompts([&](const UiPromptRequest &r) {
+        said = r.text;
+        return UiPromptAnswer();
+    });
+    registerViews();
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+
+    double openSmall = 1e9, openBig = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        openSmall = std::min(openSmall, openViews(window, small, smallFile));
+        openBig = std::min(openBig, openViews(window, big, bigFile));
+    }
+    openViews(window, small, smallFile);
+    DipSwellsTrends *view = trendOf(window);
+    const double onePage = view ? timeKeyPresses(view) : -1;
+    openViews(window, big, bigFile);
+    view = trendOf(window);
+    if (!view || onePage <= 0)
+        return 1;
+    const double before = peakMb();
+    resetPeak();
+    QElapsedTimer t;
+    t.start();
+    view->drawAllData();
+    const double drawSeconds = t.nsecsElapsed() / 1e9;
+    QApplication::processEvents();
+    const double peak = peakMb();
+    const double samplesMb = double(kBig) * (24 + 1) * 8 / 1e6;
+    const double allData = timeKeyPresses(view);
+    if (allData <= 0)
+        return 1;
+    std::printf("open three views, 600 events: %.3f s; 600,000 events: %.3f s; ratio %.2f (at most 1.5)\n",
+                openSmall, openBig, openBig / openSmall);
+    std::printf("draw all data: %d events in %.2f s (%s)\n", int(view->pageRecords().size()), drawSeconds,
+                qPrintable(said));
+    std::printf("peak memory: %.0f MB before, %.0f MB during draw-all; limit %.0f MB (2 x %.0f MB of samples "
+                "+ 100 MB over before)\n",
+                before, peak, before + 2 * samplesMb + 100, samplesMb);
+    std::printf("key press, 600 events, 8 plots synced: %.2f ms; after draw-all: %.2f ms\n", onePage * 1e3,
+                allData * 1e3);
+    std::printf("ratio: %.2f\n", allData / onePage);
+    return 0;
+}
