@@ -89,26 +89,6 @@ DipSwellsTrends *trendOf(MainWindow &w)
     return views.first();
 }
 
-double timeKeyPresses(DipSwellsTrends *view)
-{
-    QWidget *canvas = view->chart()->plot(0)->canvas();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, canvas->height() / 2), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &press);
-    QApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kPresses; ++i) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &key);
-        QApplication::processEvents();
-    }
-    const double seconds = t.nsecsElapsed() / 1e9 / kPresses;
-    for (int p = 0; p < view->chart()->plotCount(); ++p)
-        if (!view->chart()->picker(p)->isSelectedPoint(kPresses))
-            return -1; // not every plot followed
-    return seconds;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -139,7 +119,7 @@ int main(int argc, char **argv)
     }
     openViews(window, small, smallFile);
     DipSwellsTrends *view = trendOf(window);
-    const double onePage = view ? timeKeyPresses(view) : -1;
+    const double onePage = view ? timeKeyPresses(view->chart(), kPresses) : -1;
     openViews(window, big, bigFile);
     view = trendOf(window);
     if (!view || onePage <= 0)
@@ -153,7 +133,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     const double peak = peakMb();
     const double samplesMb = double(kBig) * (24 + 1) * 8 / 1e6;
-    const double allData = timeKeyPresses(view);
+    const double allData = timeKeyPresses(view->chart(), kPresses);
     if (allData <= 0)
         return 1;
     std::printf("open three views, 600 events: %.3f s; 600,000 events: %.3f s; ratio %.2f (at most 1.5)\n",

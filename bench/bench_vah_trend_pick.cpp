@@ -44,27 +44,6 @@ VAHTrendsView *openTrend(MainWindow &w, const QString &parent, const FILE_INFO &
     return view;
 }
 
-// Seconds per key press on the first plot, after a pick near its left end.
-double timeKeyPresses(VAHTrendsView *view)
-{
-    QWidget *canvas = view->chart()->plot(0)->canvas();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, canvas->height() / 2), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &press);
-    QApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kPresses; ++i) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &key);
-        QApplication::processEvents();
-    }
-    const double seconds = t.nsecsElapsed() / 1e9 / kPresses;
-    for (int p = 0; p < view->chart()->plotCount(); ++p)
-        if (!view->chart()->picker(p)->isSelectedPoint(kPresses))
-            return -1; // not every plot followed
-    return seconds;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -88,7 +67,7 @@ int main(int argc, char **argv)
     window.show();
 
     VAHTrendsView *view = openTrend(window, small, smallFile);
-    const double onePage = view ? timeKeyPresses(view) : -1;
+    const double onePage = view ? timeKeyPresses(view->chart(), kPresses) : -1;
     view = openTrend(window, big, bigFile);
     if (!view || onePage <= 0)
         return 1;
@@ -98,7 +77,7 @@ int main(int argc, char **argv)
     const double drawSeconds = t.nsecsElapsed() / 1e9;
     QApplication::processEvents();
     const double peak = peakMb();
-    const double allData = timeKeyPresses(view);
+    const double allData = timeKeyPresses(view->chart(), kPresses);
     if (allData <= 0)
         return 1;
     std::printf("key press, 600 records, 25 plots synced: %.2f ms\n", onePage * 1e3);

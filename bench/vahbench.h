@@ -4,6 +4,7 @@
 // the main window between runs.
 
 #include "app/mainwindow.h"
+#include "bench/viewbench.h"
 #include "store/fileinfo.h"
 #include "store/storelists.h"
 #include "tools/demostore.h"
@@ -28,11 +29,4 @@ inline bool makeVahDemoStore(const QString &folder, int records, FILE_INFO *entr
         return false;
     *entry = page[0];
     return true;
-}
-
-inline void closeAllViews(MainWindow &w)
-{
-    w.findChild<QMdiArea *>()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
 }
