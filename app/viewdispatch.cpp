@@ -165,8 +165,9 @@ const ViewRow kSibling[] = {
     S(K::Wave, 1, "WaveTrends", TAB("波形 | 趋势图"), N, Own, 0, Flag, 1),
     S(K::Wave, 1, "WaveWave", TAB("波形 | 波形图"), M, Own, 0, Flag, 1),
     S(K::Wave, 2, "WaveTable2", TAB("波形 | 数据列表2"), M, Own, 0, Flag, 1),
-    S(K::MeterError, 0, "DirectCurrentTable", TAB("直流 | 数据列表"), M, Own, 0, Own, 0),
-    S(K::CTRatio, 0, "CTBBTable", TAB("CT变比 | 数据列表"), M, Own, 0, Own, 0, AfterOpen::UpdateMenus),
+    // A task keeps its DC-charger and CT-ratio tests in part 12.
+    S(K::MeterError, 0, "DirectCurrentTable", TAB("直流 | 数据列表"), M, Own, 0, Part, 12),
+    S(K::CTRatio, 0, "CTBBTable", TAB("CT变比 | 数据列表"), M, Own, 0, Part, 12, AfterOpen::UpdateMenus),
 };
 
 // A total setup: the forms show the blocks the main window loaded (value 1 =

@@ -287,9 +287,9 @@ QString SubWindow::exportPageToExcel(QWidget *parent, QStandardItemModel *model)
         const auto text = [model, r](int c) { return model->index(r, c).data(Qt::DisplayRole).toString(); };
         if (model->columnCount() > 0)
             doc.write(r + 2, 1, text(0));
-        if (model->columnCount() > 1)
+        if (model->columnCount() > 1 && exportPhaseColumn)
             doc.write(r + 2, 2, phaseName(text(1)));
-        for (int c = 2; c < model->columnCount(); ++c)
+        for (int c = exportPhaseColumn ? 2 : 1; c < model->columnCount(); ++c)
             writeTextOrNumber(doc, r + 2, c + 1, text(c), fixed4);
     }
     if (!doc.saveAs(path)) {

@@ -180,6 +180,9 @@ protected:
     QSet<int> markers;
     bool fromTask = false;
     bool canExportExcel = false;
+    // Whether column 1 of a list holds phase codes, which its page export
+    // writes as the phase letters; false: a value column like the others.
+    bool exportPhaseColumn = true;
     bool canDrawAllData = false;
     // The workbook of the export in progress; every export starts a new one.
     std::unique_ptr<xlsx::Document> excel;

@@ -192,8 +192,8 @@ const char *const kList3 = R"(
 18.1 WaveTrends own 0 N 波形 | 趋势图 ; flag 1
 18.1 WaveWave own 0 M 波形 | 波形图 ; flag 1
 18.2 WaveTable2 own 0 M 波形 | 数据列表2 ; flag 1
-25.0 DirectCurrentTable own 0 M 直流 | 数据列表 ; own 0
-26.0 CTBBTable own 0 M CT变比 | 数据列表 ; own 0 +menus
+25.0 DirectCurrentTable own 0 M 直流 | 数据列表 ; part 12
+26.0 CTBBTable own 0 M CT变比 | 数据列表 ; part 12 +menus
 )";
 
 const char *const kTotalSetup = R"(

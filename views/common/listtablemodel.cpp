@@ -50,6 +50,13 @@ QStandardItem *makeNumberItem(double value)
     return item;
 }
 
+QStandardItem *makeNumberItem(double value, const QString &text)
+{
+    QStandardItem *item = makeNumberItem(value);
+    item->setText(text);
+    return item;
+}
+
 QStandardItem *makePhaseItem(int code)
 {
     auto *item = readOnly(new QStandardItem(QString::number(code)));

@@ -22,6 +22,8 @@ public:
 QStandardItem *makeTextItem(const QString &text);
 // A read-only cell showing `value` with four decimals; sorts by the value.
 QStandardItem *makeNumberItem(double value);
+// The same showing `text` (another format of the value).
+QStandardItem *makeNumberItem(double value, const QString &text);
 // A read-only phase-code cell ("0".."3"); sorts by the code.
 QStandardItem *makePhaseItem(int code);
 // The text of a value cell: fixed notation, four decimals.

@@ -1,0 +1,117 @@
+#pragma once
+// A paged list of one row per record: the time, then the value columns the
+// view chooses (its options and the wiring family). The page fill and the
+// export of all pages read the same column choice.
+
+#include "views/common/listtablemodel.h"
+#include "views/common/recordviews.h"
+#include "views/special/flatcolumns.h"
+
+#include <QTableView>
+#include <algorithm>
+
+template <class R> class FlatListView : public RecordListView<R>
+{
+    using Base = RecordListView<R>;
+
+public:
+    QString exportAllToExcel(QWidget *) override
+    {
+        if (!model)
+            return QString(); // the form alone has no file
+        const QVector<const FlatColumn *> columns = shownColumns();
+        const bool writes = fillsRows() && 1 + columns.size() >= minimumColumns;
+        return this->exportRecordPages(headerTexts(columns), writes, [&](const QVector<R> &page) {
+            QVector<ExcelValue> row;
+            for (const R &r : page) {
+                row.clear();
+                row.append(ExcelValue(recordTimeText(r.time)));
+                for (const FlatColumn *c : columns)
+                    row.append(flatExcelValue(r, *c));
+                this->writeExcelRow(row);
+            }
+        });
+    }
+    StandardItemModelForVAHTable *tableModel() const { return model; }
+
+protected:
+    FlatListView(QWidget *parent, const QString &openingText, typename Base::Reader reader,
+                 const char *context, const char *timeHeader, bool fromTask, int part)
+        : Base(parent, openingText, reader, 600, fromTask, part), context(context), timeHeader(timeHeader)
+    {
+    }
+    ~FlatListView() override { delete model; }
+
+    // The table and a model of the view's own; the page export writes no phase column.
+    void setFlatTable(QTableView *table)
+    {
+        model = new StandardItemModelForVAHTable;
+        this->setListTable(table, model);
+        this->exportPhaseColumn = false;
+    }
+
+    // The value columns shown now, in order.
+    virtual QVector<const FlatColumn *> shownColumns() const = 0;
+    // Whether the page gets rows at all (a wiring family, for example).
+    virtual bool fillsRows() const { return true; }
+
+    // Rebuilds the header; returns the number of columns, the time included.
+    int initHeaderLabels()
+    {
+        shown = shownColumns();
+        this->setHeader(headerTexts(shown), headerTips(shown));
+        this->listTable->setColumnWidth(0, 150);
+        this->listTable->resizeColumnToContents(1);
+        return 1 + shown.size();
+    }
+    // The rows of the page, one per record, with the columns of the header.
+    void fillRows()
+    {
+        model->setRowCount(this->records.size());
+        model->setColumnCount(1 + shown.size());
+        for (int row = 0; row < this->records.size(); ++row) {
+            const R &r = this->records[row];
+            model->setItem(row, 0, makeTextItem(recordTimeText(r.time)));
+            for (int i = 0; i < shown.size(); ++i) {
+                const FlatColumn &c = *shown[i];
+                model->setItem(row, 1 + i,
+                               c.kind == CellKind::Text ? makeTextItem(flatText(r, c))
+                                                        : makeNumberItem(flatNumber(r, c), flatText(r, c)));
+            }
+        }
+    }
+    void showRecords() override
+    {
+        if (initHeaderLabels() < minimumColumns)
+            return;
+        if (fillsRows()) {
+            fillRows();
+            // Whole texts: the header alone gave the columns their first widths.
+            this->listTable->resizeColumnsToContents();
+            this->listTable->setColumnWidth(0, std::max(150, this->listTable->columnWidth(0)));
+        }
+        this->showPageNumber();
+    }
+
+    QStringList headerTexts(const QVector<const FlatColumn *> &columns) const
+    {
+        QStringList t = {QCoreApplication::translate(context, timeHeader)};
+        for (const FlatColumn *c : columns)
+            t << flatHeader(*c, context);
+        return t;
+    }
+    QStringList headerTips(const QVector<const FlatColumn *> &columns) const
+    {
+        QStringList t = {QCoreApplication::translate(context, timeHeader)};
+        for (const FlatColumn *c : columns)
+            t << flatTip(*c, context);
+        return t;
+    }
+
+    // Fewer columns than this (the time included) show the header alone.
+    int minimumColumns = 1;
+    StandardItemModelForVAHTable *model = nullptr;
+    QVector<const FlatColumn *> shown;
+    const char *context;
+    const char *timeHeader;
+};
