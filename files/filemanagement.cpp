@@ -11,6 +11,7 @@
 #include "ui_filemanagementcategory.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QHeaderView>
 #include <QToolButton>
 
@@ -108,8 +109,14 @@ void FileManagement::on_pushButton_3_clicked()
         return;
     if (!readyToWrite())
         return;
-    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry))
-        UiPrompt::warning(this, tr("提示!"), tr("删除失败"));
+    QStringList left;
+    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry, &left)) {
+        QString text = tr("删除失败");
+        if (!left.isEmpty())
+            text += QLatin1Char('\n') + tr("以下文件未能删除:") + QLatin1Char('\n') +
+                    QDir::toNativeSeparators(left.join(QLatin1Char('\n')));
+        UiPrompt::warning(this, tr("提示!"), text);
+    }
     listStore(folderPath);
 }
 

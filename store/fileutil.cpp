@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTime>
 #include <QTimer>
 
 #include "resources/storeskeleton.h"
+#include "store/checkedwrite.h"
 
 #include <unzip.h>
 
@@ -23,28 +23,25 @@ static QString slashes(QString path)
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-// Streams source into a temporary file beside target and renames it over target.
+// Streams source into a temporary file beside target, syncs it and renames
+// it over target.
 static bool copyViaTemporary(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    CheckedFileWriter out(target);
+    if (!out.open())
         return false;
     std::vector<char> chunk(1 << 20);
     for (;;) {
         const qint64 n = in.read(chunk.data(), qint64(chunk.size()));
-        if (n < 0) {
-            out.cancelWriting();
+        if (n < 0)
             return false;
-        }
         if (n == 0)
             break;
-        if (out.write(chunk.data(), n) != n) {
-            out.cancelWriting();
+        if (!out.write(chunk.data(), n))
             return false;
-        }
     }
     return out.commit();
 }
@@ -211,8 +208,8 @@ bool extractCurrent(unzFile zip, const QString &path)
 {
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         return false;
-    QSaveFile out(path);
-    bool ok = out.open(QIODevice::WriteOnly);
+    CheckedFileWriter out(path);
+    bool ok = out.open();
     std::vector<char> chunk(64 * 1024);
     while (ok) {
         const int n = unzReadCurrentFile(zip, chunk.data(), unsigned(chunk.size()));
@@ -221,15 +218,11 @@ bool extractCurrent(unzFile zip, const QString &path)
         else if (n == 0)
             break;
         else
-            ok = out.write(chunk.data(), n) == n;
+            ok = out.write(chunk.data(), n);
     }
     // A CRC mismatch shows up when the entry is closed.
     ok = unzCloseCurrentFile(zip) == UNZ_OK && ok;
-    if (!ok) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return ok && out.commit();
 }
 
 } // namespace

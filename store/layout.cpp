@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -386,8 +388,27 @@ QString listFileOf(int kind, uint32_t number)
     return kind == 0 ? masterListFile(number) : typeListFile(kind, number);
 }
 
+QVector<uint32_t> listFileNumbers(const QString &folder)
+{
+    static const QRegularExpression name(QStringLiteral("^\\d{8}\\.CFG\\z"));
+    QVector<uint32_t> numbers;
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.CFG")}, QDir::Files);
+    for (const QString &f : files)
+        if (name.match(f).hasMatch())
+            numbers.append(f.left(8).toUInt());
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 int settledListSlot(const QString &parent, int kind, uint32_t &file)
 {
+    // A counter past the files there are (the current one or the next) is
+    // damaged: go on from the last file present.
+    const QString folder = kind == 0 ? parent + QStringLiteral("MYDB/SYS/") : parent + typeListFolder(kind);
+    const QVector<uint32_t> present = listFileNumbers(folder);
+    const uint32_t last = present.isEmpty() ? 0 : present.last();
+    if (file > last + 1)
+        file = last;
     // The master reader ends at the first master list file that is not full:
     // a counter that ran ahead of the files must not put an entry past it,
     // where no listing finds it.

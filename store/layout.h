@@ -9,6 +9,7 @@
 #include "store/filekind.h"
 
 #include <QString>
+#include <QVector>
 #include <cstdint>
 
 struct FILE_INFO;
@@ -80,11 +81,15 @@ QString typeListFile(int kind, uint32_t number);
 QString typeListFolder(int kind);
 // Whole FILE_INFO records in a list file (0 when missing).
 int64_t listEntryCount(const QString &path);
+// Numbers of the list files of a list folder (NNNNNNNN.CFG), ascending: one
+// directory listing, whatever numbers a counter file names.
+QVector<uint32_t> listFileNumbers(const QString &folder);
 // kind 0: the master list files; otherwise the kind's TYPE list files.
 QString listFileOf(int kind, uint32_t number);
 // The real end of list file `file` of the store at `parent` (ending in "/"),
 // first moving `file` past files that already hold 999 entries, so a drifted
 // counter never hands out an occupied slot; a master list number is brought
 // back to the first master list file that is not full, where the master
-// reader ends.
+// reader ends. A number past the last file present plus one is taken as a
+// damaged counter and brought back to that last file.
 int settledListSlot(const QString &parent, int kind, uint32_t &file);

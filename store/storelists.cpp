@@ -1,6 +1,7 @@
 #include "store/storelists.h"
 
 #include "store/blockio.h"
+#include "store/checkedwrite.h"
 #include "store/layout.h"
 #include "store/storepath.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -46,13 +46,8 @@ void clearCounterTables()
 // Highest NNNNNNNN.CFG number in a list folder, -1 when there is none.
 int64_t highestListFile(const QString &folder)
 {
-    static const QRegularExpression name(QStringLiteral("^\\d{8}\\.CFG$"));
-    int64_t best = -1;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.CFG")}, QDir::Files);
-    for (const QString &f : files)
-        if (name.match(f).hasMatch())
-            best = std::max<int64_t>(best, f.left(8).toLongLong());
-    return best;
+    const QVector<uint32_t> numbers = listFileNumbers(folder);
+    return numbers.isEmpty() ? -1 : int64_t(numbers.last());
 }
 
 // Kinds 25..29 keep no pair in TYPE.SYS: their current TYPE list is the
@@ -196,9 +191,9 @@ struct MasterReader
 
 struct TypeReader
 {
-    uint32_t typeReadFile = 0; // the kind's TYPE list files are read oldest first
+    QVector<uint32_t> files; // the kind's TYPE list files, oldest first
+    int typeReadFile = 0;    // index into files
     uint32_t typeReadPage = 0;
-    int64_t lastFile = -1;
 } g_type;
 
 RangeReader g_typeDateRange;
@@ -234,17 +229,20 @@ int loadStoreSysFilesFor(const QString &parent)
 int saveStoreSysFiles(const QString &parent)
 {
     QMutexLocker lock(&pageBufferLock());
+    FileBatch batch;
+    // The three files are replaced together: a failed save keeps all of the old ones.
+    return stageStoreSysFiles(batch, parent) && batch.commit() ? 1 : 0;
+}
+
+bool stageStoreSysFiles(FileBatch &batch, const QString &parent)
+{
+    QMutexLocker lock(&pageBufferLock());
     if (!countersLoadedFor(parent))
-        return 0;
-    int ok = 1;
-    for (const CounterFile &f : kCounterFiles) {
-        std::memcpy(pageBuffer, f.table, size_t(f.bytes));
-        // Written whole under a temporary name, so a failed save keeps the old file.
-        QSaveFile out(sysPath(parent, f.name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(pageBuffer, f.bytes) != f.bytes || !out.commit())
-            ok = 0;
-    }
-    return ok;
+        return false;
+    for (const CounterFile &f : kCounterFiles)
+        if (!batch.replace(sysPath(parent, f.name), QByteArray(static_cast<const char *>(f.table), f.bytes)))
+            return false;
+    return true;
 }
 
 bool gatherContent(const BlockList &list, const std::function<bool(int64_t)> &write)
@@ -406,10 +404,11 @@ int readTypeListPage(const QString &parent, FILE_INFO *destination, int kind, in
         return 0;
     if (continueFlag == 0) {
         g_type = TypeReader();
-        g_type.lastFile = highestListFile(slashEnded(parent) + typeListFolder(kind));
+        // The files there are, never a walk up to a number read from disk.
+        g_type.files = listFileNumbers(slashEnded(parent) + typeListFolder(kind));
     }
-    while (int64_t(g_type.typeReadFile) <= g_type.lastFile) {
-        const QString path = slashEnded(parent) + typeListFile(kind, g_type.typeReadFile);
+    while (g_type.typeReadFile < g_type.files.size()) {
+        const QString path = slashEnded(parent) + typeListFile(kind, g_type.files.at(g_type.typeReadFile));
         const int64_t entries = listEntryCount(path);
         if (int64_t(g_type.typeReadPage) * kEntriesPerPage >= entries) {
             ++g_type.typeReadFile;
@@ -518,13 +517,26 @@ bool listSlotHolds(const QString &path, int slot, const FILE_INFO &entry)
     return validStorePath(there) == own;
 }
 
-int writeEntryAt(const QString &path, int slot, const FILE_INFO &entry)
+bool stageEntryAt(FileBatch &batch, const QString &path, int slot, const FILE_INFO &entry)
 {
     if (path.isEmpty() || slot < 0)
-        return 0;
-    QMutexLocker lock(&pageBufferLock());
-    std::memcpy(pageBuffer, &entry, kFileInfoSize);
-    return writeFileBlock(path, pageBuffer, int64_t(slot) * kFileInfoSize, kFileInfoSize) == kFileInfoSize
-               ? 1
-               : 0;
+        return false;
+    QByteArray *content = batch.edit(path);
+    if (!content)
+        return false;
+    const int64_t offset = int64_t(slot) * kFileInfoSize;
+    if (offset + kFileInfoSize > int64_t(INT32_MAX))
+        return false;
+    if (offset > content->size())
+        return false; // past the end: a list has no gaps
+    if (content->size() < offset + kFileInfoSize)
+        content->append(QByteArray(int(offset + kFileInfoSize - content->size()), '\0'));
+    std::memcpy(content->data() + offset, &entry, kFileInfoSize);
+    return true;
+}
+
+int writeEntryAt(const QString &path, int slot, const FILE_INFO &entry)
+{
+    FileBatch batch;
+    return stageEntryAt(batch, path, slot, entry) && batch.commit() ? 1 : 0;
 }

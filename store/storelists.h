@@ -60,5 +60,14 @@ int entryListSlot(const FILE_INFO &entry, StoreList which);
 // True when `slot` lies inside the list file and the record there names the
 // same (valid) storePath as `entry`.
 bool listSlotHolds(const QString &path, int slot, const FILE_INFO &entry);
-// Writes the entry at slot x 468 of the list file; 1 on success.
+// Writes the entry at slot x 468 of the list file; 1 on success. The file is
+// rewritten whole (CheckedFileWriter): a failed write leaves it as it was.
 int writeEntryAt(const QString &path, int slot, const FILE_INFO &entry);
+
+class FileBatch;
+// The same write added to a batch, for changes that must reach several lists
+// together; false when the list file cannot be read.
+bool stageEntryAt(FileBatch &batch, const QString &path, int slot, const FILE_INFO &entry);
+// The three counter files of the loaded store added to a batch; false when
+// the counters were not loaded from that store.
+bool stageStoreSysFiles(FileBatch &batch, const QString &parent);

@@ -1,6 +1,7 @@
 #include "store/storing.h"
 
 #include "store/blockio.h"
+#include "store/checkedwrite.h"
 #include "store/filekind.h"
 #include "store/fileutil.h"
 #include "store/layout.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <cstring>
@@ -45,29 +45,6 @@ struct CounterSnapshot
     uint32_t extra[kKindCount + 1 - kKindTypeLists25][2];
 };
 
-// List files as they were before entries were appended, to take them back.
-class ListUndo
-{
-public:
-    void note(const QString &path)
-    {
-        const QFileInfo fi(path);
-        m_files.push_back({path, fi.isFile() ? fi.size() : -1});
-    }
-    void rollback() const
-    {
-        for (const auto &f : m_files) {
-            if (f.second < 0)
-                QFile::remove(f.first);
-            else
-                QFile::resize(f.first, f.second);
-        }
-    }
-
-private:
-    std::vector<std::pair<QString, int64_t>> m_files;
-};
-
 bool hasStorePath(const FILE_INFO *entry)
 {
     return entry && !latin1Field(entry->storePath, sizeof entry->storePath).isEmpty();
@@ -83,14 +60,23 @@ QString contentPath(const QString &parent, const FILE_INFO &entry)
     return path;
 }
 
-// The blocks written whole under a temporary name, then renamed over `path`,
-// so a failed write leaves the old file (or none).
+// The blocks written whole under a temporary name, synced and renamed over
+// `path`, so a failed write leaves the old file (or none).
 bool writeBlocksReplacing(const QString &path, const BlockList &list)
 {
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) &&
-           gatherContent(list, [&](int64_t bytes) { return out.write(pageBuffer, bytes) == bytes; }) &&
+    CheckedFileWriter out(path);
+    return out.open() && gatherContent(list, [&](int64_t bytes) { return out.write(pageBuffer, bytes); }) &&
            out.commit();
+}
+
+// The blocks as one byte array, for a batch; false for a block without data.
+bool gatheredBytes(const BlockList &list, QByteArray &bytes)
+{
+    bytes.clear();
+    return gatherContent(list, [&](int64_t n) {
+        bytes.append(pageBuffer, int(n));
+        return true;
+    });
 }
 
 // Base names (8 digits) already used in a kind folder.
@@ -103,9 +89,40 @@ QSet<QString> usedNumbers(const QString &folder)
     return used;
 }
 
-// Draws the entry's four slots from the loaded counters, writes it at them and
-// saves the counters. On a failure the list writes are taken back and the
-// counters, in memory and on disk, go back to `before`.
+// Adds the base names of the live entries of one list file that lie in `folder`
+// (a store path such as "MYDB/SETTING/00000003/").
+void addListedNumbers(const QString &listPath, const QString &folder, QSet<QString> &used)
+{
+    QFile f(listPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = f.readAll();
+    for (int at = 0; at + kFileInfoSize <= bytes.size(); at += kFileInfoSize) {
+        FILE_INFO e;
+        std::memcpy(&e, bytes.constData() + at, kFileInfoSize);
+        if (e.deleted == 1)
+            continue;
+        const QString path = validStorePath(e);
+        if (path.startsWith(folder) && path.indexOf(QLatin1Char('/'), folder.size()) < 0)
+            used.insert(path.mid(folder.size(), 8));
+    }
+}
+
+// Base names named by live entries of the store's master lists and the kind's
+// TYPE lists, whether or not their files exist.
+QSet<QString> listedNumbers(const QString &parent, int kind, const QString &folder)
+{
+    QSet<QString> used;
+    for (uint32_t n : listFileNumbers(parent + QStringLiteral("MYDB/SYS/")))
+        addListedNumbers(parent + masterListFile(n), folder, used);
+    for (uint32_t n : listFileNumbers(parent + typeListFolder(kind)))
+        addListedNumbers(parent + typeListFile(kind, n), folder, used);
+    return used;
+}
+
+// Draws the entry's four slots from the loaded counters, then writes it at
+// them and saves the counters in one batch. On a failure no list or counter
+// file has changed and the counters in memory go back to `before`.
 bool registerAtSlots(const QString &parent, FILE_INFO &e, const CounterSnapshot &before)
 {
     e.masterSlot = nextMasterListSlot();
@@ -118,20 +135,15 @@ bool registerAtSlots(const QString &parent, FILE_INFO &e, const CounterSnapshot 
         before.restore();
         return false;
     }
-    ListUndo undo;
+    FileBatch batch;
     for (StoreList which : kStoreLists) {
-        const QString path = entryListPath(parent, e, which);
-        undo.note(path);
-        if (!writeEntryAt(path, entryListSlot(e, which), e)) {
-            undo.rollback();
+        if (!stageEntryAt(batch, entryListPath(parent, e, which), entryListSlot(e, which), e)) {
             before.restore();
             return false;
         }
     }
-    if (!saveStoreSysFiles(parent)) {
-        undo.rollback();
+    if (!stageStoreSysFiles(batch, parent) || !batch.commit()) {
         before.restore();
-        saveStoreSysFiles(parent); // put back what a partial save changed
         return false;
     }
     return true;
@@ -193,28 +205,6 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
     return 1;
 }
 
-struct SlotWrites
-{
-    int matched = 0; // lists whose slot holds the entry
-    int failed = 0;  // of those, writes that failed
-};
-
-// Writes the entry at each of its four slots that holds it (same storePath).
-SlotWrites writeAtSlots(const QString &parent, const FILE_INFO &e)
-{
-    SlotWrites r;
-    for (StoreList which : kStoreLists) {
-        const QString path = entryListPath(parent, e, which);
-        const int slot = entryListSlot(e, which);
-        if (!listSlotHolds(path, slot, e))
-            continue;
-        ++r.matched;
-        if (!writeEntryAt(path, slot, e))
-            ++r.failed;
-    }
-    return r;
-}
-
 bool allSlotsHold(const QString &parent, const FILE_INFO &e)
 {
     for (StoreList which : kStoreLists)
@@ -223,7 +213,17 @@ bool allSlotsHold(const QString &parent, const FILE_INFO &e)
     return true;
 }
 
-// Changes a copy of the entry and writes it back where its slots hold it.
+// The entry at each of its four slots, added to a batch.
+bool stageAtSlots(FileBatch &batch, const QString &parent, const FILE_INFO &e)
+{
+    for (StoreList which : kStoreLists)
+        if (!stageEntryAt(batch, entryListPath(parent, e, which), entryListSlot(e, which), e))
+            return false;
+    return true;
+}
+
+// Changes a copy of the entry and writes it back at its four slots, all or
+// none: every slot must hold the entry before anything is written.
 int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
                 const std::function<void(FILE_INFO &)> &change)
 {
@@ -234,12 +234,14 @@ int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
     FILE_INFO e = *entry;
     if (refuseProtected && e.origin == 2)
         return 0;
+    if (!allSlotsHold(parent, e))
+        return 0;
     change(e);
-    const SlotWrites r = writeAtSlots(parent, e);
-    if (r.matched == 0)
-        return 0; // not an entry of this store
+    FileBatch batch;
+    if (!stageAtSlots(batch, parent, e) || !batch.commit())
+        return 0;
     *entry = e;
-    return r.matched == 4 && r.failed == 0 ? 1 : 0;
+    return 1;
 }
 
 } // namespace
@@ -253,7 +255,9 @@ int drawFreeStorePath(const QString &parentIn, FILE_INFO &e)
     const QString absFolder = parent + QLatin1String(folder);
     if (!QFileInfo(absFolder).isDir())
         return 0;
-    const QSet<QString> used = usedNumbers(absFolder);
+    // A number is free only if no file and no live list entry uses it: an
+    // entry whose file is missing still owns its number.
+    const QSet<QString> used = usedNumbers(absFolder) + listedNumbers(parent, e.kind, QLatin1String(folder));
     for (int tries = 0; tries <= used.size(); ++tries) {
         char name[32] = {};
         storeFileName(name, e.kind, 1);
@@ -329,21 +333,29 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     if (content.isEmpty() || !allSlotsHold(parent, e))
         return 0;
     setEntryText(e.modified, sizeof e.modified, modified);
-    if (!writeBlocksReplacing(content, *list))
+    // The content, a task's setup file and the four lists change together.
+    FileBatch batch;
+    QByteArray bytes;
+    if (!gatheredBytes(*list, bytes) || !batch.replace(content, bytes))
         return 0;
-    int result = 1;
     // Only a task has a chosen setup file beside it; for a total setup (".SET")
     // the sibling would be the content just written.
     if (toFileKind(e.kind) == FileKind::Task && hasStorePath(setupFile)) {
         const QString source =
             storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile);
         const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
-        result = !source.isEmpty() && !sibling.isEmpty() && copyFileReplace(source, sibling, true);
+        QFile in(source);
+        if (source.isEmpty() || sibling.isEmpty() || !QFileInfo(source).isFile() ||
+            !in.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray setup = in.readAll();
+        if (setup.size() != in.size() || !batch.replace(sibling, setup))
+            return 0;
     }
-    if (writeAtSlots(parent, e).failed)
-        result = 0;
+    if (!stageAtSlots(batch, parent, e) || !batch.commit())
+        return 0;
     *list->entry = e;
-    return result;
+    return 1;
 }
 
 int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,
@@ -381,8 +393,10 @@ int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const ch
     });
 }
 
-int deleteStoreFile(const QString &parentIn, FILE_INFO *entry)
+int deleteStoreFile(const QString &parentIn, FILE_INFO *entry, QStringList *leftBehind)
 {
+    if (leftBehind)
+        leftBehind->clear();
     if (!entry)
         return 0;
     const QString parent = slashEnded(parentIn);
@@ -390,17 +404,25 @@ int deleteStoreFile(const QString &parentIn, FILE_INFO *entry)
     if (storeFilePath(parent, *entry).isEmpty())
         return 0; // a path outside the store's form: nothing is marked or removed
     FILE_INFO e = *entry;
+    if (!allSlotsHold(parent, e))
+        return 0; // not listed where it says: nothing is marked or removed
     e.deleted = 1;
-    const SlotWrites r = writeAtSlots(parent, e);
-    if (r.matched == 0 || r.failed)
-        return 0; // still listed somewhere: its files stay
+    FileBatch batch;
+    if (!stageAtSlots(batch, parent, e) || !batch.commit())
+        return 0; // still listed everywhere: its files stay
     *entry = e;
     QStringList files{storeFilePath(parent, e), storeFilePath(parent, e, QStringLiteral("SET"))};
     for (int part = 0; part <= kLastDataPart; ++part)
         files << storeFilePath(parent, e, QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')));
+    files.removeDuplicates(); // a total setup's own file is its ".SET"
     bool removed = true;
-    for (const QString &f : files)
-        if (QFileInfo::exists(f) && !QFile::remove(f))
+    for (const QString &f : files) {
+        const QFileInfo info(f);
+        if ((info.exists() || info.isSymLink()) && !QFile::remove(f)) {
             removed = false;
-    return r.matched == 4 && removed ? 1 : 0;
+            if (leftBehind)
+                leftBehind->append(f);
+        }
+    }
+    return removed ? 1 : 0;
 }

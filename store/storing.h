@@ -11,6 +11,7 @@
 #include "store/fileinfo.h"
 
 #include <QString>
+#include <QStringList>
 
 // Draws the file's number and slots from the store's counters (reloaded from
 // the store first), writes the blocks, registers the entry in the four lists
@@ -33,20 +34,24 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
 // go back to what they were at the call; the entry is handed back only on
 // success.
 int registerStoredEntry(const QString &parent, FILE_INFO *entry);
-// Rewrites the content and the entry at its four slots; 0 for a protected
-// entry (origin 2) or one whose slots do not hold it. For a task with a setup
-// file its copy replaces the ".SET" sibling; without one the sibling is left
-// as it is. Other kinds take no setup file.
+// Rewrites the content and the entry at its four slots, together (a failure
+// leaves all of them as they were); 0 for a protected entry (origin 2) or one
+// whose slots do not hold it. For a task with a setup file its copy replaces
+// the ".SET" sibling; without one the sibling is left as it is. Other kinds
+// take no setup file.
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
                         const char *modified);
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
                         const char *modified, const QString &setupParent);
-// Name, remark, origin 3 and modified; written where the entry's slots hold it.
+// Name, remark, origin 3 and modified, written at the entry's four slots: all
+// or none, and only when every slot holds the entry.
 int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,
                        const char *modified);
-// Marks the entry deleted at its four slots, then removes its own file, its
-// ".SET" sibling and its data parts .000 to .022.
-int deleteStoreFile(const QString &parent, FILE_INFO *entry);
+// Marks the entry deleted at its four slots (all or none; every slot must
+// hold it first), then removes its own file, its ".SET" sibling and its data
+// parts .000 to .022. 0 when it stays listed (nothing removed) or when a file
+// could not be removed; those files are named in leftBehind.
+int deleteStoreFile(const QString &parent, FILE_INFO *entry, QStringList *leftBehind = nullptr);
 int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *modified);
 int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified);
 int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const char *modified);

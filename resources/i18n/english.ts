@@ -1980,6 +1980,10 @@ Skipped:
         <translation>Delete failed</translation>
     </message>
     <message>
+        <source>以下文件未能删除:</source>
+        <translation>These files could not be deleted:</translation>
+    </message>
+    <message>
         <source>是否保存?</source>
         <translation>Whether or not to save?</translation>
     </message>

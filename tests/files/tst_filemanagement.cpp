@@ -5,6 +5,7 @@
 #include "files/filetable.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
+#include "tests/support/immutable.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -118,6 +119,27 @@ private slots:
         // Listed again in listing order.
         QCOMPARE(view->model()->rowCount(), rowsLeft);
         QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), QStringLiteral("SMALL"));
+    }
+
+    // Files that cannot be removed are named in the message; the row is gone.
+    void deleteThatLeavesFilesNamesThem()
+    {
+        PromptRecorder prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), QStringLiteral("SMALL"));
+        ImmutableGuard folder(parent + QStringLiteral("MYDB/DATA/00000007"));
+        if (!folder.isSet())
+            QSKIP("the immutable flag cannot be set here");
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        const QString text = prompts.asked.last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("删除失败\n以下文件未能删除:\n")), qPrintable(text));
+        for (const char *ext : {"SET", "000", "012"})
+            QVERIFY2(text.contains(parent + QStringLiteral("MYDB/DATA/00000007/00000000.") + ext),
+                     qPrintable(text));
+        QCOMPARE(view->model()->rowCount(), 3);
     }
 
     void answeringNoChangesNothing()

@@ -666,9 +666,9 @@ void TestStoring::rewriteDoesNotWriteThroughACorruptSlot()
     QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), 1)).name,
              QByteArray("fixture"));
     QCOMPARE(m_store->recordCount(FixtureStore::dateList("2018-09-13")), 2);
-    // The lists whose slots do hold it are rewritten.
+    // Nor are the lists whose slots do hold it: all four or none.
     QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::typeList(7, 0), 0)).name,
-             QByteArray("new"));
+             QByteArray("fixture"));
     QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), 0)).name,
              QByteArray("fixture"));
 }
