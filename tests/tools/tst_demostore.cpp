@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -453,8 +454,13 @@ void TestDemoStore::meterErrorsAndEvents()
     uint64_t fileBytes = 0, pageBytes = 0;
     QCOMPARE(readMeterErrorRecords(m_parent, ofKind(25).value(0).info(), errors, 0, 0, fileBytes, pageBytes),
              60);
-    for (const MeterErrorRecord &r : errors)
-        QVERIFY(qAbs(r.value1) < 1 && qAbs(r.value2) < 1 && (r.value1 != 0 || r.value2 != 0));
+    for (const MeterErrorRecord &r : errors) {
+        // Copied out of the packed record: a reference to them would be misaligned.
+        double value1, value2;
+        std::memcpy(&value1, reinterpret_cast<const char *>(&r) + offsetof(MeterErrorRecord, value1), 8);
+        std::memcpy(&value2, reinterpret_cast<const char *>(&r) + offsetof(MeterErrorRecord, value2), 8);
+        QVERIFY(qAbs(value1) < 1 && qAbs(value2) < 1 && (value1 != 0 || value2 != 0));
+    }
     // Each dip, swell or interruption gives an event block whose first event is on an affected phase.
     int blocks = 0;
     for (const Entry &e : ofKind(24)) {
