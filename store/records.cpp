@@ -39,19 +39,33 @@ QDateTime RecordTimeStamp::dateTime() const
 {
     if (!isValid())
         return QDateTime();
-    return QDateTime(QDate(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day)),
-                     QTime(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds));
+    return localRecordTime(QDate(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day)),
+                           QTime(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds));
+}
+
+QDateTime localRecordTime(const QDate &date, const QTime &time)
+{
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid() || !date.isValid() || !time.isValid())
+        return local;
+    // Inside a gap: a day earlier the same clock time has the offset before the jump.
+    const int before = QDateTime(date.addDays(-1), time, Qt::LocalTime).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(
+        QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - qint64(before) * 1000, Qt::LocalTime);
+}
+
+QString recordStampText(const QDate &date, const QTime &time, bool fullYear)
+{
+    return date.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) +
+           QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss.zzz"));
 }
 
 QString RecordTimeStamp::text(bool fullYear) const
 {
     if (!isValid())
         return QStringLiteral("--");
-    // Date and time formatted apart, so no time-zone rule can shift the text.
-    const QDate d(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day));
-    const QTime t(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds);
-    return d.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) +
-           QLatin1Char(' ') + t.toString(QStringLiteral("hh:mm:ss.zzz"));
+    return recordStampText(QDate(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day)),
+                           QTime(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds), fullYear);
 }
 
 RecordTimeStamp recordTimeStampAt(const char *record, RecordKind kind)

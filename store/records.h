@@ -34,7 +34,8 @@ struct RecordTimeStamp
 
     // Every BCD nibble is a digit and the fields form a real date and time.
     bool isValid() const;
-    // Invalid QDateTime when !isValid(). Local time, as the analyser shows it.
+    // Invalid QDateTime when !isValid(). Local time, as the analyser shows it
+    // (through localRecordTime: valid inside a summer-time gap too).
     QDateTime dateTime() const;
     // "yy-MM-dd hh:mm:ss.zzz" (lists, trends) or "yyyy-MM-dd hh:mm:ss.zzz"
     // (record browsers); "--" for an invalid stamp.
@@ -42,6 +43,15 @@ struct RecordTimeStamp
 };
 #pragma pack(pop)
 static_assert(sizeof(RecordTimeStamp) == 8);
+
+// "yy-MM-dd hh:mm:ss.zzz", or "yyyy-MM-dd hh:mm:ss.zzz" with fullYear; date
+// and time are formatted apart, so no time-zone rule can shift the text.
+QString recordStampText(const QDate &date, const QTime &time, bool fullYear);
+// The local date-time of a wall-clock date and time read from a record. A
+// time the zone skips (the hour that summer time jumps over) is counted with
+// the offset in force before the jump, so it lies that much later on the new
+// clock (02:30 becomes 03:30): every valid date and time has an instant.
+QDateTime localRecordTime(const QDate &date, const QTime &time);
 
 // High nibble x 10 + low nibble (no digit check; see isBcd).
 int bcdToInt(uint8_t value);

@@ -102,6 +102,7 @@ private slots:
     void settingsMissingShortOrCode10();
     void taskMeasurementReadsPart0();
     void sampleTable();
+    void timesInsideSummerTimeGap();
 };
 
 void TestVahTableView::openFromListBuildsThreeViews()
@@ -509,6 +510,23 @@ void TestVahTableView::sampleTable()
     sample.showDisplayOptions();
     QCOMPARE(sample.exportAllToExcel(nullptr), QString());
     QCOMPARE(sample.tableModel()->rowCount(), 300);
+}
+
+// Records written from 02:00:00 on the day central European summer time
+// starts, four seconds apart: each row shows its own time (this test also
+// runs under TZ=Europe/Berlin, where 02:00 to 03:00 that day does not exist).
+void TestVahTableView::timesInsideSummerTimeGap()
+{
+    const QDateTime first(QDate(2018, 3, 25), QTime(2, 0), Qt::UTC);
+    VahStore s;
+    s.window()->openingFile(s.addFile(8, vahRecordsFrom(8, 1000, first, 4)));
+    auto *list = s.view<VAHTableView>();
+    QVERIFY(list);
+    const QStandardItemModel *m = list->tableModel();
+    QCOMPARE(m->rowCount(), 600);
+    for (int row = 0; row < 600; ++row)
+        QCOMPARE(m->data(m->index(row, 0)).toString(),
+                 first.addSecs(4 * row).toString("yy-MM-dd hh:mm:ss.zzz"));
 }
 
 QTEST_MAIN(TestVahTableView)

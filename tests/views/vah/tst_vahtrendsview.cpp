@@ -118,6 +118,7 @@ private slots:
     void pictureReportPiece();
     void englishTexts();
     void chartWithoutFile();
+    void timesInsideSummerTimeGap();
 };
 
 void TestVahTrendsView::formAsBuilt()
@@ -484,6 +485,29 @@ void TestVahTrendsView::chartWithoutFile()
     chart.setZoomMode(); // no tools: nothing happens
     chart.showDisplayOptions();
     QVERIFY(!chart.chart()->tools(0).zoomer);
+}
+
+// Records from 02:00:00 on the day central European summer time starts, four
+// seconds apart: every record has its place on the time axis, its local time
+// or, inside the gap (under TZ=Europe/Berlin), its clock time at the offset
+// before the jump.
+void TestVahTrendsView::timesInsideSummerTimeGap()
+{
+    const QDateTime first(QDate(2018, 3, 25), QTime(2, 0), Qt::UTC);
+    VahStore s;
+    s.window()->openingFile(s.addFile(8, vahRecordsFrom(8, 1000, first, 4)));
+    auto *t = s.view<VAHTrendsView>();
+    QVERIFY(t);
+    const QwtPlotCurve *c = t->chart()->curve(12, 1);
+    QCOMPARE(int(c->dataSize()), 600);
+    const int before = QDateTime(QDate(2018, 3, 24), QTime(2, 0), Qt::LocalTime).offsetFromUtc();
+    for (int i = 0; i < 600; ++i) {
+        const QDateTime wall = first.addSecs(4 * i);
+        const QDateTime local(wall.date(), wall.time(), Qt::LocalTime);
+        const qint64 x =
+            local.isValid() ? local.toMSecsSinceEpoch() : wall.toMSecsSinceEpoch() - before * 1000LL;
+        QCOMPARE(c->sample(size_t(i)).x(), double(x));
+    }
 }
 
 QTEST_MAIN(TestVahTrendsView)

@@ -1,5 +1,7 @@
 #include "tests/views/vah/vahfixture.h"
 
+#include <functional>
+
 QVector<int> fixturePhases(int code)
 {
     switch (code) {
@@ -35,7 +37,8 @@ double fixtureValue(int record, int stat, int phase, int field)
     return base + 10 * stat + (record % 160) * 0.0625;
 }
 
-QByteArray vahRecords(int code, int count, int first)
+namespace {
+QByteArray vahRecordsTimed(int code, int count, int first, const std::function<QDateTime(int)> &time)
 {
     const QVector<int> phases = fixturePhases(code);
     const int stride = phases.isEmpty() ? 112 : fixtureStride(code);
@@ -50,10 +53,21 @@ QByteArray vahRecords(int code, int count, int first)
                     w.f32(stat * stride + 4 + 24 * slot + 4 * field,
                           float(fixtureValue(i, stat, phases[slot], field)));
         }
-        writeRecordTime(w, 344, fixtureTime(i));
+        writeRecordTime(w, 344, time(i));
         all += w.bytes();
     }
     return all;
+}
+} // namespace
+
+QByteArray vahRecords(int code, int count, int first)
+{
+    return vahRecordsTimed(code, count, first, fixtureTime);
+}
+
+QByteArray vahRecordsFrom(int code, int count, const QDateTime &start, int stepSeconds)
+{
+    return vahRecordsTimed(code, count, 0, [&](int i) { return start.addSecs(qint64(stepSeconds) * i); });
 }
 
 FILE_INFO VahStore::addFile(int code, int count, float ratio, int setBytes)

@@ -17,6 +17,9 @@ int fixtureStride(int wiringCode);
 double fixtureValue(int record, int stat, int phase, int field);
 
 QByteArray vahRecords(int wiringCode, int count, int first = 0);
+// The same records stamped start, start + step, ... (the stamp's fields are
+// start's date and time as given, whatever its time spec).
+QByteArray vahRecordsFrom(int wiringCode, int count, const QDateTime &start, int stepSeconds);
 
 class VahStore : public ViewStore
 {
