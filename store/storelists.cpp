@@ -100,6 +100,22 @@ int appendWithCapacity(const QString &parent, FILE_INFO &entry, int kind, uint32
     return appendAtEnd(entry, slashEnded(parent) + listFileOf(kind, file), slotField);
 }
 
+// The whole file at path into out, through the page buffer.
+bool copyInto(const QString &path, CheckedFileWriter &out)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    const int64_t size = info.size();
+    for (int64_t at = 0; at < size;) {
+        const int64_t n = readFileBlock(path, pageBuffer, at, std::min<int64_t>(kPageBufferSize, size - at));
+        if (n <= 0 || !out.write(pageBuffer, n))
+            return false;
+        at += n;
+    }
+    return true;
+}
+
 int copyLive(int64_t bytes, FILE_INFO *destination)
 {
     int copied = 0;
@@ -319,13 +335,16 @@ int writeStoreEntry(const QString &parent, BlockList *list, int mode, bool appen
     const QString path = storeFilePath(parent, e);
     if (path.isEmpty())
         return 0;
-    bool first = true;
-    const bool ok = gatherContent(*list, [&](int64_t bytes) {
-        const bool done = appendFileBlock(path, pageBuffer, first ? append : true, bytes) == bytes;
-        first = false;
-        return done;
-    });
-    return ok ? 1 : 0;
+    // Old content (when appending) and the blocks go to a new file that
+    // replaces the old one only when whole.
+    CheckedFileWriter out(path);
+    if (!out.open())
+        return 0;
+    if (append && QFileInfo::exists(path) && !copyInto(path, out))
+        return 0;
+    return gatherContent(*list, [&](int64_t bytes) { return out.write(pageBuffer, bytes); }) && out.commit()
+               ? 1
+               : 0;
 }
 
 int addDateListRecord(const QString &parent, BlockList *list)

@@ -23,7 +23,8 @@ int dateListSlot(const QString &parent, const char *storedAt, int &slot, int &se
 int typeDateListSlot(const QString &parent, int kind, const char *storedAt, int &slot, int &second);
 
 // Mode 1: appends the list's entry to the current master list file; mode 2:
-// writes the list's blocks as the content at the entry's storePath.
+// writes the list's blocks as the content at the entry's storePath (after
+// its old content when appending), all or nothing.
 int writeStoreEntry(const QString &parent, BlockList *list, int mode, bool append);
 // Each append puts the entry at the list file's real end and records that
 // slot (and list file) in the entry.

@@ -152,6 +152,7 @@ private slots:
     void wholeOrNothingUnderFileSizeLimit_data();
     void wholeOrNothingUnderFileSizeLimit();
     void copyAndUnzipUnderFileSizeLimit();
+    void contentAppendUnderFileSizeLimit();
     void refusedChangeTouchesNoList_data();
     void refusedChangeTouchesNoList();
     void deleteNamesTheFilesItLeft();
@@ -334,6 +335,31 @@ void TestDiskFaults::copyAndUnzipUnderFileSizeLimit()
             QVERIFY2(whole.value(name) == it.value(), qPrintable(it.key()));
         }
     }
+}
+
+// A content append that would cross the limit leaves the old content whole.
+void TestDiskFaults::contentAppendUnderFileSizeLimit()
+{
+    const QString relative = "MYDB/SETTING/00000003/00000001.INS";
+    const QByteArray old = pattern(500, 5);
+    QVERIFY(writeFixtureFile(m_store->path(relative), old));
+    QByteArray bytes = pattern(20000, 6);
+    Block blocks[2] = {{12000, bytes.data()}, {8000, bytes.data() + 12000}};
+    FILE_INFO e = newEntry(3);
+    std::strcpy(e.storePath, relative.toLatin1().constData());
+    BlockList list{&e, kFileInfoSize, blocks, 2};
+    for (rlim_t limit : {0, 400, 600, 12499, 12500, 20499}) {
+        int result;
+        {
+            FileSizeLimit l(limit);
+            result = writeStoreEntry(m_store->parent(), &list, 2, true);
+        }
+        QVERIFY2(!result, qPrintable(QString::number(limit)));
+        QCOMPARE(snapshot(m_store->path("MYDB/SETTING/00000003")),
+                 (QMap<QString, QByteArray>{{m_store->path(relative), old}}));
+    }
+    QCOMPARE(writeStoreEntry(m_store->parent(), &list, 2, true), 1);
+    QCOMPARE(m_store->readFile(relative), old + bytes);
 }
 
 void TestDiskFaults::refusedChangeTouchesNoList_data()
