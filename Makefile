@@ -1,9 +1,10 @@
-# Entry points on a fresh machine: `make run`, `make test`, `make bench`.
+# Entry points on a fresh machine: `make run`, `make test`, `make bench`, `make fuzz`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +20,11 @@ test: build
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j$(JOBS) --target bench
+
+# Each fuzz target for FUZZ_SECONDS, all at once, in build-fuzz (clang).
+fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh build-fuzz
 
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)

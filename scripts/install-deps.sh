@@ -11,6 +11,11 @@ PACKAGES=(
   fonts-wqy-microhei python3-openpyxl tzdata
 )
 
+# `install-deps.sh --fuzz` also installs clang and its libFuzzer runtime (make fuzz).
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

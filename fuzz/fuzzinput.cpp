@@ -1,0 +1,175 @@
+#include "fuzz/fuzzinput.h"
+
+#include "store/layout.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+uint8_t FuzzInput::u8()
+{
+    return m_at < m_size ? m_data[m_at++] : 0;
+}
+
+uint16_t FuzzInput::u16()
+{
+    const uint16_t lo = u8();
+    return uint16_t(lo | (uint16_t(u8()) << 8));
+}
+
+uint32_t FuzzInput::u32()
+{
+    const uint32_t lo = u16();
+    return lo | (uint32_t(u16()) << 16);
+}
+
+QByteArray FuzzInput::bytes(size_t n)
+{
+    n = std::min(n, left());
+    const QByteArray b(reinterpret_cast<const char *>(m_data + m_at), int(n));
+    m_at += n;
+    return b;
+}
+
+QByteArray FuzzInput::rest()
+{
+    return bytes(left());
+}
+
+void fuzzFailure(const char *what)
+{
+    std::fprintf(stderr, "fuzz finding: %s\n", what);
+    std::abort();
+}
+
+namespace {
+
+QString kindFolderOf(int kind)
+{
+    char folder[64] = {};
+    kindFolder(folder, kind);
+    return QString::fromLatin1(folder);
+}
+
+QString typeDateFolder(int kind)
+{
+    char k[9];
+    eightDigits(uint32_t(kind), k);
+    return QStringLiteral("MYDB/SYS/TYPEDATE/%1/").arg(QLatin1String(k));
+}
+
+} // namespace
+
+const QStringList &FuzzStore::files()
+{
+    static const QStringList f = {
+        QStringLiteral("MYDB/SYS/TYPE.SYS"),
+        QStringLiteral("MYDB/SYS/CFG.SYS"),
+        QStringLiteral("MYDB/SYS/DATA.SYS"),
+        masterListFile(0),
+        masterListFile(1),
+        typeListFile(3, 0),
+        typeListFile(3, 1),
+        typeListFile(7, 0),
+        typeListFile(26, 0),
+        QStringLiteral("MYDB/SYS/DATE/20180913.CFG"),
+        QStringLiteral("MYDB/SYS/DATE/20180914.CFG"),
+        typeDateFolder(3) + QStringLiteral("20180913.CFG"),
+        typeDateFolder(7) + QStringLiteral("20180913.CFG"),
+        kindFolderOf(3) + QStringLiteral("00000000.INS"),
+        kindFolderOf(2) + QStringLiteral("00000000.SET"),
+        kindFolderOf(7) + QStringLiteral("00000000.VAH"),
+        kindFolderOf(7) + QStringLiteral("00000000.SET"),
+        kindFolderOf(7) + QStringLiteral("00000000.000"),
+        kindFolderOf(7) + QStringLiteral("00000000.001"),
+        kindFolderOf(1) + QStringLiteral("00000000.TSK"),
+        kindFolderOf(1) + QStringLiteral("00000000.SET"),
+        kindFolderOf(1) + QStringLiteral("00000000.000"),
+    };
+    return f;
+}
+
+FuzzStore &FuzzStore::instance()
+{
+    static FuzzStore store;
+    return store;
+}
+
+FuzzStore::FuzzStore()
+{
+    static QTemporaryDir dir; // removed at exit
+    if (!dir.isValid())
+        fuzzFailure("no temporary folder");
+    m_parent = dir.path() + QLatin1Char('/');
+}
+
+void FuzzStore::build(FuzzInput &in)
+{
+    QDir(m_parent + QStringLiteral("MYDB")).removeRecursively();
+    QDir(outside()).removeRecursively();
+    QDir root(m_parent);
+    root.mkpath(QStringLiteral("outside"));
+    QFile bait(outside() + QStringLiteral("bait.CFG"));
+    if (bait.open(QIODevice::WriteOnly))
+        bait.write(QByteArray(468 * 2, 'o'));
+    bait.close();
+    for (const char *f : {"MYDB/SYS/DATE", "MYDB/TASK"})
+        root.mkpath(QLatin1String(f));
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        root.mkpath(kindFolderOf(kind));
+        if (isStoredKind(kind)) {
+            root.mkpath(typeListFolder(kind));
+            root.mkpath(typeDateFolder(kind));
+        }
+    }
+    while (in.left() >= 3) {
+        const uint8_t pick = in.u8();
+        const QByteArray bytes = in.bytes(in.u16());
+        const QStringList &all = files();
+        const QString path = m_parent + all.at((pick & 0x7F) % all.size());
+        if (pick & 0x80) { // a link out of the store in that place
+            QFile::remove(path);
+            QFile::link(outside() + QStringLiteral("bait.CFG"), path);
+            continue;
+        }
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+            f.write(bytes);
+    }
+    m_outsideBefore = snapshot(outside());
+}
+
+QStringList FuzzStore::snapshot(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QString line = path;
+        if (info.isSymLink()) {
+            line += QStringLiteral(" -> ") + info.symLinkTarget();
+        } else if (info.isFile()) {
+            QFile f(path);
+            line +=
+                QLatin1Char(' ') +
+                QString::fromLatin1((f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?")).toHex());
+        }
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+void FuzzStore::checkOutsideUntouched() const
+{
+    if (snapshot(outside()) != m_outsideBefore)
+        fuzzFailure("a file outside the store changed");
+}
