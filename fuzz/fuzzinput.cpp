@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -103,31 +104,66 @@ FuzzStore &FuzzStore::instance()
 
 FuzzStore::FuzzStore()
 {
-    static QTemporaryDir dir; // removed at exit
+    // In memory where there is a tmpfs: thousands of stores a second, and the
+    // writers' syncs cost nothing there.
+    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm/tarn-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/tarn-fuzz-XXXXXX"));
     if (!dir.isValid())
         fuzzFailure("no temporary folder");
     m_parent = dir.path() + QLatin1Char('/');
 }
 
+// The folders of an empty store, relative to the parent, with their parents.
+const QSet<QString> &skeletonFolders()
+{
+    static const QSet<QString> folders = [] {
+        QStringList leaves = {QStringLiteral("outside"), QStringLiteral("MYDB/SYS/DATE"),
+                              QStringLiteral("MYDB/TASK")};
+        for (int kind = 1; kind <= kKindCount; ++kind) {
+            leaves << kindFolderOf(kind);
+            if (isStoredKind(kind))
+                leaves << typeListFolder(kind) << typeDateFolder(kind);
+        }
+        QSet<QString> all;
+        for (QString f : leaves) {
+            if (f.endsWith(QLatin1Char('/')))
+                f.chop(1);
+            for (; !f.isEmpty(); f = f.section(QLatin1Char('/'), 0, -2))
+                all.insert(f);
+        }
+        return all;
+    }();
+    return folders;
+}
+
 void FuzzStore::build(FuzzInput &in)
 {
-    QDir(m_parent + QStringLiteral("MYDB")).removeRecursively();
-    QDir(outside()).removeRecursively();
+    // Empties the folders of the last input (making them only once is much
+    // faster than making them for each input) and removes every other entry.
     QDir root(m_parent);
-    root.mkpath(QStringLiteral("outside"));
+    const QSet<QString> &keep = skeletonFolders();
+    QDirIterator it(m_parent, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList extraFolders;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir() && !info.isSymLink()) {
+            if (!keep.contains(root.relativeFilePath(path)))
+                extraFolders << path;
+        } else {
+            QFile::remove(path);
+        }
+    }
+    for (const QString &f : extraFolders)
+        QDir(f).removeRecursively();
+    for (const QString &f : keep)
+        root.mkpath(f);
     QFile bait(outside() + QStringLiteral("bait.CFG"));
     if (bait.open(QIODevice::WriteOnly))
         bait.write(QByteArray(468 * 2, 'o'));
     bait.close();
-    for (const char *f : {"MYDB/SYS/DATE", "MYDB/TASK"})
-        root.mkpath(QLatin1String(f));
-    for (int kind = 1; kind <= kKindCount; ++kind) {
-        root.mkpath(kindFolderOf(kind));
-        if (isStoredKind(kind)) {
-            root.mkpath(typeListFolder(kind));
-            root.mkpath(typeDateFolder(kind));
-        }
-    }
     while (in.left() >= 3) {
         const uint8_t pick = in.u8();
         const QByteArray bytes = in.bytes(in.u16());

@@ -16,7 +16,7 @@ cmake --build "$BUILD_DIR" -j"$(nproc)" --target fuzz_targets
 
 targets=()
 for bin in "$BUILD_DIR"/fuzz/fuzz_*; do
-  targets+=("$(basename "$bin" | sed 's/^fuzz_//')")
+  [ -f "$bin" ] && [ -x "$bin" ] && targets+=("$(basename "$bin" | sed 's/^fuzz_//')")
 done
 
 export ASAN_OPTIONS=detect_leaks=0
