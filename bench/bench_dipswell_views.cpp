@@ -27,47 +27,6 @@
 namespace {
 constexpr int kPresses = 40;
 
-// A demo store whose dips file holds `events` events of wiring family 2.
-bool makeDipsStore(const QString &folder, int events, FILE_INFO *entry)
-{
-    demo::Options o;
-    o.parentFolder = folder;
-    o.durationSeconds = 600;
-    if (!demo::generateDemoStore(o))
-        return false;
-    FILE_INFO page[40];
-    if (readTypeListPage(folder, page, 8, 0) <= 0)
-        return false;
-    *entry = page[0];
-    QFile part(dataPartPath(folder, *entry, 0));
-    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    std::vector<char> chunk(600 * 112, 0);
-    for (int i = 0; i < events; i += 600) {
-        const int n = std::min(600, events - i);
-        for (int k = 0; k < n; ++k) {
-            char *r = chunk.data() + k * 112;
-            for (int v = 0; v < 24; ++v) {
-                const float value = 220.0f + float((i + k) % 97) * 0.25f + float(v);
-                std::memcpy(r + 4 * v, &value, 4);
-            }
-            const int s = (i + k) % 86400;
-            const uint8_t stamp[6] = {0x24,
-                                      0x03,
-                                      0x05,
-                                      uint8_t(intToBcd(uint32_t(s / 3600))),
-                                      uint8_t(intToBcd(uint32_t(s / 60 % 60))),
-                                      uint8_t(intToBcd(uint32_t(s % 60)))};
-            std::memcpy(r + 104, stamp, 6);
-            const uint16_t ms = uint16_t((i + k) % 1000);
-            std::memcpy(r + 110, &ms, 2);
-        }
-        if (part.write(chunk.data(), n * 112) != n * 112)
-            return false;
-    }
-    return true;
-}
-
 double openViews(MainWindow &w, const QString &parent, const FILE_INFO &file)
 {
     closeAllViews(w);
@@ -100,7 +59,8 @@ int main(int argc, char **argv)
     const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
     constexpr int kBig = 600000;
     FILE_INFO smallFile, bigFile;
-    if (!makeDipsStore(small, 600, &smallFile) || !makeDipsStore(big, kBig, &bigFile))
+    if (!makeSyntheticStore(small, 8, 0, 600, 112, 24, 104, &smallFile) ||
+        !makeSyntheticStore(big, 8, 0, kBig, 112, 24, 104, &bigFile))
         return 1;
     QString said;
     ScopedUiPromptHandler prompts([&](const UiPromptRequest &r) {

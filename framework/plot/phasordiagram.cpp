@@ -17,9 +17,9 @@ struct NeedleLook
     int phase;
     int width;
 };
-constexpr NeedleLook kNeedles[PhasorDiagram::NeedleCount] = {{PhaseA, 5}, {PhaseB, 5}, {PhaseC, 5},
-                                                             {PhaseA, 3}, {PhaseB, 3}, {PhaseC, 3},
-                                                             {PhaseA, 2}, {PhaseB, 2}, {PhaseC, 2}};
+constexpr NeedleLook kNeedles[PhasorDiagram::NeedleCount] = {{PlotPhaseA, 5}, {PlotPhaseB, 5}, {PlotPhaseC, 5},
+                                                             {PlotPhaseA, 3}, {PlotPhaseB, 3}, {PlotPhaseC, 3},
+                                                             {PlotPhaseA, 2}, {PlotPhaseB, 2}, {PlotPhaseC, 2}};
 
 // One drawn needle: angle = base + phasorAngles[phasor] (none for -1),
 // plus the line-voltage offset where asked.

@@ -24,7 +24,7 @@ struct PhaseLook
     const char *title;
     Qt::GlobalColor colour;
 };
-constexpr PhaseLook kPhases[PhaseCount] = {
+constexpr PhaseLook kPhases[PlotPhaseCount] = {
     {"A", Qt::yellow}, {"B", Qt::green}, {"C", Qt::red}, {"N", Qt::white}};
 
 void setCanvasLook(QwtPlot *plot)
@@ -52,7 +52,7 @@ void attachGrid(QwtPlot *plot)
 
 QColor phaseColor(int phase)
 {
-    return phase >= 0 && phase < PhaseCount ? QColor(kPhases[phase].colour) : QColor(Qt::white);
+    return phase >= 0 && phase < PlotPhaseCount ? QColor(kPhases[phase].colour) : QColor(Qt::white);
 }
 
 void initTrendPlot(QwtPlot *plot, const QwtText &yTitle)

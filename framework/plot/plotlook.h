@@ -16,7 +16,7 @@ class QwtPlotMultiBarChart;
 class QwtScaleDraw;
 
 // Phase colours on the black canvas: A yellow, B green, C red, N white.
-enum PlotPhase { PhaseA, PhaseB, PhaseC, PhaseN, PhaseCount };
+enum PlotPhase { PlotPhaseA, PlotPhaseB, PlotPhaseC, PlotPhaseN, PlotPhaseCount };
 QColor phaseColor(int phase);
 
 // Trend plot look with the time axis (record times in ms since the epoch).

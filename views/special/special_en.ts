@@ -288,4 +288,78 @@
         <translation>N Current Rms</translation>
     </message>
 </context>
+<context>
+    <name>DnbErrTable2</name>
+    <message>
+        <source>电能表误差</source>
+        <translation>Meter Error</translation>
+    </message>
+    <message>
+        <source>正在打开电能表误差数据列表2,请稍后......</source>
+        <translation>Is opening Meter Error list 2 of data, please wait later ......</translation>
+    </message>
+    <message>
+        <source>电能误差、频率、功率因数</source>
+        <translation>Meter Err, Frequency, COSΦ</translation>
+    </message>
+    <message>
+        <source>电压、电流(有效值)</source>
+        <translation>Voltage &amp; Current Rms</translation>
+    </message>
+    <message>
+        <source>有功功率、无功功率</source>
+        <translation>Active Power,Reactive Power</translation>
+    </message>
+    <message>
+        <source>误差1</source>
+        <translation>Active Err</translation>
+    </message>
+    <message>
+        <source>误差2</source>
+        <translation>Reactive Err</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>DnbErrTrends</name>
+    <message>
+        <source>电能表误差</source>
+        <translation>Meter Error</translation>
+    </message>
+    <message>
+        <source>正在打开电能表误差数趋势图,请稍后......</source>
+        <translation>Is opening Meter Error data trends chart, please wait later ......</translation>
+    </message>
+    <message>
+        <source>电能误差</source>
+        <translation>Meter Error</translation>
+    </message>
+    <message>
+        <source>频率 Hz</source>
+        <translation>Frequency Hz</translation>
+    </message>
+    <message>
+        <source>功率因数</source>
+        <translation>COSΦ</translation>
+    </message>
+    <message>
+        <source>电压 V</source>
+        <translation>Voltage V</translation>
+    </message>
+    <message>
+        <source>电流 A</source>
+        <translation>Current A</translation>
+    </message>
+    <message>
+        <source>有功功率 W</source>
+        <translation>Active Power W</translation>
+    </message>
+    <message>
+        <source>无功功率 Var</source>
+        <translation>Reactive Power Var</translation>
+    </message>
+</context>
 </TS>

@@ -1,15 +1,23 @@
 // The CT-ratio, DC-charger and meter-error lists inside a real main window,
 // on records written byte by byte: columns for the options and the wiring
 // family, cells, paging, the page and all-pages exports, task parts.
+#include "framework/plot/canvaspicker.h"
 #include "tests/views/common/viewfixture.h"
+#include "ui_dnberrtable2.h"
 #include "views/special/ctbbdisplayoptionsdialog.h"
 #include "views/special/ctbbtable.h"
 #include "views/special/directcurrenttable.h"
 #include "views/special/dnberrdisplayoptionsdialog.h"
 #include "views/special/dnberrtable.h"
+#include "views/special/dnberrtable2.h"
+#include "views/special/dnberrtrends.h"
 
 #include <QCheckBox>
+#include <QTableWidget>
 #include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_text_label.h>
 
 namespace {
 QString v4(double v)
@@ -92,6 +100,7 @@ QByteArray meterRecords(int count)
         ByteWriter w(4340);
         for (int o = 0; o < 100; o += 4)
             w.f32(o, float(o + 0.25));
+        w.f32(36, -120.0f).f32(40, 12.34f).f32(4, 230.123456f); // angles Ia, Ib; Ua rms
         for (int s = 0; s < 8 * 256; ++s)
             w.u16(100 + 2 * s, uint16_t(int16_t(s % 256 - 128)));
         const uint8_t err1[8] = {0xB8, 0x1E, 0x09, 0x40, 0x1F, 0x85, 0xEB, 0x51};
@@ -122,6 +131,9 @@ private slots:
     void meterErrorColumns_data();
     void meterErrorColumns();
     void meterErrorOptions();
+    void meterErrorBrowser_data();
+    void meterErrorBrowser();
+    void meterErrorTrends();
 };
 
 void TestSpecialLists::ctColumnsAndRows()
@@ -325,11 +337,110 @@ void TestSpecialLists::meterErrorOptions()
     QCOMPARE(list->tableModel()->rowCount(), 0);
     untick(list->displayOptions(), {"checkBoxUaRms", "checkBoxIaRms"}, true);
     QCOMPARE(list->tableModel()->rowCount(), 3);
-    QCOMPARE(rowTexts(list->tableModel(), 0).mid(1), (QStringList{v4(4.25), v4(8.25)}));
+    QCOMPARE(rowTexts(list->tableModel(), 0).mid(1), (QStringList{"230.1235", v4(8.25)}));
     s.prompts.nextPath = s.tempPath("me.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
     QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1 + 3);
     delete list;
+}
+
+void TestSpecialLists::meterErrorBrowser_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("phases"); // of the RMS columns A, B, C, N
+    QTest::addColumn<QString>("powers"); // of the power columns A, B, C, total
+    QTest::newRow("family 2") << 2 << "ABCN"
+                              << "ABCT";
+    QTest::newRow("family 8") << 8 << "A"
+                              << "A";
+    QTest::newRow("family 7") << 7 << "AN"
+                              << "AT";
+    QTest::newRow("family 9") << 9 << "ABN"
+                              << "ABT";
+}
+
+void TestSpecialLists::meterErrorBrowser()
+{
+    QFETCH(int, code);
+    QFETCH(QString, phases);
+    QFETCH(QString, powers);
+    ViewStore s;
+    auto *b = new DnbErrTable2(s.window(), 12, s.addTask(meterRecords(5), setFile(code), 12));
+    QVERIFY(b->isFromTask());
+    Ui::DnbErrTable2 *f = b->form();
+    b->slot_valueChanged(3.7);
+    QCOMPARE(f->TextLabelDateTime->plainText(), fixtureTime(3).toString("yyyy-MM-dd hh:mm:ss.zzz"));
+    QCOMPARE(f->tableWidgetErrHzCos->item(1, 0)->text(), QString("3.1400"));
+    QCOMPARE(f->tableWidgetErrHzCos->item(1, 1)->text(), QString("-2.5000"));
+    QCOMPARE(f->tableWidgetErrHzCos->item(1, 3)->text(), v4(96.25));
+    const int uRms[4] = {4, 12, 20, 28}, iRms[4] = {8, 16, 24, 32}, p[4] = {64, 68, 72, 76},
+              q[4] = {80, 84, 88, 92};
+    const QString letters = "ABCN", powerLetters = "ABCT";
+    for (int c = 0; c < 4; ++c) {
+        const bool has = phases.contains(letters[c]), power = powers.contains(powerLetters[c]);
+        const QString u = c == 0 ? QString("230.1235") : v4(uRms[c] + 0.25);
+        QCOMPARE(f->tableWidgetVA->item(1, 1 + c)->text(), has ? u : QString("------"));
+        QCOMPARE(f->tableWidgetVA->item(2, 1 + c)->text(), has ? v4(iRms[c] + 0.25) : QString("------"));
+        QCOMPARE(f->tableWidgetPQ->item(1, 1 + c)->text(), power ? v4(p[c] + 0.25) : QString("------"));
+        QCOMPARE(f->tableWidgetPQ->item(2, 1 + c)->text(), power ? v4(q[c] + 0.25) : QString("------"));
+    }
+    QCOMPARE(f->tableWidget->item(1, 0)->text(), QString("ΦUa=0.0°"));
+    QCOMPARE(f->tableWidget->item(1, 1)->text(), QString("ΦIa=-120.0°"));
+    QCOMPARE(f->tableWidget->item(2, 1)->text(),
+             phases.contains('B') ? QString("ΦIb=12.3°") : QString("------"));
+    QCOMPARE(f->tableWidget->item(3, 0)->text(),
+             phases.contains('C') ? "ΦUc=" + QString::number(52.25, 'f', 1) + "°" : QString("------"));
+    // The waveforms of the family's channels: block k of the record is channel k (Ua, Ia, Ub, ...).
+    const int uBlock[4] = {0, 2, 4, 6};
+    for (int c = 0; c < 4; ++c) {
+        QwtPlotCurve *curve = b->curve(c);
+        if (!phases.contains(letters[c])) {
+            QCOMPARE(int(curve->dataSize()), 0);
+            continue;
+        }
+        QCOMPARE(int(curve->dataSize()), 256);
+        QCOMPARE(curve->sample(10).y(), double((uBlock[c] * 256 + 10) % 256 - 128));
+        QCOMPARE(curve->sample(10).x(), double(fixtureTime(3).toMSecsSinceEpoch() + 10));
+    }
+    delete b;
+}
+
+void TestSpecialLists::meterErrorTrends()
+{
+    ViewStore s;
+    auto *t = new DnbErrTrends(s.window(), s.addEntry(25, meterRecords(600), setFile(8)));
+    int shown = 0;
+    for (int i = 0; i < DnbErrTrends::kSeries; ++i)
+        shown += t->curve(i)->isVisible();
+    QCOMPARE(shown, 8); // family 8: errors, Hz, COSΦ and phase A of U, I, P, Q
+    QCOMPARE(int(t->curve(4)->dataSize()), 600);
+    QCOMPARE(t->curve(0)->sample(5).y(), 3.14);
+    QCOMPARE(t->curve(4)->sample(5).x(), double(fixtureTime(5).toMSecsSinceEpoch()));
+    // A pick on the active-power plot moves every other pick.
+    t->picker(5)->setSelectedPoint(17);
+    for (int i = 0; i < DnbErrTrends::kPlots; ++i)
+        QVERIFY2(t->picker(i)->isSelectedPoint(17), qPrintable(QString::number(i)));
+    // Unticking both errors hides their plot.
+    QCheckBox *e1 = t->displayOptions()->findChild<QCheckBox *>("checkBoxDnbErr1");
+    QCheckBox *e2 = t->displayOptions()->findChild<QCheckBox *>("checkBoxDnbErr2");
+    e1->setChecked(false);
+    e2->setChecked(false);
+    t->displayOptions()->show();
+    t->displayOptions()->close();
+    QVERIFY(t->plot(0)->isHidden() && !t->plot(1)->isHidden());
+    t->pageDown();                 // a full page moves on
+    QCOMPARE(t->currentPage(), 0); // nothing after it: the page shown stays
+    t->drawAllData();
+    QCOMPARE(t->currentPage(), 0);
+    QVERIFY(s.prompts.saw("已经将所有数据绘制到趋势图中"));
+    delete t;
+
+    ViewStore other;
+    auto *seven = new DnbErrTrends(other.window(), other.addEntry(25, meterRecords(3), setFile(7)));
+    untick(seven->displayOptions(), {"checkBoxUaRms", "checkBoxUnRms"});
+    QVERIFY(seven->plot(3)->isHidden()); // B and C stay ticked, but family 7 has no such voltage
+    QVERIFY(!seven->plot(4)->isHidden());
+    delete seven;
 }
 
 QTEST_MAIN(TestSpecialLists)
