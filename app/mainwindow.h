@@ -56,6 +56,9 @@ public slots:
     // The four setup pages of the .SET sibling of a stored file, read-only,
     // read from the store under `store` (empty: the current store).
     void openActiveFileSetups(FILE_INFO file, const QString &store = QString());
+    // The events recorded with a stored file: its own event parts, or the
+    // task's for a measurement of a task.
+    void openActiveFileEvents(FILE_INFO file, bool fromTask);
 
 private slots:
     // Commands that open dialogs and pages (mainwindow_commands.cpp).
@@ -74,6 +77,7 @@ private slots:
     void on_action_10_triggered();
     void on_action_11_triggered();
     void on_actionSetups_triggered();
+    void on_actionEvent_triggered();
 
     void on_actionLanguageChinese_triggered();
     void on_actionLanguageEnglish_triggered();

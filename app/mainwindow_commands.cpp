@@ -21,6 +21,8 @@
 #include "store/storepath.h"
 #include "store/textfield.h"
 #include "ui_mainwindow.h"
+#include "views/events/eventlist.h"
+#include "views/events/eventlistwithmeasure.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -205,4 +207,27 @@ void MainWindow::openActiveFileSetups(FILE_INFO file, const QString &store)
                     {tr("查看设置 | 仪器设置"), tr("查看设置 | 测量设置"), tr("查看设置 | 越限设置"),
                      tr("查看设置 | 记录设置")},
                     blocks);
+}
+
+void MainWindow::on_actionEvent_triggered()
+{
+    if (!currentView()) {
+        auto *list = new EventList(this); // every event entry of the store
+        addSubWindowMaximized(list, tr("查看事件"), list);
+        return;
+    }
+    FILE_INFO file;
+    bool fromTask = false;
+    // Only a page whose file carries events of its own opens their list.
+    if (!currentPageFile(&file, &fromTask) || !currentView()->hasEvents()) {
+        showStatusMessage(tr("当前页面的文件没有记录事件"), 3000);
+        return;
+    }
+    openActiveFileEvents(file, fromTask);
+}
+
+void MainWindow::openActiveFileEvents(FILE_INFO file, bool fromTask)
+{
+    auto *list = fromTask ? new EventListWithMeasure(this, true, file) : new EventListWithMeasure(this, file);
+    addSubWindowMaximized(list, tr("查看事件"), list);
 }

@@ -4,6 +4,7 @@
 #include "framework/timespandialog.h"
 #include "framework/uiprompt.h"
 #include "framework/xlsx/document.h"
+#include "store/eventparts.h"
 #include "store/filekind.h"
 #include "store/storepath.h"
 #include "store/textfield.h"
@@ -121,6 +122,11 @@ void SubWindow::showTimeSpan()
 {
     if (timeSpanDialog)
         timeSpanDialog->show();
+}
+
+bool SubWindow::hasEvents()
+{
+    return hasMeasureEvents(storeRootPath, file, fromTask);
 }
 
 bool SubWindow::hasSetups()

@@ -57,7 +57,9 @@ public:
     virtual void setTotalSetup(bool on) { totalSetup = on; }
     virtual void setViewMode(bool on) { viewMode = on; }
     virtual void loadSettings() {}
-    virtual bool hasEvents() { return true; }
+    // True when the page's file carries the events recorded with it (the
+    // event parts of a measurement, or of a task for its measurements).
+    virtual bool hasEvents();
     // True when the page's file has a readable ".SET" sibling in its store:
     // the settings in force while it was recorded.
     virtual bool hasSetups();

@@ -170,30 +170,34 @@ void TrendChart::createTools()
         createPlotTools(m_plots[i], m_tools[i]);
 }
 
+void useMouseMode(PlotTools &t, MouseMode mode)
+{
+    switch (mode) {
+    case MouseMode::Arrow:
+        usePicker(t);
+        break;
+    case MouseMode::Hand:
+        usePanner(t);
+        break;
+    case MouseMode::ZoomIn:
+        useMagnifier(t, true);
+        break;
+    case MouseMode::ZoomOut:
+        useMagnifier(t, false);
+        break;
+    case MouseMode::LocalZoom:
+        useZoomer(t, true);
+        break;
+    case MouseMode::RegionalNarrow:
+        useZoomer(t, false);
+        break;
+    }
+}
+
 void TrendChart::setMouseMode(MouseMode mode)
 {
-    for (PlotTools &t : m_tools) {
-        switch (mode) {
-        case MouseMode::Arrow:
-            usePicker(t);
-            break;
-        case MouseMode::Hand:
-            usePanner(t);
-            break;
-        case MouseMode::ZoomIn:
-            useMagnifier(t, true);
-            break;
-        case MouseMode::ZoomOut:
-            useMagnifier(t, false);
-            break;
-        case MouseMode::LocalZoom:
-            useZoomer(t, true);
-            break;
-        case MouseMode::RegionalNarrow:
-            useZoomer(t, false);
-            break;
-        }
-    }
+    for (PlotTools &t : m_tools)
+        useMouseMode(t, mode);
 }
 
 void TrendChart::setReadOut(int plot, const QStringList &values)

@@ -42,6 +42,8 @@ inline constexpr int kReadOutOrder[3] = {kCurveMax, kCurveMin, kCurveAvg};
 inline const QStringList kReadOutLabels = {"Max", "Min", "Avg"};
 
 enum class MouseMode { Arrow, Hand, ZoomIn, ZoomOut, LocalZoom, RegionalNarrow };
+// Enables the tool of a mouse mode among one plot's tools (none yet: nothing).
+void useMouseMode(PlotTools &tools, MouseMode mode);
 
 class TrendChart : public QObject
 {

@@ -1,0 +1,66 @@
+#pragma once
+// The event list of the store's event entries (kind 24, ".EVN"): every live
+// entry of the store, or one opened entry. Each entry stands for one data
+// part of an event recording; its rows follow those of the entries before
+// it: the events of part 1, the limit rows of parts 3, 5, 6 and 7. Each
+// entry is read with the settings of its own ".SET".
+
+#include "views/events/eventlistview.h"
+
+#include <QHash>
+
+namespace Ui {
+class EventList;
+}
+
+class EventList : public EventListView
+{
+    Q_OBJECT
+public:
+    // Every event entry of the store's master lists.
+    explicit EventList(QWidget *parent);
+    // One entry.
+    EventList(QWidget *parent, FILE_INFO file);
+    ~EventList() override;
+
+    void loadPage() override;
+
+    int listedEntryCount() const { return m_entries.size(); }
+    FILE_INFO listedEntry(int i) const { return m_entries.at(i).entry; }
+    // Entries that should give rows but could not be read: an invalid path,
+    // no usable settings, a part that is missing, unreadable or short.
+    int skippedEntryCount() const { return m_skipped; }
+
+protected:
+    bool readEventBlock(int source, EventBlock &block) override;
+    QString waveformPath(int source) const override;
+    int wiringCodeOf(int source) const override;
+    void sourceDrawn(int source) override;
+
+private:
+    // The rows of one entry, by its settings' wiring family (the same rows for all).
+    void fillPageWiring2(int entry);
+    void fillPageWiring4(int entry);
+    void fillPageWiring8(int entry);
+    void fillPageWiring7(int entry);
+    void fillPageWiring9(int entry);
+    void appendEntryRows(int entry);
+
+    void setUpForm();
+    void listStoreEntries();
+    void addEntry(const FILE_INFO &entry);
+    void reportSkipped();
+
+    struct Listed
+    {
+        FILE_INFO entry;
+        int subFile;
+        int settings; // into m_settings; -1: none readable
+    };
+    Ui::EventList *ui = nullptr;
+    QVector<Listed> m_entries;
+    QVector<MeasureDateAndSetting> m_settings;
+    QHash<QString, int> m_settingsOfPath; // one read per ".SET"
+    QVector<EventRow> m_rows;             // while filling
+    int m_skipped = 0;
+};

@@ -1,0 +1,176 @@
+#include "views/events/eventlistwithmeasure.h"
+
+#include "framework/settings.h"
+#include "ui_eventlistwithmeasure.h"
+#include "views/common/wiringfamily.h"
+#include "views/events/eventpartreader.h"
+
+#include <QTableView>
+#include <array>
+#include <cstring>
+
+EventListWithMeasure::EventListWithMeasure(QWidget *parent, FILE_INFO file) : EventListView(parent, QString())
+{
+    initView(parent, file);
+}
+
+EventListWithMeasure::EventListWithMeasure(QWidget *parent, bool fromTask, FILE_INFO file)
+    : EventListView(parent, QString())
+{
+    setFromTask(fromTask);
+    m_parts = measureEventParts(fromTask);
+    initView(parent, file);
+}
+
+EventListWithMeasure::~EventListWithMeasure()
+{
+    delete ui;
+}
+
+void EventListWithMeasure::initView(QWidget *parent, const FILE_INFO &entry)
+{
+    ui = new Ui::EventListWithMeasure;
+    ui->setupUi(this);
+    takeForm({ui->tableView,
+              ui->scrollArea,
+              {ui->qwtPlotURms, ui->qwtPlotIRms, ui->qwtPlotUWave, ui->qwtPlotIWave}},
+             "EventListWithMeasure");
+    setFileInfo(entry, this, 0);
+    setStorePath(parentPath());
+    readSettings(storePath(), file, 0);
+    initPlots();
+    setVoltageTitle(true); // the trend is drawn as stored, whatever the ratio
+    loadPage();
+    finishView(parent);
+}
+
+void EventListWithMeasure::loadPage()
+{
+    static constexpr std::array<void (EventListWithMeasure::*)(), 5> fills = {
+        &EventListWithMeasure::fillPageWiring2, &EventListWithMeasure::fillPageWiring4,
+        &EventListWithMeasure::fillPageWiring8, &EventListWithMeasure::fillPageWiring7,
+        &EventListWithMeasure::fillPageWiring9};
+    m_records.clear();
+    m_rows.clear();
+    dispatchWiringFamily(wiringCode(), this, fills);
+    setRows(m_rows);
+    m_rows = QVector<EventRow>();
+    ui->tableView->setColumnHidden(EventIndexColumn, true);
+}
+
+void EventListWithMeasure::fillPageWiring2()
+{
+    fillEventRowsWiring2();
+    fillLimitRows();
+}
+void EventListWithMeasure::fillPageWiring4()
+{
+    fillEventRowsWiring4();
+    fillLimitRows();
+}
+void EventListWithMeasure::fillPageWiring8()
+{
+    fillEventRowsWiring8();
+    fillLimitRows();
+}
+void EventListWithMeasure::fillPageWiring7()
+{
+    fillEventRowsWiring7();
+    fillLimitRows();
+}
+void EventListWithMeasure::fillPageWiring9()
+{
+    fillEventRowsWiring9();
+    fillLimitRows();
+}
+void EventListWithMeasure::fillEventRowsWiring2()
+{
+    fillEventRows();
+}
+void EventListWithMeasure::fillEventRowsWiring4()
+{
+    fillEventRows();
+}
+void EventListWithMeasure::fillEventRowsWiring8()
+{
+    fillEventRows();
+}
+void EventListWithMeasure::fillEventRowsWiring7()
+{
+    fillEventRows();
+}
+void EventListWithMeasure::fillEventRowsWiring9()
+{
+    fillEventRows();
+}
+
+void EventListWithMeasure::fillLimitRows()
+{
+    fillStatisticRows();
+    fillShortTermFlickerRows();
+    fillLongTermFlickerRows();
+    fillFrequencyRows();
+}
+
+void EventListWithMeasure::fillEventRows()
+{
+    readEventPart(storePath(), file, m_parts.events.part, m_records);
+    for (int r = 0; r < m_records.size(); ++r)
+        appendEventBlockRows(m_rows, m_records[r].block, true, r);
+}
+
+void EventListWithMeasure::fillStatisticRows()
+{
+    QVector<MeasureStatisticRecord> records;
+    readEventPart(storePath(), file, m_parts.statistics.part, records);
+    for (int r = 0; r < records.size(); ++r)
+        appendStatisticRows(m_rows, records[r].limits, stampOf(records[r]), r, SubFileStatistics);
+}
+
+void EventListWithMeasure::fillShortTermFlickerRows()
+{
+    fillFlickerRows(m_parts.shortFlicker.part, kShortFlickerSeconds, SubFileShortFlicker);
+}
+
+void EventListWithMeasure::fillLongTermFlickerRows()
+{
+    fillFlickerRows(m_parts.longFlicker.part, kLongFlickerSeconds, SubFileLongFlicker);
+}
+
+void EventListWithMeasure::fillFlickerRows(uint32_t part, int intervalSeconds, int subFile)
+{
+    QVector<MeasureFlickerRecord> records;
+    readEventPart(storePath(), file, part, records);
+    for (int r = 0; r < records.size(); ++r)
+        appendFlickerRows(m_rows, records[r].fields, stampOf(records[r]), intervalSeconds, r, subFile);
+}
+
+void EventListWithMeasure::fillFrequencyRows()
+{
+    QVector<MeasureFrequencyRecord> records;
+    readEventPart(storePath(), file, m_parts.frequency.part, records);
+    const int interval = frequencyIntervalSeconds(setup.measurement2.frequencyCycleIndex);
+    for (int r = 0; r < records.size(); ++r)
+        appendFrequencyRows(m_rows, records[r].fields, stampOf(records[r]), interval, r, SubFileFrequency);
+}
+
+bool EventListWithMeasure::readEventBlock(int source, EventBlock &block)
+{
+    if (source < 0 || source >= m_records.size())
+        return false;
+    block = m_records[source].block;
+    return true;
+}
+
+QString EventListWithMeasure::waveformPartPath(const MeasureEventRecord &record) const
+{
+    // The path is outside input: the store's rules for a storePath hold for it.
+    FILE_INFO named{};
+    std::memcpy(named.storePath, record.eventPath, sizeof named.storePath);
+    return dataPartPath(storePath(), named, kEventWaveformPart);
+}
+
+QString EventListWithMeasure::waveformPath(int source) const
+{
+    return source >= 0 && source < m_records.size() ? waveformPartPath(m_records[source]) : QString();
+}
