@@ -244,6 +244,37 @@ int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
     return 1;
 }
 
+// The stored path without its extension: the file number shared by the
+// entries of one recording (an event recording has one entry per data part).
+QString fileNumberOf(const FILE_INFO &e)
+{
+    const QString path = validStorePath(e);
+    return path.left(path.lastIndexOf(QLatin1Char('.')));
+}
+
+// True when another live entry of the entry's kind names the same file number.
+bool fileNumberSharedByOthers(const QString &parent, const FILE_INFO &e)
+{
+    const QString number = fileNumberOf(e);
+    const QString own = validStorePath(e);
+    const QDir folder(parent + typeListFolder(e.kind));
+    for (const QString &name : folder.entryList({QStringLiteral("*.CFG")}, QDir::Files)) {
+        QFile list(folder.filePath(name));
+        if (!list.open(QIODevice::ReadOnly))
+            return true; // cannot tell: keep the shared files
+        FILE_INFO other;
+        while (list.read(reinterpret_cast<char *>(&other), sizeof other) == qint64(sizeof other)) {
+            if (other.deleted == 1)
+                continue;
+            const QString path = validStorePath(other);
+            if (!path.isEmpty() && path.compare(own, Qt::CaseInsensitive) != 0 &&
+                fileNumberOf(other).compare(number, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int drawFreeStorePath(const QString &parentIn, FILE_INFO &e)
@@ -411,9 +442,14 @@ int deleteStoreFile(const QString &parentIn, FILE_INFO *entry, QStringList *left
     if (!stageAtSlots(batch, parent, e) || !batch.commit())
         return 0; // still listed everywhere: its files stay
     *entry = e;
-    QStringList files{storeFilePath(parent, e), storeFilePath(parent, e, QStringLiteral("SET"))};
-    for (int part = 0; part <= kLastDataPart; ++part)
-        files << storeFilePath(parent, e, QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')));
+    // Entries that share the file number share its ".SET" and data parts: an
+    // entry takes only its own file with it, the last one takes the rest.
+    QStringList files{storeFilePath(parent, e)};
+    if (!fileNumberSharedByOthers(parent, e)) {
+        files << storeFilePath(parent, e, QStringLiteral("SET"));
+        for (int part = 0; part <= kLastDataPart; ++part)
+            files << storeFilePath(parent, e, QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')));
+    }
     files.removeDuplicates(); // a total setup's own file is its ".SET"
     bool removed = true;
     for (const QString &f : files) {

@@ -49,8 +49,11 @@ int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name
                        const char *modified);
 // Marks the entry deleted at its four slots (all or none; every slot must
 // hold it first), then removes its own file, its ".SET" sibling and its data
-// parts .000 to .022. 0 when it stays listed (nothing removed) or when a file
-// could not be removed; those files are named in leftBehind.
+// parts .000 to .022. While another live entry of its kind names the same
+// file number (the entries of one event recording, one per data part) only
+// its own file goes; the last one takes the rest. 0 when it stays listed
+// (nothing removed) or when a file could not be removed; those files are
+// named in leftBehind.
 int deleteStoreFile(const QString &parent, FILE_INFO *entry, QStringList *leftBehind = nullptr);
 int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *modified);
 int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified);

@@ -89,6 +89,9 @@ private:
     void planSettings();
     void planMeasurements();
     void planEvents();
+    // A store of event recordings only, of `entries` catalogue entries.
+    void planEventEntries(int entries);
+    void addEventRecording(const Disturbance &x, const QStringList &extensions, double d0, double d1);
     void planTask();
     void planSpecials();
     void planVahPerFamily();
@@ -209,6 +212,20 @@ QVector<Record> bodies(const QVector<Record> &list, int size)
     for (const Record &r : list) {
         Record b(size);
         b.bytes(0, r.data().left(size));
+        out.append(b);
+    }
+    return out;
+}
+
+// The flicker and frequency records of an event file: the first `fields`
+// bytes of each record, closed by its time stamp (which the measurement's
+// record keeps at `stampAt`).
+QVector<Record> eventFileRecords(const QVector<Record> &list, int fields, int stampAt)
+{
+    QVector<Record> out;
+    for (const Record &r : list) {
+        Record b(fields + 8);
+        b.bytes(0, r.data().left(fields)).bytes(fields, r.data().mid(stampAt, 8));
         out.append(b);
     }
     return out;
@@ -378,7 +395,10 @@ void Generator::planMeasurements()
 
 void Generator::planEvents()
 {
-    const RecordMaker *m = m_maker.get();
+    if (m_o.eventEntries >= 0) {
+        planEventEntries(m_o.eventEntries);
+        return;
+    }
     const double d = m_o.durationSeconds;
     const int secondOfDay = m_o.start.time().msecsSinceStartOfDay() / 1000;
     int lastDay = -1;
@@ -388,37 +408,57 @@ void Generator::planEvents()
         lastDay = day;
         const double d0 = std::max(0.0, day * 86400.0 - secondOfDay),
                      d1 = std::min(d, d0 + 86400.0 - (d0 > 0 ? 0 : secondOfDay));
-        m_eventDisturbances.append(x);
-        m_eventPlanIndex.append(int(m_planned.size()));
-        Planned &p =
-            add(24, stampName("EVN", x.start) + '-' + QString::number(m_eventDisturbances.size() % 100),
-                QStringLiteral("演示事件"), at(x.start), m_o.wiringCode, nullptr);
         // Catalogue entries name their part: 1 for every recording, 3 to 7 once a day.
-        p.entryExtensions = QStringList{"001"};
+        QStringList extensions{"001"};
         if (firstOfDay)
-            p.entryExtensions << "003"
-                              << "004"
-                              << "005"
-                              << "006"
-                              << "007";
-        p.write = [=](const QString &b) {
-            const QVector<EventItem> items = m->events(x);
-            QVector<Record> waves;
-            for (const EventItem &e : items)
-                waves.append(m->eventWaveform(e.time - 0.04));
-            bool ok = records(part(b, 1), {m->eventBlock(items, 300)}) && records(part(b, 2), waves);
-            if (ok && firstOfDay) {
-                QVector<Record> dips;
-                for (const Disturbance &y : disturbancesIn(d0, d1, true))
-                    dips.append(m->dipSwell(y));
-                ok = records(part(b, 3), bodies(flaggedSummaries(d0, d1), 792)) &&
-                     records(part(b, 4), dips) && records(part(b, 5), bodies(flaggedPst(d0, d1), 24)) &&
-                     records(part(b, 6), bodies(flaggedPlt(d0, d1), 24)) &&
-                     records(part(b, 7), bodies(flaggedFrequency(d0, d1), 20));
-            }
-            return ok;
-        };
+            extensions << "003"
+                       << "004"
+                       << "005"
+                       << "006"
+                       << "007";
+        addEventRecording(x, extensions, d0, d1);
     }
+}
+
+void Generator::planEventEntries(int entries)
+{
+    // The span's disturbances over again, every fourth recording with its
+    // limit parts, until the entries are catalogued.
+    const QVector<Disturbance> &all = m_net->disturbances();
+    const QStringList full{"001", "003", "004", "005", "006", "007"};
+    for (int k = 0; entries > 0 && !all.isEmpty(); ++k) {
+        const QStringList extensions = (k % 4 == 0 ? full : QStringList{"001"}).mid(0, entries);
+        entries -= extensions.size();
+        addEventRecording(all[k % all.size()], extensions, 0, m_o.durationSeconds);
+    }
+}
+
+void Generator::addEventRecording(const Disturbance &x, const QStringList &extensions, double d0, double d1)
+{
+    const RecordMaker *m = m_maker.get();
+    m_eventDisturbances.append(x);
+    m_eventPlanIndex.append(int(m_planned.size()));
+    Planned &p = add(24, stampName("EVN", x.start) + '-' + QString::number(m_eventDisturbances.size() % 100),
+                     QStringLiteral("演示事件"), at(x.start), m_o.wiringCode, nullptr);
+    p.entryExtensions = extensions;
+    const bool limitParts = extensions.size() > 1;
+    p.write = [=](const QString &b) {
+        const QVector<EventItem> items = m->events(x);
+        QVector<Record> waves;
+        for (const EventItem &e : items)
+            waves.append(m->eventWaveform(e.time - 0.04));
+        bool ok = records(part(b, 1), {m->eventBlock(items, 300)}) && records(part(b, 2), waves);
+        if (ok && limitParts) {
+            QVector<Record> dips;
+            for (const Disturbance &y : disturbancesIn(d0, d1, true))
+                dips.append(m->dipSwell(y));
+            ok = records(part(b, 3), bodies(flaggedSummaries(d0, d1), 792)) && records(part(b, 4), dips) &&
+                 records(part(b, 5), eventFileRecords(flaggedPst(d0, d1), 16, 24)) &&
+                 records(part(b, 6), eventFileRecords(flaggedPlt(d0, d1), 16, 24)) &&
+                 records(part(b, 7), eventFileRecords(flaggedFrequency(d0, d1), 12, 20));
+        }
+        return ok;
+    };
 }
 
 void Generator::planTask()
@@ -533,11 +573,15 @@ bool Generator::run(Summary *summary)
         s.error = "cannot create the store folders in " + m_o.parentFolder;
         return false;
     }
-    planSettings();
-    planMeasurements();
-    planEvents();
-    planTask();
-    planSpecials();
+    if (m_o.eventEntries >= 0) {
+        planEvents();
+    } else {
+        planSettings();
+        planMeasurements();
+        planEvents();
+        planTask();
+        planSpecials();
+    }
     if (m_o.vahPerWiringFamily)
         planVahPerFamily();
     if (m_o.badInputs)

@@ -14,11 +14,14 @@ struct Options
     QString parentFolder; // the store is parentFolder/MYDB
     QDateTime start = QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::UTC);
     int durationSeconds = 86400;
-    int intervalSeconds = 1;  // VAH record interval
-    int vahRecords = -1;      // -1: duration / interval
+    int intervalSeconds = 1; // VAH record interval
+    int vahRecords = -1;     // -1: duration / interval
     int wiringCode = 2;
     bool vahPerWiringFamily = false; // one more VAH file for each other wiring family
-    bool badInputs = false; // a missing ".SET", a truncated part, a hostile storePath
+    bool badInputs = false;          // a missing ".SET", a truncated part, a hostile storePath
+    // -1: the recordings of every kind; otherwise a store of event recordings
+    // only (the span's disturbances over again) of this many catalogue entries.
+    int eventEntries = -1;
     double nominalVoltage = 220.0; // 220 V, or 57.7 V behind a 100:1 PT (values in kV)
     uint32_t seed = 20240305;
 };

@@ -164,6 +164,10 @@
         <translation>View Events</translation>
     </message>
     <message>
+        <source>当前页面的文件没有记录事件</source>
+        <translation>The file of the current page holds no events</translation>
+    </message>
+    <message>
         <source>查看设置</source>
         <translation>View Setups</translation>
     </message>

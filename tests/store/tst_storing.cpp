@@ -132,6 +132,7 @@ private slots:
     void variantsRefuseProtectedEntries();
 
     void deleteRemovesEveryPart();
+    void deleteKeepsPartsSharedByEventEntries();
     void hostilePathChangesNothing_data();
     void hostilePathChangesNothing();
 
@@ -726,6 +727,46 @@ void TestStoring::deleteRemovesEveryPart()
     QCOMPARE(readTypeListPage(m_store->parent(), page, 18, 0), 1);
     QCOMPARE(readTypeDateRangePage(m_store->parent(), page, 18, "20180913", "20180913", 0), 1);
     QCOMPARE(pathOf(page[0]), keep.storePath);
+}
+
+// An event recording is catalogued as one entry per data part, all of one
+// file number: an entry goes with its own part, the last one with the rest.
+void TestStoring::deleteKeepsPartsSharedByEventEntries()
+{
+    const QString folder = "MYDB/DATA/00000024/";
+    auto entryOf = [&](const QByteArray &name) {
+        FixtureEntry f;
+        f.kind = 24;
+        f.storePath = folder.toLatin1() + name;
+        return m_store->addEntry(f);
+    };
+    const FixtureEntry part1 = entryOf("00000005.001");
+    const FixtureEntry part3 = entryOf("00000005.003");
+    const FixtureEntry part5 = entryOf("00000005.005");
+    const FixtureEntry other = entryOf("00000006.001");
+    for (const char *name :
+         {"00000005.001", "00000005.002", "00000005.003", "00000005.004", "00000005.005", "00000005.006",
+          "00000005.007", "00000005.SET", "00000006.001", "00000006.002", "00000006.SET"})
+        writeFixtureFile(m_store->path(folder + QLatin1String(name)), "part");
+    auto left = [&] { return filesUnder(m_store->path(folder)); };
+
+    FILE_INFO e = asEntry(part3);
+    QCOMPARE(deleteStoreFile(m_store->parent(), &e), 1);
+    QCOMPARE(left(),
+             QStringList({"00000005.001", "00000005.002", "00000005.004", "00000005.005", "00000005.006",
+                          "00000005.007", "00000005.SET", "00000006.001", "00000006.002", "00000006.SET"}));
+    e = asEntry(part1);
+    QCOMPARE(deleteStoreFile(m_store->parent(), &e), 1);
+    QCOMPARE(left(),
+             QStringList({"00000005.002", "00000005.004", "00000005.005", "00000005.006", "00000005.007",
+                          "00000005.SET", "00000006.001", "00000006.002", "00000006.SET"}));
+    // The entry deleted before does not count as a user any more.
+    e = asEntry(part5);
+    QCOMPARE(deleteStoreFile(m_store->parent(), &e), 1);
+    QCOMPARE(left(), QStringList({"00000006.001", "00000006.002", "00000006.SET"}));
+    FILE_INFO page[40];
+    QCOMPARE(readMasterListPage(m_store->parent(), page, 0), 1);
+    QCOMPARE(pathOf(page[0]), other.storePath);
 }
 
 void TestStoring::hostilePathChangesNothing_data()

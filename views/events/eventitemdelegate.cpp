@@ -69,10 +69,14 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
     const QStringList pieces = index.model()->data(index, Qt::DisplayRole).toString().split(QLatin1Char(';'));
     const int kind = piece(pieces, 0).toInt(); // not a number: 0
+    // A long name stays inside its cell.
+    painter->save();
+    painter->setClipRect(option.rect);
     if (index.column() == EventTypeColumn)
         paintType(painter, option.rect, pieces, kind);
     else
         paintDuration(painter, option.rect, pieces, kind);
+    painter->restore();
 }
 
 void EventItemDelegate::paintType(QPainter *painter, const QRect &cell, const QStringList &pieces,

@@ -171,7 +171,7 @@ EventRow eventEntryRow(const EventEntry &e)
     } else {
         r.type = type;
     }
-    r.level = double(e.level);
+    r.level = e.level; // shown as the float it is
     return r;
 }
 
