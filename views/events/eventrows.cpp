@@ -284,8 +284,10 @@ void appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r,
 void setEventRows(QStandardItemModel *model, const QVector<EventRow> &rows)
 {
     model->removeRows(0, model->rowCount());
-    // One insertion for all rows: a view attached to the model lays out once.
+    // One insertion and one change for all rows: a view on the model lays
+    // out once instead of once per cell.
     model->setRowCount(rows.size());
+    const bool blocked = model->blockSignals(true);
     for (int i = 0; i < rows.size(); ++i) {
         const EventRow &r = rows[i];
         auto *level = new QStandardItem;
@@ -299,4 +301,7 @@ void setEventRows(QStandardItemModel *model, const QVector<EventRow> &rows)
             model->setItem(i, c, items[c]);
         }
     }
+    model->blockSignals(blocked);
+    if (!rows.isEmpty())
+        emit model->dataChanged(model->index(0, 0), model->index(rows.size() - 1, EventColumns - 1));
 }
