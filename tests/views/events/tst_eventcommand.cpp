@@ -62,6 +62,10 @@ void TestEventCommand::withoutPageListsTheStore()
     QVERIFY(list);
     QCOMPARE(list->listedEntryCount(), 1);
     QCOMPARE(currentTab(s), QString("查看事件"));
+    // Closing the list takes its tab with it.
+    list->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(tabCount(s), 0);
 }
 
 void TestEventCommand::pageWithEvents()

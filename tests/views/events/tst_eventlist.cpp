@@ -519,7 +519,7 @@ void TestEventList::limitRowHidesThePlots()
     s.addPart(1, 1, block(2));
     s.addPart(2, 3, statistics(1));
     EventList *v = storeWideList(s);
-    v->table()->verticalHeader()->sectionDoubleClicked(1);
+    emit v->table()->doubleClicked(v->tableModel()->index(1, 0)); // a cell, connected by name
     QCOMPARE(v->currentRow(), 1);
     v->table()->verticalHeader()->sectionDoubleClicked(2);
     QVERIFY(!v->plotArea()->isVisibleTo(v));
