@@ -19,7 +19,7 @@ public:
     static constexpr int kRecordsPerPage = 600;
 
     DipSwellsTable(QWidget *parent, const FILE_INFO &file);
-    // Part 4 of a .FLK, 5 of a .QLT, or 1, 6, 9 of a task.
+    // Data part 4 of a .FLK, 5 of a .QLT, or 1, 6, 9 of a task.
     DipSwellsTable(QWidget *parent, int part, const FILE_INFO &file);
     explicit DipSwellsTable(QWidget *parent);
     ~DipSwellsTable() override;

@@ -18,7 +18,7 @@ public:
 
     explicit DipSwellsTrends(QWidget *parent);
     DipSwellsTrends(QWidget *parent, const FILE_INFO &file);
-    // Part 4 of a .FLK, 5 of a .QLT, or 1, 6, 9 of a task.
+    // Data part 4 of a .FLK, 5 of a .QLT, or 1, 6, 9 of a task.
     DipSwellsTrends(QWidget *parent, int part, const FILE_INFO &file);
     ~DipSwellsTrends() override;
 

@@ -83,7 +83,7 @@ struct MeasureEventRecord
     uint8_t reserved[8];
 };
 
-// Part 3: the limits a statistic interval exceeded.
+// Data part 3: the limits a statistic interval exceeded.
 struct StatisticLimitRecord
 {
     uint32_t limitFlags;
@@ -99,7 +99,7 @@ struct StatisticLimitRecord
     EventDuration duration;
 };
 
-// Parts 5 and 6: flicker of phases A, B, C and the limits it exceeded.
+// Data parts 5 and 6: flicker of phases A, B, C and the limits it exceeded.
 struct FlickerLimitFields
 {
     float flickerValues[3];
@@ -111,7 +111,7 @@ struct FlickerLimitRecord
     RecordTimeStamp recordTime;
 };
 
-// Part 7: the frequency deviation and the limits it exceeded.
+// Data part 7: the frequency deviation and the limits it exceeded.
 struct FrequencyLimitFields
 {
     uint32_t reserved0;

@@ -14,7 +14,7 @@ class CTBBTable : public FlatListView<CTRatioRecord>
     Q_OBJECT
 public:
     CTBBTable(QWidget *parent, const FILE_INFO &file);
-    // Part 12 is a task's CT-ratio measurement.
+    // Data part 12 is a task's CT-ratio measurement.
     CTBBTable(QWidget *parent, int part, const FILE_INFO &file);
     explicit CTBBTable(QWidget *parent);
     ~CTBBTable() override;

@@ -17,7 +17,7 @@ public:
 
     // A DC-charger file keeps its tests in data part 1.
     DirectCurrentTable(QWidget *parent, const FILE_INFO &file);
-    // Part 12 is a task's DC-charger measurement.
+    // Data part 12 is a task's DC-charger measurement.
     DirectCurrentTable(QWidget *parent, int part, const FILE_INFO &file);
     explicit DirectCurrentTable(QWidget *parent);
     ~DirectCurrentTable() override;

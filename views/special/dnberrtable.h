@@ -28,7 +28,7 @@ class DnbErrTable : public FlatListView<MeterErrorRecord>
     Q_OBJECT
 public:
     DnbErrTable(QWidget *parent, const FILE_INFO &file);
-    // Part 12 is a task's measurement.
+    // Data part 12 is a task's measurement.
     DnbErrTable(QWidget *parent, int part, const FILE_INFO &file);
     explicit DnbErrTable(QWidget *parent);
     ~DnbErrTable() override;

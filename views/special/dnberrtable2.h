@@ -23,7 +23,7 @@ class DnbErrTable2 : public RecordBrowserView<MeterErrorRecord>
 public:
     explicit DnbErrTable2(QWidget *parent);
     DnbErrTable2(QWidget *parent, const FILE_INFO &file);
-    // Part 12 is a task's measurement.
+    // Data part 12 is a task's measurement.
     DnbErrTable2(QWidget *parent, int part, const FILE_INFO &file);
     ~DnbErrTable2() override;
 

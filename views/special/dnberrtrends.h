@@ -25,7 +25,7 @@ public:
 
     explicit DnbErrTrends(QWidget *parent);
     DnbErrTrends(QWidget *parent, const FILE_INFO &file);
-    // Part 12 is a task's measurement.
+    // Data part 12 is a task's measurement.
     DnbErrTrends(QWidget *parent, int part, const FILE_INFO &file);
     ~DnbErrTrends() override;
 
