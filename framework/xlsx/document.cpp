@@ -79,6 +79,8 @@ lxw_format *makeFormat(lxw_workbook *wb, const Format &f)
         format_set_border(x, LXW_BORDER_THIN);
     if (f.wrap)
         format_set_text_wrap(x);
+    if (f.rotation != 0)
+        format_set_rotation(x, int16_t(f.rotation));
     return x;
 }
 
@@ -191,6 +193,18 @@ QString Document::uniqueSheetName(const QString &wanted) const
         if (!taken(n))
             return n;
     }
+}
+
+bool Document::renameSheet(const QString &name)
+{
+    if (m_stream)
+        return false;
+    Sheet &sheet = m_sheets[m_current];
+    const QString kept = sheet.name;
+    sheet.name.clear(); // its own name is free for it
+    const QString n = uniqueSheetName(name);
+    sheet.name = n.isEmpty() ? kept : n;
+    return !n.isEmpty();
 }
 
 bool Document::addSheet(const QString &name)

@@ -50,6 +50,9 @@ public:
 
     // Sheets: the new sheet becomes current. Streaming sheets cannot be re-selected.
     bool addSheet(const QString &name = QString());
+    // In-memory documents: names the current sheet; false (name kept) for a
+    // name Excel refuses or another sheet has.
+    bool renameSheet(const QString &name);
     bool selectSheet(int index);
     int sheetCount() const;
     int currentSheet() const { return m_current; }

@@ -33,12 +33,14 @@ public:
     VAlign vAlign = VAlignNone;
     bool border = false; // thin border on all four sides
     bool wrap = false;
+    int rotation = 0; // text angle in degrees, -90..90; 270 stacks the characters
 
     bool operator==(const Format &o) const
     {
         return numberFormat == o.numberFormat && bold == o.bold && fontSize == o.fontSize &&
                fontName == o.fontName && fontColor == o.fontColor && fillColor == o.fillColor &&
-               hAlign == o.hAlign && vAlign == o.vAlign && border == o.border && wrap == o.wrap;
+               hAlign == o.hAlign && vAlign == o.vAlign && border == o.border && wrap == o.wrap &&
+               rotation == o.rotation;
     }
     bool operator!=(const Format &o) const { return !(*this == o); }
 };

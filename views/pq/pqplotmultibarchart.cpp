@@ -1,5 +1,7 @@
 #include "views/pq/pqplotmultibarchart.h"
 
+#include "framework/plot/plotlook.h"
+
 #include <QPainter>
 #include <QPalette>
 #include <qwt_column_symbol.h>
@@ -32,6 +34,18 @@ PQPlotMultiBarChart::PQPlotMultiBarChart(const QwtText &title) : QwtPlotAbstract
 PQPlotMultiBarChart::~PQPlotMultiBarChart()
 {
     resetSymbolMap();
+}
+
+PQPlotMultiBarChart *PQPlotMultiBarChart::attachSummaryChart(QwtPlot *plot, const QwtText &title,
+                                                             QwtScaleDraw *xScaleDraw)
+{
+    initBarPlot(plot, QwtText(QStringLiteral("%")), title, xScaleDraw);
+    auto *chart = new PQPlotMultiBarChart(QString());
+    chart->setLayoutPolicy(QwtPlotAbstractBarChart::AutoAdjustSamples);
+    chart->setSpacing(15);
+    chart->setMargin(15);
+    chart->attach(plot);
+    return chart;
 }
 
 void PQPlotMultiBarChart::setBarTitles(const QList<QwtText> &titles)

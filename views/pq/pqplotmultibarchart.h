@@ -12,12 +12,19 @@
 #include <qwt_series_store.h>
 #include <qwt_text.h>
 
+class QwtPlot;
+class QwtScaleDraw;
 class PQPlotMultiBarChart : public QwtPlotAbstractBarChart, public QwtSeriesStore<QwtSetSample>
 {
 public:
     explicit PQPlotMultiBarChart(const QString &title = QString());
     explicit PQPlotMultiBarChart(const QwtText &title);
     ~PQPlotMultiBarChart() override;
+
+    // The bar plot set up on `plot` (titled, a new grid, `xScaleDraw` on the
+    // bottom axis) with a new chart of the summary's spacing attached.
+    static PQPlotMultiBarChart *attachSummaryChart(QwtPlot *plot, const QwtText &title,
+                                                   QwtScaleDraw *xScaleDraw);
 
     int rtti() const override { return QwtPlotItem::Rtti_PlotMultiBarChart; }
 

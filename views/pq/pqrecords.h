@@ -5,6 +5,7 @@
 
 #include "store/records.h"
 
+#include <QDateTime>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,7 +33,8 @@ constexpr size_t kHarmonicVoltage[3] = {92, 196, 300}; // + 4 x (order - 2), % o
 constexpr size_t kVoltageThd[3] = {396, 400, 404};
 constexpr size_t kFundamentalCurrent[3] = {412, 516, 620};
 constexpr size_t kHarmonicCurrent[3] = {416, 520, 624}; // + 4 x (order - 2), A
-constexpr size_t kUnbalance = 744;
+constexpr size_t kUnbalance = 744;                      // voltage negative-sequence unbalance, %
+constexpr size_t kCurrentUnbalance = 764;               // current negative-sequence unbalance, %
 // Keeps the record out of the harmonic and unbalance counts and the report.
 constexpr uint32_t kSummaryExcluded = 1u << 30;
 
@@ -88,5 +90,31 @@ struct EventBlock
 static_assert(sizeof(EventEntry) == 28 && offsetof(EventEntry, type) == 8 &&
               offsetof(EventEntry, flag) == 16);
 static_assert(sizeof(EventBlock) == kEventBlockBytes && offsetof(EventBlock, events) == 8);
+
+// A record time as one wall-clock number, yyyyMMddhhmmsszzz; 0 for a stamp
+// that is no valid date and time. Comparing these keys compares local times
+// without converting them (no summer-time gap or fold in the way).
+uint64_t timeKey(const RecordTimeStamp &time);
+uint64_t timeKey(const QDateTime &time);
+
+// The span a summary or report is limited to; off, nothing lies outside.
+struct TimeFilter
+{
+    bool on = false;
+    uint64_t from = 0, to = 0; // both inside
+
+    TimeFilter() = default;
+    TimeFilter(const QDateTime &start, const QDateTime &end)
+        : on(true), from(timeKey(start)), to(timeKey(end))
+    {
+    }
+    bool outside(const RecordTimeStamp &time) const
+    {
+        if (!on)
+            return false;
+        const uint64_t k = timeKey(time);
+        return k == 0 || k < from || k > to;
+    }
+};
 
 } // namespace pq

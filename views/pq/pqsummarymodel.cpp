@@ -1,7 +1,8 @@
 #include "views/pq/pqsummarymodel.h"
 
+#include "views/common/itemdelegates.h"
+
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPainter>
 
 QVariant StandardItemModel4PQSummary::data(const QModelIndex &index, int role) const
@@ -65,5 +66,5 @@ void ItemDelegate4PQSummary::paint(QPainter *painter, const QStyleOptionViewItem
 bool ItemDelegate4PQSummary::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &,
                                          const QModelIndex &index)
 {
-    return !(event->type() == QEvent::MouseButtonDblClick && (index.column() == 0 || index.column() == 4));
+    return consumesEditorEvent(event, index);
 }

@@ -44,7 +44,7 @@ void appendEvents(const EventBlock &block, QVector<EventEntry> &events)
 namespace {
 
 template <class R>
-void countFlags(const QVector<R> *records, uint32_t excluded, Source source, const OutsideFilter &outside,
+void countFlags(const QVector<R> *records, uint32_t excluded, Source source, const TimeFilter &filter,
                 SummaryStats &s)
 {
     if (!records)
@@ -52,7 +52,7 @@ void countFlags(const QVector<R> *records, uint32_t excluded, Source source, con
     int counted = 0;
     int over95[kRateCategories] = {}, over100[kRateCategories] = {};
     for (const R &r : *records) {
-        if (outside && outside(r.time))
+        if (filter.outside(r.time))
             continue;
         ++counted;
         const uint32_t bits = status(r);
@@ -79,12 +79,12 @@ void countFlags(const QVector<R> *records, uint32_t excluded, Source source, con
 } // namespace
 
 SummaryStats computeSummaryStats(const SummaryInput &input, const SummaryLimits &limits,
-                                 const OutsideFilter &outside)
+                                 const TimeFilter &filter)
 {
     SummaryStats s;
-    countFlags(input.summary, kSummaryExcluded, Source::Summary, outside, s);
-    countFlags(input.pst, kFlickerExcluded, Source::Pst, outside, s);
-    countFlags(input.frequency, kFrequencyExcluded, Source::Frequency, outside, s);
+    countFlags(input.summary, kSummaryExcluded, Source::Summary, filter, s);
+    countFlags(input.pst, kFlickerExcluded, Source::Pst, filter, s);
+    countFlags(input.frequency, kFrequencyExcluded, Source::Frequency, filter, s);
 
     for (int c = 0; c < kRateCategories; ++c) {
         CategoryResult &r = s.category[c];
@@ -99,7 +99,7 @@ SummaryStats computeSummaryStats(const SummaryInput &input, const SummaryLimits 
     int *counts[3] = {&s.category[Swells].events, &s.category[Dips].events,
                       &s.category[Interruptions].events};
     for (const EventEntry &e : input.events) {
-        if (e.flag != 0 || (outside && outside(e.time)))
+        if (e.flag != 0 || filter.outside(e.time))
             continue;
         switch (e.type) {
         case 64:

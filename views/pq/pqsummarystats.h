@@ -8,7 +8,6 @@
 #include "views/pq/pqrecords.h"
 
 #include <QVector>
-#include <functional>
 
 namespace pq {
 
@@ -82,9 +81,6 @@ struct SummaryStats
     int counted[kRateCategories] = {}; // records inside the time filter
 };
 
-// True when a record time lies outside the chosen span.
-using OutsideFilter = std::function<bool(const RecordTimeStamp &)>;
-
 struct SummaryInput
 {
     const QVector<PQSummaryRecord> *summary = nullptr;
@@ -97,7 +93,7 @@ struct SummaryInput
 // of the counts and of the records the rates divide by; excluded records
 // still divide (the analyser marked them as not to be judged).
 SummaryStats computeSummaryStats(const SummaryInput &input, const SummaryLimits &limits,
-                                 const OutsideFilter &outside);
+                                 const TimeFilter &filter);
 
 // The fail percentage of `count` events against `allowed` per week.
 int eventFailPercent(int count, int allowed);

@@ -1,16 +1,23 @@
 #include "views/pq/pqsummarytable.h"
 
 #include "framework/plot/harmoxscaledraw.h"
-#include "framework/plot/plotlook.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "framework/xlsx/document.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "store/textfield.h"
 #include "ui_pqsummarytable.h"
 #include "views/common/recordtime.h"
+#include "views/common/wiringfamily.h"
 #include "views/pq/pqplotmultibarchart.h"
+#include "views/pq/pqreport.h"
+#include "views/pq/pqreportlayout.h"
 #include "views/pq/pqsummarymodel.h"
 #include "views/pq/simplereportdialog.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <cstring>
 #include <memory>
@@ -18,33 +25,32 @@
 
 namespace {
 
-PQSummaryTable::ReportWriter &reportWriter()
-{
-    static PQSummaryTable::ReportWriter writer;
-    return writer;
-}
-
-// Reads every record of one part, page after page, until a short page.
+// Every record of one part: one read of all records, then page by page for
+// a part longer than the reader's limit for one read.
 template <class R, class Reader>
-void readAll(const QString &store, const FILE_INFO &entry, int part, Reader read, QVector<R> &records,
-             uint64_t &fileBytes, uint64_t &pageBytes)
+void readWholePart(Reader read, const QString &store, const FILE_INFO &entry, int part, QVector<R> &records,
+                   uint64_t &fileBytes, uint64_t &pageBytes)
 {
-    const int perPage = recordKindInfo(R::kind).perPage;
-    for (int page = 0;; ++page) {
-        const int n = read(store, entry, records, page, uint32_t(part), fileBytes, pageBytes);
-        if (n < perPage)
-            break;
-    }
+    const RecordKindInfo &info = recordKindInfo(R::kind);
+    const int oneRead = int(qMin<uint64_t>(uint64_t(info.readAllCap), kReadAllByteLimit / info.size));
+    int n = read(store, entry, records, -1, uint32_t(part), fileBytes, pageBytes);
+    if (n < oneRead || oneRead % info.perPage != 0)
+        return;
+    records.reserve(int(qMin<uint64_t>(fileBytes / info.size, uint64_t(INT_MAX / info.size))));
+    for (int page = oneRead / info.perPage; n > 0; ++page)
+        n = read(store, entry, records, page, uint32_t(part), fileBytes, pageBytes);
 }
 
 constexpr const char *kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
+constexpr int kEventPage = 40; // entries one call of the day-list reader returns at most
+
+// The report dialog's text of a transformer ratio: as it is, 0.5 stays 0.5.
+QString ratioText(float ratio)
+{
+    return QString::number(double(ratio), 'g', 7);
+}
 
 } // namespace
-
-void PQSummaryTable::setReportWriter(ReportWriter writer)
-{
-    reportWriter() = std::move(writer);
-}
 
 PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int source)
     : MeasurementView(parent, tr("正在打开电能质量概览,请稍后......")), ui(new Ui::PQSummaryTable)
@@ -68,8 +74,8 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
         ui->tableView->setColumnWidth(c, widths[c]);
     m_reportDialog = new SimpleReportDialog(this);
 
-    openEntry(file, recordKindInfo(RecordKind::Flicker1M).perPage, recordKindInfo(RecordKind::Flicker1M).size,
-              6);
+    const RecordKindInfo &flicker = recordKindInfo(RecordKind::Flicker1M);
+    openEntry(file, flicker.perPage, flicker.size, 6);
     readRecordSets();
     connectToMainWindow(parent);
     if (m_summary.isEmpty())
@@ -107,11 +113,11 @@ void PQSummaryTable::readRecordSets()
 {
     const QString store = storePath();
     uint64_t size = 0, bytes = 0;
-    readAll(store, file, flicker1MPart, readFlickerRecords1M, m_flicker1M, fileBytes, pageBytes);
-    readAll(store, file, pstPart, readFlickerRecordsPst, m_pst, size, bytes);
-    readAll(store, file, pltPart, readFlickerRecordsPlt, m_plt, size, bytes);
-    readAll(store, file, frequencyPart, readFrequencyRecords, m_frequency, size, bytes);
-    readAll(store, file, summaryPart, readPQSummaryRecords, m_summary, size, bytes);
+    readWholePart(readFlickerRecords1M, store, file, flicker1MPart, m_flicker1M, fileBytes, pageBytes);
+    readWholePart(readFlickerRecordsPst, store, file, pstPart, m_pst, size, bytes);
+    readWholePart(readFlickerRecordsPlt, store, file, pltPart, m_plt, size, bytes);
+    readWholePart(readFrequencyRecords, store, file, frequencyPart, m_frequency, size, bytes);
+    readWholePart(readPQSummaryRecords, store, file, summaryPart, m_summary, size, bytes);
 }
 
 void PQSummaryTable::gatherEventEntries()
@@ -122,13 +128,14 @@ void PQSummaryTable::gatherEventEntries()
     if (firstDay.isEmpty() || lastDay.isEmpty())
         return;
     loadStoreSysFilesFor(storePath());
-    FILE_INFO buffer[40];
+    FILE_INFO buffer[kEventPage];
+    // One uninterrupted walk: the day-list reader keeps its place between calls.
     for (int call = 0;; ++call) {
-        const int n =
-            readTypeDateRangePage(storePath(), buffer, 24, firstDay.constData(), lastDay.constData(), call);
+        const int n = readTypeDateRangePage(storePath(), buffer, uint32_t(FileKind::Events),
+                                            firstDay.constData(), lastDay.constData(), call);
         if (n <= 0)
             break;
-        for (int i = 0; i < n && i < 40; ++i)
+        for (int i = 0; i < n && i < kEventPage; ++i)
             m_eventEntries.append(buffer[i]);
     }
 }
@@ -140,8 +147,9 @@ QVector<pq::EventEntry> PQSummaryTable::readEvents() const
     for (const FILE_INFO &entry : m_eventEntries) {
         if (eventSubFileIndex(entry) != 1)
             continue;
-        FILE_INFO copy = entry;
+        // Each entry's block is read afresh: nothing of the one before stays.
         std::memset(block.get(), 0, sizeof(pq::EventBlock));
+        FILE_INFO copy = entry;
         Block b{pq::kEventBlockBytes, reinterpret_cast<char *>(block.get())};
         BlockList list;
         list.entry = &copy;
@@ -154,14 +162,11 @@ QVector<pq::EventEntry> PQSummaryTable::readEvents() const
     return events;
 }
 
-bool PQSummaryTable::isOutsideTimeFilter(const RecordTimeStamp &time) const
+pq::TimeFilter PQSummaryTable::timeFilter() const
 {
     if (!ui->checkBoxTimeFilter->isChecked())
-        return false;
-    const QDateTime t = recordDateTime(time);
-    if (!t.isValid())
-        return true;
-    return t < ui->dateTimeEditStart->dateTime() || t > ui->dateTimeEditEnd->dateTime();
+        return pq::TimeFilter();
+    return pq::TimeFilter(ui->dateTimeEditStart->dateTime(), ui->dateTimeEditEnd->dateTime());
 }
 
 bool PQSummaryTable::isOutsideTimeFilter(uint32_t low, uint32_t high) const
@@ -169,7 +174,7 @@ bool PQSummaryTable::isOutsideTimeFilter(uint32_t low, uint32_t high) const
     RecordTimeStamp t;
     std::memcpy(&t, &low, 4);
     std::memcpy(reinterpret_cast<char *>(&t) + 4, &high, 4);
-    return isOutsideTimeFilter(t);
+    return timeFilter().outside(t);
 }
 
 void PQSummaryTable::loadPage()
@@ -180,27 +185,10 @@ void PQSummaryTable::loadPage()
     ui->qwtPlot->replot();
     if (m_model->rowCount() > 0)
         m_model->removeRows(0, m_model->rowCount());
-    if (wiringFamilyCode() < 0)
-        return;
-    switch (wiringFamilyCode()) {
-    case 2:
-        fillSummaryWiring2();
-        break;
-    case 4:
-        fillSummaryWiring4();
-        break;
-    case 8:
-        fillSummaryWiring8();
-        break;
-    case 7:
-        fillSummaryWiring7();
-        break;
-    case 9:
-        fillSummaryWiring9();
-        break;
-    default:
-        break;
-    }
+    dispatchWiringFamily(wiringCode(), this,
+                         {&PQSummaryTable::fillSummaryWiring2, &PQSummaryTable::fillSummaryWiring4,
+                          &PQSummaryTable::fillSummaryWiring8, &PQSummaryTable::fillSummaryWiring7,
+                          &PQSummaryTable::fillSummaryWiring9});
 }
 
 void PQSummaryTable::fillSummary()
@@ -212,22 +200,18 @@ void PQSummaryTable::fillSummary()
     input.pst = &m_pst;
     input.frequency = &m_frequency;
     input.events = readEvents();
-    m_stats = pq::computeSummaryStats(input, pq::summaryLimits(setupBlocks()),
-                                      [this](const RecordTimeStamp &t) { return isOutsideTimeFilter(t); });
+    m_stats = pq::computeSummaryStats(input, pq::summaryLimits(setupBlocks()), timeFilter());
 
     if (!chartScaleDraw)
         chartScaleDraw = new HarmoXScaleDraw;
-    initBarPlot(ui->qwtPlot, QwtText("%"), QwtText(tr("最大值.电压")), chartScaleDraw);
-    m_chart = new PQPlotMultiBarChart(QString());
-    m_chart->setLayoutPolicy(QwtPlotAbstractBarChart::AutoAdjustSamples);
-    m_chart->setSpacing(15);
-    m_chart->setMargin(15);
-    m_chart->attach(ui->qwtPlot);
+    m_chart =
+        PQPlotMultiBarChart::attachSummaryChart(ui->qwtPlot, QwtText(tr("最大值.电压")), chartScaleDraw);
     chartLabels.clear();
     chartTitles.clear();
     chartColors.clear();
 
     auto number = [](double v) { return new QStandardItem(QString::number(v, 'f', 3)); };
+    auto count = [](int n) { return new QStandardItem(QString::number(n)); };
     for (int c = 0; c < pq::kCategories; ++c) {
         const pq::CategoryResult &r = m_stats.category[c];
         const QString text = tr(pq::kCategoryTable[c].text);
@@ -237,16 +221,13 @@ void PQSummaryTable::fillSummary()
         if (c < pq::kRateCategories) {
             chartSamples.append({double(r.rate100), double(r.rate95)});
             m_model->appendRow({new QStandardItem(text), new QStandardItem("95"), number(r.rate95),
-                                number(100.0 - double(r.rate95)),
-                                new QStandardItem(QString::number(r.over95))});
+                                number(100.0 - double(r.rate95)), count(r.over95)});
             m_model->appendRow({new QStandardItem(text), new QStandardItem("100"), number(r.rate100),
-                                number(100.0 - double(r.rate100)),
-                                new QStandardItem(QString::number(r.over100))});
+                                number(100.0 - double(r.rate100)), count(r.over100)});
         } else {
             chartSamples.append({0.0, double(r.failPercent)});
             m_model->appendRow({new QStandardItem(text), new QStandardItem(QString()),
-                                number(100.0 - r.failPercent), number(r.failPercent),
-                                new QStandardItem(QString::number(r.events))});
+                                number(100 - r.failPercent), number(r.failPercent), count(r.events)});
         }
     }
     chartScaleDraw->setLabels(chartLabels);
@@ -275,19 +256,91 @@ void PQSummaryTable::on_pushButton_clicked()
     const MeasurementSetupBlock2 &m2 = setupBlocks().measurement2;
     m_reportDialog->setMeasureLocale(decodeGbkField(m1.monitoringPosition, sizeof m1.monitoringPosition));
     m_reportDialog->setMeasureLine(decodeGbkField(m1.monitoredLine, sizeof m1.monitoredLine));
-    // Ratios as they are: a CT ratio of 0.5 stays 0.5.
-    m_reportDialog->setPT(QString::number(double(m1.voltageRatio)));
-    m_reportDialog->setCT(QString::number(double(m1.currentRatio)));
-    m_reportVoltageRatio = m1.voltageRatio;
-    m_reportCurrentRatio = m1.currentRatio;
+    // The ratios the views use (a ratio of zero or no number is 1).
+    m_reportVoltageRatio = voltageRatio;
+    m_reportCurrentRatio = currentRatio;
+    m_reportDialog->setPT(ratioText(m_reportVoltageRatio));
+    m_reportDialog->setCT(ratioText(m_reportCurrentRatio));
     m_reportDialog->setWorking(decodeGbkField(m2.operatingCondition, sizeof m2.operatingCondition));
     m_reportDialog->setMeasureUint(decodeGbkField(m2.testUnit, sizeof m2.testUnit));
     m_reportDialog->show();
 }
 
+void PQSummaryTable::applyVoltageLevel()
+{
+    const pq::VoltageLevel *level = pq::voltageLevelOf(m_reportDialog->volLevel());
+    if (!level) {
+        setVoltageHarmonicLimits(QString(), QStringLiteral("1"), QStringLiteral("1"));
+        return;
+    }
+    computeCurrentHarmonicLimits(level->baseCapacity, pq::HarmonicCurrentLimitTable[level->currentRow]);
+    setVoltageHarmonicLimits(QLatin1String(level->thd), QLatin1String(level->odd),
+                             QLatin1String(level->even));
+}
+
+void PQSummaryTable::computeCurrentHarmonicLimits(double baseCapacity, const double row[pq::kHarmonicOrders])
+{
+    currentHarmonicLimits = pq::currentHarmonicLimitTexts(baseCapacity, row, m_reportDialog->zxdlrl(),
+                                                          m_reportDialog->yhxyrl(), m_reportDialog->gdsbrl());
+}
+
+QString PQSummaryTable::reportFilePath() const
+{
+    return m_reportDialog->reportPath() + pq::reportFileStem(m_reportDialog->measureLocale()) +
+           tr("报告.xlsx");
+}
+
 bool PQSummaryTable::createReport()
 {
-    return reportWriter() ? reportWriter()(*this) : false;
+    const QString title = tr("提示");
+    const QString path = reportFilePath();
+    if (QFileInfo::exists(path) &&
+        UiPrompt::question(this, title, tr("报告文件已存在,是否替换?") + QLatin1Char('\n') + path) !=
+            QMessageBox::Yes)
+        return false;
+
+    pq::ReportLayout layout;
+    QString error;
+    bool ok = layout.load(uiLanguage != QLatin1String("chinese"), &error);
+    if (ok) {
+        applyVoltageLevel();
+        pq::ReportData data;
+        data.summary = &m_summary;
+        data.pst = &m_pst;
+        data.plt = &m_plt;
+        data.frequency = &m_frequency;
+        data.filter = timeFilter();
+        data.voltageRatio = m_reportVoltageRatio;
+        data.currentRatio = m_reportCurrentRatio;
+        data.unityVoltageRatio = isUnityVoltageRatio();
+        data.wiringCode = wiringCode();
+        const SimpleReportDialog &d = *m_reportDialog;
+        const pq::ReportHeader header{d.measureLocale(), d.measureTime(), d.measureLine(), d.volLevel(),
+                                      d.volLevelIndex(), d.pt(),          d.ct(),          d.jzdlrl(),
+                                      d.zxdlrl(),        d.yhxyrl(),      d.gdsbrl(),      d.working(),
+                                      d.measureUint()};
+        xlsx::Document doc;
+        ok = pq::fillReport(doc, layout, data, header, {voltageHarmonicLimits, currentHarmonicLimits},
+                            &reportCounts);
+        if (!ok)
+            error = tr("报告的单元格写入失败");
+        // The report of an earlier run is left read-only: let the new one take its place.
+        if (ok && QFileInfo::exists(path))
+            QFile::setPermissions(path,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        if (ok && !doc.saveAs(path)) {
+            ok = false;
+            error = doc.errorString();
+        }
+    }
+    if (!ok) {
+        UiPrompt::critical(this, title,
+                           tr("报告生成失败") + QLatin1Char('\n') + path + QLatin1Char('\n') + error);
+        return false;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
+    UiPrompt::information(this, title, tr("报告生成成功"));
+    return true;
 }
 
 bool PQSummaryTable::addToPicReport()

@@ -1,16 +1,18 @@
 #pragma once
 // The power-quality overview of one recording: per quantity the share of the
 // recording within its limits, as a table and a multi-bar chart, over the
-// whole recording or a chosen span, and the report dialog.
+// whole recording or a chosen span, and the report workbook written from it.
 
 #include "views/common/measurementview.h"
 #include "views/pq/pqrecords.h"
+#include "views/pq/pqreport.h"
+#include "views/pq/pqreportstats.h"
 #include "views/pq/pqsummarystats.h"
 
 #include <QColor>
 #include <QList>
+#include <QStringList>
 #include <QVector>
-#include <functional>
 #include <qwt_text.h>
 
 class HarmoXScaleDraw;
@@ -37,9 +39,11 @@ public:
     void showTrends() override { requestSibling(1); }
     bool addToPicReport() override;
 
-    // Whether a record time lies outside the time filter (limits inside).
+    // Whether a record time lies outside the time filter (its ends inside);
+    // low and high are bytes 0 to 3 and 4 to 7 of the time stamp.
     bool isOutsideTimeFilter(uint32_t low, uint32_t high) const;
-    bool isOutsideTimeFilter(const RecordTimeStamp &time) const;
+    // The filter the time-filter controls set now.
+    pq::TimeFilter timeFilter() const;
 
     void fillSummaryWiring2() { fillSummary(); }
     void fillSummaryWiring4() { fillSummary(); }
@@ -47,9 +51,26 @@ public:
     void fillSummaryWiring7() { fillSummary(); }
     void fillSummaryWiring9() { fillSummary(); }
 
-    // What writes the report workbook: set once by the report layer.
-    using ReportWriter = std::function<bool(PQSummaryTable &view)>;
-    static void setReportWriter(ReportWriter writer);
+    // The report's harmonic limits from the dialog's voltage level and capacities.
+    void applyVoltageLevel();
+    void setVoltageHarmonicLimits(const QString &thd, const QString &odd, const QString &even)
+    {
+        voltageHarmonicLimits = pq::voltageHarmonicLimitTexts(thd, odd, even);
+    }
+    void computeCurrentHarmonicLimits(double baseCapacity, const double row[pq::kHarmonicOrders]);
+    // Statistics of one report row against a lower or an upper limit.
+    static void computeReportStats(QVector<float> &values, float limit, bool withConclusion,
+                                   pq::ReportStats &stats, bool withPassRate)
+    {
+        stats = pq::reportStats(values, limit, pq::LimitSide::Lower, withConclusion, withPassRate);
+    }
+    static void computeReportStatsUpperLimit(QVector<float> &values, float limit, bool withConclusion,
+                                             pq::ReportStats &stats, bool withPassRate)
+    {
+        stats = pq::reportStats(values, limit, pq::LimitSide::Upper, withConclusion, withPassRate);
+    }
+    // The file the report is written to.
+    QString reportFilePath() const;
 
     const QVector<PQSummaryRecord> &summaryRecords() const { return m_summary; }
     const QVector<FlickerRecord1M> &flicker1MRecords() const { return m_flicker1M; }
@@ -57,12 +78,17 @@ public:
     const QVector<FlickerRecordPlt> &pltRecords() const { return m_plt; }
     const QVector<FrequencyRecord> &frequencyRecords() const { return m_frequency; }
     const QVector<FILE_INFO> &eventEntries() const { return m_eventEntries; }
+    const QStringList &voltageLimits() const { return voltageHarmonicLimits; }
+    const QStringList &currentLimits() const { return currentHarmonicLimits; }
     SimpleReportDialog *reportDialog() const { return m_reportDialog; }
     float reportVoltageRatio() const { return m_reportVoltageRatio; }
     float reportCurrentRatio() const { return m_reportCurrentRatio; }
     const pq::SummaryStats &stats() const { return m_stats; }
+    // What the last report was computed from.
+    const pq::ReportCounts &lastReportCounts() const { return reportCounts; }
     StandardItemModel4PQSummary *summaryModel() const { return m_model; }
     PQPlotMultiBarChart *chart() const { return m_chart; }
+    const QList<QColor> &barColors() const { return chartColors; }
     QwtPlot *plot() const;
     QTableView *table() const;
     Ui::PQSummaryTable *form() const { return ui; }
@@ -99,5 +125,7 @@ private:
     int m_source = 0;
     int summaryPart = 0, flicker1MPart = 0, pstPart = 0, pltPart = 0, frequencyPart = 0;
     float m_reportVoltageRatio = 1.0f, m_reportCurrentRatio = 1.0f;
+    QStringList voltageHarmonicLimits, currentHarmonicLimits;
     pq::SummaryStats m_stats;
+    pq::ReportCounts reportCounts;
 };

@@ -1,0 +1,7 @@
+#include <QtTest>
+class TestPqReport : public QObject
+{
+    Q_OBJECT
+};
+QTEST_MAIN(TestPqReport)
+#include "tst_pqreport.moc"
