@@ -4,10 +4,8 @@
 // the main window between runs.
 
 #include "app/mainwindow.h"
+#include "bench/demobench.h"
 #include "bench/viewbench.h"
-#include "store/fileinfo.h"
-#include "store/storelists.h"
-#include "tools/demostore.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -19,14 +17,5 @@ inline bool makeVahDemoStore(const QString &folder, int records, FILE_INFO *entr
     o.parentFolder = folder;
     o.durationSeconds = 600;
     o.vahRecords = records;
-    demo::Summary s;
-    if (!demo::generateDemoStore(o, &s)) {
-        std::fprintf(stderr, "demo store: %s\n", qPrintable(s.error));
-        return false;
-    }
-    FILE_INFO page[40];
-    if (readTypeListPage(folder, page, 7, 0) <= 0)
-        return false;
-    *entry = page[0];
-    return true;
+    return makeDemoStore(o, 7, entry);
 }

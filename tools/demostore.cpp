@@ -293,6 +293,8 @@ void Generator::planMeasurements()
     const double d = m_o.durationSeconds;
     const int code = m_o.wiringCode;
     const double vahEnd = m_o.vahRecords > 0 ? double(m_o.vahRecords) * m_o.intervalSeconds : d;
+    // The power-quality file's parts all span its summaries.
+    const double pqEnd = m_o.pqSummaryRecords > 0 ? double(m_o.pqSummaryRecords) * 600 : d;
     const double step = m_o.intervalSeconds;
     const auto dips = disturbancesIn(0, d, true);
     QVector<Disturbance> inrush, transients, triggers;
@@ -356,15 +358,15 @@ void Generator::planMeasurements()
          [=](const QString &b) { return records(part(b, 0), eventRecords(inrush, false)); }},
         {15, QStringLiteral("电能质量"),
          [=](const QString &b) {
-             return series(part(b, 0), 0, d, 600,
+             return series(part(b, 0), 0, pqEnd, 600,
                            [m](double t0, double t1) { return m->pqSummary(t0, t1); }) &&
-                    series(part(b, 1), 0, d, 60,
+                    series(part(b, 1), 0, pqEnd, 60,
                            [m](double t0, double t1) { return m->flicker1M(t0, t1); }) &&
-                    series(part(b, 2), 0, d, 600,
+                    series(part(b, 2), 0, pqEnd, 600,
                            [m](double t0, double t1) { return m->flickerPst(t0, t1); }) &&
-                    series(part(b, 3), 0, d, 7200,
+                    series(part(b, 3), 0, pqEnd, 7200,
                            [m](double t0, double t1) { return m->flickerPlt(t0, t1); }) &&
-                    series(part(b, 4), 0, d, 60,
+                    series(part(b, 4), 0, pqEnd, 60,
                            [m](double t0, double t1) { return m->frequency(t0, t1); }) &&
                     records(part(b, 5), eventRecords(dips, false)) && writeMeasureEventParts(b, 6, 0, d) &&
                     records(part(b, 11),

@@ -14,8 +14,9 @@ struct Options
     QString parentFolder; // the store is parentFolder/MYDB
     QDateTime start = QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::UTC);
     int durationSeconds = 86400;
-    int intervalSeconds = 1; // VAH record interval
-    int vahRecords = -1;     // -1: duration / interval
+    int intervalSeconds = 1;   // VAH record interval
+    int vahRecords = -1;       // -1: duration / interval
+    int pqSummaryRecords = -1; // power-quality summaries (10 minutes each); -1: duration / 600
     int wiringCode = 2;
     bool vahPerWiringFamily = false; // one more VAH file for each other wiring family
     bool badInputs = false;          // a missing ".SET", a truncated part, a hostile storePath

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace pq {
 
@@ -150,52 +152,66 @@ void writeRowPassRates(Cells &c, int row, const ReportStats &s)
 }
 
 // Sheets 0 and 1: the fundamental row, the harmonic rows 14 to 37 (with
-// their pass rates on sheet 3) and, on sheet 0, the THD row.
+// their pass rates on sheet 3) and, on sheet 0, the THD row. One walk over
+// the records takes every field of the sheet.
 void writeHarmonicSheet(Cells &c, int sheet, const QVector<const PQSummaryRecord *> &kept,
                         const ReportData &d, const QStringList &limits, double pt, double ct)
 {
     const bool voltage = sheet == Voltage;
-    Lists lists;
-    ReportStats s[3];
-    const float factor = voltage ? float(pt / d.voltageRatio / (d.unityVoltageRatio ? 1000.0 : 1.0))
-                                 : float(ct / d.currentRatio);
-    gather(
-        kept,
-        [&](const PQSummaryRecord &r, int p) {
-            const float v = voltage ? floatAt(r, kFundamentalVoltage[p]) : floatAt(r, kFundamentalCurrent[p]);
-            return float(double(v) * double(factor));
-        },
-        lists);
-    statsOf(lists, 0, LimitSide::Upper, false, s);
-    writeHarmonicRow(c, sheet, 13, s, false);
+    const int rows = voltage ? 26 : 25; // 13 to 38 or 13 to 37
+    std::vector<size_t> offsets(size_t(rows) * 3);
+    std::vector<double> scales(size_t(rows) * 3);
+    const double fundamentalScale =
+        double(voltage ? float(pt / d.voltageRatio / (d.unityVoltageRatio ? 1000.0 : 1.0))
+                       : float(ct / d.currentRatio));
+    const double harmonicScale = voltage ? 1.0 : double(float(ct / d.currentRatio));
+    for (int p = 0; p < 3; ++p) {
+        offsets[size_t(p)] = voltage ? kFundamentalVoltage[p] : kFundamentalCurrent[p];
+        scales[size_t(p)] = fundamentalScale;
+        for (int k = 1; k <= 24; ++k) {
+            offsets[size_t(3 * k + p)] =
+                (voltage ? kHarmonicVoltage : kHarmonicCurrent)[p] + size_t(4 * (k - 1));
+            scales[size_t(3 * k + p)] = harmonicScale;
+        }
+        if (voltage) {
+            offsets[size_t(3 * 25 + p)] = kVoltageThd[p];
+            scales[size_t(3 * 25 + p)] = 1.0;
+        }
+    }
+    const int n = kept.size();
+    std::vector<QVector<float>> columns(offsets.size(), QVector<float>(n));
+    std::vector<float *> out;
+    for (QVector<float> &column : columns)
+        out.push_back(column.data());
+    for (int i = 0; i < n; ++i) {
+        const char *record = reinterpret_cast<const char *>(kept[i]);
+        for (size_t k = 0; k < offsets.size(); ++k) {
+            float v;
+            std::memcpy(&v, record + offsets[k], sizeof v);
+            out[k][i] = float(double(v) * scales[k]);
+        }
+    }
 
-    const size_t *base = voltage ? kHarmonicVoltage : kHarmonicCurrent;
-    const float scale = voltage ? 1.0f : float(ct / d.currentRatio);
-    for (int row = 14; row <= 37; ++row) {
-        const size_t offset = size_t(4 * (row - 14));
-        const float limit = limitOfText(limits.value(row - 14));
+    ReportStats s[3];
+    auto statsOfRow = [&](int k, float limit, bool judged) {
+        for (int p = 0; p < 3; ++p)
+            s[p] = reportStats(columns[size_t(3 * k + p)], limit, LimitSide::Upper, judged, judged);
+    };
+    statsOfRow(0, 0, false);
+    writeHarmonicRow(c, sheet, 13, s, false);
+    for (int k = 1; k < rows; ++k) {
+        const int row = 13 + k;
+        const float limit = limitOfText(limits.value(k - 1));
         c.put(sheet, row, 18, double(limit));
-        gather(
-            kept,
-            [&](const PQSummaryRecord &r, int p) {
-                const float v = floatAt(r, base[p] + offset);
-                return voltage ? v : float(double(v) * double(scale));
-            },
-            lists);
-        statsOf(lists, limit, LimitSide::Upper, true, s);
+        statsOfRow(k, limit, true);
         writeHarmonicRow(c, sheet, row, s, true);
+        if (row == 38) {
+            writeRowPassRates(c, 40, s);
+            continue;
+        }
         for (int p = 0; p < 3; ++p)
             c.put(PassRate, row, (voltage ? 4 : 12) + 2 * p, passRateOf(s[p]));
     }
-    if (!voltage)
-        return;
-    const float limit = limitOfText(limits.value(24));
-    c.put(sheet, 38, 18, double(limit));
-    gather(
-        kept, [](const PQSummaryRecord &r, int p) { return floatAt(r, kVoltageThd[p]); }, lists);
-    statsOf(lists, limit, LimitSide::Upper, true, s);
-    writeHarmonicRow(c, sheet, 38, s, true);
-    writeRowPassRates(c, 40, s);
 }
 
 // Sheet 2 rows 12 to 19 (frequency, unbalance, flicker): max, avg, min,

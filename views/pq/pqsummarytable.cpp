@@ -25,20 +25,30 @@
 
 namespace {
 
-// Every record of one part: one read of all records, then page by page for
-// a part longer than the reader's limit for one read.
-template <class R, class Reader>
-void readWholePart(Reader read, const QString &store, const FILE_INFO &entry, int part, QVector<R> &records,
+// Every record of one part, read straight into one vector sized from the
+// part's real size (in reads of at most kReadAllByteLimit bytes).
+template <class R>
+void readWholePart(const QString &store, const FILE_INFO &entry, int part, QVector<R> &records,
                    uint64_t &fileBytes, uint64_t &pageBytes)
 {
     const RecordKindInfo &info = recordKindInfo(R::kind);
-    const int oneRead = int(qMin<uint64_t>(uint64_t(info.readAllCap), kReadAllByteLimit / info.size));
-    int n = read(store, entry, records, -1, uint32_t(part), fileBytes, pageBytes);
-    if (n < oneRead || oneRead % info.perPage != 0)
-        return;
-    records.reserve(int(qMin<uint64_t>(fileBytes / info.size, uint64_t(INT_MAX / info.size))));
-    for (int page = oneRead / info.perPage; n > 0; ++page)
-        n = read(store, entry, records, page, uint32_t(part), fileBytes, pageBytes);
+    const int chunk = int(kReadAllByteLimit / info.size);
+    for (int page = 0;; ++page) {
+        const int n = readRecordSpan(store, entry, uint32_t(part), info.size, page, chunk, fileBytes,
+                                     pageBytes, [&](int count) -> char * {
+                                         try {
+                                             if (page == 0)
+                                                 records.reserve(int(qMin<uint64_t>(
+                                                     fileBytes / info.size, uint64_t(INT_MAX / info.size))));
+                                             records.resize(records.size() + count);
+                                         } catch (const std::bad_alloc &) {
+                                             return nullptr;
+                                         }
+                                         return reinterpret_cast<char *>(records.end() - count);
+                                     });
+        if (n < chunk)
+            return;
+    }
 }
 
 constexpr const char *kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
@@ -113,11 +123,11 @@ void PQSummaryTable::readRecordSets()
 {
     const QString store = storePath();
     uint64_t size = 0, bytes = 0;
-    readWholePart(readFlickerRecords1M, store, file, flicker1MPart, m_flicker1M, fileBytes, pageBytes);
-    readWholePart(readFlickerRecordsPst, store, file, pstPart, m_pst, size, bytes);
-    readWholePart(readFlickerRecordsPlt, store, file, pltPart, m_plt, size, bytes);
-    readWholePart(readFrequencyRecords, store, file, frequencyPart, m_frequency, size, bytes);
-    readWholePart(readPQSummaryRecords, store, file, summaryPart, m_summary, size, bytes);
+    readWholePart(store, file, flicker1MPart, m_flicker1M, fileBytes, pageBytes);
+    readWholePart(store, file, pstPart, m_pst, size, bytes);
+    readWholePart(store, file, pltPart, m_plt, size, bytes);
+    readWholePart(store, file, frequencyPart, m_frequency, size, bytes);
+    readWholePart(store, file, summaryPart, m_summary, size, bytes);
 }
 
 void PQSummaryTable::gatherEventEntries()
