@@ -10,6 +10,7 @@
 #include "views/common/measurementview.h"
 #include "views/common/pagedread.h"
 #include "views/common/pagenumberlabel.h"
+#include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 
 #include <QCoreApplication>
@@ -328,6 +329,22 @@ protected:
         drawProgress->setValue(step * 100 / std::max(steps, 1));
         drawCancelled = drawProgress->wasCanceled();
         return !drawCancelled;
+    }
+    // The x value of every record, in 50 progress steps of `steps`; false
+    // once cancelled.
+    bool collectRecordTimes(QVector<double> &times, int steps)
+    {
+        const int n = this->records.size();
+        times.clear();
+        times.reserve(n);
+        const int chunk = std::max(1, (n + 49) / 50);
+        for (int first = 0; first < n; first += chunk) {
+            if (!goOn(first / chunk, steps))
+                return false;
+            for (int k = first; k < std::min(n, first + chunk); ++k)
+                times.append(recordTimeX(this->records[k].time));
+        }
+        return true;
     }
 
     TrendChart *m_chart = nullptr;

@@ -36,6 +36,7 @@ QTableWidget *makeReadOutTable(QWidget *parent, const TrendPlotRow &row, const Q
     const int rows = 1 + labels.size();
     t->setRowCount(rows);
     t->setColumnCount(2);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers); // a read-out, not an input
     t->setMinimumSize(200, 147);
     t->setMaximumSize(200, 147);
     t->horizontalHeader()->setVisible(false);
@@ -81,7 +82,8 @@ TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const c
 
     for (int i = 0; i < rows.size(); ++i) {
         const TrendPlotRow &row = rows[i];
-        QTableWidget *table = makeReadOutTable(m_widget, row, readOutLabels, context);
+        QTableWidget *table = makeReadOutTable(
+            m_widget, row, row.readOutLabels.isEmpty() ? readOutLabels : row.readOutLabels, context);
         auto *plot = new QwtPlot(m_widget);
         plot->setObjectName(row.plotName);
         plot->setMaximumSize(QWIDGETSIZE_MAX, 150);
@@ -90,6 +92,8 @@ TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const c
         m_plots.append(plot);
         m_tables.append(table);
     }
+    // Few rows stay at the top instead of spreading over the area.
+    gridLayout3->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), rows.size(), 0);
     gridLayout2->addWidget(m_widget, 0, 0);
     m_scrollArea->setWidget(contents);
     gridLayout->addWidget(m_scrollArea, 0, 0);
@@ -101,7 +105,8 @@ TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const c
         m_pickers.append(new CanvasPicker(p));
     for (int i = 0; i < rows.size(); ++i) {
         for (int s = 0; s < kCurvesPerPlot; ++s) {
-            m_curves.append(CachedTrendCurve::create(m_plots[i], rows[i].colour));
+            const int colour = rows[i].curveColour[s] >= 0 ? rows[i].curveColour[s] : rows[i].colour;
+            m_curves.append(CachedTrendCurve::create(m_plots[i], colour));
         }
     }
     for (QwtPlot *p : m_plots)

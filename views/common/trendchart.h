@@ -33,6 +33,10 @@ struct TrendPlotRow
     QString axisTitle;   // y-axis title
     int colour;          // Qt colour number of the curves (createCurve)
     QString axisTitleKV; // y-axis title when voltages are shown in kV; empty: always axisTitle
+    // Colours of the plot's curves one by one; -1: `colour`.
+    int curveColour[3] = {-1, -1, -1};
+    // Labels of the read-out rows; empty: the chart's.
+    QStringList readOutLabels = {};
 };
 
 // The curves of a plot are Max, Avg, Min; its read-out rows show them in

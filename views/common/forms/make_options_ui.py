@@ -29,8 +29,10 @@ FORM = {
         [box('checkBoxMax', '最大值'), button('pushButton', '确定', min_height=20)],
     ],
 }
-A cell is None (empty), box(name, text, band=None, checked=True) or
-button(name, text, min_height=0). Bands: 'A', 'B', 'C' (no band for N).
+A cell is None (empty), box(name, text, band=None, checked=True),
+button(name, text, min_height=0), label(name, text), combo(name, items,
+current=0, width=0) (a fixed width when width > 0) or row(name, cells) (the
+cells side by side in one grid cell). Bands: 'A', 'B', 'C' (no band for N).
 """
 import os
 import runpy
@@ -51,6 +53,18 @@ def button(name, text, min_height=0):
 
 def line(name):
     return {'kind': 'line', 'name': name}
+
+
+def label(name, text):
+    return {'kind': 'label', 'name': name, 'text': text}
+
+
+def combo(name, items, current=0, width=0):
+    return {'kind': 'combo', 'name': name, 'items': items, 'current': current, 'width': width}
+
+
+def row(name, cells):
+    return {'kind': 'row', 'name': name, 'cells': cells}
 
 
 def band_sheet(band):
@@ -97,6 +111,31 @@ def cell_xml(w, cell):
         w.prop('text', string(cell['text']))
         w.prop('checked', '<bool>%s</bool>' % ('true' if cell['checked'] else 'false'))
         w.close('widget')
+    elif cell['kind'] == 'label':
+        w.open('widget', ' class="QLabel" name="%s"' % cell['name'])
+        w.prop('text', string(cell['text']))
+        w.prop('alignment', '<set>Qt::AlignCenter</set>')
+        w.close('widget')
+    elif cell['kind'] == 'combo':
+        w.open('widget', ' class="QComboBox" name="%s"' % cell['name'])
+        if cell['width']:
+            for size in ('minimumSize', 'maximumSize'):
+                w.prop(size, '<size><width>%d</width><height>%d</height></size>'
+                       % (cell['width'], 0 if size == 'minimumSize' else 16777215))
+        if cell['current']:
+            w.prop('currentIndex', '<number>%d</number>' % cell['current'])
+        for item in cell['items']:
+            w.open('item')
+            w.prop('text', string(item))
+            w.close('item')
+        w.close('widget')
+    elif cell['kind'] == 'row':
+        w.open('layout', ' class="QHBoxLayout" name="%s"' % cell['name'])
+        for sub in cell['cells']:
+            w.open('item')
+            cell_xml(w, sub)
+            w.close('item')
+        w.close('layout')
     elif cell['kind'] == 'button':
         w.open('widget', ' class="QPushButton" name="%s"' % cell['name'])
         if cell['min_height']:
@@ -144,7 +183,7 @@ def form_xml(form):
 
 
 def load_form(table_path):
-    helpers = {'box': box, 'button': button, 'line': line}
+    helpers = {'box': box, 'button': button, 'line': line, 'label': label, 'combo': combo, 'row': row}
     return runpy.run_path(table_path, init_globals=helpers)['FORM']
 
 

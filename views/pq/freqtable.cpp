@@ -1,0 +1,74 @@
+#include "views/pq/freqtable.h"
+
+#include "views/common/listcellvalue.h"
+#include "views/common/listtablemodel.h"
+#include "views/common/recordtime.h"
+#include "views/common/timecolumn.h"
+#include "views/pq/pqlistform.h"
+#include "views/pq/pqrecords.h"
+
+#include <QHeaderView>
+
+FreqTable::FreqTable(QWidget *parent, int part, const FILE_INFO &file)
+    : RecordListView(parent, tr("正在打开电能质量频率数据列表,请稍后......"), readFrequencyRecords,
+                     kRecordsPerPage, part == kTaskPart, part)
+{
+    partNumber = part;
+    view = addListForm(this, "FreqTable", QSize(800, 600));
+    setWindowTitle(tr("Form"));
+    model = new StandardItemModelForVAHTable;
+    setListTable(view, model);
+    openRecords(file, 0);
+    loadPage();
+    connectToMainWindow(parent);
+}
+
+FreqTable::~FreqTable()
+{
+    delete model;
+}
+
+QStringList FreqTable::headerTexts()
+{
+    return {tr("事件发生时间"), tr("频率(Hz)"), tr("频率偏差(Hz)")};
+}
+
+int FreqTable::initHeaderLabels()
+{
+    const QStringList headers = headerTexts();
+    setHeader(headers, headers);
+    view->setColumnWidth(0, timeColumnWidth(view));
+    view->resizeColumnToContents(1);
+    return headers.size();
+}
+
+// Every wiring code shows its frequency records.
+void FreqTable::showRecords()
+{
+    initHeaderLabels();
+    model->setRowCount(records.size());
+    for (int row = 0; row < records.size(); ++row) {
+        const FrequencyRecord &r = records[row];
+        model->setItem(row, 0, makeTextItem(recordTimeText(r.time)));
+        model->setItem(row, 1, makeNumberItem(double(pq::floatAt(r, pq::kFrequency))));
+        model->setItem(row, 2, makeNumberItem(double(pq::floatAt(r, pq::kFrequencyDeviation))));
+    }
+    showPageNumber();
+}
+
+QString FreqTable::exportAllToExcel(QWidget *)
+{
+    return exportRecordPages(headerTexts(), true, [&](const QVector<FrequencyRecord> &pageRecords) {
+        for (const FrequencyRecord &r : pageRecords) {
+            auto rounded = [](float v) { return ExcelValue(listCellValue(double(v))); };
+            writeExcelRow(QVector<ExcelValue>{ExcelValue(recordTimeText(r.time)),
+                                              rounded(pq::floatAt(r, pq::kFrequency)),
+                                              rounded(pq::floatAt(r, pq::kFrequencyDeviation))});
+        }
+    });
+}
+
+bool FreqTable::addToPicReport()
+{
+    return storePicture(view, windowTitle());
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The form of a power-quality list: "gridLayout" on the view holding one
+// read-only "tableView".
+
+#include <QGridLayout>
+#include <QTableView>
+
+inline QTableView *addListForm(QWidget *view, const char *objectName, const QSize &size)
+{
+    if (view->objectName().isEmpty())
+        view->setObjectName(objectName);
+    view->resize(size);
+    auto *grid = new QGridLayout(view);
+    grid->setObjectName("gridLayout");
+    auto *table = new QTableView(view);
+    table->setObjectName("tableView");
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->addWidget(table, 0, 0);
+    return table;
+}
