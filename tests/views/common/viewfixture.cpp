@@ -3,6 +3,7 @@
 #include "app/viewdispatch.h"
 #include "framework/settings.h"
 
+#include <QStandardItemModel>
 #include <QtTest>
 #include <cstring>
 
@@ -41,6 +42,22 @@ void writeRecordTime(ByteWriter &w, int offset, const QDateTime &t)
     w.u8(offset, bcd(d.year() - 2000)).u8(offset + 1, bcd(d.month())).u8(offset + 2, bcd(d.day()));
     w.u8(offset + 3, bcd(c.hour())).u8(offset + 4, bcd(c.minute())).u8(offset + 5, bcd(c.second()));
     w.u16(offset + 6, uint16_t(c.msec()));
+}
+
+QStringList modelHeaders(const QStandardItemModel *m)
+{
+    QStringList h;
+    for (int c = 0; c < m->columnCount(); ++c)
+        h << m->headerData(c, Qt::Horizontal).toString();
+    return h;
+}
+
+QStringList modelRowTexts(const QStandardItemModel *m, int row)
+{
+    QStringList r;
+    for (int c = 0; c < m->columnCount(); ++c)
+        r << m->data(m->index(row, c)).toString();
+    return r;
 }
 
 FILE_INFO toFileInfo(const FixtureEntry &e)

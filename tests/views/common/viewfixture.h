@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -35,6 +36,11 @@ QDateTime fixtureTime(int record);
 void writeRecordTime(ByteWriter &w, int offset, const QDateTime &t);
 
 FILE_INFO toFileInfo(const FixtureEntry &e);
+
+class QStandardItemModel;
+// What a list shows: its header texts, and the texts of one row.
+QStringList modelHeaders(const QStandardItemModel *model);
+QStringList modelRowTexts(const QStandardItemModel *model, int row);
 
 class ViewStore
 {

@@ -33,14 +33,6 @@ int row95(int category)
 }
 constexpr int kSwellRow = 22, kDipRow = 23, kInterruptionRow = 24;
 
-QStringList rowTexts(const QStandardItemModel *m, int row)
-{
-    QStringList r;
-    for (int c = 0; c < m->columnCount(); ++c)
-        r << m->data(m->index(row, c)).toString();
-    return r;
-}
-
 // Column 4 of every row: the counted flags or events.
 QVector<int> counts(const QStandardItemModel *m)
 {
@@ -135,10 +127,10 @@ void TestPqSummaryTable::opensWithRowsAndBars()
     QCOMPARE(m->rowCount(), 25);
     QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QString("Time OK"));
     QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QString("Total Events"));
-    QCOMPARE(rowTexts(m, 0), (QStringList{"A电压偏差", "95", "66.667", "33.333", "1"}));
-    QCOMPARE(rowTexts(m, 1), (QStringList{"A电压偏差", "100", "100.000", "0.000", "0"}));
-    QCOMPARE(rowTexts(m, 19), (QStringList{"不平衡", "100", "100.000", "0.000", "0"}));
-    QCOMPARE(rowTexts(m, kSwellRow), (QStringList{"骤升", "", "100.000", "0.000", "0"}));
+    QCOMPARE(modelRowTexts(m, 0), (QStringList{"A电压偏差", "95", "66.667", "33.333", "1"}));
+    QCOMPARE(modelRowTexts(m, 1), (QStringList{"A电压偏差", "100", "100.000", "0.000", "0"}));
+    QCOMPARE(modelRowTexts(m, 19), (QStringList{"不平衡", "100", "100.000", "0.000", "0"}));
+    QCOMPARE(modelRowTexts(m, kSwellRow), (QStringList{"骤升", "", "100.000", "0.000", "0"}));
     QCOMPARE(m->data(m->index(kInterruptionRow, 0)).toString(), QString("中断"));
 
     PQPlotMultiBarChart *chart = v->chart();
@@ -258,7 +250,7 @@ void TestPqSummaryTable::timeFilter()
         openSummary(s, {summaryWithStatus(st), {}, pstWithStatus({1, 0}), {}, frequencyWithStatus({0})});
     QVERIFY(v);
     auto *m = v->summaryModel();
-    QCOMPARE(rowTexts(m, 0).mid(2), (QStringList{"80.000", "20.000", "2"}));
+    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"80.000", "20.000", "2"}));
     QCOMPARE(v->findChild<QDateTimeEdit *>("dateTimeEditStart")->dateTime(), fixtureTime(0));
     QCOMPARE(v->findChild<QDateTimeEdit *>("dateTimeEditEnd")->dateTime(), fixtureTime(9));
     auto *box = v->findChild<QCheckBox *>("checkBoxTimeFilter");
@@ -269,11 +261,11 @@ void TestPqSummaryTable::timeFilter()
     v->findChild<QDateTimeEdit *>("dateTimeEditStart")->setDateTime(fixtureTime(1));
     v->findChild<QDateTimeEdit *>("dateTimeEditEnd")->setDateTime(fixtureTime(8));
     // Nothing changes before the refresh.
-    QCOMPARE(rowTexts(m, 0).mid(2), (QStringList{"80.000", "20.000", "2"}));
+    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"80.000", "20.000", "2"}));
     refresh->click();
-    QCOMPARE(rowTexts(m, 0).mid(2), (QStringList{"100.000", "0.000", "0"}));
+    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"100.000", "0.000", "0"}));
     // The flicker record at time 0 is outside too; the one inside divides.
-    QCOMPARE(rowTexts(m, row95(6) + 1).mid(2), (QStringList{"100.000", "0.000", "0"}));
+    QCOMPARE(modelRowTexts(m, row95(6) + 1).mid(2), (QStringList{"100.000", "0.000", "0"}));
 
     // The ends are inside.
     ByteWriter w(8);
@@ -345,10 +337,10 @@ void TestPqSummaryTable::events()
     auto *v = openSummary(s, {summaryRecords(3), {}, {}, {}, {}}, setup);
     QVERIFY(v);
     QFETCH(int, row);
-    QTEST(rowTexts(v->summaryModel(), row), "cells");
+    QTEST(modelRowTexts(v->summaryModel(), row), "cells");
     QFETCH(bool, red);
     QCOMPARE(v->barColors()[11 + row - kSwellRow], QColor(red ? Qt::red : Qt::green));
-    const QStringList cells = rowTexts(v->summaryModel(), row);
+    const QStringList cells = modelRowTexts(v->summaryModel(), row);
     QCOMPARE(v->chart()->sample(11 + row - kSwellRow).set, (QVector<double>{0.0, cells[3].toDouble()}));
 }
 
@@ -398,8 +390,8 @@ void TestPqSummaryTable::everyFamily()
     auto *m = v->summaryModel();
     QCOMPARE(m->rowCount(), 25);
     QCOMPARE(int(v->chart()->dataSize()), 14);
-    QCOMPARE(rowTexts(m, row95(2)), (QStringList{"C电压偏差", "95", "50.000", "50.000", "1"}));
-    QCOMPARE(rowTexts(m, row95(8) + 1), (QStringList{"C闪变", "100", "0.000", "100.000", "1"}));
+    QCOMPARE(modelRowTexts(m, row95(2)), (QStringList{"C电压偏差", "95", "50.000", "50.000", "1"}));
+    QCOMPARE(modelRowTexts(m, row95(8) + 1), (QStringList{"C闪变", "100", "0.000", "100.000", "1"}));
 }
 
 void TestPqSummaryTable::unusableSettings_data()
@@ -467,8 +459,8 @@ void TestPqSummaryTable::taskSource()
     QCOMPARE(v->source(), 2);
     QCOMPARE(v->summaryRecords().size(), 4);
     QCOMPARE(v->flicker1MRecords().size(), 1);
-    QCOMPARE(rowTexts(v->summaryModel(), 0).mid(2), (QStringList{"75.000", "25.000", "1"}));
-    QCOMPARE(rowTexts(v->summaryModel(), row95(6)).mid(2), (QStringList{"0.000", "100.000", "1"}));
+    QCOMPARE(modelRowTexts(v->summaryModel(), 0).mid(2), (QStringList{"75.000", "25.000", "1"}));
+    QCOMPARE(modelRowTexts(v->summaryModel(), row95(6)).mid(2), (QStringList{"0.000", "100.000", "1"}));
 }
 
 // Parts of exactly one page, and one past the reader's limit for one read

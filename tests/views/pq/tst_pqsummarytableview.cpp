@@ -18,22 +18,6 @@
 
 namespace {
 
-QStringList headers(const QStandardItemModel *m)
-{
-    QStringList h;
-    for (int c = 0; c < m->columnCount(); ++c)
-        h << m->headerData(c, Qt::Horizontal).toString();
-    return h;
-}
-
-QStringList rowTexts(const QStandardItemModel *m, int row)
-{
-    QStringList r;
-    for (int c = 0; c < m->columnCount(); ++c)
-        r << m->data(m->index(row, c)).toString();
-    return r;
-}
-
 QString v4(int record, int offset)
 {
     return QString::number(double(summaryValue(record, offset)), 'f', 4);
@@ -139,9 +123,9 @@ void TestPqSummaryTableView::defaultColumnsAndRows()
     QVERIFY(v);
     QVERIFY(v->windowTitle().contains("数据列表"));
     auto *m = v->tableModel();
-    QCOMPARE(headers(m), defaultHeaders());
+    QCOMPARE(modelHeaders(m), defaultHeaders());
     QCOMPARE(m->rowCount(), 3);
-    const QStringList r = rowTexts(m, 2);
+    const QStringList r = modelRowTexts(m, 2);
     QCOMPARE(r[0], fixtureTime(2).toString("yy-MM-dd hh:mm:ss.zzz"));
     QCOMPARE(r[1], v4(2, 40));
     QCOMPARE(r[6], v4(2, 60));
@@ -174,11 +158,11 @@ void TestPqSummaryTableView::rowsOfEachFamily()
     PqStore s;
     auto *v = openList(s, summaryRecords(2), code);
     auto *m = v->tableModel();
-    QCOMPARE(headers(m), defaultHeaders()); // the same columns in every family
-    const QStringList r = rowTexts(m, 1);
+    QCOMPARE(modelHeaders(m), defaultHeaders()); // the same columns in every family
+    const QStringList r = modelRowTexts(m, 1);
     // Columns 1 to 39 belong to a phase, named first in their header.
     for (int c = 1; c <= 39; ++c) {
-        const QChar phase = headers(m)[c][0];
+        const QChar phase = modelHeaders(m)[c][0];
         QCOMPARE(r[c] == "------", !present.contains(phase));
     }
     QCOMPARE(r[1], v4(1, 40));
@@ -207,12 +191,12 @@ void TestPqSummaryTableView::neutralColumns()
     check(v, "checkBoxN", true);
     closeOptions(v);
     auto *m = v->tableModel();
-    const QStringList h = headers(m);
+    const QStringList h = modelHeaders(m);
     const int un = h.indexOf("N相电压有效值(V)"), in = h.indexOf("N相电流有效值(A)");
     QCOMPARE(un, 4);
     QCOMPARE(in, 8);
-    QCOMPARE(rowTexts(m, 0)[un], values ? v4(0, 64) : QString("------"));
-    QCOMPARE(rowTexts(m, 0)[in], values ? v4(0, 68) : QString("------"));
+    QCOMPARE(modelRowTexts(m, 0)[un], values ? v4(0, 64) : QString("------"));
+    QCOMPARE(modelRowTexts(m, 0)[in], values ? v4(0, 68) : QString("------"));
 }
 
 void TestPqSummaryTableView::oneColumnShowsNoRows()
@@ -223,7 +207,7 @@ void TestPqSummaryTableView::oneColumnShowsNoRows()
     check(v, "checkBoxURms", true);
     check(v, "checkBoxA", true);
     closeOptions(v);
-    QCOMPARE(headers(v->tableModel()), (QStringList{"时间", "A相电压有效值(V)"}));
+    QCOMPARE(modelHeaders(v->tableModel()), (QStringList{"时间", "A相电压有效值(V)"}));
     QCOMPARE(v->tableModel()->rowCount(), 0);
     check(v, "checkBoxB", true);
     closeOptions(v);
@@ -242,15 +226,15 @@ void TestPqSummaryTableView::unitsAndOrders()
     v->displayOptions()->findChild<QComboBox *>("comboBoxH1")->setCurrentIndex(3);
     v->displayOptions()->findChild<QComboBox *>("comboBoxH2")->setCurrentIndex(3);
     closeOptions(v);
-    QCOMPARE(headers(v->tableModel()),
+    QCOMPARE(modelHeaders(v->tableModel()),
              (QStringList{"时间", "A相电压有效值(KV)", "B相电压有效值(KV)", "C相电压有效值(KV)",
                           "A相电压3次谐波(KV)", "B相电压3次谐波(KV)", "C相电压3次谐波(KV)",
                           "A相电流3次谐波(A)", "B相电流3次谐波(A)", "C相电流3次谐波(A)"}));
     // The numbers are the stored ones.
-    QCOMPARE(rowTexts(v->tableModel(), 0)[4], v4(0, 84 + 12));
+    QCOMPARE(modelRowTexts(v->tableModel(), 0)[4], v4(0, 84 + 12));
     check(v, "checkBoxPercent", true);
     closeOptions(v);
-    QCOMPARE(headers(v->tableModel())[4], QString("A相电压3次谐波(%)"));
+    QCOMPARE(modelHeaders(v->tableModel())[4], QString("A相电压3次谐波(%)"));
 }
 
 void TestPqSummaryTableView::allOrders()
@@ -261,10 +245,10 @@ void TestPqSummaryTableView::allOrders()
     v->displayOptions()->findChild<QComboBox *>("comboBoxH2")->setCurrentIndex(25);
     closeOptions(v);
     QCOMPARE(v->tableModel()->columnCount(), 1 + 4 + 4 + 3 + 3 + 3 + 26 * 6 + 10);
-    const QStringList h = headers(v->tableModel());
+    const QStringList h = modelHeaders(v->tableModel());
     const int last = h.indexOf("C相电流25次谐波(%)");
     QVERIFY(last > 0);
-    QCOMPARE(rowTexts(v->tableModel(), 0)[last], v4(0, 616 + 100));
+    QCOMPARE(modelRowTexts(v->tableModel(), 0)[last], v4(0, 616 + 100));
 }
 
 void TestPqSummaryTableView::timeText()
@@ -274,7 +258,7 @@ void TestPqSummaryTableView::timeText()
     w.u8(792, 0x24).u8(793, 0x05).u8(794, 0x01).u8(795, 0x12).u8(796, 0).u8(797, 0).u16(798, 250);
     PqStore s;
     auto *v = openList(s, w.bytes() + summaryRecord(1));
-    QCOMPARE(rowTexts(v->tableModel(), 0)[0], QString("24-05-01 12:00:00.250"));
+    QCOMPARE(modelRowTexts(v->tableModel(), 0)[0], QString("24-05-01 12:00:00.250"));
 }
 
 void TestPqSummaryTableView::orderRangeStaysOrdered()
@@ -326,7 +310,7 @@ void TestPqSummaryTableView::paging()
     QCOMPARE(v->currentPage(), 2);
     v->pageUp();
     QCOMPARE(v->tableModel()->rowCount(), 600);
-    QCOMPARE(rowTexts(v->tableModel(), 0)[1], v4(600, 40));
+    QCOMPARE(modelRowTexts(v->tableModel(), 0)[1], v4(600, 40));
 
     PqStore full;
     auto *w = openList(full, summaryRecords(600));
@@ -349,8 +333,8 @@ void TestPqSummaryTableView::sortsAsNumbers()
     auto *v = openList(s, records);
     v->tableView()->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     v->slot_sortByColumn(1);
-    QCOMPARE(rowTexts(v->tableModel(), 0)[1], QString("9.0000"));
-    QCOMPARE(rowTexts(v->tableModel(), 2)[1], QString("100.0000"));
+    QCOMPARE(modelRowTexts(v->tableModel(), 0)[1], QString("9.0000"));
+    QCOMPARE(modelRowTexts(v->tableModel(), 2)[1], QString("100.0000"));
     QVERIFY(!(v->tableModel()->item(0, 1)->flags() & Qt::ItemIsEditable));
 }
 
