@@ -1,0 +1,157 @@
+// The power-quality trend chart, summary list and frequency views on demo
+// power-quality files of 600 and of 100,000 summary records, in one run.
+// First ratio: opening the four views of the big file / of the small one
+// (at most 1.5). Peak memory during draw-all against 2 x the drawn samples
+// as doubles + 100 MB. Last line, ratio: one key press moving every synced
+// picker after draw-all on the big file / the same on a 600-record page
+// (at most 3).
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "bench/demobench.h"
+#include "bench/procmemory.h"
+#include "bench/vahbench.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "views/common/trendchart.h"
+#include "views/pq/freqtable.h"
+#include "views/pq/freqtrends.h"
+#include "views/pq/pqsummarytableview.h"
+#include "views/pq/pqsummarytrends.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+
+namespace {
+
+constexpr int kPresses = 40;
+
+bool makePqStore(const QString &folder, int summaries, FILE_INFO *entry)
+{
+    demo::Options o;
+    o.parentFolder = folder;
+    o.durationSeconds = 600;
+    o.pqSummaryRecords = summaries;
+    return makeDemoStore(o, 15, entry);
+}
+
+// Best of three openings of the four views, in seconds.
+double timeOpen(MainWindow &w, const QString &parent, const FILE_INFO &file)
+{
+    storeParentPath = parent;
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const QWidget *views[] = {new FreqTable(&w, 4, file), new FreqTrends(&w, file, 4),
+                                  new PQSummaryTrends(&w, file, 0), new PQSummaryTableView(&w, file, 0)};
+        best = std::min(best, t.nsecsElapsed() / 1e9);
+        for (const QWidget *v : views)
+            delete v;
+    }
+    return best;
+}
+
+PQSummaryTrends *openTrend(MainWindow &w, const QString &parent, const FILE_INFO &file)
+{
+    closeAllViews(w);
+    storeParentPath = parent;
+    auto *view = new PQSummaryTrends(&w, file, 0);
+    w.addSubWindowMaximized(view, "trend", view);
+    QApplication::processEvents();
+    return view;
+}
+
+// Seconds per key press on the first plot, after a pick near its left end.
+double timeKeyPresses(PQSummaryTrends *view)
+{
+    QWidget *canvas = view->chart()->plot(0)->canvas();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, canvas->height() / 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    QApplication::processEvents();
+    const int start = view->chart()->pickedIndex();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kPresses; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &key);
+        QApplication::processEvents();
+    }
+    const double seconds = t.nsecsElapsed() / 1e9 / kPresses;
+    for (int p = 0; p < view->chart()->plotCount(); ++p) {
+        if (view->chart()->plot(p)->isVisible() &&
+            !view->chart()->picker(p)->isSelectedPoint(start + kPresses))
+            return -1; // not every shown plot followed
+    }
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
+    QElapsedTimer t;
+    t.start();
+    FILE_INFO smallFile, bigFile;
+    if (!makePqStore(small, 600, &smallFile) || !makePqStore(big, 100000, &bigFile))
+        return 1;
+    std::printf("demo stores: %.1f s\n", t.nsecsElapsed() / 1e9);
+    QString said;
+    ScopedUiPromptHandler prompts([&](const UiPromptRequest &r) {
+        said = r.text;
+        return UiPromptAnswer();
+    });
+    registerViews();
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+
+    const double openSmall = timeOpen(window, small, smallFile);
+    const double openBig = timeOpen(window, big, bigFile);
+    std::printf("open the four views, 600 summaries: %.3f s\n", openSmall);
+    std::printf("open the four views, 100000 summaries: %.3f s\n", openBig);
+    std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
+
+    PQSummaryTrends *view = openTrend(window, small, smallFile);
+    const double onePage = timeKeyPresses(view);
+    view = openTrend(window, big, bigFile);
+    if (onePage <= 0)
+        return 1;
+    const double before = statusKb("VmRSS") / 1024.0;
+    resetPeak();
+    t.start();
+    view->drawAllData();
+    const double drawSeconds = t.nsecsElapsed() / 1e9;
+    QApplication::processEvents();
+    const double rise = peakMb() - before;
+    int curves = 0;
+    for (int p = 0; p < view->chart()->plotCount(); ++p)
+        for (int k = 0; k < TrendChart::kCurvesPerPlot; ++k)
+            curves += view->chart()->curve(p, k)->dataSize() > 0;
+    const int records = view->pageRecords().size();
+    const double samplesMb = double(records) * (curves + 1) * 8 / (1024.0 * 1024.0);
+    const double allData = timeKeyPresses(view);
+    if (allData <= 0)
+        return 1;
+    std::printf("draw all data: %d records, %d curves, in %.2f s (%s)\n", records, curves, drawSeconds,
+                qPrintable(said));
+    std::printf("peak memory rise during draw-all: %.0f MB (at most 2 x %.0f MB + 100 MB = %.0f MB)\n", rise,
+                samplesMb, 2 * samplesMb + 100);
+    std::printf("key press, 600 records, every plot synced: %.2f ms\n", onePage * 1e3);
+    std::printf("key press, all records, every plot synced: %.2f ms\n", allData * 1e3);
+    std::printf("ratio: %.2f\n", allData / onePage);
+    return 0;
+}
