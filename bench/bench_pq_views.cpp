@@ -9,8 +9,7 @@
 #include "app/viewdispatch.h"
 #include "bench/demobench.h"
 #include "bench/procmemory.h"
-#include "bench/vahbench.h"
-#include "framework/plot/canvaspicker.h"
+#include "bench/viewbench.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
 #include "views/common/trendchart.h"
@@ -21,17 +20,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <qwt_plot.h>
-#include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 
 namespace {
-
-constexpr int kPresses = 40;
 
 bool makePqStore(const QString &folder, int summaries, FILE_INFO *entry)
 {
@@ -69,31 +63,6 @@ PQSummaryTrends *openTrend(MainWindow &w, const QString &parent, const FILE_INFO
     return view;
 }
 
-// Seconds per key press on the first plot, after a pick near its left end.
-double timeKeyPresses(PQSummaryTrends *view)
-{
-    QWidget *canvas = view->chart()->plot(0)->canvas();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, canvas->height() / 2), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &press);
-    QApplication::processEvents();
-    const int start = view->chart()->pickedIndex();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kPresses; ++i) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &key);
-        QApplication::processEvents();
-    }
-    const double seconds = t.nsecsElapsed() / 1e9 / kPresses;
-    for (int p = 0; p < view->chart()->plotCount(); ++p) {
-        if (view->chart()->plot(p)->isVisible() &&
-            !view->chart()->picker(p)->isSelectedPoint(start + kPresses))
-            return -1; // not every shown plot followed
-    }
-    return seconds;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,7 +95,7 @@ int main(int argc, char **argv)
     std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
 
     PQSummaryTrends *view = openTrend(window, small, smallFile);
-    const double onePage = timeKeyPresses(view);
+    const double onePage = timeKeyPresses(view->chart());
     view = openTrend(window, big, bigFile);
     if (onePage <= 0)
         return 1;
@@ -143,7 +112,7 @@ int main(int argc, char **argv)
             curves += view->chart()->curve(p, k)->dataSize() > 0;
     const int records = view->pageRecords().size();
     const double samplesMb = double(records) * (curves + 1) * 8 / (1024.0 * 1024.0);
-    const double allData = timeKeyPresses(view);
+    const double allData = timeKeyPresses(view->chart());
     if (allData <= 0)
         return 1;
     std::printf("draw all data: %d records, %d curves, in %.2f s (%s)\n", records, curves, drawSeconds,

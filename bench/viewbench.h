@@ -28,7 +28,7 @@ inline void closeAllViews(MainWindow &w)
 }
 
 // Seconds per key press on the chart's first plot after a pick near its
-// left end; -1 when not every plot followed the presses.
+// left end; -1 when not every plot the chart shows followed the presses.
 inline double timeKeyPresses(TrendChart *chart, int presses = 40)
 {
     QWidget *canvas = chart->plot(0)->canvas();
@@ -45,7 +45,7 @@ inline double timeKeyPresses(TrendChart *chart, int presses = 40)
     }
     const double seconds = t.nsecsElapsed() / 1e9 / presses;
     for (int p = 0; p < chart->plotCount(); ++p)
-        if (!chart->picker(p)->isSelectedPoint(presses))
+        if (!chart->plot(p)->isHidden() && !chart->picker(p)->isSelectedPoint(presses))
             return -1;
     return seconds;
 }

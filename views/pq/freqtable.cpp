@@ -18,6 +18,7 @@ FreqTable::FreqTable(QWidget *parent, int part, const FILE_INFO &file)
     setWindowTitle(tr("Form"));
     model = new StandardItemModelForVAHTable;
     setListTable(view, model);
+    exportPhaseColumn = false; // column 1 holds values
     openRecords(file, 0);
     loadPage();
     connectToMainWindow(parent);

@@ -25,6 +25,7 @@ PQSummaryTableView::PQSummaryTableView(QWidget *parent, const FILE_INFO &file, i
     attachOptions(optionsDialog);
     model = new StandardItemModelForVAHTable;
     setListTable(view, model);
+    exportPhaseColumn = false; // column 1 holds values
     // A task keeps its power-quality summaries in part 8.
     partNumber = source == 2 ? 8 : 0;
     openRecords(file, 0);

@@ -137,13 +137,24 @@ void TestFreqViews::listWithoutPart()
     auto *l = s.view<FreqTable>();
     QCOMPARE(l->tableModel()->columnCount(), 0);
     QCOMPARE(l->pageNumberLabel()->text(), QString());
+    // A part that cannot be read fails the export; nothing is left behind.
     s.prompts.nextPath = s.tempPath("none.xlsx");
     QVERIFY(l->exportAllToExcel(nullptr).isEmpty());
-    QVERIFY(s.prompts.saw("没有可导出的数据"));
+    QCOMPARE(s.prompts.count(UiPromptRequest::Critical), 1);
+    QVERIFY(s.prompts.saw("保存失败"));
+    QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
 }
 
 void TestFreqViews::listExportOfEveryPage()
 {
+    PqStore one;
+    one.window()->openingFile(addFile(one, 2));
+    one.prompts.nextPath = one.tempPath("page.xlsx");
+    QVERIFY(!one.view<FreqTable>()->exportPageToExcel(nullptr, nullptr).isEmpty());
+    // Both value columns are numbers.
+    QVERIFY(readXlsx(one.tempPath("page.xlsx"))[1].contains("|n:"));
+    QCOMPARE(readXlsx(one.tempPath("page.xlsx"))[1].count("|n:"), 2);
+
     PqStore s;
     s.window()->openingFile(addFile(s, 1250));
     auto *l = s.view<FreqTable>();
