@@ -59,6 +59,8 @@ public slots:
     // The events recorded with a stored file: its own event parts, or the
     // task's for a measurement of a task.
     void openActiveFileEvents(FILE_INFO file, bool fromTask);
+    // The screenshot manager, reached from the About box only.
+    void openExportAllPicForm();
 
 private slots:
     // Commands that open dialogs and pages (mainwindow_commands.cpp).
@@ -78,6 +80,8 @@ private slots:
     void on_action_11_triggered();
     void on_actionSetups_triggered();
     void on_actionEvent_triggered();
+    void on_actionCreatPicReportTool_triggered();
+    void on_actionTextFile_triggered();
 
     void on_actionLanguageChinese_triggered();
     void on_actionLanguageEnglish_triggered();

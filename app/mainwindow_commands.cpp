@@ -12,6 +12,9 @@
 #include "framework/measuredateandsetting.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
+#include "report/createtextfileform.h"
+#include "report/creatpicreporttooldialog.h"
+#include "report/exportallpicform.h"
 #include "setup/instrumentsetupform.h"
 #include "setup/limitssetupform.h"
 #include "setup/measurementsetupform.h"
@@ -95,6 +98,26 @@ void MainWindow::on_actionAbout_triggered()
     auto *about = new AboutDialog(this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->show();
+}
+
+void MainWindow::openExportAllPicForm()
+{
+    ensureStoreFolder();
+    auto *page = new ExportAllPicForm(this, fileKindInfo(FileKind::ScreenShot).typeIndex);
+    addSubWindowMaximized(page, tr("截图文件管理"), page);
+}
+
+void MainWindow::on_actionCreatPicReportTool_triggered()
+{
+    // A new composer each time; it is modal and deletes itself when closed.
+    auto *composer = new CreatPicReportToolDialog;
+    composer->show();
+}
+
+void MainWindow::on_actionTextFile_triggered()
+{
+    auto *page = new CreateTextFileForm(this);
+    addSubWindowNormal(page, tr("新建文本文件"), page);
 }
 
 // Windows without a tab, added to the MDI area directly; no menu leads to them.

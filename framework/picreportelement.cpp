@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QImage>
+#include <QImageReader>
 
 PicReportElement &PicReportElement::operator=(const PicReportElement &other)
 {
@@ -22,6 +23,26 @@ QDataStream &operator<<(QDataStream &out, const PicReportElement &element)
 }
 
 namespace {
+
+// The stream form of a picture: a 32-bit marker (0: none), then a PNG. The
+// size is taken from the PNG's header first, so that a damaged file cannot
+// make the reader allocate a picture of any size.
+void readPicture(QDataStream &in, QImage &image)
+{
+    qint32 marker = 0;
+    in >> marker;
+    if (in.status() != QDataStream::Ok || marker == 0)
+        return;
+    QImageReader reader(in.device());
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPiecePixels) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    image = reader.read();
+    if (image.isNull())
+        in.setStatus(QDataStream::ReadCorruptData);
+}
 
 // Reads the lines and the picture; the picture as a QImage, so that worker
 // threads can read pieces (a QPixmap's stream form is its image).
@@ -48,7 +69,7 @@ void readPiece(QDataStream &in, QStringList &texts, QImage &image)
             texts.append(line);
     }
     if (in.status() == QDataStream::Ok)
-        in >> image;
+        readPicture(in, image);
 }
 
 // Opens and reads a piece file; false when missing, unreadable or damaged.

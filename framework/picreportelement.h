@@ -11,6 +11,9 @@
 
 class QDataStream;
 
+// The largest picture a piece may hold (pixels); a bigger one is damage.
+constexpr qint64 kMaxPiecePixels = qint64(4096) * 4096;
+
 class PicReportElement : public QObject
 {
 public:

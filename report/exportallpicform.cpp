@@ -1,0 +1,149 @@
+#include "report/exportallpicform.h"
+
+#include "files/currentstore.h"
+#include "files/filetable.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "report/workerthread.h"
+#include "report/exportallpicthread.h"
+#include "store/storepath.h"
+#include "store/storing.h"
+#include "ui_exportallpicform.h"
+
+#include <QHeaderView>
+
+ExportAllPicForm::ExportAllPicForm(QWidget *parent) : QWidget(parent), form(new Ui::ExportAllPicForm)
+{
+    form->setupUi(this);
+}
+
+ExportAllPicForm::ExportAllPicForm(QWidget *parent, int typeIndex)
+    : QWidget(parent), form(new Ui::ExportAllPicForm), typeIndex(typeIndex)
+{
+    form->setupUi(this);
+    listDelegate = new MyItemDelegate;
+    listModel = new MyStandardItemModel;
+    setupFileTable(form->tableView, listModel, listDelegate, "ExportAllPicForm");
+    connect(form->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ExportAllPicForm::slot_sortByColumn);
+    if (parent) {
+        connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
+        connect(this, SIGNAL(emit_openFile_signals(FILE_INFO)), parent, SLOT(openingFile(FILE_INFO)));
+    }
+    listStore(parentPath());
+}
+
+ExportAllPicForm::~ExportAllPicForm()
+{
+    // The thread writes into the user's folder only; let it stop between two files.
+    stopWorker(thread, this);
+    emit emit_closeingSubwindow_signals(tabIndex());
+    delete form;
+    delete listModel;
+    delete listDelegate;
+}
+
+void ExportAllPicForm::listStore(const QString &folder)
+{
+    if (typeIndex < 0)
+        openStoreListAll(folder, form->lineEdit, listModel, form->tableView, &files);
+    else
+        openStoreListOfType(folder, form->lineEdit, listModel, form->tableView, typeIndex, &files);
+}
+
+void ExportAllPicForm::slot_sortByColumn(int column)
+{
+    sortFileTable(form->tableView, column);
+}
+
+const FILE_INFO *ExportAllPicForm::currentEntry(int *row) const
+{
+    *row = form->tableView->currentIndex().row();
+    return listModel && *row >= 0 ? entryOfRow(listModel, files, *row) : nullptr;
+}
+
+void ExportAllPicForm::on_pushButton_2_clicked()
+{
+    int row;
+    const FILE_INFO *entry = currentEntry(&row);
+    if (!entry)
+        return;
+    const FILE_INFO chosen = *entry;
+    makeCurrentStore(folderPath);
+    emit emit_openFile_signals(chosen);
+}
+
+void ExportAllPicForm::on_pushButton_3_clicked()
+{
+    int row;
+    const FILE_INFO *found = currentEntry(&row);
+    if (!found)
+        return;
+    FILE_INFO entry = *found;
+    if (UiPrompt::question(this, tr("是否删除?"),
+                           tr("是否要删除第") + QString::number(row + 1) + tr("条记录"),
+                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry))
+        UiPrompt::warning(this, tr("提示!"), tr("删除失败"));
+    listStore(folderPath);
+}
+
+void ExportAllPicForm::on_pushButton_clicked()
+{
+    if (thread)
+        return;
+    QString folder = UiPrompt::getExistingDirectory(this, tr("请选择文件夹"), QStringLiteral("/home"));
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const int rows = listModel->rowCount();
+    if (rows == 0)
+        return;
+    QList<FILE_INFO> entries;
+    for (int row = 0; row < rows; ++row)
+        if (const FILE_INFO *e = entryOfRow(listModel, files, row))
+            entries.append(*e);
+    exportTotal = entries.size();
+    exportWritten = 0;
+    exportFailures.clear();
+    form->progressBar->setValue(0);
+    form->pushButton->setEnabled(false);
+    thread = new ExportAllPicThread(entries, folderPath, folder);
+    connect(thread, &ExportAllPicThread::picAdd, this, &ExportAllPicForm::addPic, Qt::QueuedConnection);
+    connect(thread, &ExportAllPicThread::picFailed, this, &ExportAllPicForm::showError, Qt::QueuedConnection);
+    connect(thread, &QThread::finished, this, &ExportAllPicForm::deleteThread, Qt::QueuedConnection);
+    thread->start(QThread::InheritPriority);
+}
+
+void ExportAllPicForm::addPic(int written)
+{
+    exportWritten = written;
+    // Against the entries of this export, not the rows shown now (a deletion
+    // may have emptied the table meanwhile).
+    if (exportTotal > 0)
+        form->progressBar->setValue(int(qMin<qint64>(1000, qint64(written) * 1000 / exportTotal)));
+}
+
+void ExportAllPicForm::showError(const QString &message)
+{
+    exportFailures << message;
+}
+
+void ExportAllPicForm::deleteThread()
+{
+    if (QObject *finished = sender())
+        finished->deleteLater();
+    thread = nullptr;
+    form->pushButton->setEnabled(true);
+    if (exportWritten == exportTotal && exportFailures.isEmpty())
+        UiPrompt::information(this, tr("导出完毕!"), tr("全部图片导出完成"));
+    else
+        UiPrompt::warning(this, tr("导出完毕!"),
+                          tr("已导出 %1 张图片, 共 %2 张; 未能导出:\n%3")
+                              .arg(exportWritten)
+                              .arg(exportTotal)
+                              .arg(exportFailures.join(QLatin1Char('\n'))));
+    emit exportFinished(exportWritten, exportTotal);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The screenshot manager: the screenshot entries of the current store, with
+// view, delete, and export of every listed screenshot as PNG files by a
+// worker thread with a progress bar. One export runs at a time.
+
+#include "files/listfile.h"
+#include "framework/subwindow.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "report/exportallpicthread.h"
+
+namespace Ui {
+class ExportAllPicForm;
+}
+
+class ExportAllPicForm : public QWidget, public SubWindow, public ListFile
+{
+    Q_OBJECT
+public:
+    explicit ExportAllPicForm(QWidget *parent);
+    ExportAllPicForm(QWidget *parent, int typeIndex);
+    ~ExportAllPicForm() override;
+
+    bool isExporting() const { return thread != nullptr; }
+    QList<FILE_INFO> listedEntries() const { return files; }
+
+signals:
+    void emit_closeingSubwindow_signals(int tabIndex);
+    void emit_openFile_signals(FILE_INFO file);
+    // The export ended; `written` of `total` pictures were written.
+    void exportFinished(int written, int total);
+
+private slots:
+    void slot_sortByColumn(int column);
+    void on_pushButton_2_clicked();
+    void on_pushButton_3_clicked();
+    void on_pushButton_clicked();
+    void addPic(int written);
+    void showError(const QString &message);
+    void deleteThread();
+
+private:
+    void listStore(const QString &folder);
+    const FILE_INFO *currentEntry(int *row) const;
+
+    Ui::ExportAllPicForm *form;
+    int typeIndex = -1;
+    QPointer<ExportAllPicThread> thread;
+    int exportTotal = 0;
+    int exportWritten = 0;
+    QStringList exportFailures;
+};

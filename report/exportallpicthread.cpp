@@ -1,0 +1,52 @@
+#include "report/exportallpicthread.h"
+
+#include "report/screenshotimage.h"
+#include "store/textfield.h"
+
+#include <QCoreApplication>
+
+QString exportFileName(const FILE_INFO &entry)
+{
+    QString name = decodeGbkField(entry.name, sizeof entry.name);
+    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    while (name.contains(QLatin1String("..")))
+        name.replace(QLatin1String(".."), QLatin1String("."));
+    // Control characters and a leading dot (a hidden file) go as well.
+    for (QChar &c : name)
+        if (c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    if (name.startsWith(QLatin1Char('.')))
+        name[0] = QLatin1Char('_');
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("screenshot");
+    return name + QLatin1String(".png");
+}
+
+ExportAllPicThread::ExportAllPicThread(const QList<FILE_INFO> &files, const QString &storeRoot,
+                                       const QString &exportFolder)
+    : files(files), storeRoot(storeRoot), exportFolder(exportFolder)
+{
+}
+
+void ExportAllPicThread::run()
+{
+    int written = 0;
+    for (const FILE_INFO &entry : files) {
+        if (isInterruptionRequested())
+            return;
+        const QString target = exportFolder + exportFileName(entry);
+        const QByteArray pixels = readScreenshotPixels(storeRoot, entry);
+        const QImage image = screenshotImage(pixels);
+        const QString name = decodeGbkField(entry.name, sizeof entry.name);
+        if (image.isNull()) {
+            emit picFailed(QCoreApplication::translate("ExportAllPicForm", "%1: 截屏数据不完整").arg(name));
+            continue;
+        }
+        if (!writeImageFile(image, target, "PNG")) {
+            emit picFailed(
+                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target));
+            continue;
+        }
+        emit picAdd(++written);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Exports screenshot entries as PNG files into one folder, off the GUI
+// thread: each is read into the thread's own buffer, encoded and written
+// through a temporary name. It touches no widget and reports by signals.
+
+#include "store/fileinfo.h"
+
+#include <QList>
+#include <QString>
+#include <QThread>
+
+// The file name of an entry's picture: its name with separators and ".."
+// taken out, so that it names a file inside the export folder.
+QString exportFileName(const FILE_INFO &entry);
+
+class ExportAllPicThread : public QThread
+{
+    Q_OBJECT
+public:
+    ExportAllPicThread(const QList<FILE_INFO> &files, const QString &storeRoot, const QString &exportFolder);
+
+    int total() const { return files.size(); }
+
+signals:
+    // Pictures written so far.
+    void picAdd(int written);
+    // One entry that could not be exported, and why.
+    void picFailed(const QString &message);
+
+protected:
+    void run() override;
+
+private:
+    const QList<FILE_INFO> files;
+    const QString storeRoot;
+    const QString exportFolder;
+};

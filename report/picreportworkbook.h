@@ -1,0 +1,34 @@
+#pragma once
+// The picture-report workbook: for each report entry in order, its caption
+// lines one per row in column A, then its picture anchored at column B one
+// row below the last line; the next entry starts where the picture ends, at
+// the default row height of 15 points per row.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QListWidget;
+
+struct ReportBlock
+{
+    QStringList texts;
+    QImage picture;
+};
+
+// The first row of each block and the row its picture is anchored at (1-based).
+struct ReportBlockRows
+{
+    int firstRow;
+    int pictureRow;
+};
+QVector<ReportBlockRows> reportLayout(const QVector<ReportBlock> &blocks);
+
+// Writes the blocks into a new workbook at `path`; false (with `error` set)
+// when there is nothing to write or the workbook could not be saved.
+bool writeReportWorkbook(const QVector<ReportBlock> &blocks, const QString &path, QString *error = nullptr);
+
+// The entries of the composer's report list, in row order.
+QVector<ReportBlock> reportBlocks(const QListWidget *reportList);
+bool saveReportXlsx(const QListWidget *reportList, const QString &path, QString *error = nullptr);
