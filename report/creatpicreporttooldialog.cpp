@@ -2,8 +2,8 @@
 
 #include "framework/picreportelement.h"
 #include "framework/uiprompt.h"
-#include "report/workerthread.h"
 #include "report/picreportworkbook.h"
+#include "report/workerthread.h"
 #include "ui_picreportitemwidget.h"
 
 #include <QDataStream>
@@ -104,15 +104,24 @@ void PicReportItemList::dropEvent(QDropEvent *event)
     event->ignore();
 }
 
-void PicReportItemList::startDrag(Qt::DropActions)
+QMimeData *PicReportItemList::currentPieceData() const
 {
     QListWidgetItem *item = currentItem();
     if (!item)
-        return;
-    const QPixmap thumbnail = item->data(Qt::UserRole).value<QPixmap>();
+        return nullptr;
     auto *data = new QMimeData;
     data->setData(QString::fromLatin1(kReportPieceMime),
-                  reportPiecePayload(thumbnail, item->data(Qt::UserRole + 1).toString()));
+                  reportPiecePayload(item->data(Qt::UserRole).value<QPixmap>(),
+                                     item->data(Qt::UserRole + 1).toString()));
+    return data;
+}
+
+void PicReportItemList::startDrag(Qt::DropActions)
+{
+    QMimeData *data = currentPieceData();
+    if (!data)
+        return;
+    const QPixmap thumbnail = currentItem()->data(Qt::UserRole).value<QPixmap>();
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(thumbnail);

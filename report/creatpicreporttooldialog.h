@@ -55,6 +55,8 @@ class PicReportItemList : public QListWidget
     Q_OBJECT
 public:
     explicit PicReportItemList(QWidget *parent = nullptr);
+    // The drag data of the current thumbnail (null without one); the caller owns it.
+    QMimeData *currentPieceData() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
