@@ -1,0 +1,147 @@
+// The text-file editor opened by the main window's "文本文件" command and
+// saved through its save action: names, GBK bytes, line ends, failures.
+#include "report/createtextfileform.h"
+#include "tests/report/reportfixture.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+class TestTextFileForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensAsNormalPage();
+    void saveNames_data();
+    void saveNames();
+    void chineseIsWrittenAsGbk();
+    void emptyTextAndLineBreaks();
+    void failedSaveIsReportedAndKeepsTheFile();
+    void cancelledSaveWritesNothing();
+};
+
+namespace {
+
+CreateTextFileForm *openEditor(ViewStore &s, const QString &text)
+{
+    s.window()->form()->actionTextFile->trigger();
+    CreateTextFileForm *f = s.view<CreateTextFileForm>();
+    if (f)
+        f->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText(text);
+    return f;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+void TestTextFileForm::opensAsNormalPage()
+{
+    ViewStore s;
+    CreateTextFileForm *f = openEditor(s, QString());
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), QStringLiteral("新建文本文件"));
+    auto *tabs = s.window()->form()->tabWidget;
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("新建文本文件"));
+    QVERIFY(!(f->parentWidget()->windowState() & Qt::WindowMaximized));
+    // Each command opens another, empty page.
+    s.window()->form()->actionTextFile->trigger();
+    QCOMPARE(s.window()->findChildren<CreateTextFileForm *>().size(), 2);
+}
+
+void TestTextFileForm::saveNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "notes"
+                               << "notes.txt";
+    QTest::newRow("suffix") << "notes.txt"
+                            << "notes.txt";
+    QTest::newRow("upper case") << "notes.TXT"
+                                << "notes.TXT.txt";
+}
+
+void TestTextFileForm::saveNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    ViewStore s;
+    CreateTextFileForm *f = openEditor(s, "abc");
+    QVERIFY(f);
+    s.prompts.nextPath = s.tempPath(typed);
+    s.window()->form()->actionSave->trigger();
+    QCOMPARE(s.prompts.asked.first().title, QStringLiteral("保存文本"));
+    QCOMPARE(s.prompts.asked.first().filter, QStringLiteral("文件 (*.txt)"));
+    QCOMPARE(fileBytes(s.tempPath(written)), QByteArray("abc"));
+    QCOMPARE(f->currentFile(), s.tempPath(written));
+    QVERIFY(s.prompts.messages().isEmpty());
+}
+
+void TestTextFileForm::chineseIsWrittenAsGbk()
+{
+    ViewStore s;
+    CreateTextFileForm *f = openEditor(s, QStringLiteral("电能质量"));
+    QVERIFY(f);
+    s.prompts.nextPath = s.tempPath("gbk.txt");
+    s.window()->form()->actionSave->trigger();
+    // 电 B5E7, 能 C4DC, 质 D6CA, 量 C1BF in GBK (UTF-8 would take 12 bytes).
+    QCOMPARE(fileBytes(s.tempPath("gbk.txt")), QByteArray::fromHex("b5e7c4dcd6cac1bf"));
+}
+
+void TestTextFileForm::emptyTextAndLineBreaks()
+{
+    ViewStore s;
+    CreateTextFileForm *f = openEditor(s, QString());
+    QVERIFY(f);
+    s.prompts.nextPath = s.tempPath("empty.txt");
+    QVERIFY(f->saveText());
+    QCOMPARE(fileBytes(s.tempPath("empty.txt")), QByteArray());
+    f->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText("first\nsecond");
+    s.prompts.nextPath = s.tempPath("two.txt");
+    QVERIFY(f->saveText());
+    QCOMPARE(fileBytes(s.tempPath("two.txt")), QByteArray("first\nsecond"));
+}
+
+void TestTextFileForm::failedSaveIsReportedAndKeepsTheFile()
+{
+    ViewStore s;
+    CreateTextFileForm *f = openEditor(s, "new text");
+    QVERIFY(f);
+    s.prompts.nextPath = s.tempPath("no/such/folder/a.txt");
+    QVERIFY(!f->saveText());
+    QVERIFY(s.prompts.saw("无法写入文件"));
+    QCOMPARE(s.prompts.asked.last().title, QStringLiteral("提示"));
+    QVERIFY(f->currentFile().isEmpty());
+    // Over an existing file: replaced whole, no temporary file left beside it.
+    QFile old(s.tempPath("kept.txt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old and longer");
+    old.close();
+    s.prompts.nextPath = s.tempPath("kept.txt");
+    QVERIFY(f->saveText());
+    QCOMPARE(fileBytes(s.tempPath("kept.txt")), QByteArray("new text"));
+    QCOMPARE(QDir(s.tempPath("")).entryList({"kept.txt*"}, QDir::Files | QDir::Hidden),
+             QStringList{"kept.txt"});
+}
+
+void TestTextFileForm::cancelledSaveWritesNothing()
+{
+    ViewStore s;
+    CreateTextFileForm *f = openEditor(s, "x");
+    QVERIFY(f);
+    s.prompts.nextPath.clear();
+    QVERIFY(!f->saveText());
+    QVERIFY(s.prompts.messages().isEmpty());
+    QVERIFY(f->currentFile().isEmpty());
+}
+
+QTEST_MAIN(TestTextFileForm)
+#include "tst_textfileform.moc"
