@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 class TestTextFileForm : public QObject
 {
@@ -22,6 +23,8 @@ private slots:
     void emptyTextAndLineBreaks();
     void failedSaveIsReportedAndKeepsTheFile();
     void cancelledSaveWritesNothing();
+    void englishCatalogue_data();
+    void englishCatalogue();
 };
 
 namespace {
@@ -141,6 +144,42 @@ void TestTextFileForm::cancelledSaveWritesNothing()
     QVERIFY(!f->saveText());
     QVERIFY(s.prompts.messages().isEmpty());
     QVERIFY(f->currentFile().isEmpty());
+}
+
+void TestTextFileForm::englishCatalogue_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("editor") << "CreateTextFileForm"
+                            << "无法写入文件"
+                            << "Cannot write file";
+    QTest::newRow("composer") << "CreatPicReportToolDialog"
+                              << "图文报告生成"
+                              << "Create a graphic report";
+    QTest::newRow("entry") << "PicReportItemWidget"
+                           << "移除"
+                           << "Remove";
+    QTest::newRow("viewer") << "FormScreenPlayBack"
+                            << "设备截屏 | "
+                            << "Screen Shot |";
+    QTest::newRow("manager") << "ExportAllPicForm"
+                             << "全部图片导出完成"
+                             << "Exoprt all pictures finished";
+    QTest::newRow("manager header") << "ExportAllPicForm"
+                                    << "大小(KB)"
+                                    << "Size(KB)";
+}
+
+void TestTextFileForm::englishCatalogue()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    ViewStore s; // its main window makes the built-in resources available
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral("://english.qm")));
+    QCOMPARE(catalogue.translate(context.toLatin1(), source.toUtf8()), english);
 }
 
 QTEST_MAIN(TestTextFileForm)
