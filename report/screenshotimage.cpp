@@ -2,7 +2,11 @@
 
 #include "store/records.h"
 
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
 
 QByteArray readScreenshotPixels(const QString &storeRoot, const FILE_INFO &entry)
 {
@@ -27,12 +31,27 @@ bool writeImageFile(const QImage &image, const QString &path, const char *format
 {
     if (image.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Encoded in memory first, then written in one piece.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, 100))
         return false;
-    if (!image.save(&file, format, 100)) {
-        file.cancelWriting();
+    // Under a temporary name beside the target, renamed over it when whole: a
+    // failed write leaves no partial picture and keeps an older file. Not
+    // synced to disk one by one (an export writes hundreds).
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(encoded) != encoded.size() || !file.flush())
         return false;
-    }
-    return file.commit();
+    // A temporary file is private to its owner; the picture is not.
+    file.setPermissions(target.exists() ? QFile::permissions(path)
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }

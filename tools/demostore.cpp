@@ -386,11 +386,11 @@ void Generator::planMeasurements()
     for (const Item &it : items) {
         add(it.kind, stampName(kindExtension(it.kind), 0), remark(it.what, code), at(0), code, it.write);
     }
-    for (int i = 0; i < 3; ++i) {
-        const double t = d * (0.25 + 0.25 * i);
+    for (int i = 0; i < m_o.screenshots; ++i) {
+        const double t = d * (i + 1) / (m_o.screenshots + 1);
         add(22, stampName("SCR", t) + '-' + QString::number(i + 1), QStringLiteral("演示截屏"), at(t), code,
             [=](const QString &b) {
-                return writeWholeFile(part(b, 0), toRgb565(renderScreen(Screen(i), *m, t)));
+                return writeWholeFile(part(b, 0), toRgb565(renderScreen(Screen(i % 3), *m, t)));
             });
     }
 }

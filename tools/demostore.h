@@ -23,6 +23,7 @@ struct Options
     // -1: the recordings of every kind; otherwise a store of event recordings
     // only (the span's disturbances over again) of this many catalogue entries.
     int eventEntries = -1;
+    int screenshots = 3;           // screenshot files, the three screens in turn
     double nominalVoltage = 220.0; // 220 V, or 57.7 V behind a 100:1 PT (values in kV)
     uint32_t seed = 20240305;
 };
