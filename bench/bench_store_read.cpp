@@ -1,7 +1,8 @@
 // Reads a 600,000-record VAH data part (352-byte records, 211 MB) with the
-// store's readers, all at once (page -1) and page by page, against plain
-// sequential 1 MiB read() calls on the same file, and measures the peak
-// memory of the all-records read.
+// store's readers, all at once (page -1) and page by page in a
+// DataPartSession (the part opened once, as the loops over many pages read),
+// against plain sequential 1 MiB read() calls on the same file, and measures
+// the peak memory of the all-records read.
 //
 // Two plain references, each doing the job of one of our reads: streaming the
 // file through one reused 1 MiB buffer (what paging does with its page
@@ -9,8 +10,9 @@
 // 1 MiB read() calls (what page -1 does; it pays the same page faults).
 //
 // ratio: min(page -1 / plain load, each page-by-page read / plain stream) in
-// throughput;
-// the target is at least 0.5.
+// throughput; the target is at least 0.8. Page-by-page reads outside a
+// session (one race-free open per page, as a view turning pages reads) are
+// printed beside them.
 
 #include "store/records.h"
 
@@ -138,12 +140,12 @@ int main()
         const int n = readVahRecords(parent, entry, list, -1, 0, fb, pb);
         return n == kRecords && leading(list.last()) == uint32_t(kRecords - 1);
     };
-    const auto paged = [&] {
+    // Page by page as a view's loop reads them, each page into one reused list.
+    const auto typedPages = [&] {
         QVector<VahRecord> list;
         uint64_t fb = 0, pb = 0;
         int total = 0;
         for (int page = 0;; ++page) {
-            list.clear();
             const int n = readVahRecords(parent, entry, list, page, 0, fb, pb);
             if (n <= 0)
                 break;
@@ -151,9 +153,8 @@ int main()
         }
         return total == kRecords;
     };
-
     std::vector<char> pageBuffer(size_t(600) * kRecordSize);
-    const auto pagedRaw = [&] {
+    const auto rawPages = [&] {
         FILE_INFO copy = entry;
         Block blocks[2] = {{344, nullptr}, {8, nullptr}};
         BlockList list;
@@ -170,10 +171,18 @@ int main()
         }
         return total == kRecords;
     };
+    const auto inSession = [](const std::function<bool()> &loop) {
+        return [loop] {
+            const DataPartSession session;
+            return loop();
+        };
+    };
+    const auto paged = inSession(typedPages);
+    const auto pagedRaw = inSession(rawPages);
 
     plain(); // bring the file into the page cache for every contender alike
-    const std::vector<double> t = bestTimes({plain, plainLoad, all, paged, pagedRaw}, ok);
-    const double tPlain = t[0], tLoad = t[1], tAll = t[2], tPaged = t[3], tPagedRaw = t[4];
+    const std::vector<double> t = bestTimes({plain, plainLoad, all, paged, pagedRaw, typedPages}, ok);
+    const double tPlain = t[0], tLoad = t[1], tAll = t[2], tPaged = t[3], tPagedRaw = t[4], tOneShot = t[5];
 
     // Peak memory of one all-records read, above what the process held before.
     const long before = statusKb("VmRSS");
@@ -190,10 +199,13 @@ int main()
     std::printf(
         "readVahRecords, page -1:        %8.1f ms  %8.0f MB/s  (%.2f of plain load, %.2f of plain stream)\n",
         tAll * 1e3, mb / tAll, tLoad / tAll, tPlain / tAll);
-    std::printf("readVahRecords, page by page:   %8.1f ms  %8.0f MB/s  (%.2f of plain stream)\n",
+    std::printf("readVahRecords, pages, session: %8.1f ms  %8.0f MB/s  (%.2f of plain stream)\n",
                 tPaged * 1e3, mb / tPaged, tPlain / tPaged);
-    std::printf("readRecordPage, page by page:   %8.1f ms  %8.0f MB/s  (%.2f of plain stream)\n",
+    std::printf("readRecordPage, pages, session: %8.1f ms  %8.0f MB/s  (%.2f of plain stream)\n",
                 tPagedRaw * 1e3, mb / tPagedRaw, tPlain / tPagedRaw);
+    std::printf("readVahRecords, pages, no session: %5.1f ms  %8.0f MB/s  (%.2f of plain stream; not in the "
+                "ratio)\n",
+                tOneShot * 1e3, mb / tOneShot, tPlain / tOneShot);
     std::printf("peak memory of page -1 read:    %.1f MB  (%.2f x the file size; target <= 1.3)\n",
                 double(peak - before) / 1024.0, peakRatio);
     if (!ok) {

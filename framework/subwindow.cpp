@@ -6,6 +6,7 @@
 #include "framework/xlsx/document.h"
 #include "store/eventparts.h"
 #include "store/filekind.h"
+#include "store/records.h"
 #include "store/storepath.h"
 #include "store/textfield.h"
 
@@ -397,6 +398,7 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
                              parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(800);
+    const DataPartSession session; // every page of a data part through one descriptor
     qint64 total = 0;
     exportReadFailed = false;
     for (int p = 0;; ++p) {

@@ -5,6 +5,7 @@
 #include "store/storepath.h"
 
 #include <cstring>
+#include <map>
 
 // Record sizes above this are not records; it also keeps every offset product
 // below 2^63.
@@ -132,13 +133,46 @@ static int readSpan(StoreFile &file, uint64_t recordSize, int page, int perPage,
     return file.readAt(int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
 }
 
+struct OpenDataParts
+{
+    // By store folder and the part's store path.
+    std::map<std::pair<QString, QByteArray>, std::unique_ptr<StoreFile>> files;
+};
+
+static thread_local OpenDataParts *t_openParts = nullptr;
+
+DataPartSession::DataPartSession()
+{
+    if (!t_openParts) {
+        m_parts = std::make_unique<OpenDataParts>();
+        t_openParts = m_parts.get();
+    }
+}
+
+DataPartSession::~DataPartSession()
+{
+    if (m_parts)
+        t_openParts = nullptr;
+}
+
 int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize,
                    int page, int perPage, uint64_t &fileBytes, uint64_t &pageBytes,
                    const std::function<char *(int)> &destination)
 {
-    StoreFile file;
-    file.openEntry(parent, entry, partExtension(part));
-    return readSpan(file, recordSize, page, perPage, false, fileBytes, pageBytes, destination);
+    const QString ext = partExtension(part);
+    if (!t_openParts) {
+        StoreFile file;
+        file.openEntry(parent, entry, ext);
+        return readSpan(file, recordSize, page, perPage, false, fileBytes, pageBytes, destination);
+    }
+    // The path as the entry holds it: openEntry checks it at the first open.
+    const QByteArray path(entry.storePath, int(qstrnlen(entry.storePath, sizeof entry.storePath)));
+    std::unique_ptr<StoreFile> &file = t_openParts->files[{parent, path + ext.toLatin1()}];
+    if (!file || !file->isOpen()) { // a part that could not be opened is tried again
+        file = std::make_unique<StoreFile>();
+        file->openEntry(parent, entry, ext);
+    }
+    return readSpan(*file, recordSize, page, perPage, false, fileBytes, pageBytes, destination);
 }
 
 int readRecordPage(const QString &parent, const BlockList *list, char *buffer, int page, int perPage,

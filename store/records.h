@@ -6,8 +6,9 @@
 // place of the raw range, keeping every size and offset (the static_asserts
 // below hold the layout to the kind table).
 //
-// Reading is safe from any thread: every call opens its own file handle and
-// reads straight into the caller's memory, no shared buffer is involved.
+// Reading is safe from any thread: every call opens its own file handle (or,
+// inside a DataPartSession, the one its thread opened before) and reads
+// straight into the caller's memory, no shared buffer is involved.
 
 #include "store/fileinfo.h"
 
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 
 #pragma pack(push, 1)
@@ -294,6 +296,26 @@ int readRecordPage(const QString &parent, const BlockList *list, char *buffer, i
 int readRecordPageFromPath(const QString &path, char *buffer, int page, int perPage, uint32_t recordSize,
                            uint64_t &fileBytes, uint64_t &pageBytes);
 
+// While a session lives on a thread, the record reads of that thread
+// (readRecordSpan and every reader built on it) open each data part once, the
+// way every read opens (beneath the store's MYDB folder, race-free), and read
+// its later pages through that descriptor; a part's size is the one at that
+// first open. For loops that read many pages in a row: exports of all pages,
+// draw all data, store-wide lists. A session inside another on the same
+// thread adds nothing; the parts close with the session.
+struct OpenDataParts;
+class DataPartSession
+{
+public:
+    DataPartSession();
+    ~DataPartSession();
+    DataPartSession(const DataPartSession &) = delete;
+    DataPartSession &operator=(const DataPartSession &) = delete;
+
+private:
+    std::unique_ptr<OpenDataParts> m_parts; // null when nested
+};
+
 // The core of the typed readers: sizes the destination from the real file
 // size. `destination(count)` returns room for count records, or null.
 int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part, uint32_t recordSize,
@@ -303,10 +325,12 @@ int readRecordSpan(const QString &parent, const FILE_INFO &entry, uint32_t part,
 void restoreRecords(MeterErrorRecord *records, int count);
 inline void restoreRecords(void *, int) {}
 
-// Appends page `page` of the kind's records (page below zero: all records, at
-// most the kind's cap and kReadAllByteLimit) to `records`, read straight into
-// one contiguous vector sized from the file's real size. Returns the records
-// appended, 0 past the end, kReadFailed on failure (nothing appended).
+// Reads page `page` of the kind's records (page below zero: all records, at
+// most the kind's cap and kReadAllByteLimit) into `records`, replacing what it
+// held, straight into one contiguous vector sized from the file's real size;
+// a list reused from page to page keeps its storage and is not refilled
+// first. Returns the records read, 0 past the end, kReadFailed on failure
+// (then `records` is empty).
 template <class R>
 int readRecords(const QString &parent, const FILE_INFO &entry, QVector<R> &records, int page, uint32_t part,
                 uint64_t &fileBytes, uint64_t &pageBytes)
@@ -315,25 +339,24 @@ int readRecords(const QString &parent, const FILE_INFO &entry, QVector<R> &recor
     const int perPage = page < 0
                             ? int(qMin<uint64_t>(uint64_t(info.readAllCap), kReadAllByteLimit / info.size))
                             : info.perPage;
-    const int old = records.size();
     const int n = readRecordSpan(parent, entry, part, info.size, page, perPage, fileBytes, pageBytes,
                                  [&](int count) -> char * {
                                      try {
-                                         records.reserve(old + count);
-                                         records.resize(old + count);
+                                         records.reserve(count); // no more than the page
+                                         records.resize(count);
                                      } catch (const std::bad_alloc &) {
                                          return nullptr;
                                      }
-                                     return reinterpret_cast<char *>(records.data() + old);
+                                     return reinterpret_cast<char *>(records.data());
                                  });
     if (n > 0)
-        restoreRecords(records.data() + old, n);
+        restoreRecords(records.data(), n);
     else
-        records.resize(old);
+        records.clear();
     return n;
 }
 
-// The per-kind readers; each appends to its list.
+// The per-kind readers; each replaces its list's content with the page.
 int readVahRecords(const QString &parent, const FILE_INFO &entry, QVector<VahRecord> &records, int page,
                    uint32_t part, uint64_t &fileBytes, uint64_t &pageBytes);
 int readWaveRecords(const QString &parent, const FILE_INFO &entry, QVector<WaveRecord> &records, int page,

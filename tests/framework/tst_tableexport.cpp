@@ -1,8 +1,11 @@
 #include "framework/subwindow.h"
+#include "store/records.h"
+#include "tests/support/bytewriter.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/xlsxreadback.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProgressDialog>
 #include <QStandardItemModel>
@@ -66,6 +69,7 @@ private slots:
     void exportAllEmpty_data();
     void exportAllEmpty();
     void exportAllCancelled();
+    void exportAllReadsThroughOneOpenPart();
     void exportAllSaveFailure_data();
     void exportAllSaveFailure();
     void exportAllToText();
@@ -363,6 +367,44 @@ void TestTableExport::exportAllCancelled()
     QCOMPARE(path, QString());
     QCOMPARE(prompts.messages(), QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The pages of an export come through the data part opened for the first:
+// the loop sees one file, though it is removed behind its back.
+void TestTableExport::exportAllReadsThroughOneOpenPart()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("parts.xlsx");
+    const QString parent = dir.path() + "/";
+    QVERIFY(QDir().mkpath(parent + "MYDB/DATA/00000007"));
+    const QString part = parent + "MYDB/DATA/00000007/00000003.000";
+    ByteWriter w(1300 * 352);
+    for (int i = 0; i < 1300; ++i)
+        w.u32(i * 352, uint32_t(i));
+    QVERIFY(writeFixtureFile(part, w.bytes()));
+    ListPage p;
+    std::strcpy(p.file.storePath, "MYDB/DATA/00000007/00000003.VAH");
+    const FILE_INFO entry = p.file;
+    QVector<VahRecord> records;
+    int written = 0;
+    const QString path = p.exportAllPages(&p, {"n"}, 3, [&](int page) {
+        uint64_t fileBytes = 0, pageBytes = 0;
+        const int n = std::max(readVahRecords(parent, entry, records, page, 0, fileBytes, pageBytes), 0);
+        if (page == 0)
+            QFile::remove(part);
+        for (const VahRecord &r : records) {
+            uint32_t v;
+            std::memcpy(&v, r.body, 4);
+            p.writeExcelRow(QVector<ExcelValue>{double(v)});
+        }
+        written += n;
+        return n;
+    });
+    QCOMPARE(path, dir.filePath("parts.xlsx"));
+    QCOMPARE(written, 1300);
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets[0].cells["A1301"].value.toDouble(), 1299.0);
 }
 
 void TestTableExport::exportAllSaveFailure_data()

@@ -124,6 +124,8 @@ private slots:
     void kindTable();
     void paging_data();
     void paging();
+    void sessionReadsThroughOneDescriptor();
+    void sessionRetriesAndRefuses();
     void pageFarPastEnd();
     void missingPartKeepsCounters();
     void hostileStorePath_data();
@@ -260,14 +262,14 @@ void TestRecords::paging()
     QVERIFY(writeFixtureFile(partPath("000"), bytes));
     const FILE_INFO fi = entryFor(kVahPath);
 
-    QVector<VahRecord> list(3); // readers append
+    QVector<VahRecord> list(3); // readers replace what the list held
     uint64_t fileBytes = 7, gotPageBytes = 7;
     QCOMPARE(readVahRecords(m_parent, fi, list, page, 0, fileBytes, gotPageBytes), expected);
     QCOMPARE(fileBytes, uint64_t(bytes.size()));
     QCOMPARE(gotPageBytes, uint64_t(pageBytes));
-    QCOMPARE(list.size(), 3 + expected);
+    QCOMPARE(list.size(), expected);
     if (firstIndex >= 0) {
-        QCOMPARE(leading(&list[3]), uint32_t(firstIndex));
+        QCOMPARE(leading(&list.first()), uint32_t(firstIndex));
         QCOMPARE(leading(&list.last()), uint32_t(firstIndex + expected - 1));
     }
 
@@ -281,6 +283,59 @@ void TestRecords::paging()
              expected);
     QCOMPARE(gotPageBytes, uint64_t(pageBytes));
     QCOMPARE(buffer.at(expected * 352), '\x5A');
+}
+
+void TestRecords::sessionReadsThroughOneDescriptor()
+{
+    QVERIFY(writeFixtureFile(partPath("000"), records(1500, 352, 344)));
+    QVERIFY(writeFixtureFile(partPath("001"), records(7, 352, 344)));
+    const FILE_INFO fi = entryFor(kVahPath);
+    QVector<VahRecord> list;
+    uint64_t fileBytes = 0, pageBytes = 0;
+    {
+        const DataPartSession session;
+        const DataPartSession nested; // adds nothing, closes nothing
+        QCOMPARE(readVahRecords(m_parent, fi, list, 0, 0, fileBytes, pageBytes), 600);
+        QCOMPARE(readVahRecords(m_parent, fi, list, 0, 1, fileBytes, pageBytes), 7);
+        // Opened once: the later pages come from the part as it was opened,
+        // though its name is gone, each part through its own descriptor.
+        QVERIFY(QFile::remove(partPath("000")));
+        QVERIFY(QFile::remove(partPath("001")));
+        const VahRecord *storage = nullptr;
+        for (int page = 1; page < 3; ++page) {
+            const int n = readVahRecords(m_parent, fi, list, page, 0, fileBytes, pageBytes);
+            QCOMPARE(n, page == 1 ? 600 : 300);
+            QCOMPARE(list.size(), n);
+            QCOMPARE(leading(&list.first()), uint32_t(page * 600));
+            if (page == 1)
+                storage = list.constData();
+        }
+        QCOMPARE(list.constData(), storage); // the list kept its storage
+        QCOMPARE(fileBytes, uint64_t(1500 * 352));
+        QCOMPARE(readVahRecords(m_parent, fi, list, 3, 0, fileBytes, pageBytes), 0);
+        QCOMPARE(readVahRecords(m_parent, fi, list, 0, 1, fileBytes, pageBytes), 7);
+    }
+    // With the session gone, a read opens the part again: there is none.
+    QCOMPARE(readVahRecords(m_parent, fi, list, 1, 0, fileBytes, pageBytes), kReadFailed);
+    QVERIFY(list.isEmpty());
+}
+
+void TestRecords::sessionRetriesAndRefuses()
+{
+    const DataPartSession session;
+    const FILE_INFO fi = entryFor(kVahPath);
+    QVector<VahRecord> list;
+    uint64_t fileBytes = 5, pageBytes = 5;
+    // A part that could not be opened is opened again by the next read.
+    QCOMPARE(readVahRecords(m_parent, fi, list, 0, 0, fileBytes, pageBytes), kReadFailed);
+    QCOMPARE(fileBytes, uint64_t(5));
+    QVERIFY(writeFixtureFile(partPath("000"), records(3, 352, 344)));
+    QCOMPARE(readVahRecords(m_parent, fi, list, 0, 0, fileBytes, pageBytes), 3);
+    // A path outside the store is refused inside a session as outside one.
+    QVERIFY(writeFixtureFile(m_dir.path() + "/x.000", records(5, 352, 344)));
+    QCOMPARE(readVahRecords(m_parent, entryFor("MYDB/../x.VAH"), list, 0, 0, fileBytes, pageBytes),
+             kReadFailed);
+    QVERIFY(list.isEmpty());
 }
 
 void TestRecords::pageFarPastEnd()

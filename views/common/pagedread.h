@@ -1,7 +1,9 @@
 #pragma once
 // One page read of a view: the records of page `page` (below zero: all
-// records from the first) into `out`, which is emptied first, with the file
-// size and page byte count kept in the view's counters.
+// records from the first) into `out`, whose content the reader replaces (a
+// list reused from page to page keeps its storage), with the file size and
+// page byte count kept in the view's counters. A failed read leaves `out`
+// empty.
 
 #include "store/fileinfo.h"
 
@@ -14,8 +16,9 @@ template <class R, class Reader>
 int readViewPage(Reader reader, const QString &root, const FILE_INFO &file, QVector<R> &out, int page,
                  int part, uint64_t &fileBytes, uint64_t &pageBytes)
 {
-    out.clear();
     const int n = reader(root, file, out, page, uint32_t(part), fileBytes, pageBytes);
+    if (n <= 0)
+        out.clear();
     return std::max(n, 0);
 }
 

@@ -2,8 +2,9 @@
 // The records of a measurement view and the three shapes that show them: a
 // paged list, a browser of one record of the page, and a trend chart.
 //
-// A family gives its record type, its reader and the page size; the bases
-// page, export, draw and pick, and call the family's fill functions.
+// A family gives its record type, its reader (which replaces the content of
+// the list it is given with the page) and the page size; the bases page,
+// export, draw and pick, and call the family's fill functions.
 
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"

@@ -38,6 +38,7 @@ int readSamples(const QString &, const FILE_INFO &, QVector<Sample> &out, int pa
     ++readCalls;
     if (page == failingPage)
         return kReadFailed;
+    out.clear(); // a reader replaces the list's content
     constexpr int perPage = 10;
     fileBytes = uint64_t(fileRecords) * sizeof(Sample);
     const int first = page < 0 ? 0 : page * perPage;
