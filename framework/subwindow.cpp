@@ -1,5 +1,6 @@
 #include "framework/subwindow.h"
 
+#include "framework/backgroundtask.h"
 #include "framework/picreportelement.h"
 #include "framework/timespandialog.h"
 #include "framework/uiprompt.h"
@@ -14,7 +15,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardItemModel>
@@ -352,9 +352,12 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
         excel->write(1, c + 1, header[c]);
     excelRow = 2;
 
-    const qint64 records = runExportPages(parent, pageCount, writePage);
+    bool saved = false;
+    const qint64 records = runExportPages(parent, pageCount, writePage, [&](TaskProgress &progress) {
+        saved = excel->save([&progress] { return progress.isCanceled(); });
+        return !progress.isCanceled();
+    });
     const int sheets = excel->streamedSheets();
-    const bool saved = records > 0 && !exportReadFailed && excel->save();
     excel.reset(); // an unsaved stream removes its temporary file
     return reportExport(parent, path, records, saved, sheets);
 }
@@ -370,15 +373,23 @@ QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const Te
         return QString();
     }
     QTextStream stream(&out);
-    const qint64 records = runExportPages(parent, pageCount, [&](int p) { return writePage(p, stream); });
-    stream.flush();
-    const bool saved = records > 0 && !exportReadFailed && stream.status() == QTextStream::Ok && out.commit();
+    bool saved = false;
+    const qint64 records = runExportPages(
+        parent, pageCount, [&](int p) { return writePage(p, stream); },
+        [&](TaskProgress &progress) {
+            stream.flush();
+            if (progress.isCanceled())
+                return false;
+            saved = stream.status() == QTextStream::Ok && out.commit();
+            return true;
+        });
     if (!saved)
         out.cancelWriting();
     return reportExport(parent, path, records, saved, 1);
 }
 
-qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage)
+qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage,
+                                 const std::function<bool(TaskProgress &)> &writeFile)
 {
     // Whatever the page writer reads with, the view's page, entry (readers
     // rewrite its extension) and byte counters come back as they were.
@@ -393,28 +404,29 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
         for (int i = 0; i < 6; ++i)
             *counters[i] = keptBytes[i];
     });
-    QProgressDialog progress(QCoreApplication::translate("SubWindow", "正在导出..."),
-                             QCoreApplication::translate("SubWindow", "取消"), 0, std::max(pageCount, 0),
-                             parent);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(800);
-    const DataPartSession session; // every page of a data part through one descriptor
-    qint64 total = 0;
     exportReadFailed = false;
-    for (int p = 0;; ++p) {
-        if (progress.wasCanceled())
-            return -1;
-        const int n = writePage(p);
-        exportReadFailed = n < 0;
-        if (n <= 0)
-            break;
-        total += n;
-        if (pageCount > 0)
-            progress.setValue(std::min(p + 1, pageCount)); // shows the dialog once it takes long
-        else
-            QCoreApplication::processEvents(); // unknown length: no bar, but stay responsive
-    }
-    return total;
+    // The pages, then the file, are written on a worker thread: the window
+    // stays live through both stages, and cancel works in both.
+    return runWithProgress(
+        parent, QCoreApplication::translate("SubWindow", "正在导出..."), std::max(pageCount, 0),
+        [&](TaskProgress &progress) -> qint64 {
+            const DataPartSession session; // every page of a data part through one descriptor
+            qint64 total = 0;
+            for (int p = 0;; ++p) {
+                if (progress.isCanceled())
+                    return -1;
+                const int n = writePage(p);
+                exportReadFailed = n < 0; // read by the GUI thread once the work has ended
+                if (n <= 0)
+                    break;
+                total += n;
+                progress.setValue(p + 1);
+            }
+            if (total == 0 || exportReadFailed)
+                return total; // nothing, or a page missing: no file is written
+            progress.setStage(QCoreApplication::translate("SubWindow", "正在写入文件..."), 0);
+            return writeFile(progress) ? total : -1;
+        });
 }
 
 QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets)

@@ -25,6 +25,7 @@ class QStandardItem;
 class QStandardItemModel;
 class QTextStream;
 class QWidget;
+class TaskProgress;
 class TimeSpanDialog;
 
 namespace xlsx {
@@ -134,15 +135,19 @@ public:
     // Reads page `page` (0, 1, ...) of the export's own records and writes
     // their rows with writeExcelRow; returns the number of records read, 0
     // at the end, below 0 when the page could not be read (the export then
-    // fails, whatever it wrote before). It should use its own record list and byte counters; the
-    // view's page, entry and byte counters are put back afterwards anyway.
+    // fails, whatever it wrote before). It runs on a worker thread while the
+    // window stays live: it
+    // uses its own record list and byte counters and values taken before the
+    // export, and touches no widget; the view's page, entry and byte
+    // counters are put back afterwards anyway.
     using ExportPageWriter = std::function<int(int page)>;
     // The procedure of every list view's exportAllToExcel: asks for the file,
     // writes `header` into row 1 and every page from row 2 into a
     // constant-memory workbook (continuing on a new sheet with the header
     // repeated past a sheet's last row), saves and reports. `page`, the
     // records and byte counters of the view stay as they were. `pageCount`
-    // drives the cancellable progress dialog (0 when unknown: no dialog). Returns the
+    // is the length of the progress dialog's first stage, the pages (0 when
+    // unknown: a busy bar); its second stage is writing the file. Returns the
     // written path, or empty when cancelled, empty or failed.
     QString exportAllPages(QWidget *parent, const QStringList &header, int pageCount,
                            const ExportPageWriter &writePage);
@@ -208,9 +213,11 @@ protected:
 private:
     // nextMarker / removeMarker: move to the marker after the current one.
     bool stepMarker(bool removeCurrent);
-    // Runs the page loop under a cancellable progress dialog: the records
-    // written, or -1 when cancelled.
-    qint64 runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage);
+    // Runs the page loop, then `writeFile` (false when it was cancelled), on
+    // a worker thread under a cancellable progress dialog: the records
+    // written, 0 when none (no file written), or -1 when cancelled.
+    qint64 runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage,
+                          const std::function<bool(TaskProgress &)> &writeFile);
     // Tells the user the outcome; returns `path` on success.
     QString reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets);
 

@@ -423,17 +423,23 @@ QVariant Document::read(int row, int column) const
     return it->second.isText ? QVariant(it->second.text) : QVariant(it->second.number);
 }
 
-bool Document::save()
+bool Document::save(const std::function<bool()> &cancelled)
 {
     if (m_path.isEmpty()) {
         m_error = QStringLiteral("no file name");
         return false;
     }
-    return saveAs(m_path);
+    return saveAs(m_path, cancelled);
 }
 
-bool Document::saveAs(const QString &path)
+bool Document::saveAs(const QString &path, const std::function<bool()> &cancelled)
 {
+    const auto isCancelled = [&] {
+        if (!cancelled || !cancelled())
+            return false;
+        m_error = QStringLiteral("cancelled");
+        return true;
+    };
     if (m_stream) {
         Stream &s = *m_stream;
         if (s.closed || path != s.target) {
@@ -443,9 +449,10 @@ bool Document::saveAs(const QString &path)
         s.closed = true;
         const lxw_error e = workbook_close(s.workbook);
         s.workbook = nullptr;
-        if (e != LXW_NO_ERROR) {
+        if (e != LXW_NO_ERROR || isCancelled()) {
             QFile::remove(s.temporary);
-            m_error = lxwError(e);
+            if (e != LXW_NO_ERROR)
+                m_error = lxwError(e);
             return false;
         }
         return replaceWith(s.temporary, s.target, &m_error);
@@ -506,9 +513,10 @@ bool Document::saveAs(const QString &path)
         }
     }
     const lxw_error e = workbook_close(wb);
-    if (!ok || e != LXW_NO_ERROR) {
+    if (!ok || e != LXW_NO_ERROR || isCancelled()) {
         QFile::remove(temporary);
-        m_error = e != LXW_NO_ERROR ? lxwError(e) : QStringLiteral("a cell could not be written");
+        if (!ok || e != LXW_NO_ERROR)
+            m_error = e != LXW_NO_ERROR ? lxwError(e) : QStringLiteral("a cell could not be written");
         return false;
     }
     if (!replaceWith(temporary, path, &m_error))

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -77,8 +78,10 @@ public:
     QVariant read(int row, int column) const;
 
     // Writes the workbook; streaming documents only to their own path, once.
-    bool save();
-    bool saveAs(const QString &path);
+    // `cancelled` is asked once the workbook is complete, before it replaces
+    // the target: when it answers true, nothing is written and save fails.
+    bool save(const std::function<bool()> &cancelled = {});
+    bool saveAs(const QString &path, const std::function<bool()> &cancelled = {});
     QString errorString() const { return m_error; }
     // Streaming: sheets used so far (continuations included).
     int streamedSheets() const;

@@ -2220,6 +2220,14 @@ Efficiencey</translation>
         <translation>Exporting...</translation>
     </message>
     <message>
+        <source>正在写入文件...</source>
+        <translation>Writing the file...</translation>
+    </message>
+    <message>
+        <source>正在取消...</source>
+        <translation>Cancelling...</translation>
+    </message>
+    <message>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>

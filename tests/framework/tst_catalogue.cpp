@@ -4,6 +4,7 @@
 #include "framework/timespandialog.h"
 #include "framework/vahdisplayoptionsdialog2.h"
 #include "tests/framework/fixtureentry.h"
+#include "tests/support/progressprobe.h"
 #include "tests/support/promptrecorder.h"
 
 #include <QApplication>
@@ -120,12 +121,16 @@ void TestCatalogue::exportPrompts()
     // The progress dialog, the roll-over note and the outcome messages.
     p.setExportRowsPerSheet(3);
     QString label, button;
+    ProgressProbe probe(&p);
+    probe.onTurn([&](QProgressDialog *d) {
+        if (label.isEmpty()) {
+            label = d->labelText();
+            button = d->findChild<QPushButton *>()->text();
+        }
+    });
     prompts.nextPath = dir.filePath("all");
     QVERIFY(!p.exportAllPages(&p, {"h"}, 2, [&](int page) {
-                  if (auto *d = p.findChild<QProgressDialog *>()) {
-                      label = d->labelText();
-                      button = d->findChild<QPushButton *>()->text();
-                  }
+                  waitFor(probe.shown);
                   if (page > 1)
                       return 0;
                   for (int i = 0; i < 3; ++i)
@@ -135,6 +140,8 @@ void TestCatalogue::exportPrompts()
     QCOMPARE(prompts.asked[prompts.asked.size() - 2].filter, QString("File (*.xlsx)"));
     QCOMPARE(label, QString("Exporting..."));
     QCOMPARE(button, QString("Cancel"));
+    QCOMPARE(QCoreApplication::translate("SubWindow", "正在写入文件..."), QString("Writing the file..."));
+    QCOMPARE(QCoreApplication::translate("SubWindow", "正在取消..."), QString("Cancelling..."));
     QCOMPARE(prompts.messages().last(),
              QString("Note: Saved successfully\nThe data is longer than one worksheet and has been "
                      "continued over 3 worksheets"));

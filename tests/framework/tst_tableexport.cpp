@@ -1,12 +1,14 @@
 #include "framework/subwindow.h"
 #include "store/records.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/progressprobe.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/xlsxreadback.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -69,6 +71,8 @@ private slots:
     void exportAllEmpty_data();
     void exportAllEmpty();
     void exportAllCancelled();
+    void exportAllStaysLiveWhileWriting_data();
+    void exportAllStaysLiveWhileWriting();
     void exportAllReadsThroughOneOpenPart();
     void exportAllSaveFailure_data();
     void exportAllSaveFailure();
@@ -355,18 +359,72 @@ void TestTableExport::exportAllCancelled()
     prompts.nextPath = dir.filePath("stop.xlsx");
     ListPage p;
     // Pressing the progress dialog's cancel button while the second page is written.
+    ProgressProbe probe(&p);
+    probe.cancelWhen([](QProgressDialog *d) { return d->value() >= 1; });
+    int written = 0;
     const QString path = p.exportAllPages(&p, {"h"}, 10, [&](int page) {
-        if (page == 1) {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QProgressDialog *>(w))
-                    d->cancel();
-        }
+        if (page == 1)
+            waitFor(probe.pressed);
         p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
-        return 1;
+        return ++written;
     });
+    QVERIFY(probe.pressed);
+    QCOMPARE(written, 2); // stopped after the page in progress
     QCOMPARE(path, QString());
     QCOMPARE(prompts.messages(), QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestTableExport::exportAllStaysLiveWhileWriting_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("written") << false;
+    QTest::newRow("cancelled while writing") << true;
+}
+
+// The window's event loop turns while the workbook is closed, under a
+// "writing" stage whose cancel leaves no file.
+void TestTableExport::exportAllStaysLiveWhileWriting()
+{
+    QFETCH(bool, cancel);
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("big.xlsx");
+    ListPage p;
+    ProgressProbe probe(&p);
+    QStringList labels;
+    int turnsWhileWriting = 0;
+    probe.onTurn([&](QProgressDialog *d) {
+        if (!labels.contains(d->labelText()))
+            labels << d->labelText();
+        turnsWhileWriting += d->labelText() == QStringLiteral("正在写入文件...");
+    });
+    probe.cancelWhen([&](QProgressDialog *) { return cancel && turnsWhileWriting > 0; });
+    // Enough rows that closing the workbook takes a while.
+    constexpr int kPages = 40, kRows = 5000;
+    const QString path = p.exportAllPages(&p, {"t", "v", "w"}, kPages, [&](int page) {
+        if (page == 0)
+            waitFor(probe.shown);
+        if (page >= kPages)
+            return 0;
+        for (int i = 0; i < kRows; ++i)
+            p.writeExcelRow(QVector<ExcelValue>{"2024-01-01 00:00:00.000", double(i), double(page)});
+        return kRows;
+    });
+    QVERIFY(turnsWhileWriting > 0);
+    QCOMPARE(labels.mid(0, 2), (QStringList{"正在导出...", "正在写入文件..."}));
+    if (cancel) {
+        QVERIFY(probe.pressed);
+        QCOMPARE(labels.last(), QString("正在取消..."));
+        QCOMPARE(path, QString());
+        QCOMPARE(prompts.messages(), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    } else {
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(path, dir.filePath("big.xlsx"));
+        QCOMPARE(prompts.messages(), QStringList{"提示: 保存成功"});
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
 }
 
 // The pages of an export come through the data part opened for the first:

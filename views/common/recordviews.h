@@ -6,6 +6,7 @@
 // the list it is given with the page) and the page size; the bases page,
 // export, draw and pick, and call the family's fill functions.
 
+#include "framework/backgroundtask.h"
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"
 #include "views/common/measurementview.h"
@@ -146,16 +147,20 @@ protected:
 
     // Every page from the first into a workbook under `header`: `writeRows`
     // gets each page's records (a snapshot the caller made of the options
-    // goes with it). `writes` false: the export finds no rows to write.
+    // goes with it) on the export's worker thread, where it writes rows and
+    // touches no widget. `writes` false: the export finds no rows to write.
     template <class WriteRows>
     QString exportRecordPages(const QStringList &header, bool writes, WriteRows writeRows)
     {
         const int last = SubWindow::lastPageIndex(this->fileBytes, this->fullPageBytes);
         RecordPage<R> pageRead = this->exportPage();
+        const QString root = this->storePath();
+        const FILE_INFO entry = this->file;
+        const int part = this->partNumber;
         return this->exportAllPages(this, header, last + 1, [&, writes](int p) {
             if (!writes)
                 return 0;
-            const int n = pageRead.read(this->reader, this->storePath(), this->file, p, this->partNumber);
+            const int n = pageRead.read(this->reader, root, entry, p, part);
             if (n > 0)
                 writeRows(pageRead.records);
             return n; // below 0: a read failure ends the export as failed
@@ -237,6 +242,9 @@ public:
     // set here) under a cancellable progress dialog, then says how many.
     void drawAllData() override
     {
+        QVector<R> all;
+        if (!readAllRecords(all))
+            return; // cancelled while reading: the page shown stays, nothing said
         auto progress = std::make_unique<QProgressDialog>(MeasurementView::tr("正在绘制所有数据..."),
                                                           MeasurementView::tr("取消"), 0, 100, this);
         progress->setWindowModality(Qt::WindowModal);
@@ -247,7 +255,11 @@ public:
         this->page = -1;
         // A failed read leaves the page shown before: then no record of the
         // file was drawn, and the message must not say otherwise.
-        const bool read = this->showPage(-1);
+        const bool read = !all.isEmpty();
+        if (read) {
+            this->records.swap(all);
+            showRecords();
+        }
         this->page = kept;
         drawProgress = nullptr;
         progress.reset(); // gone before anything is said
@@ -353,4 +365,28 @@ protected:
     bool drawCancelled = false;
     int readAllLimit = 0;
     int progressDelay = 800;
+
+private:
+    // Reads every record (page -1) into `all` on a worker thread, the window
+    // live under a cancellable progress dialog; the view's counters take what
+    // the read reports. False when cancelled.
+    bool readAllRecords(QVector<R> &all)
+    {
+        const QString root = this->storePath();
+        const FILE_INFO entry = this->file;
+        const int part = this->partNumber;
+        uint64_t total = this->fileBytes, bytes = this->pageBytes;
+        const qint64 n = runWithProgress(
+            this, MeasurementView::tr("正在绘制所有数据..."), 0,
+            [&](TaskProgress &progress) -> qint64 {
+                const int read = readViewPage(this->reader, root, entry, all, -1, part, total, bytes);
+                return progress.isCanceled() ? -1 : read;
+            },
+            progressDelay);
+        if (n < 0)
+            return false;
+        this->fileBytes = total;
+        this->pageBytes = bytes;
+        return true;
+    }
 };

@@ -167,10 +167,11 @@ QString VAHTableView::exportAllToExcel(QWidget *)
     const VahListLayout layout = currentLayout();
     // Without a family (no settings, wiring code 10) or without a phase
     // that gets rows there is nothing to write: the export says so.
-    const bool writesRows = familyLayoutOf(wiringCode()) && !layout.rowPhases.isEmpty();
+    const int wiring = wiringCode();
+    const bool writesRows = familyLayoutOf(wiring) && !layout.rowPhases.isEmpty();
     return exportRecordPages(layout.columns.headers, writesRows, [&](const QVector<VahRecord> &pageRecords) {
         dispatchWiringFamily(
-            wiringCode(), this,
+            wiring, this,
             std::array<void (VAHTableView::*)(const QVector<VahRecord> &, const VahListLayout &), 5>{
                 &VAHTableView::writeExcelRowsWiring2, &VAHTableView::writeExcelRowsWiring4,
                 &VAHTableView::writeExcelRowsWiring8, &VAHTableView::writeExcelRowsWiring7,

@@ -3,6 +3,7 @@
 // draw-all, the table of plots, and page counts past 4 GiB.
 
 #include "store/records.h"
+#include "tests/support/progressprobe.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/xlsxreadback.h"
 #include "views/common/recordviews.h"
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <qwt_plot.h>
 #include <qwt_scale_div.h>
@@ -31,6 +33,8 @@ struct Sample
 int fileRecords = 0;
 int readCalls = 0;
 int failingPage = -100; // the page whose read fails; -1 reads all, so none is -100
+// Called by a read of every record, on the thread that reads.
+std::function<void()> onReadAll;
 
 int readSamples(const QString &, const FILE_INFO &, QVector<Sample> &out, int page, uint32_t,
                 uint64_t &fileBytes, uint64_t &pageBytes)
@@ -38,6 +42,8 @@ int readSamples(const QString &, const FILE_INFO &, QVector<Sample> &out, int pa
     ++readCalls;
     if (page == failingPage)
         return kReadFailed;
+    if (page < 0 && onReadAll)
+        onReadAll();
     out.clear(); // a reader replaces the list's content
     constexpr int perPage = 10;
     fileBytes = uint64_t(fileRecords) * sizeof(Sample);
@@ -160,6 +166,7 @@ private slots:
     {
         fileRecords = 25;
         failingPage = -100;
+        onReadAll = nullptr;
     }
 
     void listPagesOnlyToPagesWithRecords();
@@ -174,6 +181,8 @@ private slots:
     void plotCanvasesStartAtOneX();
     void pageNumberIsReadableInTheCorner_data();
     void pageNumberIsReadableInTheCorner();
+    void drawAllReadsOffTheWindowThread_data();
+    void drawAllReadsOffTheWindowThread();
     void plotTableProblems_data();
     void plotTableProblems();
     void lastPagePast4GiB_data();
@@ -377,6 +386,41 @@ void TestViewBases::pageNumberIsReadableInTheCorner()
     QVERIFY2(drawn <= label->contentsRect().width() &&
                  label->horizontalScale() >= PageNumberLabel::kNarrowest,
              qPrintable(QString("%1 px in %2 px").arg(drawn).arg(label->contentsRect().width())));
+}
+
+void TestViewBases::drawAllReadsOffTheWindowThread_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("drawn") << false;
+    QTest::newRow("cancelled while reading") << true;
+}
+
+// A read that takes long leaves the window live under the progress dialog;
+// its cancel leaves the page as it was, nothing said.
+void TestViewBases::drawAllReadsOffTheWindowThread()
+{
+    QFETCH(bool, cancel);
+    PromptRecorder prompts;
+    SampleTrend t;
+    ProgressProbe probe(&t);
+    probe.cancelWhen([cancel](QProgressDialog *) { return cancel; });
+    std::atomic<bool> offThread{false};
+    onReadAll = [&] {
+        offThread = QThread::currentThread() != QCoreApplication::instance()->thread();
+        waitFor(cancel ? probe.pressed : probe.shown);
+    };
+    t.drawAllData();
+    QVERIFY(offThread);
+    QVERIFY(probe.shown);
+    if (cancel) {
+        QCOMPARE(t.x.size(), 10);
+        QCOMPARE(t.pageRecords().size(), 10);
+        QCOMPARE(prompts.texts(), QStringList());
+    } else {
+        QCOMPARE(t.x.size(), 25);
+        QCOMPARE(prompts.texts(), QStringList{"已经将所有数据绘制到趋势图中"});
+    }
+    QCOMPARE(t.currentPage(), 0);
 }
 
 void TestViewBases::plotTableProblems_data()

@@ -1,0 +1,51 @@
+#pragma once
+// Long work (reading every page, writing a workbook) on a worker thread while
+// the GUI thread stays live under a cancellable progress dialog. The work
+// touches no widget and no state the GUI thread uses meanwhile; it reports
+// through TaskProgress.
+
+#include <QMutex>
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <functional>
+
+class QWidget;
+
+// What the work tells the dialog, and the user's cancel. Thread-safe.
+class TaskProgress
+{
+public:
+    // Steps done of the current stage's maximum.
+    void setValue(int value) { m_value.store(value); }
+    // A new stage: its label and length (0: no known length, a busy bar).
+    void setStage(const QString &label, int maximum);
+    bool isCanceled() const { return m_canceled.load(); }
+
+    // The GUI side.
+    void cancel() { m_canceled.store(true); }
+    int value() const { return m_value.load(); }
+    // The stage's label and maximum; the number grows with every new stage.
+    int stage(QString *label, int *maximum) const;
+
+private:
+    mutable QMutex m_mutex;
+    QString m_label;
+    int m_maximum = 0;
+    int m_stage = 0;
+    std::atomic<int> m_value{0};
+    std::atomic<bool> m_canceled{false};
+};
+
+// Work that ends within this many milliseconds shows no dialog; the window
+// waits for it as for any short command.
+constexpr int kProgressDelayMs = 800;
+
+// Runs `work` on a worker thread and returns what it returned once it has
+// ended. Past `delayMs` a window-modal progress dialog over `parent`
+// shows the current stage (first `label` over 0..maximum; 0: a busy bar)
+// while the event loop turns. Its cancel button sets
+// TaskProgress::isCanceled; the work decides where it stops, and the dialog
+// says that it is cancelling until then.
+qint64 runWithProgress(QWidget *parent, const QString &label, int maximum,
+                       const std::function<qint64(TaskProgress &)> &work, int delayMs = kProgressDelayMs);
