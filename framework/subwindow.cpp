@@ -322,6 +322,12 @@ void SubWindow::writeExcelRow(const QList<QStandardItem *> &row)
     ++excelRow;
 }
 
+void SubWindow::keepExcelRowsTogether(int rows)
+{
+    if (excel)
+        excel->keepRowsTogether(excelRow, rows);
+}
+
 void SubWindow::writeExcelRow(const QVector<ExcelValue> &row)
 {
     if (!excel)

@@ -131,6 +131,9 @@ public:
     void writeExcelRow(const QList<QStandardItem *> &row);
     // The same for values a view computes directly from its records.
     void writeExcelRow(const QVector<ExcelValue> &row);
+    // The next `rows` rows written are one record's: a sheet that cannot
+    // take them all ends before them, and they begin the next sheet.
+    void keepExcelRowsTogether(int rows);
 
     // Reads page `page` (0, 1, ...) of the export's own records and writes
     // their rows with writeExcelRow; returns the number of records read, 0

@@ -108,6 +108,8 @@ struct Document::Stream
 {
     lxw_workbook *workbook = nullptr;
     std::vector<lxw_worksheet *> sheets;
+    // The logical row at row 2 of each sheet after the first (row 1 repeats the header).
+    std::vector<int> firstRows;
     std::vector<lxw_format *> formats; // by Document format index
     QString target;
     QString temporary;
@@ -316,31 +318,55 @@ bool Document::putStreamed(lxw_worksheet *ws, int row, int column, const Cell &c
                         : worksheet_write_number(ws, r, c, cell.number, fmt)) == LXW_NO_ERROR;
 }
 
+lxw_worksheet *Document::addStreamedSheet(int firstRow)
+{
+    Stream &s = *m_stream;
+    const QByteArray name = QStringLiteral("Sheet%1").arg(s.sheets.size() + 1).toUtf8();
+    lxw_worksheet *ws = workbook_add_worksheet(s.workbook, name.constData());
+    if (!ws)
+        return nullptr;
+    s.sheets.push_back(ws);
+    s.firstRows.push_back(firstRow);
+    for (const auto &w : s.columnWidths)
+        worksheet_set_column(ws, lxw_col_t(w.first.first - 1), lxw_col_t(w.first.second - 1), w.second,
+                             nullptr);
+    for (const auto &h : s.header)
+        putStreamed(ws, 1, h.first, h.second);
+    return ws;
+}
+
 lxw_worksheet *Document::streamedSheetFor(int row, int *physical)
 {
     Stream &s = *m_stream;
     if (s.closed || row < 1)
         return nullptr;
-    int sheet = 0;
-    *physical = row;
-    if (row > s.rowsPerSheet) {
-        const int perSheet = s.rowsPerSheet - 1; // row 1 repeats the header
-        sheet = (row - 2) / perSheet;
-        *physical = 2 + (row - 2) % perSheet;
-    }
-    while (int(s.sheets.size()) <= sheet) {
-        const QByteArray name = QStringLiteral("Sheet%1").arg(s.sheets.size() + 1).toUtf8();
-        lxw_worksheet *ws = workbook_add_worksheet(s.workbook, name.constData());
-        if (!ws)
-            return nullptr;
-        s.sheets.push_back(ws);
-        for (const auto &w : s.columnWidths)
-            worksheet_set_column(ws, lxw_col_t(w.first.first - 1), lxw_col_t(w.first.second - 1), w.second,
-                                 nullptr);
-        for (const auto &h : s.header)
-            putStreamed(ws, 1, h.first, h.second);
-    }
-    return s.sheets[sheet];
+    // The last sheet that begins at or before the row; rows come in order,
+    // so a row past its end begins the next sheet.
+    size_t sheet = s.firstRows.size();
+    while (sheet > 0 && s.firstRows[sheet - 1] > row)
+        --sheet;
+    *physical = sheet == 0 ? row : 2 + (row - s.firstRows[sheet - 1]);
+    if (*physical <= s.rowsPerSheet)
+        return s.sheets[sheet];
+    if (sheet != s.firstRows.size())
+        return nullptr; // past a sheet that already ended
+    *physical = 2;
+    return addStreamedSheet(row);
+}
+
+bool Document::keepRowsTogether(int firstRow, int count)
+{
+    if (!m_stream || m_stream->closed || firstRow < 2 || count < 1)
+        return false;
+    Stream &s = *m_stream;
+    int physical;
+    if (!streamedSheetFor(firstRow, &physical))
+        return false;
+    const int rowsLeft = s.rowsPerSheet - physical + 1;
+    // A group that fits, or that would not fit on an empty sheet either, stays.
+    if (count <= rowsLeft || physical == 2 || count > s.rowsPerSheet - 1)
+        return true;
+    return addStreamedSheet(firstRow) != nullptr;
 }
 
 bool Document::writeStreamed(int row, int column, const Cell &cell)

@@ -4,7 +4,9 @@
 // A Document is either kept in memory and written by save()/saveAs(), or
 // opened in constant-memory mode on its file (streaming), where rows must
 // come in ascending order and a row past the sheet's last one continues on a
-// new sheet that repeats row 1 of the first sheet.
+// new sheet that repeats row 1 of the first sheet. Rows kept together (the
+// rows of one record) start a new sheet when the current one cannot take
+// them all.
 //
 // Rows and columns are 1-based. Text is always a text cell (never a formula
 // or link, whatever it starts with); numbers are doubles; NaN and infinities
@@ -77,6 +79,12 @@ public:
     // or double), invalid when empty.
     QVariant read(int row, int column) const;
 
+    // Streaming: rows firstRow .. firstRow + count - 1 go on one sheet. When
+    // the current sheet cannot take them all, it ends before firstRow and a
+    // new sheet begins there (a group longer than a sheet is split anyway).
+    // False when not streaming or closed.
+    bool keepRowsTogether(int firstRow, int count);
+
     // Writes the workbook; streaming documents only to their own path, once.
     // `cancelled` is asked once the workbook is complete, before it replaces
     // the target: when it answers true, nothing is written and save fails.
@@ -127,6 +135,8 @@ private:
     // The sheet of a streamed logical row (created, with the header and the
     // column widths, when new) and the row's place in it; null when closed.
     lxw_worksheet *streamedSheetFor(int row, int *physical);
+    // Adds the next sheet of the stream, its rows from logical row `firstRow`.
+    lxw_worksheet *addStreamedSheet(int firstRow);
     bool putStreamed(lxw_worksheet *ws, int row, int column, const Cell &cell);
     QString uniqueSheetName(const QString &wanted) const;
 

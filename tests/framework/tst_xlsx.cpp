@@ -26,6 +26,8 @@ private slots:
     void streamingRollsOverWithHeader();
     void streamingSingleSheet();
     void streamingRollsOverAtSheetLimit();
+    void streamingKeepsRowsTogether_data();
+    void streamingKeepsRowsTogether();
     void unsavedStreamLeavesNoFile();
 };
 
@@ -260,6 +262,54 @@ void TestXlsx::streamingRollsOverWithHeader()
             QCOMPARE(cells[QString("B%1").arg(p)].numberFormat, QString("0.0000"));
         }
     }
+}
+
+void TestXlsx::streamingKeepsRowsTogether_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QList<int>>("rowsPerSheet"); // data rows of each sheet
+    // Sheets of the header and 5 rows, 12 rows written.
+    QTest::newRow("groups of 3") << 3 << QList<int>{3, 3, 3, 3};
+    QTest::newRow("groups of 2") << 2 << QList<int>{4, 4, 4};
+    QTest::newRow("groups of 5, a sheet each") << 5 << QList<int>{5, 5, 2};
+    QTest::newRow("groups of 6, longer than a sheet: split") << 6 << QList<int>{5, 5, 2};
+    QTest::newRow("single rows") << 1 << QList<int>{5, 5, 2};
+}
+
+// Rows kept together end a sheet early rather than go on two; every sheet
+// repeats the header.
+void TestXlsx::streamingKeepsRowsTogether()
+{
+    QFETCH(int, group);
+    QFETCH(QList<int>, rowsPerSheet);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("groups.xlsx");
+    auto doc = Document::openStreaming(path, 6);
+    QVERIFY(doc);
+    QVERIFY(!doc->keepRowsTogether(1, 2)); // the header is no group
+    QVERIFY(doc->write(1, 1, QString("h")));
+    for (int r = 2; r < 14; ++r) {
+        if ((r - 2) % group == 0)
+            QVERIFY(doc->keepRowsTogether(r, std::min(group, 14 - r)));
+        QVERIFY(doc->write(r, 1, double(r)));
+    }
+    QCOMPARE(doc->streamedSheets(), rowsPerSheet.size());
+    QVERIFY(doc->save());
+    QVERIFY(!doc->keepRowsTogether(14, 1)); // closed
+    const QList<ReadSheet> sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), rowsPerSheet.size());
+    int next = 2;
+    for (int s = 0; s < sheets.size(); ++s) {
+        const auto &cells = sheets[s].cells;
+        QCOMPARE(cells["A1"].value.toString(), QString("h"));
+        QCOMPARE(cells.size(), 1 + rowsPerSheet[s]);
+        for (int p = 2; p < 2 + rowsPerSheet[s]; ++p)
+            QCOMPARE(cells[QString("A%1").arg(p)].value.toDouble(), double(next++));
+    }
+    QCOMPARE(next, 14);
+    // Kept out of a document kept in memory.
+    Document memory;
+    QVERIFY(!memory.keepRowsTogether(2, 2));
 }
 
 void TestXlsx::streamingSingleSheet()

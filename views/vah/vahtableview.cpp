@@ -210,6 +210,7 @@ void VAHTableView::writeExcelRows(int familyIndex, const QVector<VahRecord> &rec
     row.reserve(2 + layout.columns.values.size());
     for (const VahRecord &r : recs) {
         const QString time = recordTimeText(r.time);
+        keepExcelRowsTogether(layout.rowPhases.size()); // a record's rows share a sheet
         for (int phase : layout.rowPhases) {
             row.clear();
             row.append(ExcelValue(time));

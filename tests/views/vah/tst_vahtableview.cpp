@@ -96,6 +96,7 @@ private slots:
     void allPagesExportUsesOneOptionSnapshot();
     void allPagesExportOfEmptyFile();
     void allPagesExportContinuesOnNewSheet();
+    void allPagesExportRollsOverAtRecordBoundary();
     void allPagesExportWithoutRowPhases();
     void pictureReportPiece();
     void settingsMissingShortOrCode10_data();
@@ -416,6 +417,35 @@ void TestVahTableView::allPagesExportContinuesOnNewSheet()
     for (int sheet = 0; sheet < 3; ++sheet)
         rows += readXlsx(s.tempPath("sheets.xlsx"), sheet).size() - 1;
     QCOMPARE(rows, 120);
+}
+
+// The four rows of one record stay on one sheet: each sheet ends after a
+// whole record and the next begins with a record's first phase.
+void TestVahTableView::allPagesExportRollsOverAtRecordBoundary()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 30));
+    auto *list = s.view<VAHTableView>();
+    list->setExportRowsPerSheet(50); // the header and 49 rows: 12 records and a row
+    s.prompts.nextPath = s.tempPath("records.xlsx");
+    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    const int sheets = xlsxSheetCount(s.tempPath("records.xlsx"));
+    QCOMPARE(sheets, 3);
+    QStringList times;
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        const QStringList rows = readXlsx(s.tempPath("records.xlsx"), sheet).mid(1);
+        QCOMPARE(rows.size(), sheet < 2 ? 48 : 24);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList cells = rows[i].split('|');
+            QCOMPARE(cells[1], QString("s:") + "ABCN"[i % 4]);
+            if (i % 4 == 0)
+                times << cells[0];
+            else
+                QCOMPARE(cells[0], times.last());
+        }
+    }
+    QCOMPARE(times.size(), 30);
+    QCOMPARE(times.removeDuplicates(), 0);
 }
 
 void TestVahTableView::pictureReportPiece()
