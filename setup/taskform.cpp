@@ -190,8 +190,7 @@ void TaskForm::collectTask()
     m_task.measureFlags = flags;
     // Fields shown as they were read are written back as they were read.
     binder().collect(taskBlocks());
-    if (!m_stored)
-        m_task.taskState = 0; // a stored task keeps its state
+    m_task.taskState = 0; // every save: the analyser runs the task (again)
 
     file.taskSource = uint8_t(m_task.taskSource & 0xff);
     file.taskDone = uint8_t(m_task.taskState & 0xff);

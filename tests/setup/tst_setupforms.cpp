@@ -230,7 +230,7 @@ private slots:
     void zeroedRecordingFileShowsItsIndices();
     void taskFlagsToKinds_data();
     void taskFlagsToKinds();
-    void taskRoundTripKeepsStateAndUnusedBits();
+    void taskRoundTripKeepsUnusedBitsAndClearsState();
     void unreadableTaskOpensNoViews();
     void selectionMapsRowsAfterSorting();
     void savedFileHoldsTheFormsBytes();
@@ -761,7 +761,7 @@ void TestSetupForms::taskFlagsToKinds()
     QCOMPARE(taskMeasureKinds(flags), kinds);
 }
 
-void TestSetupForms::taskRoundTripKeepsStateAndUnusedBits()
+void TestSetupForms::taskRoundTripKeepsUnusedBitsAndClearsState()
 {
     ByteWriter w(440);
     w.u32(0, (1u << 12) | (1u << 20))
@@ -790,13 +790,17 @@ void TestSetupForms::taskRoundTripKeepsStateAndUnusedBits()
     writeFile("MYDB/TASK/00000002.TSK", w.bytes());
     form.loadSettings();
     form.collectTask();
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.taskBlock()), 440), w.bytes());
+    // Written back as read, but for the state: a saved task is to be run
+    // again, so it is stored as not completed.
+    ByteWriter saved = w;
+    saved.i32(308, 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.taskBlock()), 440), saved.bytes());
     // A long task name goes into the 12-byte entry name cut on a character boundary.
     form.ui->lineEdit->setText(QString::fromUtf8("一二三四五六七"));
     form.collectTask();
     const FILE_INFO fi = form.fileInfo();
     QCOMPARE(decodeGbkField(fi.name, 12), QString::fromUtf8("一二三四五"));
-    QCOMPARE(fi.taskDone, uint8_t(1));
+    QCOMPARE(fi.taskDone, uint8_t(0));
 }
 
 void TestSetupForms::unreadableTaskOpensNoViews()
@@ -1108,7 +1112,8 @@ void TestSetupForms::resavedTaskKeepsItsSetSibling()
     QVERIFY2(form.saveDialog()->saveNow(), qPrintable(m_prompts.value(0).text));
     QCOMPARE(store.readFile(QString::fromLatin1(infoOf(task).storePath).replace(".TSK", ".SET")), set);
     const QByteArray stored = store.readFile(QString::fromLatin1(infoOf(task).storePath));
-    QCOMPARE(stored, w.bytes()); // state, flags and date as they were
+    w.i32(308, 0);               // the completed task is to run again
+    QCOMPARE(stored, w.bytes()); // flags and date as they were
 }
 
 void TestSetupForms::setupsOfferedOnlyWithASetSibling_data()
