@@ -201,7 +201,8 @@ void MainWindow::on_action_10_triggered()
 void MainWindow::on_actionSetups_triggered()
 {
     SubWindow *view = currentView();
-    // Offered only for a page whose file has its ".SET" beside it.
+    // Offered for a page that shows a stored file; one whose ".SET" is
+    // missing or unreadable is told so.
     if (!view || !view->hasSetups())
         return;
     openActiveFileSetups(view->fileInfo(), view->storePath());

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardItemModel>
@@ -132,9 +131,7 @@ bool SubWindow::hasEvents()
 
 bool SubWindow::hasSetups()
 {
-    const QString set = storeFilePath(storeRootPath, file, QStringLiteral("SET"));
-    const QFileInfo info(set);
-    return !set.isEmpty() && info.isFile() && info.isReadable();
+    return !validStorePath(file).isEmpty();
 }
 
 bool SubWindow::firstPage()

@@ -61,8 +61,9 @@ public:
     // True when the page's file carries the events recorded with it (the
     // event parts of a measurement, or of a task for its measurements).
     virtual bool hasEvents();
-    // True when the page's file has a readable ".SET" sibling in its store:
-    // the settings in force while it was recorded.
+    // True when the page shows a stored file: its ".SET" sibling holds the
+    // settings in force while it was recorded (the command that shows them
+    // says so when they cannot be read).
     virtual bool hasSetups();
     virtual void showTimeSpan();
     virtual void showDisplayOptions() {}

@@ -16,6 +16,7 @@
 #include "tests/support/storefixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -246,8 +247,8 @@ private slots:
     void otherNominalVoltageMustBeAVoltage();
     void taskSetupIsCopiedFromTheStoreItWasChosenIn();
     void resavedTaskKeepsItsSetSibling();
-    void setupsOfferedOnlyWithASetSibling_data();
-    void setupsOfferedOnlyWithASetSibling();
+    void viewSetupsOpensOrSaysWhy_data();
+    void viewSetupsOpensOrSaysWhy();
 
 private:
     QString writeFile(const QString &rel, const QByteArray &bytes);
@@ -1116,22 +1117,23 @@ void TestSetupForms::resavedTaskKeepsItsSetSibling()
     QCOMPARE(stored, w.bytes()); // flags and date as they were
 }
 
-void TestSetupForms::setupsOfferedOnlyWithASetSibling_data()
+void TestSetupForms::viewSetupsOpensOrSaysWhy_data()
 {
-    QTest::addColumn<int>("siblingBytes"); // -1: no sibling
+    QTest::addColumn<int>("siblingBytes"); // -1: no sibling, -2: a folder in its place
     QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("prompts");
-    QTest::newRow("no sibling") << -1 << 0 << 0;
-    QTest::newRow("sibling") << 848 << 4 << 0;
-    QTest::newRow("total setup of the PC") << 804 << 4 << 0;
-    QTest::newRow("short sibling") << 100 << 0 << 1;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no sibling") << -1 << 0 << "设置文件不存在: 00000000.SET";
+    QTest::newRow("a folder in its place") << -2 << 0 << "设置文件不存在: 00000000.SET";
+    QTest::newRow("sibling") << 848 << 4 << "";
+    QTest::newRow("total setup of the PC") << 804 << 4 << "";
+    QTest::newRow("short sibling") << 100 << 0 << "设置文件大小不正确: 00000000.SET";
 }
 
-void TestSetupForms::setupsOfferedOnlyWithASetSibling()
+void TestSetupForms::viewSetupsOpensOrSaysWhy()
 {
     QFETCH(int, siblingBytes);
     QFETCH(int, pages);
-    QFETCH(int, prompts);
+    QFETCH(QString, message);
     FixtureStore store(m_dir->path());
     store.createSkeleton();
     setParentPath(store.parent());
@@ -1142,13 +1144,18 @@ void TestSetupForms::setupsOfferedOnlyWithASetSibling()
         set[232 + 4] = 3; // the measurement page's wiring code
     if (siblingBytes >= 0)
         store.writeSibling(vah, "SET", set);
+    if (siblingBytes == -2)
+        QVERIFY(QDir().mkpath(storeFilePath(store.parent(), infoOf(vah), "SET")));
     auto *page = new ProbePage(m_main, infoOf(vah));
     m_main->addSubWindowMaximized(page, "vah", page);
-    QCOMPARE(page->hasSetups(), siblingBytes >= 0);
+    // A stored file offers its settings; the command says when they cannot be read.
+    QVERIFY(page->hasSetups());
     m_main->findChild<QAction *>("actionSetups")->trigger();
     const QList<SetupFormBase *> opened = m_main->findChildren<SetupFormBase *>();
     QCOMPARE(opened.size(), pages);
-    QCOMPARE(m_prompts.size(), prompts);
+    QCOMPARE(m_prompts.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(m_prompts[0].text, message);
     for (SetupFormBase *f : opened) {
         QVERIFY(f->isTotalSetup() && f->isViewMode());
         QVERIFY(!f->hasSetups()); // a setup page offers none of its own
