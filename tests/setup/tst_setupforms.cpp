@@ -4,6 +4,7 @@
 #include "files/savefiledialog.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
+#include "setup/fieldbinding.h"
 #include "setup/instrumentsetupform.h"
 #include "setup/limitssetupform.h"
 #include "setup/measurementsetupform.h"
@@ -220,6 +221,8 @@ private slots:
     void fourModesOfEveryForm();
     void editedValuesAreStored();
     void refusedSaveNamesTheField();
+    void addressesAreIpv4_data();
+    void addressesAreIpv4();
     void shortFileOpensNoValues();
     void singleFileRoundTrips_data();
     void singleFileRoundTrips();
@@ -582,6 +585,54 @@ void TestSetupForms::refusedSaveNamesTheField()
     form.save();
     QVERIFY(!form.saveDialog()->isVisible());
     QCOMPARE(m_prompts.size(), 2);
+}
+
+void TestSetupForms::addressesAreIpv4_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a number past 255") << "lineEdit_4"
+                                       << "999.1.1.1" << false;
+    QTest::newRow("three numbers") << "lineEdit_5"
+                                   << "255.255.0" << false;
+    QTest::newRow("an empty number") << "lineEdit_6"
+                                     << "192.168..4" << false;
+    QTest::newRow("empty") << "lineEdit_8"
+                           << "" << false;
+    QTest::newRow("cellular") << "lineEdit_10"
+                              << "10.0.0.256" << false;
+    QTest::newRow("sound") << "lineEdit_4"
+                           << "10.0.255.1" << true;
+    QTest::newRow("zeros") << "lineEdit_6"
+                           << "0.0.0.0" << true;
+}
+
+// An address the analyser cannot use is refused, its field named; one that
+// is typed can hold nothing but digits and dots.
+void TestSetupForms::addressesAreIpv4()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, address);
+    QFETCH(bool, saved);
+    InstrumentSetupForm form(m_main);
+    auto *edit = form.findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setText(address);
+    form.save();
+    QCOMPARE(form.saveDialog()->isVisible(), saved);
+    if (saved) {
+        QVERIFY(m_prompts.isEmpty());
+        QCOMPARE(QByteArray(form.blocks()->ins2.localIp),
+                 field == "lineEdit_4" ? address.toLatin1() : QByteArray("192.168.1.65"));
+        return;
+    }
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(m_prompts[0].text, QString::fromUtf8("请输入有效的值: ") + rowLabelOf(edit).trimmed());
+    QVERIFY(!rowLabelOf(edit).trimmed().isEmpty());
+    edit->clear();
+    QTest::keyClicks(edit, "1a.2-3.4.5.1234");
+    QCOMPARE(edit->text(), QString("1.23.4.512")); // refused as typed: "a", "-", a fifth dot, a fourth digit
 }
 
 void TestSetupForms::shortFileOpensNoValues()
