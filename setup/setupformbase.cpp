@@ -6,6 +6,7 @@
 #include "framework/uiprompt.h"
 #include "store/storepath.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <cstring>
@@ -40,9 +41,11 @@ void SetupFormBase::finishNewForm()
     m_saveDialog = new SaveFileDialog(this);
     m_saveDialog->setModal(true);
     m_saveDialog->setSaveKind(m_texts.saveKind);
+    connectSaveDialog();
     connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parentWidget(), SLOT(closeingSubwindow(int)));
     installEventFilter(this);
     m_filterInstalled = true;
+    m_edits.markClean();
 }
 
 void SetupFormBase::finishStoredForm(const FILE_INFO &entry, bool totalPart)
@@ -54,10 +57,20 @@ void SetupFormBase::finishStoredForm(const FILE_INFO &entry, bool totalPart)
     setStorePath(parentPath());
     m_saveDialog = new SaveFileDialog(this);
     m_saveDialog->setModal(true);
+    connectSaveDialog();
     connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parentWidget(), SLOT(closeingSubwindow(int)));
     setTotalSetup(totalPart);
     setViewMode(true);
     loadSettings();
+}
+
+void SetupFormBase::connectSaveDialog()
+{
+    connect(m_saveDialog, &QDialog::accepted, this, [this] {
+        for (const QPointer<SetupFormBase> &p : m_savedPages)
+            if (p)
+                p->m_edits.markPendingSaved();
+    });
 }
 
 void SetupFormBase::setSharedBlocks(SharedSetupBlocks blocks)
@@ -109,12 +122,14 @@ void SetupFormBase::loadSettings()
         if (m_loadFailed) {
             UiPrompt::critical(this, QCoreApplication::translate("SetupForm", "提示"),
                                setupLoadMessage(result, path));
+            m_edits.markClean();
             return; // never show stale values as if they were the file's
         }
         *m_blocks = loaded;
     }
     binder().load(formBlocks());
     afterLoad();
+    m_edits.markClean();
 }
 
 void SetupFormBase::collectSettings()
@@ -148,14 +163,25 @@ void SetupFormBase::save()
     for (SetupFormBase *f : forms)
         if (!f->checkInput())
             return;
-    for (SetupFormBase *f : forms)
+    m_savedPages.clear();
+    for (SetupFormBase *f : forms) {
         f->collectSettings();
+        f->m_edits.noteSaveAsked();
+        m_savedPages.append(f);
+    }
     const int kind = isTotalSetup() ? int(SaveTotal) : m_texts.saveKind;
     QByteArray content;
     for (const Block &b : setupBlocksFor(*m_blocks, kind))
         content.append(b.data, int(b.length));
     m_saveDialog->setContent(content);
     m_saveDialog->show();
+}
+
+void SetupFormBase::closeEvent(QCloseEvent *event)
+{
+    m_edits.guardClose(event, [this] { save(); });
+    if (event->isAccepted())
+        QWidget::closeEvent(event);
 }
 
 bool SetupFormBase::eventFilter(QObject *watched, QEvent *event)

@@ -9,6 +9,7 @@
 #include "framework/subwindow.h"
 #include "setup/fieldbinding.h"
 #include "setup/setupblockset.h"
+#include "setup/unsavededits.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -54,6 +55,9 @@ public:
     // Other pages of the same total setup, collected with this one on save.
     void setTotalSetupPages(const QList<SetupFormBase *> &pages);
 
+    // Does the form's input differ from what it was filled with or saved?
+    bool hasUnsavedChanges() const { return m_edits.hasChanges(); }
+
 signals:
     void emit_closeingSubwindow_signals(int);
 
@@ -61,6 +65,8 @@ public slots:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
+    // A close with unsaved changes asks first (save, discard, cancel).
+    void closeEvent(QCloseEvent *event) override;
     // The opening message passes through the translation function unless told not to.
     SetupFormBase(QWidget *parent, const SetupFormTexts &texts, bool translateOpening = true);
     // Steps shared by the two constructors, run after setupUi.
@@ -82,4 +88,10 @@ protected:
     QList<QPointer<SetupFormBase>> m_pages;
     bool m_loadFailed = false;
     bool m_filterInstalled = false;
+    UnsavedEdits m_edits{this};
+    // The pages whose input the save dialog stores when it is confirmed.
+    QList<QPointer<SetupFormBase>> m_savedPages;
+
+private:
+    void connectSaveDialog();
 };

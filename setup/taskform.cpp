@@ -14,6 +14,7 @@
 #include "store/textfield.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -83,6 +84,7 @@ TaskForm::TaskForm(QWidget *parent) : QWidget(parent), ui(new Ui::TaskForm)
     connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
     connect(m_selectDialog, SIGNAL(emit_openFile_signals(FILE_INFO)), this, SLOT(setSetupFile(FILE_INFO)));
     ui->lineEdit_4->installEventFilter(this);
+    m_edits.markClean();
 }
 
 TaskForm::TaskForm(FILE_INFO entry, QWidget *parent) : QWidget(parent), ui(new Ui::TaskForm), m_stored(true)
@@ -103,6 +105,7 @@ TaskForm::TaskForm(FILE_INFO entry, QWidget *parent) : QWidget(parent), ui(new U
     setViewMode(true);
     loadSettings();
     ui->lineEdit_4->installEventFilter(this);
+    m_edits.markClean();
 }
 
 TaskForm::~TaskForm()
@@ -120,6 +123,7 @@ void TaskForm::createDialogs()
     m_saveDialog->setModal(true);
     m_saveDialog->setSaveKind(SaveTask);
     m_selectDialog = new SelectSetupDialog(this);
+    connect(m_saveDialog, &QDialog::accepted, this, [this] { m_edits.markPendingSaved(); });
 }
 
 FieldBinder TaskForm::binder() const
@@ -212,7 +216,15 @@ void TaskForm::save()
     m_saveDialog->setFileInfo(file);
     m_saveDialog->setContent(QByteArray(reinterpret_cast<const char *>(&m_task), sizeof m_task));
     m_saveDialog->setTaskSetupFile(m_setup, m_setupStore);
+    m_edits.noteSaveAsked();
     m_saveDialog->show();
+}
+
+void TaskForm::closeEvent(QCloseEvent *event)
+{
+    m_edits.guardClose(event, [this] { save(); });
+    if (event->isAccepted())
+        QWidget::closeEvent(event);
 }
 
 bool TaskForm::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 
 #include "framework/subwindow.h"
 #include "setup/fieldbinding.h"
+#include "setup/unsavededits.h"
 #include "store/fileinfo.h"
 #include "store/setupblocks.h"
 
@@ -44,6 +45,8 @@ public:
 
     // Widgets into the task block and the form's entry.
     void collectTask();
+    // Does the form's input differ from what it was filled with or saved?
+    bool hasUnsavedChanges() const { return m_edits.hasChanges(); }
 
 signals:
     void emit_closeingSubwindow_signals(int);
@@ -52,6 +55,10 @@ signals:
 public slots:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void setSetupFile(FILE_INFO entry);
+
+protected:
+    // A close with unsaved changes asks first (save, discard, cancel).
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createDialogs();
@@ -65,4 +72,5 @@ private:
     SelectSetupDialog *m_selectDialog = nullptr;
     bool m_stored = false;
     bool m_loadFailed = false;
+    UnsavedEdits m_edits{this};
 };

@@ -2266,4 +2266,15 @@ Efficiencey</translation>
         <translation>Min</translation>
     </message>
 </context>
+<context>
+    <name>SetupForm</name>
+    <message>
+        <source>是否保存?</source>
+        <translation>Whether or not to save?</translation>
+    </message>
+    <message>
+        <source>是否保存对本页的修改?</source>
+        <translation>Whether or not to save the changes of this page?</translation>
+    </message>
+</context>
 </TS>

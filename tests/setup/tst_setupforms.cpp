@@ -17,9 +17,11 @@
 #include "tests/support/storefixture.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -252,6 +254,9 @@ private slots:
     void resavedTaskKeepsItsSetSibling();
     void viewSetupsOpensOrSaysWhy_data();
     void viewSetupsOpensOrSaysWhy();
+    void closingChangedFormAsks_data();
+    void closingChangedFormAsks();
+    void closeAllAsksOnlyForChangedForms();
 
 private:
     QString writeFile(const QString &rel, const QByteArray &bytes);
@@ -259,7 +264,8 @@ private:
     QString m_oldCwd;
     MainWindow *m_main = nullptr;
     QList<UiPromptRequest> m_prompts;
-    QString m_folderAnswer; // what a folder dialog answers
+    QString m_folderAnswer;                               // what a folder dialog answers
+    QList<QMessageBox::StandardButton> m_questionAnswers; // then the default Ok
     std::unique_ptr<ScopedUiPromptHandler> m_handler;
 };
 
@@ -272,8 +278,11 @@ void TestSetupForms::init()
     QDir().mkpath(m_dir->path() + "/MYDB/SYS");
     m_prompts.clear();
     m_folderAnswer.clear();
+    m_questionAnswers.clear();
     m_handler = std::make_unique<ScopedUiPromptHandler>([this](const UiPromptRequest &r) {
         UiPromptAnswer answer;
+        if (r.kind == UiPromptRequest::Question && !m_questionAnswers.isEmpty())
+            answer.button = m_questionAnswers.takeFirst();
         if (r.kind == UiPromptRequest::ExistingDirectory) {
             answer.path = m_folderAnswer;
             return answer;
@@ -1218,6 +1227,98 @@ void TestSetupForms::viewSetupsOpensOrSaysWhy()
         QCOMPARE(mea->ui->comboBox->currentIndex(), 3);
         QVERIFY(!mea->ui->comboBox->isEnabled());
     }
+}
+
+void TestSetupForms::closingChangedFormAsks_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("unchanged") << "instrument" << false << 0 << true;
+    QTest::newRow("cancel") << "instrument" << true << int(QMessageBox::Cancel) << false;
+    QTest::newRow("discard") << "instrument" << true << int(QMessageBox::Discard) << true;
+    QTest::newRow("save") << "instrument" << true << int(QMessageBox::Save) << false;
+    QTest::newRow("task unchanged") << "task" << false << 0 << true;
+    QTest::newRow("task, cancel") << "task" << true << int(QMessageBox::Cancel) << false;
+    QTest::newRow("task, save") << "task" << true << int(QMessageBox::Save) << false;
+}
+
+// A form whose input was changed asks before its close throws it away;
+// "save" shows its save dialog and keeps it open, and once saved it closes
+// without a word.
+void TestSetupForms::closingChangedFormAsks()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    setParentPath(store.parent());
+    QWidget *page = nullptr;
+    SaveFileDialog *dialog = nullptr;
+    if (form == "task") {
+        auto *task = new TaskForm(m_main);
+        m_main->addSubWindowMaximized(task, "task", task);
+        if (change)
+            task->ui->checkBox_2->click();
+        QCOMPARE(task->hasUnsavedChanges(), change);
+        page = task;
+        dialog = task->saveDialog();
+    } else {
+        auto *instrument = new InstrumentSetupForm(m_main);
+        m_main->addSubWindowMaximized(instrument, "instrument", instrument);
+        // Changed and changed back is no change.
+        instrument->ui->lineEdit->setText("x");
+        QVERIFY(instrument->hasUnsavedChanges());
+        instrument->ui->lineEdit->clear();
+        if (change)
+            instrument->ui->lineEdit_2->setText("60");
+        QCOMPARE(instrument->hasUnsavedChanges(), change);
+        page = instrument;
+        dialog = instrument->saveDialog();
+    }
+    QPointer<QWidget> alive(page);
+    m_questionAnswers << QMessageBox::StandardButton(answer);
+    m_main->findChild<QAction *>("actionCloseWindow")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_prompts.size(), change ? 1 : 0);
+    if (change) {
+        QCOMPARE(m_prompts[0].kind, UiPromptRequest::Question);
+        QCOMPARE(m_prompts[0].title, QString::fromUtf8("是否保存?"));
+        QCOMPARE(m_prompts[0].text, QString::fromUtf8("是否保存对本页的修改?"));
+    }
+    QCOMPARE(alive.isNull(), closed);
+    if (closed)
+        return;
+    QCOMPARE(dialog->isVisible(), answer == QMessageBox::Save);
+    if (answer != QMessageBox::Save)
+        return;
+    dialog->findChild<QLineEdit *>("lineEdit_2")->setText("saved");
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+    m_main->findChild<QAction *>("actionCloseWindow")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_prompts.size(), 1);
+    QVERIFY(alive.isNull());
+}
+
+// "Close all" asks for each changed form; a cancel keeps that one open.
+void TestSetupForms::closeAllAsksOnlyForChangedForms()
+{
+    auto *changed = new RecordingSetupForm(m_main);
+    m_main->addSubWindowNormal(changed, "changed", changed);
+    auto *untouched = new LimitsSetupForm(m_main);
+    m_main->addSubWindowNormal(untouched, "untouched", untouched);
+    QPointer<QWidget> keep(changed), gone(untouched);
+    changed->findChild<QLineEdit *>("lineEdit")->setText("42");
+    m_questionAnswers << QMessageBox::Cancel;
+    m_main->findChild<QAction *>("actionCloseAllWindow")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_prompts.size(), 1);
+    QVERIFY(keep);
+    QVERIFY(!gone);
 }
 
 QTEST_MAIN(TestSetupForms)
