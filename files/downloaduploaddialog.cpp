@@ -2,6 +2,7 @@
 
 #include "files/currentstore.h"
 #include "files/filetable.h"
+#include "files/storechanges.h"
 #include "files/storetransfer.h"
 #include "framework/uiprompt.h"
 #include "ui_downloaduploaddialog.h"
@@ -164,6 +165,8 @@ void DownloadUploadDialog::on_pushButton_clicked()
     progress.reset();
 
     listAllFiles(folder2, model2, form->tableView_2, &files2);
+    if (!report.copied.isEmpty())
+        announceStoreChange(folder2, this);
     if (report.refused || !report.skipped.isEmpty() || report.cancelled)
         UiPrompt::warning(this, tr("提示!"), report.summary());
     else

@@ -2,6 +2,7 @@
 
 #include "files/currentstore.h"
 #include "files/filetable.h"
+#include "files/storechanges.h"
 #include "framework/uiprompt.h"
 #include "store/storelists.h"
 #include "store/storepath.h"
@@ -33,6 +34,7 @@ FileManagement::FileManagement(QWidget *parent, int typeIndex)
         connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
         connect(this, SIGNAL(emit_openFile_signals(FILE_INFO)), parent, SLOT(openingFile(FILE_INFO)));
     }
+    connect(StoreChanges::instance(), &StoreChanges::changed, this, &FileManagement::listAgain);
     listStore(currentStoreFolder());
 }
 
@@ -57,6 +59,18 @@ void FileManagement::listStore(const QString &folder)
         openStoreListAll(folder, form->lineEdit, listModel, form->tableView, &files);
     else
         openStoreListOfType(folder, form->lineEdit, listModel, form->tableView, typeIndex, &files);
+}
+
+void FileManagement::listAgain(const QString &changedFolder, const QObject *source)
+{
+    if (source == this || folderPath.isEmpty() || normalisedStoreFolder(folderPath) != changedFolder)
+        return;
+    sayNoData = false;
+    if (typeIndex < 0)
+        listAllFiles(folderPath, listModel, form->tableView, &files);
+    else
+        listFilesOfType(folderPath, listModel, form->tableView, &files, typeIndex);
+    sayNoData = true;
 }
 
 void FileManagement::slot_sortByColumn(int column)
@@ -118,6 +132,7 @@ void FileManagement::on_pushButton_3_clicked()
         UiPrompt::warning(this, tr("提示!"), text);
     }
     listStore(folderPath);
+    announceStoreChange(folderPath, this);
 }
 
 void FileManagement::on_pushButton_clicked()
@@ -141,10 +156,18 @@ void FileManagement::on_pushButton_clicked()
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
     if (!readyToWrite())
         return;
-    if (storeFilePath(folderPath, entry).isEmpty() ||
-        !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData()))
+    // The entry as listed here is written only while the store still holds
+    // it so: a copy that is deleted or changed since would bring it back.
+    const ListedEntry state = listedEntryState(folderPath, entry);
+    if (state == ListedEntry::Deleted)
+        UiPrompt::warning(this, tr("提示!"), tr("此文件已被删除,修改未保存。"));
+    else if (state == ListedEntry::Changed)
+        UiPrompt::warning(this, tr("提示!"), tr("此文件已在别处修改,修改未保存。列表已更新。"));
+    else if (storeFilePath(folderPath, entry).isEmpty() ||
+             !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData()))
         UiPrompt::warning(this, tr("提示!"), tr("保存失败"));
     listStore(folderPath);
+    announceStoreChange(folderPath, this);
 }
 
 // --- category page ---

@@ -63,7 +63,8 @@ void ListFile::readEntries(const QString &folder, QStandardItemModel *model, QTa
     }
 
     if (list->isEmpty()) {
-        UiPrompt::information(nullptr, tr("提示!"), tr("没有发现数据"));
+        if (sayNoData)
+            UiPrompt::information(nullptr, tr("提示!"), tr("没有发现数据"));
         return;
     }
     for (int i = 0; i < list->size(); ++i) {

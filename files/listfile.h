@@ -58,6 +58,9 @@ protected:
     MyStandardItemModel *listModel = nullptr;
     MyItemDelegate *listDelegate = nullptr;
     QString folderPath;
+    // An empty listing says "没有发现数据"; a page listing again because
+    // another one changed the store keeps quiet.
+    bool sayNoData = true;
 
 private:
     enum class Reader { Master, Type };

@@ -2,6 +2,7 @@
 
 #include "files/currentstore.h"
 #include "files/filetable.h"
+#include "files/storechanges.h"
 #include "framework/uiprompt.h"
 #include "store/filekind.h"
 #include "store/layout.h"
@@ -248,6 +249,7 @@ bool SaveFileDialog::saveNow()
     lastSaved = entry;
     if (folder == folderPath)
         listAllFiles(folderPath, listModel, form->tableView, &files);
+    announceStoreChange(folder, this);
     return true;
 }
 

@@ -523,17 +523,20 @@ int entryListSlot(const FILE_INFO &entry, StoreList which)
 
 bool listSlotHolds(const QString &path, int slot, const FILE_INFO &entry)
 {
-    if (path.isEmpty() || slot < 0 || slot >= listEntryCount(path))
-        return false;
     const QString own = validStorePath(entry);
-    if (own.isEmpty())
+    FILE_INFO there;
+    return !own.isEmpty() && readEntryAt(path, slot, there) && validStorePath(there) == own;
+}
+
+bool readEntryAt(const QString &path, int slot, FILE_INFO &entry)
+{
+    if (path.isEmpty() || slot < 0 || slot >= listEntryCount(path))
         return false;
     QMutexLocker lock(&pageBufferLock());
     if (readFileBlock(path, pageBuffer, int64_t(slot) * kFileInfoSize, kFileInfoSize) != kFileInfoSize)
         return false;
-    FILE_INFO there;
-    std::memcpy(&there, pageBuffer, kFileInfoSize);
-    return validStorePath(there) == own;
+    std::memcpy(&entry, pageBuffer, kFileInfoSize);
+    return true;
 }
 
 bool stageEntryAt(FileBatch &batch, const QString &path, int slot, const FILE_INFO &entry)

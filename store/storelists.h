@@ -61,6 +61,9 @@ int entryListSlot(const FILE_INFO &entry, StoreList which);
 // True when `slot` lies inside the list file and the record there names the
 // same (valid) storePath as `entry`.
 bool listSlotHolds(const QString &path, int slot, const FILE_INFO &entry);
+// Reads the record at slot x 468 of the list file into `entry`; false when
+// the slot lies outside the file or cannot be read.
+bool readEntryAt(const QString &path, int slot, FILE_INFO &entry);
 // Writes the entry at slot x 468 of the list file; 1 on success. The file is
 // rewritten whole (CheckedFileWriter): a failed write leaves it as it was.
 int writeEntryAt(const QString &path, int slot, const FILE_INFO &entry);

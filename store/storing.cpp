@@ -213,6 +213,33 @@ bool allSlotsHold(const QString &parent, const FILE_INFO &e)
     return true;
 }
 
+bool sameField(const char *a, const char *b, size_t size)
+{
+    return std::memcmp(a, b, size) == 0;
+}
+
+ListedEntry stateAtSlots(const QString &parent, const FILE_INFO &listed)
+{
+    const QString own = validStorePath(listed);
+    if (own.isEmpty())
+        return ListedEntry::Gone;
+    int holding = 0;
+    bool changed = false;
+    for (StoreList which : kStoreLists) {
+        FILE_INFO there;
+        if (!readEntryAt(entryListPath(parent, listed, which), entryListSlot(listed, which), there) ||
+            validStorePath(there) != own)
+            continue;
+        ++holding;
+        if (there.deleted)
+            return ListedEntry::Deleted;
+        changed = changed || !sameField(there.name, listed.name, sizeof there.name) ||
+                  !sameField(there.remark, listed.remark, sizeof there.remark) ||
+                  !sameField(there.modified, listed.modified, sizeof there.modified);
+    }
+    return holding == 0 ? ListedEntry::Gone : changed ? ListedEntry::Changed : ListedEntry::Current;
+}
+
 // The entry at each of its four slots, added to a batch.
 bool stageAtSlots(FileBatch &batch, const QString &parent, const FILE_INFO &e)
 {
@@ -236,6 +263,8 @@ int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
         return 0;
     if (!allSlotsHold(parent, e))
         return 0;
+    if (stateAtSlots(parent, e) != ListedEntry::Current)
+        return 0; // deleted or changed since it was listed: never written back
     change(e);
     FileBatch batch;
     if (!stageAtSlots(batch, parent, e) || !batch.commit())
@@ -276,6 +305,13 @@ bool fileNumberSharedByOthers(const QString &parent, const FILE_INFO &e)
 }
 
 } // namespace
+
+ListedEntry listedEntryState(const QString &parentIn, const FILE_INFO &listed)
+{
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    return stateAtSlots(parent, listed);
+}
 
 int drawFreeStorePath(const QString &parentIn, FILE_INFO &e)
 {
@@ -361,7 +397,7 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     if (e.origin == 2)
         return 0;
     const QString content = contentPath(parent, e);
-    if (content.isEmpty() || !allSlotsHold(parent, e))
+    if (content.isEmpty() || !allSlotsHold(parent, e) || stateAtSlots(parent, e) == ListedEntry::Deleted)
         return 0;
     setEntryText(e.modified, sizeof e.modified, modified);
     // The content, a task's setup file and the four lists change together.

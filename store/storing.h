@@ -35,14 +35,24 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
 // success.
 int registerStoredEntry(const QString &parent, FILE_INFO *entry);
 // Rewrites the content and the entry at its four slots, together (a failure
-// leaves all of them as they were); 0 for a protected entry (origin 2) or one
-// whose slots do not hold it. For a task with a setup file its copy replaces
+// leaves all of them as they were); 0 for a protected entry (origin 2), a deleted
+// one, or one whose slots do not hold it. For a task with a setup file its copy replaces
 // the ".SET" sibling; without one the sibling is left as it is. Other kinds
 // take no setup file.
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
                         const char *modified);
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
                         const char *modified, const QString &setupParent);
+// What the store holds at the slots of an entry listed earlier: Current when
+// every slot that holds it (by storePath) has it live with the listed name,
+// remark and modified time; Deleted when one has it marked deleted; Changed
+// when one has another name, remark or modified time; Gone when none holds it.
+enum class ListedEntry { Current, Deleted, Changed, Gone };
+ListedEntry listedEntryState(const QString &parent, const FILE_INFO &listed);
+
+// The entry changers below write only over a Current entry (they re-read it
+// first): a copy listed before the entry was deleted or changed elsewhere
+// is refused, never written back. They return 0 then.
 // Name, remark, origin 3 and modified, written at the entry's four slots: all
 // or none, and only when every slot holds the entry.
 int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,

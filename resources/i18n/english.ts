@@ -1988,6 +1988,14 @@ Skipped:
         <translation>These files could not be deleted:</translation>
     </message>
     <message>
+        <source>此文件已被删除,修改未保存。</source>
+        <translation>The file has been deleted; the changes were not saved.</translation>
+    </message>
+    <message>
+        <source>此文件已在别处修改,修改未保存。列表已更新。</source>
+        <translation>The file was changed elsewhere; the changes were not saved. The list has been updated.</translation>
+    </message>
+    <message>
         <source>是否保存?</source>
         <translation>Whether or not to save?</translation>
     </message>

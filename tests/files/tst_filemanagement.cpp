@@ -3,6 +3,7 @@
 #include "files/currentstore.h"
 #include "files/filemanagement.h"
 #include "files/filetable.h"
+#include "store/storing.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/immutable.h"
@@ -17,6 +18,7 @@
 #include <QTextCodec>
 #include <QToolButton>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 QByteArray masterRecord(const QString &parent, int slot)
@@ -281,6 +283,74 @@ private slots:
         QCOMPARE(fixture::snapshot(parent), beforeA);
         QVERIFY(!QFile::exists(other + QStringLiteral("MYDB/DATA/00000007/00000000.VAH")));
         QCOMPARE(masterRecord(other, 0).at(fixture::OffDeleted), char(1));
+    }
+
+    void pagesOnOneStoreListItsChanges()
+    {
+        PromptRecorder prompts;
+        FileManagement all(nullptr, -1);
+        FileManagement vah(nullptr, 21);
+        auto *allView = all.findChild<QTableView *>(QStringLiteral("tableView"));
+        auto *vahView = vah.findChild<QTableView *>(QStringLiteral("tableView"));
+        QCOMPARE(vahView->model()->rowCount(), 3);
+        // A delete on one page: the other lists the store again, without a word.
+        allView->setCurrentIndex(allView->model()->index(1, 0));
+        all.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        QCOMPARE(vahView->model()->rowCount(), 2);
+        QCOMPARE(vahView->model()->data(vahView->model()->index(1, 0)).toString(), QStringLiteral("MID"));
+        // A save on the other: the first shows the new name.
+        vahView->model()->setData(vahView->model()->index(1, 0), QStringLiteral("RENAMED"));
+        vahView->setCurrentIndex(vahView->model()->index(1, 0));
+        vah.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(allView->model()->rowCount(), 3);
+        QCOMPARE(allView->model()->data(allView->model()->index(1, 0)).toString(), QStringLiteral("RENAMED"));
+        QCOMPARE(prompts.messages(),
+                 (QStringList{"是否删除?: 是否要删除第2条记录", "是否保存?: 是否要保存第2条记录的修改"}));
+        // The last entry of a type deleted elsewhere empties its page quietly.
+        FileManagement ins(nullptr, 5);
+        QCOMPARE(ins.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 1);
+        allView->setCurrentIndex(allView->model()->index(2, 0));
+        QCOMPARE(allView->model()->data(allView->model()->index(2, 0)).toString(), QStringLiteral("INS"));
+        all.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        QCOMPARE(ins.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 0);
+        QCOMPARE(prompts.count(UiPromptRequest::Information), 0);
+    }
+
+    void staleRowIsNotWrittenBack_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted elsewhere") << true;
+        QTest::newRow("renamed elsewhere") << false;
+    }
+
+    // A row listed before its entry was deleted or changed behind the page's
+    // back is refused with a message; the entry stays as the store has it.
+    void staleRowIsNotWrittenBack()
+    {
+        QFETCH(bool, deleted);
+        PromptRecorder prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        FILE_INFO big;
+        std::memcpy(&big, masterRecord(parent, 1).constData(), sizeof big);
+        if (deleted)
+            QCOMPARE(deleteStoreFile(parent, &big), 1);
+        else
+            QCOMPARE(rewriteStoreRecord(parent, &big, "OTHER", "r", "2025-01-01 00:00:00"), 1);
+        view->model()->setData(view->model()->index(1, 0), QStringLiteral("STALE"));
+        view->setCurrentIndex(view->model()->index(1, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(prompts.asked.last().text,
+                 deleted ? QStringLiteral("此文件已被删除,修改未保存。")
+                         : QStringLiteral("此文件已在别处修改,修改未保存。列表已更新。"));
+        const QByteArray record = masterRecord(parent, 1);
+        QCOMPARE(record.at(fixture::OffDeleted), char(deleted ? 1 : 0));
+        QCOMPARE(record.mid(fixture::OffName, 5), deleted ? QByteArray("BIG\0\0", 5) : QByteArray("OTHER"));
+        // Listed again as the store has it.
+        QCOMPARE(view->model()->rowCount(), deleted ? 3 : 4);
+        if (!deleted)
+            QCOMPARE(view->model()->data(view->model()->index(1, 0)).toString(), QStringLiteral("OTHER"));
     }
 
     void categoryButtonsSendTheirNumbers_data()

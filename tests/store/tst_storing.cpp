@@ -129,6 +129,9 @@ private slots:
 
     void rewriteBoundsTheFields();
     void rewriteDoesNotWriteThroughACorruptSlot();
+    void staleCopyIsNeverWrittenBack_data();
+    void staleCopyIsNeverWrittenBack();
+    void deletedTaskIsNotOverwritten();
     void variantsRefuseProtectedEntries();
 
     void deleteRemovesEveryPart();
@@ -672,6 +675,69 @@ void TestStoring::rewriteDoesNotWriteThroughACorruptSlot()
              QByteArray("fixture"));
     QCOMPARE(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), 0)).name,
              QByteArray("fixture"));
+}
+
+void TestStoring::staleCopyIsNeverWrittenBack_data()
+{
+    QTest::addColumn<bool>("deleteIt");
+    QTest::newRow("deleted since") << true;
+    QTest::newRow("renamed since") << false;
+}
+
+// A copy listed before the entry was deleted (or changed) elsewhere is
+// refused at every slot: a deleted entry stays deleted, a rename stays.
+void TestStoring::staleCopyIsNeverWrittenBack()
+{
+    QFETCH(bool, deleteIt);
+    const FixtureEntry f = m_store->addEntry(7, "2018-09-13 10:00:00");
+    FILE_INFO listed = asEntry(f);
+    QCOMPARE(listedEntryState(m_store->parent(), listed), ListedEntry::Current);
+    FILE_INFO elsewhere = listed;
+    if (deleteIt)
+        QCOMPARE(deleteStoreFile(m_store->parent(), &elsewhere), 1);
+    else
+        QCOMPARE(rewriteStoreRecord(m_store->parent(), &elsewhere, "other", "r", "2019-01-01 00:00:00"), 1);
+    QCOMPARE(listedEntryState(m_store->parent(), listed),
+             deleteIt ? ListedEntry::Deleted : ListedEntry::Changed);
+    QCOMPARE(listedEntryState(m_store->parent(), elsewhere),
+             deleteIt ? ListedEntry::Deleted : ListedEntry::Current);
+    QStringList before;
+    for (const QString &l : listsOf(f))
+        before << QString::fromLatin1(m_store->readFile(l).toHex());
+    QCOMPARE(rewriteStoreRecord(m_store->parent(), &listed, "stale", "s", "2019-01-02 03:04:05"), 0);
+    QCOMPARE(renameStoreRecord(m_store->parent(), &listed, "stale", "2019-01-02 03:04:05"), 0);
+    QCOMPARE(setStoreRemark(m_store->parent(), &listed, "stale", "2019-01-02 03:04:05"), 0);
+    int i = 0;
+    for (const QString &l : listsOf(f)) {
+        QCOMPARE(QString::fromLatin1(m_store->readFile(l).toHex()), before[i++]);
+        const FixtureEntry r = FixtureStore::parse(m_store->readRecord(l, 0));
+        QCOMPARE(r.deleted, deleteIt);
+        QCOMPARE(r.name, deleteIt ? QByteArray("fixture") : QByteArray("other"));
+    }
+    QCOMPARE(std::memcmp(&listed, &FixtureStore::record(f).constData()[0], sizeof listed), 0);
+    // An entry no list holds.
+    FILE_INFO nowhere = listed;
+    std::memcpy(nowhere.storePath, "MYDB/DATA/00000007/00000099.VAH", 32);
+    QCOMPARE(listedEntryState(m_store->parent(), nowhere), ListedEntry::Gone);
+}
+
+// A task deleted while its form was open is not stored again by the form.
+void TestStoring::deletedTaskIsNotOverwritten()
+{
+    FixtureEntry f;
+    f.kind = 1;
+    f.origin = 3;
+    f = m_store->addEntry(f);
+    m_store->writeContent(f, "old task");
+    FILE_INFO e = asEntry(f);
+    FILE_INFO deleted = e;
+    QCOMPARE(deleteStoreFile(m_store->parent(), &deleted), 1);
+    Content c({440});
+    BlockList list = c.list(&e);
+    QCOMPARE(overwriteStoredFile(m_store->parent(), &list, nullptr, "2019-01-02 03:04:05"), 0);
+    QVERIFY(!QFile::exists(m_store->parent() + QString::fromLatin1(f.storePath)));
+    for (const QString &l : listsOf(f))
+        QVERIFY(FixtureStore::parse(m_store->readRecord(l, 0)).deleted);
 }
 
 void TestStoring::variantsRefuseProtectedEntries()
