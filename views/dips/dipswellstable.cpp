@@ -204,6 +204,7 @@ void DipSwellsTable::writeExcelRows(int familyIndex, const QVector<DipSwellRecor
     row.reserve(2 + layout.columns.values.size());
     for (const DipSwellRecord &r : recs) {
         const QString time = recordTimeText(r.time);
+        keepExcelRowsTogether(layout.rowPhases.size()); // a record's rows share a sheet
         for (int phase : layout.rowPhases) {
             row.clear();
             row.append(ExcelValue(time));

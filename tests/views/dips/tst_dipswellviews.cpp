@@ -100,6 +100,7 @@ private slots:
     void listColumnsFollowTheOptions();
     void listPagesAndSorts();
     void exportWritesEveryPhaseRow();
+    void exportRollsOverBetweenRecords();
     void recordsOfEveryContext_data();
     void recordsOfEveryContext();
     void siblingRequestsOpenTheContextsViews_data();
@@ -265,6 +266,24 @@ void TestDipSwellViews::exportWritesEveryPhaseRow()
     const QStringList page = readXlsx(s.prompts.nextPath);
     QCOMPARE(page.size(), 1 + 600);
     QVERIFY2(page[2].contains("|s:A|"), qPrintable(page[2]));
+}
+
+// The three phase rows of a record stay on one sheet.
+void TestDipSwellViews::exportRollsOverBetweenRecords()
+{
+    DipsStore s;
+    s.window()->openingFile(s.addFile(8, 0, 10));
+    auto *list = s.view<DipSwellsTable>();
+    list->setExportRowsPerSheet(8); // the header and 7 rows: two records and a row
+    s.prompts.nextPath = s.tempPath("sheets.xlsx");
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
+    QCOMPARE(xlsxSheetCount(s.prompts.nextPath), 5);
+    for (int sheet = 0; sheet < 5; ++sheet) {
+        const QStringList rows = readXlsx(s.prompts.nextPath, sheet).mid(1);
+        QCOMPARE(rows.size(), 6);
+        for (int i = 0; i < rows.size(); ++i)
+            QVERIFY2(rows[i].contains(QString("|s:") + "ABC"[i % 3] + "|"), qPrintable(rows[i]));
+    }
 }
 
 void TestDipSwellViews::recordsOfEveryContext_data()
