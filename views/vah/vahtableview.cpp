@@ -15,7 +15,7 @@
 
 VAHTableView::VAHTableView(QWidget *parent, const FILE_INFO &file) : VAHTableView(parent, false, file) {}
 
-// Part 0 of a task holds its voltage, current and frequency records.
+// Data part 0 of a task holds its voltage, current and frequency records.
 VAHTableView::VAHTableView(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordListView(parent, tr("正在打开电参量数据列表,请稍后......"), readVahRecords, kRecordsPerPage,
                      fromTask, 0),

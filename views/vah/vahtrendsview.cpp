@@ -25,7 +25,7 @@ VAHTrendsView::VAHTrendsView(QWidget *parent)
 
 VAHTrendsView::VAHTrendsView(QWidget *parent, const FILE_INFO &file) : VAHTrendsView(parent, false, file) {}
 
-// Part 0 of a task holds its voltage, current and frequency records.
+// Data part 0 of a task holds its voltage, current and frequency records.
 VAHTrendsView::VAHTrendsView(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordTrendView(parent, tr("正在打开电参量趋势图,请稍后......"), readVahRecords, kRecordsPerPage,
                       fromTask, 0)
