@@ -1,0 +1,343 @@
+#include "views/common/spectrumoptionsdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+QString swatch(const char *rgba)
+{
+    return QStringLiteral("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1.36, y2:0, "
+                          "stop:0 rgba(%1), stop:0.495 rgba(%1), stop:0.505 rgba(0, 0, 0, 0), "
+                          "stop:1 rgba(0, 0, 0, 0));")
+        .arg(QLatin1String(rgba));
+}
+
+QCheckBox *box(QWidget *parent, const char *name, const QRect &at, bool checked)
+{
+    auto *b = new QCheckBox(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(at);
+    b->setChecked(checked);
+    return b;
+}
+
+void line(QWidget *parent, const char *name, const QRect &at)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setGeometry(at);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+}
+
+QComboBox *orderCombo(QWidget *parent, const char *name)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setMinimumWidth(39);
+    c->setMaximumWidth(39);
+    return c;
+}
+
+QLabel *hLabel(QWidget *parent, const char *name, int width)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setMinimumWidth(width);
+    l->setMaximumWidth(width);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QGridLayout *tightGrid(QWidget *on, const char *name)
+{
+    auto *g = new QGridLayout(on);
+    g->setObjectName(QLatin1String(name));
+    g->setSpacing(0);
+    g->setContentsMargins(0, 0, 0, 0);
+    return g;
+}
+} // namespace
+
+bool SpectrumOptions::operator==(const SpectrumOptions &o) const
+{
+    return std::equal(quantity, quantity + 3, o.quantity) && std::equal(stat, stat + 3, o.stat) &&
+           std::equal(phase, phase + 4, o.phase) && h1 == o.h1 && h2 == o.h2 && percent == o.percent &&
+           fundamentalBase == o.fundamentalBase;
+}
+
+SpectrumOptionsDialog::SpectrumOptionsDialog(QWidget *parent, const SpectrumOptionsForm &form)
+    : QDialog(parent), form(form)
+{
+    setupForm();
+    setModal(true);
+}
+
+SpectrumOptionsDialog::~SpectrumOptionsDialog() = default;
+
+QString SpectrumOptionsDialog::text(const char *source) const
+{
+    return QCoreApplication::translate(form.objectName, source);
+}
+
+void SpectrumOptionsDialog::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QLatin1String(form.objectName));
+    resize(360, 160);
+    setMinimumSize(360, 160);
+    setMaximumSize(360, 160);
+    setWindowIcon(QIcon(QStringLiteral(":/mainwindow/images/checkedBox.png")));
+
+    checkBoxU = box(this, "checkBoxU", form.u, true);
+    checkBoxI = box(this, "checkBoxI", form.i, true);
+    if (form.hasPower)
+        checkBoxP = box(this, "checkBoxP", form.p, true);
+    line(this, "line", form.line);
+    checkBoxMax = box(this, "checkBoxMax", form.max, true);
+    checkBoxAvg = box(this, "checkBoxAvg", form.avg, true);
+    checkBoxMin = box(this, "checkBoxMin", form.min, true);
+    line(this, "line_2", form.line2);
+    checkBoxA = box(this, "checkBoxA", form.a, true);
+    checkBoxA->setStyleSheet(swatch("255, 255, 0, 255"));
+    checkBoxB = box(this, "checkBoxB", form.b, true);
+    checkBoxB->setStyleSheet(swatch("0, 255, 0, 255"));
+    checkBoxC = box(this, "checkBoxC", form.c, true);
+    checkBoxC->setStyleSheet(swatch("255, 0, 0, 255"));
+    checkBoxN = box(this, "checkBoxN", form.n, false);
+    line(this, "line_3", form.line3);
+
+    // "H" first order "~" | "H" last order
+    auto *widget = new QWidget(this);
+    widget->setObjectName("widget");
+    widget->setGeometry(form.hWidget);
+    QGridLayout *grid = tightGrid(widget, "gridLayout");
+    label = hLabel(widget, "label", form.hLabelWidth);
+    comboBoxH1 = orderCombo(widget, "comboBoxH1");
+    label_3 = new QLabel(widget);
+    label_3->setObjectName("label_3");
+    label_3->setMinimumWidth(15);
+    label_3->setAlignment(Qt::AlignCenter);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(comboBoxH1, 0, 1);
+    grid->addWidget(label_3, 0, 2);
+
+    auto *widget2 = new QWidget(this);
+    widget2->setObjectName("widget_2");
+    widget2->setGeometry(form.h2Widget);
+    QGridLayout *grid2 = tightGrid(widget2, "gridLayout_2");
+    label_2 = hLabel(widget2, "label_2", form.hLabelWidth);
+    comboBoxH2 = orderCombo(widget2, "comboBoxH2");
+    grid2->addWidget(label_2, 0, 0);
+    grid2->addWidget(comboBoxH2, 0, 1);
+
+    groupBox = new QGroupBox(this);
+    groupBox->setObjectName("groupBox");
+    groupBox->setGeometry(form.groupBox);
+    groupBox->setTitle(QString());
+    auto *grid3 = new QGridLayout(groupBox);
+    grid3->setObjectName("gridLayout_3");
+    grid3->setVerticalSpacing(0);
+    grid3->setContentsMargins(0, 0, 0, 0);
+    radioButtonF = new QRadioButton(groupBox);
+    radioButtonF->setObjectName("radioButtonF");
+    radioButtonF->setChecked(true);
+    radioButtonR = new QRadioButton(groupBox);
+    radioButtonR->setObjectName("radioButtonR");
+    grid3->addWidget(radioButtonF, 0, 0);
+    grid3->addWidget(radioButtonR, 0, 1);
+
+    if (form.hasPercent)
+        checkBox = box(this, "checkBox", form.percent, true);
+    auto *button = new QPushButton(this);
+    button->setObjectName("pushButton");
+    button->setGeometry(form.button);
+
+    retranslate();
+    comboBoxH2->setCurrentIndex(30);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void SpectrumOptionsDialog::retranslate()
+{
+    setWindowTitle(text("显示选择"));
+    checkBoxU->setText(text("电压"));
+    checkBoxI->setText(text("电流"));
+    if (checkBoxP)
+        checkBoxP->setText(text("功率"));
+    checkBoxMax->setText(text("最大"));
+    checkBoxAvg->setText(text("平均"));
+    checkBoxMin->setText(text("最小"));
+    checkBoxA->setText("A");
+    checkBoxB->setText("B");
+    checkBoxC->setText("C");
+    checkBoxN->setText("N");
+    label->setText("H");
+    label_2->setText("H");
+    label_3->setText("~");
+    radioButtonF->setText("%f");
+    radioButtonR->setText("%r");
+    if (checkBox)
+        checkBox->setText(text("百分比"));
+    findChild<QPushButton *>("pushButton")->setText(text("确定"));
+    QStringList orders;
+    for (int h = 0; h <= 50; ++h)
+        orders << QString::number(h);
+    if (form.thdItem)
+        orders << "THD";
+    for (QComboBox *c : {comboBoxH1, comboBoxH2}) {
+        const QSignalBlocker block(c);
+        c->clear();
+        c->addItems(orders);
+    }
+}
+
+bool SpectrumOptionsDialog::isUChecked() const
+{
+    return checkBoxU->isChecked();
+}
+bool SpectrumOptionsDialog::isIChecked() const
+{
+    return checkBoxI->isChecked();
+}
+bool SpectrumOptionsDialog::isPChecked() const
+{
+    return checkBoxP && checkBoxP->isChecked();
+}
+bool SpectrumOptionsDialog::isMaxChecked() const
+{
+    return checkBoxMax->isChecked();
+}
+bool SpectrumOptionsDialog::isAvgChecked() const
+{
+    return checkBoxAvg->isChecked();
+}
+bool SpectrumOptionsDialog::isMinChecked() const
+{
+    return checkBoxMin->isChecked();
+}
+bool SpectrumOptionsDialog::isAChecked() const
+{
+    return checkBoxA->isChecked();
+}
+bool SpectrumOptionsDialog::isBChecked() const
+{
+    return checkBoxB->isChecked();
+}
+bool SpectrumOptionsDialog::isCChecked() const
+{
+    return checkBoxC->isChecked();
+}
+bool SpectrumOptionsDialog::isNChecked() const
+{
+    return checkBoxN->isChecked();
+}
+int SpectrumOptionsDialog::currentH1Index() const
+{
+    return comboBoxH1->currentIndex();
+}
+int SpectrumOptionsDialog::currentH2Index() const
+{
+    return comboBoxH2->currentIndex();
+}
+bool SpectrumOptionsDialog::isRadioButtonFChecked() const
+{
+    return radioButtonF->isChecked();
+}
+bool SpectrumOptionsDialog::isPercentChecked() const
+{
+    return checkBox && checkBox->isChecked();
+}
+
+SpectrumOptions SpectrumOptionsDialog::options() const
+{
+    SpectrumOptions o;
+    o.quantity[0] = isUChecked();
+    o.quantity[1] = isIChecked();
+    o.quantity[2] = isPChecked();
+    o.stat[0] = isMaxChecked();
+    o.stat[1] = isAvgChecked();
+    o.stat[2] = isMinChecked();
+    o.phase[0] = isAChecked();
+    o.phase[1] = isBChecked();
+    o.phase[2] = isCChecked();
+    o.phase[3] = isNChecked();
+    o.h1 = currentH1Index();
+    o.h2 = currentH2Index();
+    o.percent = isPercentChecked();
+    o.fundamentalBase = isRadioButtonFChecked();
+    return o;
+}
+
+void SpectrumOptionsDialog::setSingleQuantityMode(bool on)
+{
+    singleQuantityMode = on;
+    if (!on)
+        return;
+    groupBox->hide();
+    pickQuantity(checkBoxU);
+    if (checkBox)
+        checkBox->setChecked(false);
+}
+
+void SpectrumOptionsDialog::setTrendMode(bool on)
+{
+    trendMode = on;
+    for (QWidget *w : {static_cast<QWidget *>(label_2), static_cast<QWidget *>(label_3),
+                       static_cast<QWidget *>(comboBoxH2), static_cast<QWidget *>(groupBox)})
+        w->setVisible(!on);
+    if (checkBox)
+        checkBox->setVisible(!on);
+}
+
+void SpectrumOptionsDialog::pickQuantity(QCheckBox *picked)
+{
+    for (QCheckBox *b : {checkBoxU, checkBoxI, checkBoxP}) {
+        if (b)
+            b->setChecked(b == picked);
+    }
+}
+
+void SpectrumOptionsDialog::on_comboBoxH1_currentIndexChanged(int index)
+{
+    if (comboBoxH2->currentIndex() < index)
+        comboBoxH2->setCurrentIndex(index);
+}
+
+void SpectrumOptionsDialog::on_comboBoxH2_currentIndexChanged(int index)
+{
+    if (comboBoxH1->currentIndex() > index)
+        comboBoxH1->setCurrentIndex(index);
+}
+
+void SpectrumOptionsDialog::on_checkBoxU_clicked(bool)
+{
+    if (singleQuantityMode)
+        pickQuantity(checkBoxU);
+}
+
+void SpectrumOptionsDialog::on_checkBoxI_clicked(bool)
+{
+    if (singleQuantityMode)
+        pickQuantity(checkBoxI);
+}
+
+void SpectrumOptionsDialog::on_checkBoxP_clicked(bool)
+{
+    if (singleQuantityMode)
+        pickQuantity(checkBoxP);
+}
+
+void SpectrumOptionsDialog::on_pushButton_clicked()
+{
+    close();
+}
