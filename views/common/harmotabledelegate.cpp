@@ -28,8 +28,8 @@ void ItemDelegateForHarmoTable2::paint(QPainter *painter, const QStyleOptionView
     painter->drawText(QPoint(cell.left() + 38, cell.top() + 18), text);
 }
 
-bool ItemDelegateForHarmoTable2::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &,
-                                             const QModelIndex &index)
+bool ItemDelegateForHarmoTable2::editorEvent(QEvent *event, QAbstractItemModel *,
+                                             const QStyleOptionViewItem &, const QModelIndex &index)
 {
     return consumesEditorEvent(event, index);
 }

@@ -13,6 +13,7 @@
 #include "views/common/pagedread.h"
 #include "views/common/pagenumberlabel.h"
 #include "views/common/recordtime.h"
+#include "views/common/sharedpageread.h"
 #include "views/common/trendchart.h"
 
 #include <QCoreApplication>
@@ -81,8 +82,11 @@ protected:
     // holds records; false leaves the page, records and what is shown as they were.
     bool showPage(int p)
     {
-        if (!takeViewPage(reader, storePath(), file, p, partNumber, page, records, fileBytes, pageBytes))
+        QVector<R> read;
+        if (readInto(p, read, fileBytes, pageBytes) == 0)
             return false;
+        page = p;
+        records.swap(read);
         showRecords();
         return true;
     }
@@ -90,8 +94,11 @@ protected:
     int readPage(int p, QVector<R> &out)
     {
         uint64_t total = fileBytes, bytes = pageBytes;
-        return readViewPage(reader, storePath(), file, out, p, partNumber, total, bytes);
+        return readInto(p, out, total, bytes);
     }
+    // The views of one file, opened together, read each page once
+    // (sharedpageread.h). Views that hold their records as read opt in.
+    void sharePageReads() { sharedReads = true; }
     // A record page that starts from the view's counters, for an export.
     RecordPage<R> exportPage() const { return RecordPage<R>{{}, fileBytes, pageBytes}; }
 
@@ -101,6 +108,15 @@ protected:
     const Reader reader;
     const int perPage;
     QVector<R> records;
+
+private:
+    int readInto(int p, QVector<R> &out, uint64_t &total, uint64_t &bytes)
+    {
+        if (sharedReads)
+            return SharedPageRead<R>::read(reader, storePath(), file, out, p, partNumber, total, bytes);
+        return readViewPage(reader, storePath(), file, out, p, partNumber, total, bytes);
+    }
+    bool sharedReads = false;
 };
 
 // A paged list: a table of the page's rows with the page number in its
@@ -144,6 +160,22 @@ protected:
         listTable->setModel(listModel);
     }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
+
+    // The page as the list shows it, the outcome said: "保存成功" after a
+    // checked save ("保存失败" comes from the save), nothing after a cancelled
+    // file dialog, and a list without rows has nothing to export.
+    QString exportShownPage()
+    {
+        const QString note = QCoreApplication::translate("SubWindow", "提示");
+        if (!listModel || listModel->rowCount() == 0) {
+            UiPrompt::information(this, note, QCoreApplication::translate("SubWindow", "没有可导出的数据"));
+            return QString();
+        }
+        const QString path = SubWindow::exportPageToExcel(this, listModel);
+        if (!path.isEmpty())
+            UiPrompt::information(this, note, QCoreApplication::translate("SubWindow", "保存成功"));
+        return path;
+    }
 
     // Every page from the first into a workbook under `header`: `writeRows`
     // gets each page's records (a snapshot the caller made of the options
@@ -242,6 +274,10 @@ public:
     // set here) under a cancellable progress dialog, then says how many.
     void drawAllData() override
     {
+        if (byPages) {
+            drawPageByPage();
+            return;
+        }
         QVector<R> all;
         if (!readAllRecords(all))
             return; // cancelled while reading: the page shown stays, nothing said
@@ -267,13 +303,7 @@ public:
             this->loadPage(); // back to the page shown before, nothing said
             return;
         }
-        const qint64 inFile = qint64(this->fileBytes / sizeof(R));
-        const qint64 drawn = read ? this->records.size() : 0;
-        const QString text =
-            !read || drawn < inFile
-                ? MeasurementView::tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(drawn).arg(inFile)
-                : MeasurementView::tr("已经将所有数据绘制到趋势图中");
-        UiPrompt::information(this, MeasurementView::tr("提示"), text);
+        sayDrawn(read ? this->records.size() : 0);
     }
     // At most this many records in one draw of all data; 0 (the default)
     // leaves the reader's own limit. Tests lower it.
@@ -290,7 +320,11 @@ protected:
     // calls readOut(i, point).
     void buildChart(const QVector<TrendPlotRow> &rows, const char *context)
     {
-        m_chart = new TrendChart(this, rows, context);
+        buildChart(rows, context, TrendChartStyle());
+    }
+    void buildChart(const QVector<TrendPlotRow> &rows, const char *context, const TrendChartStyle &style)
+    {
+        m_chart = new TrendChart(this, rows, context, style);
         m_chart->onPick([this](int plot, int point) { readOut(plot, point); });
         this->canDrawAllData = true;
     }
@@ -300,10 +334,50 @@ protected:
     // Builds the curves of the page; draw-all progress goes through goOn().
     virtual void buildCurves() = 0;
 
+    // Draw all data reads the data part page by page and keeps only the
+    // drawn values, never every record: the curves start empty
+    // (clearCurves, with the records to expect), take each page
+    // (appendCurves) and are shown at the end (showCurves). A read-out of a
+    // drawn point reads its one record (recordAt). For views whose records
+    // are large.
+    // At most `cap` records are drawn (the reader's limit for one read of all).
+    void drawAllByPages(int cap)
+    {
+        byPages = true;
+        byPagesCap = cap;
+    }
+    virtual void clearCurves(int expectedRecords) { Q_UNUSED(expectedRecords) }
+    virtual void appendCurves(const QVector<R> &) {}
+    virtual void showCurves() {}
+
+    // The records a pick can name: the page's, or every drawn one.
+    int pickCount() const { return allDrawn ? drawnCount : this->records.size(); }
+    // Record `point` of what the curves show, or null past the end (or when
+    // it cannot be read again).
+    const R *recordAt(int point)
+    {
+        if (point < 0 || point >= pickCount())
+            return nullptr;
+        if (!allDrawn)
+            return this->records.constData() + point;
+        if (oneIndex != point) {
+            uint64_t total = 0, bytes = 0;
+            oneIndex = -1;
+            const int n =
+                readRecordSpan(this->storePath(), this->file, uint32_t(this->partNumber), sizeof(R), point, 1,
+                               total, bytes, [this](int) { return reinterpret_cast<char *>(&oneRecord); });
+            if (n != 1)
+                return nullptr;
+            restoreRecords(&oneRecord, 1);
+            oneIndex = point;
+        }
+        return &oneRecord;
+    }
+
     // A pick on plot `plot`: its read-out, then every other plot's.
     void readOut(int plot, int point)
     {
-        if (point < 0 || point >= this->records.size())
+        if (point < 0 || point >= pickCount())
             return;
         writeReadOut(plot, point);
         if (m_chart->syncPickersFrom(plot, point) < 0)
@@ -322,13 +396,18 @@ protected:
 
     void showRecords() override
     {
+        allDrawn = false;
         if (this->page < 0 && readAllLimit > 0 && this->records.size() > readAllLimit)
             this->records.resize(readAllLimit);
         buildCurves();
+        followPicks();
+    }
+    // The tools exist; the picks and read-outs follow the new curves.
+    void followPicks()
+    {
         m_chart->createTools();
-        // The picks and read-outs follow the new page.
         const int picked = m_chart->pickedIndex();
-        const int index = picked < 0 ? 0 : std::min(picked, int(this->records.size()) - 1);
+        const int index = picked < 0 ? 0 : std::min(picked, pickCount() - 1);
         m_chart->refreshPicks(index);
         writeReadOuts(index);
     }
@@ -389,4 +468,74 @@ private:
         this->pageBytes = bytes;
         return true;
     }
+
+    // Page after page into the curves, keeping no page: the pages are read
+    // and their values taken on a worker thread, the window live under a
+    // cancellable progress dialog; the curves are shown once all are in.
+    void drawPageByPage()
+    {
+        const int cap = readAllLimit > 0 ? readAllLimit : byPagesCap;
+        const qint64 known = std::min<qint64>(cap, qint64(this->fileBytes / sizeof(R)));
+        const int pages = int(std::max<qint64>(1, (known + this->perPage - 1) / this->perPage));
+        clearCurves(int(known)); // here: it reads the options
+        const QString root = this->storePath();
+        const FILE_INFO entry = this->file;
+        const int part = this->partNumber;
+        uint64_t total = this->fileBytes, bytes = this->pageBytes;
+        const qint64 drawn = runWithProgress(
+            this, MeasurementView::tr("正在绘制所有数据..."), pages,
+            [&](TaskProgress &progress) -> qint64 {
+                const DataPartSession session; // one open of the part for all its pages
+                QVector<R> pageRead;
+                qint64 taken = 0;
+                for (int p = 0; taken < cap; ++p) {
+                    if (progress.isCanceled())
+                        return -1;
+                    const int n = readViewPage(this->reader, root, entry, pageRead, p, part, total, bytes);
+                    if (n <= 0)
+                        break;
+                    if (taken + n > cap)
+                        pageRead.resize(int(cap - taken));
+                    appendCurves(pageRead); // values only: no widget, nothing the window uses
+                    taken += pageRead.size();
+                    progress.setValue(p + 1);
+                    if (n < this->perPage)
+                        break;
+                }
+                return taken;
+            },
+            progressDelay);
+        this->fileBytes = total;
+        if (drawn <= 0) {
+            this->loadPage(); // the page shown before, with its own values
+            if (drawn < 0)
+                return; // cancelled: nothing said
+        } else {
+            showCurves();
+            allDrawn = true;
+            drawnCount = int(drawn);
+            oneIndex = -1;
+            followPicks();
+        }
+        sayDrawn(drawn);
+    }
+
+    // How many of the file's records the curves show. A failed read drew
+    // none, and the message must not say otherwise.
+    void sayDrawn(qint64 drawn)
+    {
+        const qint64 inFile = qint64(this->fileBytes / sizeof(R));
+        const QString text =
+            drawn == 0 || drawn < inFile
+                ? MeasurementView::tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(drawn).arg(inFile)
+                : MeasurementView::tr("已经将所有数据绘制到趋势图中");
+        UiPrompt::information(this, MeasurementView::tr("提示"), text);
+    }
+
+    bool byPages = false;
+    int byPagesCap = 0;
+    bool allDrawn = false; // the curves show every drawn record, not the page
+    int drawnCount = 0;
+    R oneRecord{};
+    int oneIndex = -1;
 };

@@ -13,11 +13,18 @@
 #include <algorithm>
 
 namespace {
-QString swatch(const char *rgba)
+// The phase band of a box, and its indicator drawn explicitly: a background
+// on a QCheckBox otherwise turns the indicator into one black square whether
+// ticked or not.
+QString band(const char *rgba)
 {
-    return QStringLiteral("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1.36, y2:0, "
-                          "stop:0 rgba(%1), stop:0.495 rgba(%1), stop:0.505 rgba(0, 0, 0, 0), "
-                          "stop:1 rgba(0, 0, 0, 0));")
+    return QStringLiteral(
+               "QCheckBox { background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1.36, "
+               "y2:0, stop:0 rgba(%1), stop:0.495 rgba(%1), stop:0.505 rgba(0, 0, 0, 0), "
+               "stop:1 rgba(0, 0, 0, 0)); }\n"
+               "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid rgb(90, 90, 90); "
+               "background-color: rgb(255, 255, 255); }\n"
+               "QCheckBox::indicator:checked { image: url(:/mainwindow/images/checkMark.png); }")
         .arg(QLatin1String(rgba));
 }
 
@@ -58,13 +65,16 @@ QLabel *hLabel(QWidget *parent, const char *name, int width)
     return l;
 }
 
-QGridLayout *tightGrid(QWidget *on, const char *name)
+QWidget *tightGridWidget(QWidget *parent, const char *name, const char *gridName, const QRect &at)
 {
-    auto *g = new QGridLayout(on);
-    g->setObjectName(QLatin1String(name));
+    auto *w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(at);
+    auto *g = new QGridLayout(w);
+    g->setObjectName(QLatin1String(gridName));
     g->setSpacing(0);
     g->setContentsMargins(0, 0, 0, 0);
-    return g;
+    return w;
 }
 } // namespace
 
@@ -89,6 +99,18 @@ QString SpectrumOptionsDialog::text(const char *source) const
     return QCoreApplication::translate(form.objectName, source);
 }
 
+void SpectrumOptionsDialog::place(QWidget *w, const SpectrumFormPlace &where)
+{
+    if (where.in == 0) {
+        w->setParent(this);
+        w->setGeometry(where.at);
+        return;
+    }
+    QWidget *holder = where.in == 1 ? widget : widget_2;
+    w->setParent(holder);
+    static_cast<QGridLayout *>(holder->layout())->addWidget(w, 0, where.column);
+}
+
 void SpectrumOptionsDialog::setupForm()
 {
     if (objectName().isEmpty())
@@ -108,37 +130,32 @@ void SpectrumOptionsDialog::setupForm()
     checkBoxMin = box(this, "checkBoxMin", form.min, true);
     line(this, "line_2", form.line2);
     checkBoxA = box(this, "checkBoxA", form.a, true);
-    checkBoxA->setStyleSheet(swatch("255, 255, 0, 255"));
+    checkBoxA->setStyleSheet(band("255, 255, 0, 255"));
     checkBoxB = box(this, "checkBoxB", form.b, true);
-    checkBoxB->setStyleSheet(swatch("0, 255, 0, 255"));
+    checkBoxB->setStyleSheet(band("0, 255, 0, 255"));
     checkBoxC = box(this, "checkBoxC", form.c, true);
-    checkBoxC->setStyleSheet(swatch("255, 0, 0, 255"));
+    checkBoxC->setStyleSheet(band("255, 0, 0, 255"));
     checkBoxN = box(this, "checkBoxN", form.n, false);
+    for (QCheckBox *b : {checkBoxA, checkBoxB, checkBoxC, checkBoxN})
+        b->setMaximumWidth(41);
     line(this, "line_3", form.line3);
 
-    // "H" first order "~" | "H" last order
-    auto *widget = new QWidget(this);
-    widget->setObjectName("widget");
-    widget->setGeometry(form.hWidget);
-    QGridLayout *grid = tightGrid(widget, "gridLayout");
-    label = hLabel(widget, "label", form.hLabelWidth);
-    comboBoxH1 = orderCombo(widget, "comboBoxH1");
-    label_3 = new QLabel(widget);
+    // The order row: "H" first order "~" "H" last order.
+    widget = tightGridWidget(this, "widget", "gridLayout", form.widget);
+    widget_2 = tightGridWidget(this, "widget_2", "gridLayout_2", form.widget2);
+    label = hLabel(this, "label", form.hLabelWidth);
+    place(label, form.label);
+    comboBoxH1 = orderCombo(this, "comboBoxH1");
+    place(comboBoxH1, form.comboBoxH1);
+    label_3 = new QLabel(this);
     label_3->setObjectName("label_3");
     label_3->setMinimumWidth(15);
     label_3->setAlignment(Qt::AlignCenter);
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(comboBoxH1, 0, 1);
-    grid->addWidget(label_3, 0, 2);
-
-    auto *widget2 = new QWidget(this);
-    widget2->setObjectName("widget_2");
-    widget2->setGeometry(form.h2Widget);
-    QGridLayout *grid2 = tightGrid(widget2, "gridLayout_2");
-    label_2 = hLabel(widget2, "label_2", form.hLabelWidth);
-    comboBoxH2 = orderCombo(widget2, "comboBoxH2");
-    grid2->addWidget(label_2, 0, 0);
-    grid2->addWidget(comboBoxH2, 0, 1);
+    place(label_3, form.label3);
+    label_2 = hLabel(this, "label_2", form.hLabelWidth);
+    place(label_2, form.label2);
+    comboBoxH2 = orderCombo(this, "comboBoxH2");
+    place(comboBoxH2, form.comboBoxH2);
 
     groupBox = new QGroupBox(this);
     groupBox->setObjectName("groupBox");

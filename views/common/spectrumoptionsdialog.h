@@ -1,8 +1,11 @@
 #pragma once
 // The display options of the spectrum views (harmonics, interharmonics):
-// quantities, statistics, phases, an order range and the percent choices,
-// built from a table so that each family gets its own form, texts and
-// positions. Views read the getters every time they draw.
+// quantities, statistics, phases, an order range and the percent choices.
+// One dialog serves both families; a table (SpectrumOptionsForm) gives each
+// its object name, translation context, which boxes it has and where every
+// widget stands. Views take a snapshot (options()) whenever they draw.
+
+#include "views/common/spectrumorders.h"
 
 #include <QDialog>
 #include <QRect>
@@ -12,21 +15,31 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QWidget;
 
-// Where each widget of the form stands, and what the form holds.
-struct SpectrumOptionsForm
+// Where one of the order-row widgets stands: on the dialog at `at`, or in
+// column `column` of the grid of `widget` (1) or `widget_2` (2).
+struct SpectrumFormPlace
 {
-    const char *objectName;  // of the dialog, also the translation context
-    bool hasPower;           // checkBoxP "功率"
-    bool hasPercent;         // checkBox "百分比"
-    bool thdItem;            // the order lists end with "THD"
-    QRect u, i, p, max, avg, min, a, b, c, n, line, line2, line3;
-    QRect hWidget, h2Widget, groupBox, button, percent;
-    int hLabelWidth; // the "H" labels
+    int in;
+    QRect at;
+    int column;
 };
 
-// The range and choices of one moment, so that a header and its rows are
-// built from the same choice.
+struct SpectrumOptionsForm
+{
+    const char *objectName; // of the dialog, also the translation context
+    bool hasPower;          // checkBoxP "功率"
+    bool hasPercent;        // checkBox "百分比"
+    bool thdItem;           // the order lists end with "THD" after "0".."50"
+    QRect u, i, p, max, avg, min, a, b, c, n, line, line2, line3;
+    QRect widget, widget2, groupBox, button, percent;
+    SpectrumFormPlace label, comboBoxH1, label3, label2, comboBoxH2;
+    int hLabelWidth; // the fixed width of both "H" labels
+};
+
+// The choices of one moment, so that a header and its rows are built from
+// the same choice, and a close without a change can be told apart.
 struct SpectrumOptions
 {
     bool quantity[3] = {}; // U, I, P
@@ -46,12 +59,9 @@ class SpectrumOptionsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Index of the "THD" item of a form with thdItem: after orders 0..50.
-    static constexpr int kThdIndex = 51;
-
     bool isUChecked() const;
     bool isIChecked() const;
-    bool isPChecked() const;
+    bool isPChecked() const; // false in a form without the box
     bool isMaxChecked() const;
     bool isAvgChecked() const;
     bool isMinChecked() const;
@@ -62,7 +72,7 @@ public:
     int currentH1Index() const;
     int currentH2Index() const;
     bool isRadioButtonFChecked() const;
-    bool isPercentChecked() const;
+    bool isPercentChecked() const; // false in a form without the box
     SpectrumOptions options() const;
 
     // The list's mode: one quantity at a time, no "%f"/"%r", no percent.
@@ -71,6 +81,8 @@ public:
     void setTrendMode(bool on);
     bool isSingleQuantityMode() const { return singleQuantityMode; }
     bool isTrendMode() const { return trendMode; }
+
+    const SpectrumOptionsForm &formTable() const { return form; }
 
 private slots:
     void on_comboBoxH1_currentIndexChanged(int index);
@@ -88,6 +100,7 @@ private:
     void setupForm();
     void retranslate();
     void pickQuantity(QCheckBox *box);
+    void place(QWidget *w, const SpectrumFormPlace &where);
     QString text(const char *source) const;
 
     const SpectrumOptionsForm &form;
@@ -97,6 +110,7 @@ private:
     QCheckBox *checkBox = nullptr;
     QComboBox *comboBoxH1 = nullptr, *comboBoxH2 = nullptr;
     QLabel *label = nullptr, *label_2 = nullptr, *label_3 = nullptr;
+    QWidget *widget = nullptr, *widget_2 = nullptr;
     QGroupBox *groupBox = nullptr;
     QRadioButton *radioButtonF = nullptr, *radioButtonR = nullptr;
     bool singleQuantityMode = false;

@@ -28,23 +28,30 @@ QTableWidgetItem *cell(const QString &text, const QColor &background)
     return item;
 }
 
-QTableWidget *makeReadOutTable(QWidget *parent, const TrendPlotRow &row, const QStringList &labels,
-                               const char *context)
+QTableWidget *newTable(QWidget *parent, const TrendPlotRow &row, const TrendChartStyle &style, int rows)
 {
     auto *t = new QTableWidget(parent);
     t->setObjectName(row.tableName);
-    const int rows = 1 + labels.size();
     t->setRowCount(rows);
     t->setColumnCount(2);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers); // a read-out, not an input
-    t->setMinimumSize(200, 147);
-    t->setMaximumSize(200, 147);
+    t->setMinimumSize(style.tableSize);
+    t->setMaximumSize(style.tableSize);
     t->horizontalHeader()->setVisible(false);
+    t->verticalHeader()->setVisible(false);
+    return t;
+}
+
+// A name row across both columns, then the read-out labels.
+QTableWidget *makeTitledTable(QWidget *parent, const TrendPlotRow &row, const TrendChartStyle &style,
+                              const QStringList &labels, const char *context)
+{
+    QTableWidget *t = newTable(parent, row, style, 1 + labels.size());
     t->horizontalHeader()->setDefaultSectionSize(99);
     t->horizontalHeader()->setCascadingSectionResizes(false);
     t->horizontalHeader()->setHighlightSections(true);
-    t->verticalHeader()->setVisible(false);
-    t->verticalHeader()->setDefaultSectionSize(29);
+    if (style.tableRowHeight > 0)
+        t->verticalHeader()->setDefaultSectionSize(style.tableRowHeight);
     const bool sorting = t->isSortingEnabled();
     t->setSortingEnabled(false);
     t->setItem(0, 0, cell(QCoreApplication::translate(context, row.name.toUtf8().constData()), QColor()));
@@ -59,34 +66,98 @@ QTableWidget *makeReadOutTable(QWidget *parent, const TrendPlotRow &row, const Q
     t->setSpan(0, 0, 1, 2);
     return t;
 }
+
+// One row per read-out label of the plot's row: the label, then its value.
+QTableWidget *makeLabelledTable(QWidget *parent, const TrendPlotRow &row, const TrendChartStyle &style,
+                                const char *context)
+{
+    QTableWidget *t = newTable(parent, row, style, row.readOutLabels.size());
+    for (int r = 0; r < row.readOutLabels.size(); ++r) {
+        t->setItem(r, 0,
+                   cell(QCoreApplication::translate(context, row.readOutLabels[r].toUtf8().constData()),
+                        QColor(182, 182, 182)));
+        t->setItem(r, 1, cell(QCoreApplication::translate(context, "0.0000"), QColor(235, 235, 235)));
+    }
+    return t;
+}
+
+template <class Tools> void switchTools(Tools &t, MouseMode mode)
+{
+    switch (mode) {
+    case MouseMode::Arrow:
+        usePicker(t);
+        break;
+    case MouseMode::Hand:
+        usePanner(t);
+        break;
+    case MouseMode::ZoomIn:
+        useMagnifier(t, true);
+        break;
+    case MouseMode::ZoomOut:
+        useMagnifier(t, false);
+        break;
+    case MouseMode::LocalZoom:
+        useZoomer(t, true);
+        break;
+    case MouseMode::RegionalNarrow:
+        useZoomer(t, false);
+        break;
+    }
+}
 } // namespace
 
 TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const char *context,
                        const QStringList &readOutLabels)
     : QObject(view), m_rows(rows)
 {
+    build(view, context, readOutLabels);
+}
+
+TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const char *context,
+                       const TrendChartStyle &style)
+    : QObject(view), m_rows(rows), m_style(style)
+{
+    build(view, context, kReadOutLabels);
+}
+
+void TrendChart::build(QWidget *view, const char *context, const QStringList &readOutLabels)
+{
+    const QVector<TrendPlotRow> &rows = m_rows;
     auto *gridLayout = new QGridLayout(view);
-    gridLayout->setObjectName("gridLayout");
+    gridLayout->setObjectName(m_style.viewGrid);
     m_scrollArea = new QScrollArea(view);
     m_scrollArea->setObjectName("scrollArea");
     m_scrollArea->setWidgetResizable(true);
     auto *contents = new QWidget;
-    contents->setObjectName("scrollAreaWidgetContents_2");
-    contents->setGeometry(0, 0, 736, 3930);
+    contents->setObjectName(m_style.contentsName);
+    contents->setGeometry(m_style.contentsGeometry);
     auto *gridLayout2 = new QGridLayout(contents);
-    gridLayout2->setObjectName("gridLayout_2");
+    gridLayout2->setObjectName(m_style.contentsGrid);
     m_widget = new QWidget(contents);
     m_widget->setObjectName("widget");
+    if (m_style.widgetMaxHeight > 0)
+        m_widget->setMaximumHeight(m_style.widgetMaxHeight);
     auto *gridLayout3 = new QGridLayout(m_widget);
     gridLayout3->setObjectName("gridLayout_3");
+    if (m_style.labelledTables) {
+        gridLayout2->setHorizontalSpacing(0);
+        for (QGridLayout *g : {gridLayout2, gridLayout3}) {
+            const QMargins m = g->contentsMargins();
+            g->setContentsMargins(0, m.top(), 0, m.bottom());
+        }
+    }
 
     for (int i = 0; i < rows.size(); ++i) {
         const TrendPlotRow &row = rows[i];
-        QTableWidget *table = makeReadOutTable(
-            m_widget, row, row.readOutLabels.isEmpty() ? readOutLabels : row.readOutLabels, context);
+        QTableWidget *table =
+            m_style.labelledTables
+                ? makeLabelledTable(m_widget, row, m_style, context)
+                : makeTitledTable(m_widget, row, m_style,
+                                  row.readOutLabels.isEmpty() ? readOutLabels : row.readOutLabels, context);
         auto *plot = new QwtPlot(m_widget);
         plot->setObjectName(row.plotName);
-        plot->setMaximumSize(QWIDGETSIZE_MAX, 150);
+        if (m_style.plotMaxHeight > 0)
+            plot->setMaximumSize(QWIDGETSIZE_MAX, m_style.plotMaxHeight);
         gridLayout3->addWidget(plot, i, 0);
         gridLayout3->addWidget(table, i, 1);
         m_plots.append(plot);
@@ -104,11 +175,18 @@ TrendChart::TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const c
     for (QwtPlot *p : m_plots)
         m_pickers.append(new CanvasPicker(p));
     for (int i = 0; i < rows.size(); ++i) {
+        m_firstCurve.append(m_curves.size());
+        if (!rows[i].curveColours.isEmpty()) {
+            for (int colour : rows[i].curveColours)
+                m_curves.append(CachedTrendCurve::create(m_plots[i], colour));
+            continue;
+        }
         for (int s = 0; s < kCurvesPerPlot; ++s) {
             const int colour = rows[i].curveColour[s] >= 0 ? rows[i].curveColour[s] : rows[i].colour;
             m_curves.append(CachedTrendCurve::create(m_plots[i], colour));
         }
     }
+    m_firstCurve.append(m_curves.size());
     for (QwtPlot *p : m_plots)
         connect(p->axisWidget(QwtPlot::yLeft), &QwtScaleWidget::scaleDivChanged, this,
                 &TrendChart::alignLeftAxes);
@@ -164,6 +242,11 @@ void TrendChart::setCurve(int plot, int stat, const QVector<double> &x, const QV
     c->setVisible(visible);
 }
 
+void TrendChart::setCurveVisible(int plot, int index, bool visible)
+{
+    curve(plot, index)->setVisible(visible);
+}
+
 void TrendChart::divideTimeAxis(int plot, const QVector<double> &x)
 {
     setTimeAxisDivision(m_plots[plot], x);
@@ -177,26 +260,12 @@ void TrendChart::createTools()
 
 void useMouseMode(PlotTools &t, MouseMode mode)
 {
-    switch (mode) {
-    case MouseMode::Arrow:
-        usePicker(t);
-        break;
-    case MouseMode::Hand:
-        usePanner(t);
-        break;
-    case MouseMode::ZoomIn:
-        useMagnifier(t, true);
-        break;
-    case MouseMode::ZoomOut:
-        useMagnifier(t, false);
-        break;
-    case MouseMode::LocalZoom:
-        useZoomer(t, true);
-        break;
-    case MouseMode::RegionalNarrow:
-        useZoomer(t, false);
-        break;
-    }
+    switchTools(t, mode);
+}
+
+void useMouseMode(HarmoPlotTools &t, MouseMode mode)
+{
+    switchTools(t, mode);
 }
 
 void TrendChart::setMouseMode(MouseMode mode)
@@ -208,12 +277,24 @@ void TrendChart::setMouseMode(MouseMode mode)
 void TrendChart::setReadOut(int plot, const QStringList &values)
 {
     QTableWidget *t = m_tables[plot];
-    for (int r = 0; r < values.size() && r + 1 < t->rowCount(); ++r) {
+    const int first = m_style.labelledTables ? 0 : 1;
+    for (int r = 0; r < values.size() && r + first < t->rowCount(); ++r) {
         auto *item = new QTableWidgetItem(values[r]);
         item->setBackground(QColor(235, 235, 235));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        t->setItem(r + 1, 1, item);
+        t->setItem(r + first, 1, item);
     }
+}
+
+void TrendChart::setReadOutLabel(int plot, int row, const QString &text)
+{
+    QTableWidget *t = m_tables[plot];
+    if (row < 0 || row >= t->rowCount())
+        return;
+    auto *item = new QTableWidgetItem(text);
+    item->setBackground(QColor(235, 235, 235));
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    t->setItem(row, 0, item);
 }
 
 QStringList TrendChart::rowProblems(const QVector<TrendPlotRow> &rows)

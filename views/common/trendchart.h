@@ -11,6 +11,8 @@
 #include "framework/plot/plottools.h"
 
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -35,8 +37,33 @@ struct TrendPlotRow
     QString axisTitleKV; // y-axis title when voltages are shown in kV; empty: always axisTitle
     // Colours of the plot's curves one by one; -1: `colour`.
     int curveColour[3] = {-1, -1, -1};
-    // Labels of the read-out rows; empty: the chart's.
+    // Labels of the read-out rows; empty: the chart's. In a labelled table
+    // (TrendChartStyle::labelledTables) its rows, one per label.
     QStringList readOutLabels = {};
+    // The plot's own curves by their Qt colour numbers (e.g. one per phase);
+    // empty: the three curves Max, Avg, Min.
+    QVector<int> curveColours = {};
+};
+
+// How the chart lays out its widgets. The defaults are the look of the
+// voltage, current and frequency chart: a name row across the read-out table
+// above the rows Max, Min, Avg, plots at most 150 high.
+struct TrendChartStyle
+{
+    // Read-out tables of one row per label of the plot's row, the label in
+    // column 0 and the value in column 1 (no name row), their rows filling
+    // the table (layOutValueTable); false: a name row across both columns,
+    // then the read-out labels.
+    bool labelledTables = false;
+    QSize tableSize = QSize(200, 147);
+    int tableRowHeight = 29; // of a table with a name row; 0: the style's
+    int plotMaxHeight = 150; // 0: no limit
+    int widgetMaxHeight = 0; // of `widget`; 0: no limit
+    QRect contentsGeometry = QRect(0, 0, 736, 3930);
+    // Object names of the view's grid, the scroll area's contents and its grid.
+    const char *viewGrid = "gridLayout";
+    const char *contentsName = "scrollAreaWidgetContents_2";
+    const char *contentsGrid = "gridLayout_2";
 };
 
 // The curves of a plot are Max, Avg, Min; its read-out rows show them in
@@ -48,6 +75,7 @@ inline const QStringList kReadOutLabels = {"Max", "Min", "Avg"};
 enum class MouseMode { Arrow, Hand, ZoomIn, ZoomOut, LocalZoom, RegionalNarrow };
 // Enables the tool of a mouse mode among one plot's tools (none yet: nothing).
 void useMouseMode(PlotTools &tools, MouseMode mode);
+void useMouseMode(HarmoPlotTools &tools, MouseMode mode);
 
 class TrendChart : public QObject
 {
@@ -59,6 +87,8 @@ public:
     // view's translation context for the fixed texts.
     TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const char *context,
                const QStringList &readOutLabels = kReadOutLabels);
+    TrendChart(QWidget *view, const QVector<TrendPlotRow> &rows, const char *context,
+               const TrendChartStyle &style);
 
     // What is wrong with a table of plots: empty or repeated object names, an
     // empty title, a colour that is no Qt colour. Empty when the rows are sound.
@@ -67,7 +97,9 @@ public:
     int plotCount() const { return m_plots.size(); }
     QwtPlot *plot(int i) const { return m_plots[i]; }
     QTableWidget *table(int i) const { return m_tables[i]; }
-    QwtPlotCurve *curve(int plot, int stat) const { return m_curves[plot * kCurvesPerPlot + stat]; }
+    // Curve `index` of a plot: Max, Avg, Min, or the row's curveColours in order.
+    QwtPlotCurve *curve(int plot, int index) const { return m_curves[m_firstCurve[plot] + index]; }
+    int curveCount(int plot) const { return m_firstCurve[plot + 1] - m_firstCurve[plot]; }
     CanvasPicker *picker(int i) const { return m_pickers[i]; }
     PlotTools &tools(int i) { return m_tools[i]; }
     QWidget *container() const { return m_widget; }
@@ -78,14 +110,18 @@ public:
     void setRowVisible(int plot, bool visible);
     // Gives the curve the shared x and y vectors (no copy) and shows it.
     void setCurve(int plot, int stat, const QVector<double> &x, const QVector<double> &y, bool visible);
+    void setCurveVisible(int plot, int index, bool visible);
     // Divides the plot's time axis from the first to the last x (redraws).
     void divideTimeAxis(int plot, const QVector<double> &x);
     // Mouse tools of every plot, once (after the first curves are drawn).
     void createTools();
     void setMouseMode(MouseMode mode);
 
-    // Writes the value cells (column 1, rows 1..) of a read-out table.
+    // Writes the value cells of a read-out table (column 1, from the first
+    // value row: row 1 under a name row, row 0 in a labelled table).
     void setReadOut(int plot, const QStringList &values);
+    // Rewrites the label of row `row` (column 0) of a read-out table.
+    void setReadOutLabel(int plot, int row, const QString &text);
 
     // Gives the left axis of every shown plot the width the widest needs, so
     // the canvases start at one x and a pick sits at one place in each plot.
@@ -108,7 +144,11 @@ public:
     int pickedIndex() const { return m_picked; }
 
 private:
+    void build(QWidget *view, const char *context, const QStringList &readOutLabels);
+
     QVector<TrendPlotRow> m_rows;
+    TrendChartStyle m_style;
+    QVector<int> m_firstCurve; // index of each plot's first curve, then the curve count
     QVector<QwtPlot *> m_plots;
     QVector<QTableWidget *> m_tables;
     QVector<QwtPlotCurve *> m_curves;

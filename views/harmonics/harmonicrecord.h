@@ -6,6 +6,7 @@
 // channel block moves with the family.
 
 #include "store/records.h"
+#include "views/common/spectrumorders.h"
 #include "views/common/wiringfamily.h"
 
 #include <cstddef>
@@ -37,8 +38,10 @@ template <int N> struct HarmonicStatBlockN
 
 static_assert(sizeof(HarmonicSpectrum) == 412 && offsetof(HarmonicSpectrum, thd) == 408);
 static_assert(sizeof(HarmonicChannelBlock) == 1252);
-static_assert(offsetof(HarmonicChannelBlock, uSpectrum) == 8 && offsetof(HarmonicChannelBlock, uExtra) == 420);
-static_assert(offsetof(HarmonicChannelBlock, iSpectrum) == 424 && offsetof(HarmonicChannelBlock, iExtra) == 836);
+static_assert(offsetof(HarmonicChannelBlock, uSpectrum) == 8 &&
+              offsetof(HarmonicChannelBlock, uExtra) == 420);
+static_assert(offsetof(HarmonicChannelBlock, iSpectrum) == 424 &&
+              offsetof(HarmonicChannelBlock, iExtra) == 836);
 static_assert(offsetof(HarmonicChannelBlock, pSpectrum) == 840);
 static_assert(sizeof(HarmonicStatBlockN<4>) == 5012 && sizeof(HarmonicStatBlockN<3>) == 3760);
 static_assert(sizeof(HarmonicStatBlockN<2>) == 2508 && sizeof(HarmonicStatBlockN<1>) == 1256);
@@ -48,21 +51,21 @@ static_assert(sizeof(HarmonicRecord) == 15052 && offsetof(HarmonicRecord, time) 
 // Quantities of a channel block, in stored order.
 enum HarmonicQuantity { HarmonicU = 0, HarmonicI = 1, HarmonicP = 2 };
 // Index of the THD in an order choice: after orders 0..50.
-inline constexpr int kHarmonicThd = 51;
+inline constexpr int kHarmonicThd = kSpectrumThd;
 
-constexpr int harmonicBlockSize(int slots)
+constexpr int harmonicBlockSize(int n)
 {
-    return 4 + int(sizeof(HarmonicChannelBlock)) * slots;
+    return 4 + int(sizeof(HarmonicChannelBlock)) * n;
 }
 // Offset in the record of order h (0..50) or, for h = 51, the THD of
 // quantity q of channel slot k in statistic block s.
-constexpr int harmonicOrderOffset(int slots, int s, int k, int q, int h)
+constexpr int harmonicOrderOffset(int n, int s, int k, int q, int h)
 {
-    return s * harmonicBlockSize(slots) + 4 + 1252 * k + 8 + 416 * q + 4 * (h > 50 ? 102 : h);
+    return s * harmonicBlockSize(n) + 4 + 1252 * k + 8 + 416 * q + 4 * (h > 50 ? 102 : h);
 }
-constexpr int harmonicRmsOffset(int slots, int s, int k, int q)
+constexpr int harmonicRmsOffset(int n, int s, int k, int q)
 {
-    return s * harmonicBlockSize(slots) + 4 + 1252 * k + 4 * q;
+    return s * harmonicBlockSize(n) + 4 + 1252 * k + 4 * q;
 }
 static_assert(harmonicOrderOffset(4, 0, 0, 0, 0) == 12 && harmonicOrderOffset(4, 0, 0, 0, 51) == 420);
 static_assert(harmonicOrderOffset(4, 2, 3, 2, 51) == 15032 && harmonicOrderOffset(1, 2, 0, 2, 51) == 3764);
@@ -72,6 +75,8 @@ static_assert(harmonicOrderOffset(2, 2, 1, 2, 0) == 7112 && harmonicOrderOffset(
 class HarmonicReader
 {
 public:
+    static constexpr bool kHasThd = true;
+
     explicit HarmonicReader(const WiringFamilyLayout &family) : f(family) {}
 
     bool has(int phase) const { return familyHasPhase(f, phase); }

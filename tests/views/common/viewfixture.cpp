@@ -1,9 +1,10 @@
 #include "tests/views/common/viewfixture.h"
 
 #include "app/viewdispatch.h"
+#include "framework/picreportelement.h"
 #include "framework/settings.h"
 
-#include <QStandardItemModel>
+#include <QAbstractItemModel>
 #include <QtTest>
 #include <cstring>
 
@@ -21,6 +22,38 @@ void addUnusableSettingsRows()
     QTest::newRow("no .SET") << 2 << 0;
     QTest::newRow("short .SET") << 2 << 300;
     QTest::newRow("code 10") << 10 << 848;
+}
+
+void addWiringFamilyRows()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVector<int>>("phases");
+    for (int code : {2, 4, 8, 7, 9})
+        QTest::newRow(qPrintable(QString::number(code))) << code << fixturePhasesOf(code);
+}
+
+QStringList modelHeaders(const QAbstractItemModel *m, int role)
+{
+    QStringList h;
+    for (int c = 0; c < m->columnCount(); ++c)
+        h << m->headerData(c, Qt::Horizontal, role).toString();
+    return h;
+}
+
+QStringList modelRowTexts(const QAbstractItemModel *m, int row)
+{
+    QStringList r;
+    for (int c = 0; c < m->columnCount(); ++c)
+        r << m->data(m->index(row, c)).toString();
+    return r;
+}
+
+bool takeReportPiece(int index, PicReportElement *piece)
+{
+    const QString name = QStringLiteral("reportElement%1").arg(index);
+    const bool read = loadReportPiece(name, *piece);
+    QFile::remove(QStringLiteral("report_temp/") + name + QStringLiteral(".dat"));
+    return read;
 }
 
 QDateTime fixtureTime(int record)
@@ -44,20 +77,27 @@ void writeRecordTime(ByteWriter &w, int offset, const QDateTime &t)
     w.u16(offset + 6, uint16_t(c.msec()));
 }
 
-QStringList modelHeaders(const QStandardItemModel *m)
+QVector<int> fixturePhasesOf(int code)
 {
-    QStringList h;
-    for (int c = 0; c < m->columnCount(); ++c)
-        h << m->headerData(c, Qt::Horizontal).toString();
-    return h;
-}
-
-QStringList modelRowTexts(const QStandardItemModel *m, int row)
-{
-    QStringList r;
-    for (int c = 0; c < m->columnCount(); ++c)
-        r << m->data(m->index(row, c)).toString();
-    return r;
+    switch (code) {
+    case 2:
+    case 3:
+    case 5:
+        return {0, 1, 2, 3};
+    case 0:
+    case 1:
+    case 4:
+    case 6:
+        return {0, 1, 2};
+    case 9:
+        return {0, 1, 3};
+    case 7:
+        return {0, 3};
+    case 8:
+        return {0};
+    default:
+        return {};
+    }
 }
 
 FILE_INFO toFileInfo(const FixtureEntry &e)

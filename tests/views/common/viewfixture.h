@@ -18,9 +18,12 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVector>
 #include <memory>
 
 class MainWindow;
+class QAbstractItemModel;
+class PicReportElement;
 
 // A ".SET" of 848 bytes (804 without the scale block): wiring code at 236,
 // voltage ratio at 372, current ratio 1.0 at 376; cut to `size` bytes.
@@ -28,6 +31,18 @@ QByteArray setFile(int wiringCode, float voltageRatio = 1.0f, int size = 848);
 // Data rows (columns "code" and "setBytes") of files whose settings give no
 // wiring family: no ".SET", a short one, and wiring code 10.
 void addUnusableSettingsRows();
+
+// Data rows (columns "code" and "phases", the family's phases in stored
+// order) of one wiring code of each family, in the order 2, 4, 8, 7, 9.
+void addWiringFamilyRows();
+
+// The horizontal header texts (or another role) and the texts of one row of a list's model.
+QStringList modelHeaders(const QAbstractItemModel *model, int role = Qt::DisplayRole);
+QStringList modelRowTexts(const QAbstractItemModel *model, int row);
+
+// Reads picture-report piece `index` (report_temp/reportElement<index>.dat)
+// and removes its file.
+bool takeReportPiece(int index, PicReportElement *piece);
 
 // Record i of a fixture is stamped start + i seconds with i % 1000 milliseconds.
 QDateTime fixtureTime(int record);
@@ -37,10 +52,9 @@ void writeRecordTime(ByteWriter &w, int offset, const QDateTime &t);
 
 FILE_INFO toFileInfo(const FixtureEntry &e);
 
-class QStandardItemModel;
-// What a list shows: its header texts, and the texts of one row.
-QStringList modelHeaders(const QStandardItemModel *model);
-QStringList modelRowTexts(const QStandardItemModel *model, int row);
+// Phases of a wiring code's family in stored order (0 A, 1 B, 2 C, 3 N);
+// none for code 10.
+QVector<int> fixturePhasesOf(int wiringCode);
 
 class ViewStore
 {

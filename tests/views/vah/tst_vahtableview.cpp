@@ -26,22 +26,6 @@ const QStringList kAllHeaders = {"事件发生时间", "通道",     "Max.Vrms",
                                  "Avg.Hz",       "Min.Hz",   "Max.Arms", "Avg.Arms", "Min.Arms", "Max.A pk",
                                  "Avg.A pk",     "Min.A pk", "Max.A CF", "Avg.A CF", "Min.A CF"};
 
-QStringList headers(const QStandardItemModel *m)
-{
-    QStringList h;
-    for (int c = 0; c < m->columnCount(); ++c)
-        h << m->headerData(c, Qt::Horizontal).toString();
-    return h;
-}
-
-QStringList rowTexts(const QStandardItemModel *m, int row)
-{
-    QStringList r;
-    for (int c = 0; c < m->columnCount(); ++c)
-        r << m->data(m->index(row, c)).toString();
-    return r;
-}
-
 QString v4(double v)
 {
     return QString::number(v, 'f', 4);
@@ -187,10 +171,10 @@ void TestVahTableView::headersAndRows()
     list->displayOptions()->show();
     list->displayOptions()->close(); // every closing reloads the page
     const StandardItemModelForVAHTable *m = list->tableModel();
-    QCOMPARE(headers(m), header);
+    QCOMPARE(modelHeaders(m), header);
     QCOMPARE(m->rowCount(), 5 * rowsPerRecord);
     if (!row0.isEmpty())
-        QCOMPARE(rowTexts(m, 0), row0);
+        QCOMPARE(modelRowTexts(m, 0), row0);
     if (m->columnCount() > 2)
         QCOMPARE(m->horizontalHeaderItem(2)->toolTip().isEmpty(), false);
 }
@@ -213,11 +197,11 @@ void TestVahTableView::defaultPageOfEachFamily()
     VahStore s;
     s.window()->openingFile(s.addFile(code, 600));
     const StandardItemModelForVAHTable *m = s.view<VAHTableView>()->tableModel();
-    QCOMPARE(headers(m), kAllHeaders);
+    QCOMPARE(modelHeaders(m), kAllHeaders);
     QCOMPARE(m->rowCount(), 600 * phases.size());
     for (int rec : {0, 599})
         for (int p = 0; p < phases.size(); ++p)
-            QCOMPARE(rowTexts(m, rec * phases.size() + p), expectedRow(rec, phases[p]));
+            QCOMPARE(modelRowTexts(m, rec * phases.size() + p), expectedRow(rec, phases[p]));
     QCOMPARE(m->horizontalHeaderItem(11)->toolTip(), QString("频率.最大值"));
 }
 
@@ -248,7 +232,7 @@ void TestVahTableView::paging()
     QCOMPARE(list->currentPage(), lastPage);
     QCOMPARE(list->pageNumberLabel()->text(), QString::number(lastPage + 1));
     QCOMPARE(list->tableModel()->rowCount(), lastRows);
-    QCOMPARE(rowTexts(list->tableModel(), 0), expectedRow(lastPage * 600, 0).mid(0, 23));
+    QCOMPARE(modelRowTexts(list->tableModel(), 0), expectedRow(lastPage * 600, 0).mid(0, 23));
     list->firstPage();
     QCOMPARE(list->currentPage(), 0);
     QCOMPARE(list->lastPage(), lastPage > 0);
@@ -278,7 +262,7 @@ void TestVahTableView::headerClickSortsNumbers()
     QCOMPARE(list->tableModel()->item(11, 1)->text(), QString("0"));
     // A reload shows file order again.
     list->loadPage();
-    QCOMPARE(rowTexts(list->tableModel(), 1), expectedRow(0, 1));
+    QCOMPARE(modelRowTexts(list->tableModel(), 1), expectedRow(0, 1));
     QVERIFY(!(list->tableModel()->item(0, 2)->flags() & Qt::ItemIsEditable));
 }
 
@@ -382,7 +366,7 @@ void TestVahTableView::allPagesExportUsesOneOptionSnapshot()
     QCOMPARE(rows[0], QString("s:事件发生时间|s:通道|s:Avg.Vrms"));
     QCOMPARE(rows[1].split('|').size(), 3);
     QCOMPARE(rows[1].split('|')[1], QString("s:C"));
-    QCOMPARE(headers(list->tableModel()), kAllHeaders); // the shown page is untouched
+    QCOMPARE(modelHeaders(list->tableModel()), kAllHeaders); // the shown page is untouched
 }
 
 void TestVahTableView::allPagesExportOfEmptyFile()
@@ -478,7 +462,7 @@ void TestVahTableView::settingsMissingShortOrCode10()
     auto *list = s.view<VAHTableView>();
     QCOMPARE(list->windowTitle(), QString("VAH数据列表"));
     QCOMPARE(list->tableModel()->rowCount(), 0);
-    QCOMPARE(headers(list->tableModel()), kAllHeaders);
+    QCOMPARE(modelHeaders(list->tableModel()), kAllHeaders);
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
     // The export has no rows to write either, and says so.
     s.prompts.nextPath = s.tempPath("none.xlsx");

@@ -4,25 +4,7 @@
 
 QVector<int> fixturePhases(int code)
 {
-    switch (code) {
-    case 2:
-    case 3:
-    case 5:
-        return {0, 1, 2, 3};
-    case 0:
-    case 1:
-    case 4:
-    case 6:
-        return {0, 1, 2};
-    case 9:
-        return {0, 1, 3};
-    case 7:
-        return {0, 3};
-    case 8:
-        return {0};
-    default:
-        return {};
-    }
+    return fixturePhasesOf(code);
 }
 
 int fixtureStride(int code)

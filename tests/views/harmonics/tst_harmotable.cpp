@@ -1,0 +1,491 @@
+// The harmonic list inside a real main window on fixture stores: headers and
+// page-0 rows for each wiring family and choice of options, percent, paging,
+// sorting as numbers, read-only cells, both exports read back with openpyxl,
+// the picture-report piece, sibling requests and files without usable data.
+#include "framework/picreportelement.h"
+#include "framework/settings.h"
+#include "tests/views/harmonics/harmonicsfixture.h"
+#include "views/common/listtablemodel.h"
+#include "views/harmonics/harmodisplayoptionsdialog.h"
+#include "views/harmonics/harmotable.h"
+#include "views/harmonics/harmotable2.h"
+#include "views/harmonics/harmotrends.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+QString v4(double v)
+{
+    return QString::number(v, 'f', 4);
+}
+
+// Applies option steps to a dialog, then closes it as the user does:
+// "U", "I", "P" click a quantity; "h1=N", "h2=N" pick an order ("THD" is 51);
+// "percent"; "N" checks a box, "-Max" unchecks one.
+void applyOptions(HarmoDisplayOptionsDialog *d, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step == "U" || step == "I" || step == "P")
+            d->findChild<QCheckBox *>("checkBox" + step)->click();
+        else if (step.startsWith("h1=") || step.startsWith("h2="))
+            d->findChild<QComboBox *>("comboBoxH" + step.mid(1, 1))->setCurrentIndex(step.mid(3).toInt());
+        else if (step == "percent")
+            d->findChild<QCheckBox *>("checkBox")->setChecked(true);
+        else if (step.startsWith('-'))
+            d->findChild<QCheckBox *>("checkBox" + step.mid(1))->setChecked(false);
+        else
+            d->findChild<QCheckBox *>("checkBox" + step)->setChecked(true);
+    }
+    d->reject();
+}
+
+struct ListChoice
+{
+    int q = 0;
+    QVector<int> stats{0, 1, 2};
+    int h1 = 0, h2 = 30;
+    bool percent = false;
+};
+
+// The header the list should show, built here from the description.
+QStringList expectedHeaders(const ListChoice &c, bool unity = true)
+{
+    static const char *const stats[3] = {"Max.", "Avg.", "Min."};
+    static const char *const stems[3] = {"UH", "IH", "PH"};
+    const QString units[3] = {unity ? "(V)" : "(KV)", "(A)", unity ? "(W)" : "(KW)"};
+    QStringList h{"事件发生时间", "通道"};
+    int order = c.h1;
+    for (; c.h1 <= c.h2 && order <= 50 && order <= c.h2; ++order)
+        for (int s : c.stats)
+            h << stats[s] + QString(stems[c.q]) + QString::number(order) + (c.percent ? "(%)" : units[c.q]);
+    if (order > 50)
+        for (int s : c.stats)
+            h << stats[s] + QString(stems[c.q]).left(1) + "THD";
+    return h;
+}
+
+// The row of record `record`, phase `phase`, from the fixture's values.
+QStringList expectedRow(const ListChoice &c, int record, int phase)
+{
+    QStringList r{fixtureTime(record).toString("yy-MM-dd hh:mm:ss.zzz"), QString::number(phase)};
+    int order = c.h1;
+    for (; c.h1 <= c.h2 && order <= 50 && order <= c.h2; ++order)
+        for (int s : c.stats) {
+            const double v = harmonicValue(record, s, phase, c.q, order);
+            r << v4(c.percent ? v * 100 / harmonicValue(record, s, phase, c.q, 1) : v);
+        }
+    if (order > 50)
+        for (int s : c.stats)
+            r << v4(harmonicValue(record, s, phase, c.q, 51));
+    return r;
+}
+
+// "n:VALUE@FORMAT" of a read-back cell: the value.
+double cellNumber(const QString &cell)
+{
+    return cell.mid(2, cell.indexOf('@') - 2).toDouble();
+}
+} // namespace
+
+class TestHarmoTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void openBuildsThreeViewsSharingPage0();
+    void formAndTitles();
+    void headersAndRows_data();
+    void headersAndRows();
+    void toolTips();
+    void kilovoltUnits();
+    void closingWithoutChangeRebuildsNothing();
+    void paging();
+    void sortsAsNumbers();
+    void cellsAreReadOnly();
+    void pageExportReadBack();
+    void pageExportSaysWhatHappened();
+    void allPagesExportReadBack();
+    void allPagesExportStartsFromAnEmptyWorkbook();
+    void nothingToExport_data();
+    void nothingToExport();
+    void pictureReportPiece();
+    void siblingsAndTask();
+    void noDataWithoutSettingsOrFamily_data();
+    void noDataWithoutSettingsOrFamily();
+};
+
+void TestHarmoTable::openBuildsThreeViewsSharingPage0()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 700));
+    auto *list = s.view<HarmoTable>();
+    auto *bars = s.view<HarmoTable2>();
+    auto *trend = s.view<HarmoTrends>();
+    QVERIFY(list && bars && trend);
+    QCOMPARE(s.window()->findChild<QMdiArea *>()->subWindowList().size(), 3);
+    QCOMPARE(list->pageRecords().size(), 600);
+    // One read of page 0: the three views hold the same records.
+    QCOMPARE(bars->pageRecords().constData(), list->pageRecords().constData());
+    QCOMPARE(trend->pageRecords().constData(), list->pageRecords().constData());
+    // Once the event loop has run the share is gone: a new read is a new page.
+    QCoreApplication::processEvents();
+    list->loadPage();
+    QVERIFY(list->pageRecords().constData() != bars->pageRecords().constData());
+    QCOMPARE(list->pageRecords().size(), 600);
+}
+
+void TestHarmoTable::formAndTitles()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 3));
+    auto *list = s.view<HarmoTable>();
+    QCOMPARE(list->objectName(), QString("HarmoTable"));
+    QVERIFY(list->windowTitle().contains(" | 谐波 | 数据列表 "));
+    QVERIFY(list->isExcelExportable() && !list->isDrawAllDataPossible());
+    QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
+    QCOMPARE(list->tableModel()->columnCount(), 95);
+    QCOMPARE(list->tableModel()->rowCount(), 9);
+    QCOMPARE(list->tableView()->columnWidth(0), 150);
+    HarmoTable bare(s.window());
+    QCOMPARE(bare.windowTitle(), QString("谐波数据列表"));
+    QVERIFY(bare.findChild<QTableView *>("tableView"));
+}
+
+void TestHarmoTable::headersAndRows_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QVector<int>>("stats");
+    QTest::addColumn<int>("h1");
+    QTest::addColumn<int>("h2");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<QVector<int>>("rowPhases");
+    const QVector<int> all{0, 1, 2};
+    QTest::newRow("2 defaults") << 2 << QStringList() << 0 << all << 0 << 30 << false
+                                << QVector<int>{0, 1, 2};
+    QTest::newRow("2 with N") << 2 << QStringList{"N"} << 0 << all << 0 << 30 << false
+                              << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("4 N adds nothing")
+        << 4 << QStringList{"N"} << 0 << all << 0 << 30 << false << QVector<int>{0, 1, 2};
+    QTest::newRow("8") << 8 << QStringList{"N"} << 0 << all << 0 << 30 << false << QVector<int>{0};
+    QTest::newRow("7") << 7 << QStringList{"N"} << 0 << all << 0 << 30 << false << QVector<int>{0, 3};
+    QTest::newRow("9") << 9 << QStringList{"N"} << 0 << all << 0 << 30 << false << QVector<int>{0, 1, 3};
+    QTest::newRow("current 50..50 and THD")
+        << 2 << QStringList{"I", "h1=50", "h2=50"} << 1 << all << 50 << 50 << false << QVector<int>{0, 1, 2};
+    QTest::newRow("power THD only") << 7 << QStringList{"P", "h1=51", "N"} << 2 << all << 51 << 51 << false
+                                    << QVector<int>{0, 3};
+    QTest::newRow("percent 3..7 avg, DC too")
+        << 2 << QStringList{"h2=7", "h1=3", "percent", "-Max", "-Min"} << 0 << QVector<int>{1} << 3 << 7
+        << true << QVector<int>{0, 1, 2};
+    QTest::newRow("percent of DC to 1") << 9 << QStringList{"I", "h2=1", "percent", "-Avg"} << 1
+                                        << QVector<int>{0, 2} << 0 << 1 << true << QVector<int>{0, 1};
+    QTest::newRow("percent keeps THD stored") << 2 << QStringList{"h1=50", "h2=51", "percent", "-A", "-B"}
+                                              << 0 << all << 50 << 51 << true << QVector<int>{2};
+    QTest::newRow("no channel") << 2 << QStringList{"-A", "-B", "-C"} << 0 << all << 0 << 30 << false
+                                << QVector<int>{};
+}
+
+void TestHarmoTable::headersAndRows()
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, steps);
+    QFETCH(int, q);
+    QFETCH(QVector<int>, stats);
+    QFETCH(int, h1);
+    QFETCH(int, h2);
+    QFETCH(bool, percent);
+    QFETCH(QVector<int>, rowPhases);
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(code, 5));
+    auto *list = s.view<HarmoTable>();
+    applyOptions(list->displayOptions(), steps);
+    const ListChoice c{q, stats, h1, h2, percent};
+    const QStandardItemModel *m = list->tableModel();
+    QCOMPARE(modelHeaders(m), expectedHeaders(c));
+    QCOMPARE(m->rowCount(), 5 * rowPhases.size());
+    for (int record = 0; record < 5; ++record)
+        for (int k = 0; k < rowPhases.size(); ++k)
+            QCOMPARE(modelRowTexts(m, record * rowPhases.size() + k), expectedRow(c, record, rowPhases[k]));
+}
+
+void TestHarmoTable::toolTips()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 2));
+    auto *list = s.view<HarmoTable>();
+    const QStringList tips = modelHeaders(list->tableModel(), Qt::ToolTipRole);
+    QCOMPARE(tips.mid(0, 3), QStringList({"事件发生时间", "通道", "电压谐波0次.最大值(V)"}));
+    QCOMPARE(tips[2 + 3 * 3 + 2], QString("电压谐波3次.最小值(V)"));
+    applyOptions(list->displayOptions(), {"P", "h1=51", "-Avg"});
+    QCOMPARE(modelHeaders(list->tableModel(), Qt::ToolTipRole).mid(2),
+             QStringList({"功率THD.最大值", "功率THD.最小值"}));
+    QCOMPARE(modelHeaders(list->tableModel()).mid(2), QStringList({"Max.PTHD", "Min.PTHD"}));
+}
+
+void TestHarmoTable::kilovoltUnits()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 2, 100.0f));
+    auto *list = s.view<HarmoTable>();
+    QCOMPARE(modelHeaders(list->tableModel()), expectedHeaders(ListChoice(), false));
+    QCOMPARE(list->tableModel()->item(0, 2)->text(), v4(harmonicValue(0, 0, 0, 0, 0))); // not scaled
+    applyOptions(list->displayOptions(), {"P", "h2=2"});
+    QCOMPARE(modelHeaders(list->tableModel())[2], QString("Max.PH0(KW)"));
+    applyOptions(list->displayOptions(), {"I"});
+    QCOMPARE(modelHeaders(list->tableModel())[2], QString("Max.IH0(A)"));
+}
+
+void TestHarmoTable::closingWithoutChangeRebuildsNothing()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 4));
+    auto *list = s.view<HarmoTable>();
+    QStandardItem *first = list->tableModel()->item(0, 2);
+    list->displayOptions()->reject();
+    QCOMPARE(list->tableModel()->item(0, 2), first);
+    applyOptions(list->displayOptions(), {"-Max"});
+    QCOMPARE(list->tableModel()->columnCount(), 2 + 31 * 2);
+}
+
+void TestHarmoTable::paging()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(8, 1200));
+    auto *list = s.view<HarmoTable>();
+    list->pageDown();
+    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
+    QCOMPARE(list->tableModel()->item(0, 0)->text(), fixtureTime(600).toString("yy-MM-dd hh:mm:ss.zzz"));
+    // Page 2 holds nothing: the list stays on page 1.
+    list->pageDown();
+    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
+    QCOMPARE(list->tableModel()->rowCount(), 600);
+    list->pageUp();
+    list->pageUp();
+    QCOMPARE(list->currentPage(), 0);
+    QVERIFY(list->lastPage());
+    QCOMPARE(list->currentPage(), 1);
+
+    HarmonicStore t;
+    t.window()->openingFile(t.addFile(2, 599));
+    auto *small = t.view<HarmoTable>();
+    small->pageDown();
+    QCOMPARE(small->currentPage(), 0);
+}
+
+void TestHarmoTable::sortsAsNumbers()
+{
+    QByteArray bytes = harmonicRecords(8, 3);
+    setHarmonicValue(bytes, 8, 0, 0, 0, 0, 0, 10.0f);
+    setHarmonicValue(bytes, 8, 1, 0, 0, 0, 0, 9.5f);
+    setHarmonicValue(bytes, 8, 2, 0, 0, 0, 0, 100.0f);
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(8, bytes));
+    auto *list = s.view<HarmoTable>();
+    list->tableView()->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    list->slot_sortByColumn(2);
+    QStringList shown;
+    for (int r = 0; r < 3; ++r)
+        shown << list->tableModel()->item(r, 2)->text();
+    QCOMPARE(shown, QStringList({"9.5000", "10.0000", "100.0000"}));
+    // A load restores the record order.
+    applyOptions(list->displayOptions(), {"-Min"});
+    QCOMPARE(list->tableModel()->item(0, 2)->text(), QString("10.0000"));
+}
+
+void TestHarmoTable::cellsAreReadOnly()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 2));
+    auto *list = s.view<HarmoTable>();
+    for (int c : {0, 1, 2, 50})
+        QVERIFY(!(list->tableModel()->item(1, c)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(list->tableView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+void TestHarmoTable::pageExportReadBack()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(7, 3));
+    auto *list = s.view<HarmoTable>();
+    applyOptions(list->displayOptions(), {"N", "h2=2"});
+    s.prompts.nextPath = s.tempPath("page");
+    const QString path = list->exportPageToExcel(nullptr, nullptr);
+    QCOMPARE(path, s.tempPath("page.xlsx"));
+    QCOMPARE(s.prompts.messages().last(), QString("提示: 保存成功"));
+    const QStringList rows = readXlsx(path);
+    QCOMPARE(rows.size(), 1 + 6);
+    QCOMPARE(rows[0].split('|').mid(0, 3), QStringList({"s:事件发生时间", "s:通道", "s:Max.UH0(V)"}));
+    const QStringList r = rows[2].split('|'); // record 0, phase N
+    QCOMPARE(r.size(), 2 + 9);
+    QCOMPARE(r[0], "s:" + fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"));
+    QCOMPARE(r[1], QString("s:N"));
+    QVERIFY(r[2].endsWith("@0.0000"));
+    QCOMPARE(cellNumber(r[2]), double(float(v4(harmonicValue(0, 0, 3, 0, 0)).toDouble())));
+}
+
+void TestHarmoTable::pageExportSaysWhatHappened()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 2));
+    auto *list = s.view<HarmoTable>();
+    // A cancelled dialog says nothing.
+    s.prompts.nextPath.clear();
+    QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
+    QCOMPARE(s.prompts.messages(), QStringList());
+    // A folder that cannot take the file: the save fails and says so.
+    s.prompts.nextPath = s.tempPath("no/such/folder/page.xlsx");
+    QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
+    // No rows: nothing to export, no file dialog.
+    s.prompts.asked.clear();
+    applyOptions(list->displayOptions(), {"-A", "-B", "-C"});
+    QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 没有可导出的数据"}));
+    QCOMPARE(s.prompts.count(UiPromptRequest::SaveFile), 0);
+}
+
+void TestHarmoTable::allPagesExportReadBack()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 601));
+    auto *list = s.view<HarmoTable>();
+    applyOptions(list->displayOptions(), {"-N", "-C", "h1=50", "h2=51", "-Avg"});
+    list->pageDown();
+    QCOMPARE(list->currentPage(), 1);
+    s.prompts.nextPath = s.tempPath("all.XLSX");
+    const QString path = list->exportAllToExcel(nullptr);
+    QCOMPARE(path, s.tempPath("all.XLSX.xlsx"));
+    QCOMPARE(s.prompts.messages().last(), QString("提示: 保存成功"));
+    // The view keeps its page and records.
+    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->pageRecords().size(), 1);
+    QCOMPARE(list->tableModel()->rowCount(), 2);
+
+    const QStringList rows = readXlsx(path);
+    // Every phase of the family, whatever the boxes: rows 2 .. 2405.
+    QCOMPARE(rows.size(), 1 + 601 * 4);
+    QCOMPARE(rows[0], QString("s:事件发生时间|s:通道|s:Max.UH50(V)|s:Min.UH50(V)|s:Max.UTHD|s:Min.UTHD"));
+    const QStringList first = rows[1].split('|');
+    QCOMPARE(first[1], QString("s:A"));
+    QCOMPARE(rows[4].split('|')[1], QString("s:N"));
+    const QStringList last = rows.last().split('|');
+    QCOMPARE(last[0], "s:" + fixtureTime(600).toString("yy-MM-dd hh:mm:ss.zzz"));
+    QCOMPARE(last[1], QString("s:N"));
+    QVERIFY(last[2].endsWith("@General"));
+    QCOMPARE(cellNumber(last[2]), double(float(harmonicValue(600, 0, 3, 0, 50))));
+    QCOMPARE(cellNumber(last[5]), double(float(harmonicValue(600, 2, 3, 0, 51))));
+}
+
+void TestHarmoTable::allPagesExportStartsFromAnEmptyWorkbook()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 4));
+    auto *list = s.view<HarmoTable>();
+    s.prompts.nextPath = s.tempPath("twice.xlsx");
+    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    QCOMPARE(readXlsx(s.tempPath("twice.xlsx")).first().split('|').size(), 95);
+    // Options chosen, not yet applied: the export takes them for header and rows alike.
+    HarmoDisplayOptionsDialog *d = list->displayOptions();
+    d->findChild<QComboBox *>("comboBoxH2")->setCurrentIndex(1);
+    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    const QStringList rows = readXlsx(s.tempPath("twice.xlsx"));
+    QCOMPARE(rows.size(), 1 + 16);
+    for (const QString &row : rows)
+        QCOMPARE(row.split('|').size(), 2 + 2 * 3);
+    QCOMPARE(list->tableModel()->columnCount(), 95); // the shown page is untouched
+}
+
+void TestHarmoTable::nothingToExport_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("records");
+    QTest::newRow("no records") << 2 << 0;
+    QTest::newRow("wiring code 10") << 10 << 3;
+}
+
+void TestHarmoTable::nothingToExport()
+{
+    QFETCH(int, code);
+    QFETCH(int, records);
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(code, records));
+    auto *list = s.view<HarmoTable>();
+    s.prompts.nextPath = s.tempPath("none.xlsx");
+    QCOMPARE(list->exportAllToExcel(nullptr), QString());
+    QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
+    QCOMPARE(s.prompts.messages().last(), QString("提示: 没有可导出的数据"));
+    // A cancelled dialog says nothing.
+    s.prompts.asked.clear();
+    s.prompts.nextPath.clear();
+    QCOMPARE(list->exportAllToExcel(nullptr), QString());
+    QCOMPARE(s.prompts.messages(), QStringList());
+}
+
+void TestHarmoTable::pictureReportPiece()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(3, 2));
+    auto *list = s.view<HarmoTable>();
+    const int n = SubWindow::reportElementCount();
+    list->addToPicReport();
+    QCOMPARE(SubWindow::reportElementCount(), n + 1);
+    PicReportElement piece;
+    QVERIFY(takeReportPiece(n, &piece));
+    QCOMPARE(piece.texts, QStringList({list->windowTitle(), "接线方式: " + wiringModeName(3)}));
+    QCOMPARE(piece.pixmap.size(), list->tableView()->size());
+}
+
+void TestHarmoTable::siblingsAndTask()
+{
+    HarmonicStore s;
+    const FILE_INFO task = s.addTask(4, 3);
+    s.window()->openingTaskMeasureFile(9, task);
+    auto *list = s.view<HarmoTable>();
+    QVERIFY(list && list->isFromTask());
+    QCOMPARE(list->tableModel()->rowCount(), 9);
+    QCOMPARE(list->partNumber, 2);
+    // The trend action asks for view 1 of the same file, as a task's.
+    QSignalSpy asked(list, &HarmoTable::emit_viewFile_signals);
+    list->showTrends();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0][1].toInt(), 1);
+    QCOMPARE(asked[0][2].toBool(), true);
+
+    // A file's list asks for the bar graph and the trend chart.
+    HarmonicStore f;
+    f.window()->openingFile(f.addFile(2, 3));
+    const int before = f.window()->findChildren<HarmoTrends *>().size();
+    f.view<HarmoTable>()->showTrends();
+    QCOMPARE(f.window()->findChildren<HarmoTrends *>().size(), before + 1);
+    QCOMPARE(f.window()->findChildren<HarmoTable2 *>().size(), before + 1);
+    QVERIFY(!f.view<HarmoTrends>()->isFromTask());
+}
+
+void TestHarmoTable::noDataWithoutSettingsOrFamily_data()
+{
+    addUnusableSettingsRows();
+}
+
+void TestHarmoTable::noDataWithoutSettingsOrFamily()
+{
+    QFETCH(int, code);
+    QFETCH(int, setBytes);
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(code, 3, 1.0f, setBytes));
+    auto *list = s.view<HarmoTable>();
+    QVERIFY(list->windowTitle().contains("谐波 | "));
+    QCOMPARE(list->tableModel()->rowCount(), 0);
+    QCOMPARE(list->tableModel()->columnCount(), 95); // the header is built
+}
+
+QTEST_MAIN(TestHarmoTable)
+#include "tst_harmotable.moc"

@@ -1,0 +1,65 @@
+#include "views/common/spectrumbars.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const char *const kLetters[4] = {"A", "B", "C", "N"};
+} // namespace
+
+SpectrumBarSet spectrumBars(const SpectrumBarSpec &spec, const SpectrumPhaseValues *const phases[4],
+                            const bool shown[4], int h1, int h2, bool percent)
+{
+    SpectrumBarSet set;
+    percent = percent || spec.alwaysPercent;
+    // The range takes every bar of this plot (NaN and infinite bars
+    // excepted) and 0, the foot of the bars.
+    double low = 0, high = 0;
+    auto take = [&](double v) {
+        if (!std::isfinite(v))
+            return;
+        low = std::min(low, v);
+        high = std::max(high, v);
+    };
+    QVector<int> drawn;
+    for (int p = 0; p < 4; ++p) {
+        if (phases[p] && shown[p]) {
+            drawn.append(p);
+            set.titles << QLatin1String(kLetters[p]);
+        }
+    }
+    if (spec.thdGroup) {
+        QVector<double> group;
+        for (int p : drawn) {
+            group.append(phases[p]->thd);
+            take(phases[p]->thd);
+        }
+        set.groups.append(group);
+    }
+    for (int h = h1; h <= std::min(h2, 50); ++h) {
+        QVector<double> group;
+        for (int p : drawn) {
+            const double v = phases[p]->orders[h];
+            const double ref = phases[p]->reference;
+            const double bar = !percent ? v : (ref == 0 ? 0.0 : v * 100 / ref);
+            group.append(bar);
+            take(bar);
+        }
+        set.groups.append(group);
+    }
+    if (percent && spec.percentAxis)
+        high = std::max(high, 100.0);
+    set.bottom = low;
+    set.top = high > low ? high : low + 1;
+    return set;
+}
+
+QStringList spectrumAxisLabels(const SpectrumBarSpec &spec, int h1, int h2)
+{
+    QStringList labels;
+    if (spec.thdGroup)
+        labels << QStringLiteral("THD");
+    for (int h = h1; h <= std::min(h2, 50); ++h)
+        labels << (h == 0 ? QStringLiteral("DC") : QString::number(h));
+    return labels;
+}

@@ -1,0 +1,230 @@
+#pragma once
+// The trend chart of a spectrum family (harmonics, interharmonics): one
+// TrendChart row per quantity and statistic, one curve per phase of the one
+// order chosen in the options, each plot with a nine-row read-out table of
+// the picked record. Draw all data goes page by page and keeps only the
+// drawn values. The family gives a table of its plots and reads a value by
+// plot, phase and order.
+
+#include "views/common/harmotabledelegate.h"
+#include "views/common/recordtime.h"
+#include "views/common/recordviews.h"
+#include "views/common/spectrumbars.h"
+#include "views/common/spectrumoptionsdialog.h"
+#include "views/common/trendchart.h"
+#include "views/common/wiringfamily.h"
+
+#include <QCoreApplication>
+
+struct SpectrumTrendSpec
+{
+    const char *context;
+    const SpectrumPlotRow *rows;
+    int rowCount;
+    const char *titleUnits[3][2]; // by quantity: when the voltage ratio is 1, and when not
+    const char *tableLabels[3][9];
+    QSize size;
+    TrendChartStyle style;
+};
+
+template <class R> class SpectrumTrendView : public RecordTrendView<R>
+{
+    using Base = RecordTrendView<R>;
+
+public:
+    SpectrumOptionsDialog *spectrumOptions() const { return options; }
+    // The order the curves show (0..50, kSpectrumThd).
+    int shownOrder() const { return curveOrder; }
+
+protected:
+    SpectrumTrendView(QWidget *parent, const QString &openingText, typename Base::Reader reader,
+                      const SpectrumTrendSpec &spec, bool fromTask = false, int taskPart = 0)
+        : Base(parent, openingText, reader, recordKindInfo(R::kind).perPage, fromTask, taskPart), spec(spec)
+    {
+    }
+    ~SpectrumTrendView() override { delete delegate; }
+
+    void setupForm()
+    {
+        if (this->objectName().isEmpty())
+            this->setObjectName(spec.context);
+        this->resize(spec.size);
+        QVector<TrendPlotRow> rows;
+        for (int i = 0; i < spec.rowCount; ++i) {
+            const SpectrumPlotRow &r = spec.rows[i];
+            static const int kPhaseColours[4] = {Qt::yellow, Qt::green, Qt::red, Qt::white};
+            TrendPlotRow row{r.plotName, r.tableName, r.title, title(r, true), Qt::white, title(r, false)};
+            row.curveColours = QVector<int>(kPhaseColours, kPhaseColours + r.phases);
+            for (const char *label : spec.tableLabels[r.quantity])
+                row.readOutLabels << QLatin1String(label);
+            rows.append(row);
+        }
+        this->buildChart(rows, spec.context, spec.style);
+        this->setWindowTitle(QStringLiteral("Form"));
+    }
+
+    // After the form: the options in trend mode, the settings, page 0 of
+    // `file` (view code 1) drawn, its first record in every read-out.
+    void openTrends(QWidget *parent, SpectrumOptionsDialog *dialog, const FILE_INFO &file)
+    {
+        options = dialog;
+        options->setTrendMode(true);
+        this->attachOptions(options);
+        orderChanged(options->currentH1Index());
+        delegate = new ItemDelegateForHarmoTable2;
+        this->m_chart->setDelegate(delegate);
+        this->sharePageReads();
+        this->drawAllByPages(recordKindInfo(R::kind).readAllCap);
+        this->openRecords(file, 1);
+        this->m_chart->setVoltageUnit(this->isUnityVoltageRatio());
+        values.resize(curveTotal());
+        this->loadPage();
+        this->connectToMainWindow(parent);
+    }
+
+    // Calls the family's curve builder (buildCurvesWiringN).
+    virtual void buildFamilyCurves() = 0;
+    // The value of order `order` (0..50, kSpectrumThd) of phase `phase` on plot `plot`.
+    virtual double curveValue(const R &r, const WiringFamilyLayout &f, int plot, int phase,
+                              int order) const = 0;
+    // Read-out rows 1-4 and 5-8 of a phase.
+    virtual void readOutValues(const R &r, const WiringFamilyLayout &f, int plot, int phase, int order,
+                               double *row1, double *row5) const = 0;
+    virtual double frequency(const R &r, const WiringFamilyLayout &f, int stat) const = 0;
+    // The read-outs now show order `order` (labels of a family that names it).
+    virtual void orderChanged(int order) { readOutOrder = order; }
+
+    // A close of the options dialog: nothing when nothing changed, else
+    // the page drawn again with the new choice.
+    void redrawForOptions()
+    {
+        if (drawnOnce && options->options() == drawnOptions)
+            return;
+        orderChanged(options->currentH1Index());
+        this->loadPage();
+    }
+
+    // The page's curves: none without a statistic (the plots keep what they
+    // show) or without a wiring family.
+    void buildCurves() override
+    {
+        if (!options->options().anyStat())
+            return;
+        buildFamilyCurves();
+    }
+    // What every builder does: the page's records on the curves.
+    void buildCurvesOf(int familyIndex)
+    {
+        Q_UNUSED(familyIndex)
+        clearCurves(this->records.size());
+        appendCurves(this->records);
+        showCurves();
+    }
+
+    void clearCurves(int expectedRecords) override
+    {
+        times = QVector<double>();
+        times.reserve(expectedRecords);
+        const WiringFamilyLayout *family = familyLayoutOf(this->wiringCode());
+        for (int i = 0, c = 0; i < spec.rowCount; ++i) {
+            for (int p = 0; p < spec.rows[i].phases; ++p, ++c) {
+                values[c] = QVector<double>();
+                if (family && familyHasPhase(*family, p))
+                    values[c].reserve(expectedRecords);
+            }
+        }
+        curveOrder = options->currentH1Index();
+    }
+
+    void appendCurves(const QVector<R> &page) override
+    {
+        const WiringFamilyLayout *family = familyLayoutOf(this->wiringCode());
+        if (!family)
+            return;
+        for (const R &r : page)
+            times.append(recordTimeX(r.time));
+        for (int i = 0, c = 0; i < spec.rowCount; ++i) {
+            for (int p = 0; p < spec.rows[i].phases; ++p, ++c) {
+                if (!familyHasPhase(*family, p))
+                    continue;
+                QVector<double> &v = values[c];
+                for (const R &r : page)
+                    v.append(curveValue(r, *family, i, p, curveOrder));
+            }
+        }
+    }
+
+    void showCurves() override
+    {
+        const WiringFamilyLayout *family = familyLayoutOf(this->wiringCode());
+        if (!family)
+            return;
+        const SpectrumOptions o = options->options();
+        drawnOptions = o;
+        drawnOnce = true;
+        TrendChart *chart = this->m_chart;
+        for (int i = 0, c = 0; i < spec.rowCount; ++i) {
+            const SpectrumPlotRow &row = spec.rows[i];
+            chart->setRowVisible(i, o.quantity[row.quantity] && o.stat[row.stat]);
+            for (int p = 0; p < row.phases; ++p, ++c) {
+                // A phase whose box is off keeps its last samples, hidden.
+                if (familyHasPhase(*family, p) && o.phase[p])
+                    chart->setCurve(i, p, times, values[c], true);
+                else
+                    chart->setCurveVisible(i, p, false);
+            }
+            if (!times.isEmpty())
+                chart->divideTimeAxis(i, times);
+        }
+    }
+
+    void writeReadOut(int plot, int point) override
+    {
+        const R *r = this->recordAt(point);
+        const WiringFamilyLayout *family = familyLayoutOf(this->wiringCode());
+        if (!r || !family)
+            return;
+        static const QString kAbsent = QStringLiteral("------");
+        auto number = [](double v) { return QString::number(v, 'f', 4); };
+        QStringList rows1, rows5;
+        for (int p = 0; p < 4; ++p) {
+            if (!familyHasPhase(*family, p)) {
+                rows1 << kAbsent;
+                rows5 << kAbsent;
+                continue;
+            }
+            double a = 0, b = 0;
+            readOutValues(*r, *family, plot, p, readOutOrder, &a, &b);
+            rows1 << number(a);
+            rows5 << number(b);
+        }
+        this->m_chart->setReadOut(plot, QStringList{number(frequency(*r, *family, spec.rows[plot].stat))} +
+                                            rows1 + rows5);
+    }
+
+    const SpectrumTrendSpec &spec;
+    SpectrumOptionsDialog *options = nullptr;
+    int readOutOrder = 0; // the order the read-outs show
+
+private:
+    QString title(const SpectrumPlotRow &r, bool unity) const
+    {
+        const char *unit = spec.titleUnits[r.quantity][unity ? 0 : 1];
+        return QCoreApplication::translate(spec.context, r.title) +
+               (unit ? QLatin1String(unit) : QLatin1String());
+    }
+    int curveTotal() const
+    {
+        int n = 0;
+        for (int i = 0; i < spec.rowCount; ++i)
+            n += spec.rows[i].phases;
+        return n;
+    }
+
+    ItemDelegateForHarmoTable2 *delegate = nullptr;
+    QVector<double> times;
+    QVector<QVector<double>> values; // by plot, then phase
+    int curveOrder = 0;
+    SpectrumOptions drawnOptions;
+    bool drawnOnce = false;
+};
