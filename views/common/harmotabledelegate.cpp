@@ -2,7 +2,10 @@
 
 #include "views/common/itemdelegates.h"
 
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableWidget>
+#include <algorithm>
 
 ItemDelegateForHarmoTable2::ItemDelegateForHarmoTable2(QObject *parent) : QItemDelegate(parent) {}
 ItemDelegateForHarmoTable2::~ItemDelegateForHarmoTable2() = default;
@@ -32,4 +35,27 @@ bool ItemDelegateForHarmoTable2::editorEvent(QEvent *event, QAbstractItemModel *
                                              const QStyleOptionViewItem &, const QModelIndex &index)
 {
     return consumesEditorEvent(event, index);
+}
+
+void layOutValueTable(QTableWidget *t)
+{
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * t->frameWidth();
+    t->verticalHeader()->setMinimumSectionSize(1);
+    t->verticalHeader()->setDefaultSectionSize((t->maximumHeight() - frame) / std::max(1, t->rowCount()));
+    const QFontMetrics metrics = t->fontMetrics();
+    int label = 0;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (const QTableWidgetItem *item = t->item(r, 0))
+            label = std::max(label, metrics.horizontalAdvance(item->text()));
+    }
+    const int labelColumn = 38 + label + 6;
+    const int valueColumn = metrics.horizontalAdvance(QStringLiteral("00000.0000")) + 10;
+    // The form's width, or wider where the fonts need it.
+    const int width = std::max(t->maximumWidth(), labelColumn + valueColumn + frame);
+    t->setMinimumWidth(width);
+    t->setMaximumWidth(width);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->setColumnWidth(0, labelColumn);
 }

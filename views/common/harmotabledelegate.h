@@ -6,6 +6,8 @@
 
 #include <QItemDelegate>
 
+class QTableWidget;
+
 class ItemDelegateForHarmoTable2 : public QItemDelegate
 {
 public:
@@ -19,3 +21,8 @@ public:
     // The phase of a label row (0 A .. 3 N), -1 for row 0 and rows past 8.
     static int phaseOfRow(int row);
 };
+
+// Lays out a value table of fixed size for this delegate: its rows fill its
+// height without scroll bars, and column 0 is as wide as its labels need
+// drawn 38 pixels in (the value column takes the rest).
+void layOutValueTable(QTableWidget *table);

@@ -2,6 +2,7 @@
 
 #include "framework/plot/harmoxscaledraw.h"
 #include "framework/plot/plotlook.h"
+#include "views/common/harmotabledelegate.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -84,6 +85,7 @@ QTableWidget *SpectrumBarPlots::valueTable(const SpectrumPlotRow &row)
         value->setBackground(QColor(235, 235, 235));
         t->setItem(r, 1, value);
     }
+    layOutValueTable(t);
     return t;
 }
 

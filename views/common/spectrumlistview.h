@@ -12,6 +12,7 @@
 #include "views/common/recordviews.h"
 #include "views/common/spectrumcolumns.h"
 #include "views/common/spectrumoptionsdialog.h"
+#include "views/common/timecolumn.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -77,7 +78,7 @@ protected:
                                    this->isUnityVoltageRatio());
         this->setHeader(shown.headers, shown.tips);
         table->setItemDelegate(delegate);
-        table->setColumnWidth(0, 150);
+        table->setColumnWidth(0, timeColumnWidth(table));
         table->resizeColumnToContents(1);
         return shown.headers.size();
     }
@@ -114,7 +115,7 @@ protected:
             }
         }
         table->setModel(model);
-        table->setColumnWidth(0, 150);
+        table->setColumnWidth(0, timeColumnWidth(table));
     }
 
     // Every page from the first, with one snapshot of the options for the

@@ -180,8 +180,44 @@ void SpectrumOptionsDialog::setupForm()
     button->setGeometry(form.button);
 
     retranslate();
+    fitOrderRow();
     comboBoxH2->setCurrentIndex(30);
     QMetaObject::connectSlotsByName(this);
+}
+
+// The form's positions are those of the analyser's companion on its own
+// fonts; where a text needs more room here (an order "30", "%f", the
+// percent box), the bottom row widens from left to right, keeping its gaps,
+// and the dialog grows with it, so no text is cut.
+void SpectrumOptionsDialog::fitOrderRow()
+{
+    for (QComboBox *c : {comboBoxH1, comboBoxH2}) {
+        const int width = std::max(39, c->sizeHint().width());
+        c->setMinimumWidth(width);
+        c->setMaximumWidth(width);
+    }
+    QList<QWidget *> row;
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool holdsWidgets =
+            !w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+        if (w->geometry().top() >= 125 && (holdsWidgets || !w->layout()))
+            row.append(w);
+    }
+    std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+    int shift = 0;
+    for (int i = 0; i < row.size(); ++i) {
+        QWidget *w = row[i];
+        const QRect at = w->geometry();
+        const int width = std::max(at.width(), w->sizeHint().width());
+        w->setGeometry(at.x() + shift, at.y(), width, at.height());
+        shift += width - at.width();
+    }
+    const int right = row.isEmpty() ? 0 : row.last()->geometry().right() + 1;
+    if (right > 360) {
+        setMinimumWidth(right);
+        setMaximumWidth(right);
+        resize(right, 160);
+    }
 }
 
 void SpectrumOptionsDialog::retranslate()

@@ -99,6 +99,7 @@ protected:
 private:
     void setupForm();
     void retranslate();
+    void fitOrderRow();
     void pickQuantity(QCheckBox *box);
     void place(QWidget *w, const SpectrumFormPlace &where);
     QString text(const char *source) const;

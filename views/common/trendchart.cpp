@@ -3,6 +3,7 @@
 #include "framework/plot/canvaspicker.h"
 #include "framework/plot/plotlook.h"
 #include "views/common/cachedtrendcurve.h"
+#include "views/common/harmotabledelegate.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -78,6 +79,7 @@ QTableWidget *makeLabelledTable(QWidget *parent, const TrendPlotRow &row, const 
                         QColor(182, 182, 182)));
         t->setItem(r, 1, cell(QCoreApplication::translate(context, "0.0000"), QColor(235, 235, 235)));
     }
+    layOutValueTable(t);
     return t;
 }
 

@@ -82,7 +82,6 @@ TrendChartStyle harmonicTrendStyle()
     TrendChartStyle s;
     s.labelledTables = true;
     s.tableSize = QSize(202, 272);
-    s.tableRowHeight = 30;
     s.plotMaxHeight = 0;
     s.widgetMaxHeight = 2514;
     s.contentsGeometry = QRect(0, 0, 770, 2531);

@@ -5,6 +5,7 @@
 #include "framework/settings.h"
 
 #include <QAbstractItemModel>
+#include <QTableWidget>
 #include <QtTest>
 #include <cstring>
 
@@ -46,6 +47,18 @@ QStringList modelRowTexts(const QAbstractItemModel *m, int row)
     for (int c = 0; c < m->columnCount(); ++c)
         r << m->data(m->index(row, c)).toString();
     return r;
+}
+
+bool valueTableFits(const QTableWidget *t, int width, int height)
+{
+    int rows = 0, label = 0;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        rows += t->rowHeight(r);
+        label = std::max(label, t->fontMetrics().horizontalAdvance(t->item(r, 0)->text()));
+    }
+    return t->minimumSize() == t->maximumSize() && t->minimumHeight() == height &&
+           t->minimumWidth() >= width && rows <= height &&
+           t->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && 38 + label <= t->columnWidth(0);
 }
 
 bool takeReportPiece(int index, PicReportElement *piece)

@@ -23,6 +23,7 @@
 
 class MainWindow;
 class QAbstractItemModel;
+class QTableWidget;
 class PicReportElement;
 
 // A ".SET" of 848 bytes (804 without the scale block): wiring code at 236,
@@ -39,6 +40,11 @@ void addWiringFamilyRows();
 // The horizontal header texts (or another role) and the texts of one row of a list's model.
 QStringList modelHeaders(const QAbstractItemModel *model, int role = Qt::DisplayRole);
 QStringList modelRowTexts(const QAbstractItemModel *model, int row);
+
+// A value table of a fixed `width` x `height` (wider where this machine's
+// fonts need it): its rows within it, no scroll bars, and the labels of
+// column 0, drawn 38 pixels in, within their column.
+bool valueTableFits(const QTableWidget *table, int width = 202, int height = 272);
 
 // Reads picture-report piece `index` (report_temp/reportElement<index>.dat)
 // and removes its file.

@@ -45,8 +45,10 @@ void TestHarmoOptions::formAsBuilt()
     QCOMPARE(d.objectName(), QString("HarmoDisplayOptionsDialog"));
     QCOMPARE(d.windowTitle(), QString("显示选择"));
     QVERIFY(d.isModal());
-    QCOMPARE(d.minimumSize(), QSize(360, 160));
-    QCOMPARE(d.maximumSize(), QSize(360, 160));
+    // 360 x 160, wider only where this machine's fonts need room in the order row.
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(d.minimumHeight(), 160);
+    QVERIFY(d.minimumWidth() >= 360);
     const struct
     {
         const char *name;
@@ -59,7 +61,6 @@ void TestHarmoOptions::formAsBuilt()
         {"checkBoxAvg", "平均", {140, 50, 81, 16}, true}, {"checkBoxMin", "最小", {250, 50, 81, 16}, true},
         {"checkBoxA", "A", {30, 90, 41, 16}, true},       {"checkBoxB", "B", {110, 90, 41, 16}, true},
         {"checkBoxC", "C", {190, 90, 41, 16}, true},      {"checkBoxN", "N", {270, 90, 41, 16}, false},
-        {"checkBox", "百分比", {250, 130, 61, 16}, true},
     };
     for (const auto &b : boxes) {
         QCheckBox *c = box(&d, b.name);
@@ -76,16 +77,35 @@ void TestHarmoOptions::formAsBuilt()
         QCOMPARE(c->itemText(0), QString("0"));
         QCOMPARE(c->itemText(50), QString("50"));
         QCOMPARE(c->itemText(51), QString("THD"));
-        QCOMPARE(c->minimumWidth(), 39);
-        QCOMPARE(c->maximumWidth(), 39);
+        // Fixed at 39, or as wide as "THD" needs in this font.
+        QCOMPARE(c->minimumWidth(), c->maximumWidth());
+        QVERIFY(c->minimumWidth() >= std::max(39, c->sizeHint().width()));
     }
-    QCOMPARE(combo(&d, "comboBoxH1")->geometry(), QRect(23, 130, 39, 20));
     QCOMPARE(combo(&d, "comboBoxH2")->parentWidget()->objectName(), QString("widget_2"));
+    QCOMPARE(combo(&d, "comboBoxH1")->parentWidget(), &d);
     QCOMPARE(d.findChild<QLabel *>("label_3")->text(), QString("~"));
+    QCOMPARE(d.findChild<QCheckBox *>("checkBox")->text(), QString("百分比"));
     QCOMPARE(d.findChild<QPushButton *>("pushButton")->text(), QString("确定"));
-    QCOMPARE(d.findChild<QPushButton *>("pushButton")->geometry(), QRect(310, 130, 51, 23));
     QVERIFY(d.findChild<QRadioButton *>("radioButtonF")->isChecked());
-    QCOMPARE(d.findChild<QGroupBox *>("groupBox")->geometry(), QRect(150, 130, 91, 20));
+    // The order row from left to right at the form's places, each at least
+    // its form width and as wide as its text needs.
+    const struct
+    {
+        const char *name;
+        QRect at;
+    } row[] = {{"label", {0, 130, 20, 20}},      {"comboBoxH1", {23, 130, 39, 20}},
+               {"label_3", {62, 130, 21, 20}},   {"label_2", {80, 130, 20, 20}},
+               {"widget_2", {110, 130, 41, 20}}, {"groupBox", {150, 130, 91, 20}},
+               {"checkBox", {250, 130, 61, 16}}, {"pushButton", {310, 130, 51, 23}}};
+    int left = -1;
+    for (const auto &w : row) {
+        const QWidget *widget = d.findChild<QWidget *>(w.name);
+        QVERIFY2(widget->x() >= w.at.x() && widget->x() > left, w.name);
+        QCOMPARE(widget->y(), w.at.y());
+        QVERIFY2(widget->width() >= std::max(w.at.width(), widget->sizeHint().width()), w.name);
+        QVERIFY2(widget->geometry().right() < d.minimumWidth(), w.name);
+        left = widget->x();
+    }
 
     QCOMPARE(d.currentH1Index(), 0);
     QCOMPARE(d.currentH2Index(), 30);

@@ -105,7 +105,7 @@ void TestHarmoTable2::formAsBuilt()
         QTableWidget *t = b->findChild<QTableWidget *>(QString("tableWidget") + kPlots[i]);
         QVERIFY(p && t);
         QCOMPARE(p, b->barPlots().plot(i));
-        QCOMPARE(t->minimumSize(), QSize(202, 272));
+        QVERIFY(valueTableFits(t));
         QCOMPARE(t->rowCount(), 9);
         QCOMPARE(t->item(0, 0)->text(), QString("Fund(Hz)"));
         QCOMPARE(t->item(4, 0)->text(), QString("N THD(%)"));

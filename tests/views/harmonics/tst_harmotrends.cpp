@@ -89,7 +89,7 @@ void TestHarmoTrends::formAsBuilt()
     for (int i = 0; i < 9; ++i) {
         QCOMPARE(chart->plot(i)->objectName(), QString("qwtPlot") + kPlots[i]);
         QCOMPARE(chart->table(i)->objectName(), QString("tableWidget") + kPlots[i]);
-        QCOMPARE(chart->table(i)->minimumSize(), QSize(202, 272));
+        QVERIFY(valueTableFits(chart->table(i)));
         QCOMPARE(chart->curveCount(i), i < 6 ? 4 : 3);
         const char *units[3] = {"V", "A", "W"};
         QCOMPARE(column(chart->table(i), 0),
