@@ -295,6 +295,7 @@ void Generator::planMeasurements()
     const double vahEnd = m_o.vahRecords > 0 ? double(m_o.vahRecords) * m_o.intervalSeconds : d;
     // The power-quality file's parts all span its summaries.
     const double pqEnd = m_o.pqSummaryRecords > 0 ? double(m_o.pqSummaryRecords) * 600 : d;
+    const double spectrumEnd = m_o.spectrumRecords > 0 ? double(m_o.spectrumRecords) * 600 : d;
     const double step = m_o.intervalSeconds;
     const auto dips = disturbancesIn(0, d, true);
     QVector<Disturbance> inrush, transients, triggers;
@@ -327,11 +328,12 @@ void Generator::planMeasurements()
          [=](const QString &b) { return records(part(b, 0), eventRecords(dips, false)); }},
         {9, QStringLiteral("谐波"),
          [=](const QString &b) {
-             return series(part(b, 0), 0, d, 600, [m](double t0, double t1) { return m->harmonic(t0, t1); });
+             return series(part(b, 0), 0, spectrumEnd, 600,
+                           [m](double t0, double t1) { return m->harmonic(t0, t1); });
          }},
         {10, QStringLiteral("间谐波"),
          [=](const QString &b) {
-             return series(part(b, 0), 0, d, 600,
+             return series(part(b, 0), 0, spectrumEnd, 600,
                            [m](double t0, double t1) { return m->interharmonic(t0, t1); });
          }},
         {11, QStringLiteral("功率和电能"),

@@ -1,0 +1,212 @@
+// The three harmonic views on demo stores of 600 and of 20,000 harmonic
+// records (wiring family 2), in one run:
+// - opening the three views of the big file against the small one (at most 1.5);
+// - the peak memory that draw-all adds on the big file against 2 x the drawn
+//   samples as doubles (records x curves x 8 bytes) + 100 MB (at most 1);
+// - last line, ratio: bare libxlsxwriter loop time / our all-pages export
+//   time for the same cells (at least 0.7).
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "bench/procmemory.h"
+#include "framework/settings.h"
+#include "framework/uiprompt.h"
+#include "store/records.h"
+#include "store/storelists.h"
+#include "tools/demostore.h"
+#include "views/common/listcellvalue.h"
+#include "views/common/recordtime.h"
+#include "views/common/trendchart.h"
+#include "views/harmonics/harmotable.h"
+#include "views/harmonics/harmotable2.h"
+#include "views/harmonics/harmotrends.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <qwt_plot_curve.h>
+#include <xlsxwriter.h>
+
+namespace {
+constexpr int kBlock = 4 + 1252 * 4; // a statistic block of family 2
+
+bool makeStore(const QString &folder, int records, FILE_INFO *entry)
+{
+    demo::Options o;
+    o.parentFolder = folder;
+    o.durationSeconds = 600;
+    o.vahRecords = 600;
+    o.spectrumRecords = records;
+    demo::Summary s;
+    if (!demo::generateDemoStore(o, &s)) {
+        std::fprintf(stderr, "demo store: %s\n", qPrintable(s.error));
+        return false;
+    }
+    FILE_INFO page[40];
+    if (readTypeListPage(folder, page, 9, 0) <= 0)
+        return false;
+    *entry = page[0];
+    return true;
+}
+
+void closeAll(MainWindow &w)
+{
+    w.findChild<QMdiArea *>()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// Best of three openings of the file's three views, in seconds.
+double timeOpen(MainWindow &w, const QString &parent, const FILE_INFO &file)
+{
+    storeParentPath = parent;
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        closeAll(w);
+        QElapsedTimer t;
+        t.start();
+        w.openingFile(file);
+        best = std::min(best, t.nsecsElapsed() / 1e9);
+        if (!w.findChild<HarmoTable *>() || !w.findChild<HarmoTrends *>() || !w.findChild<HarmoTable2 *>())
+            return -1;
+    }
+    closeAll(w);
+    return best;
+}
+
+// The cells of the list's export with its first options (voltage; Max,
+// Avg, Min; orders 0 to 30): the time, the phase letter and 93 numbers.
+qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList &header)
+{
+    QFile f(dataPart);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = f.readAll();
+    const int n = bytes.size() / int(sizeof(HarmonicRecord));
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE;
+    lxw_workbook *wb = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
+    for (int c = 0; c < header.size(); ++c)
+        worksheet_write_string(ws, 0, lxw_col_t(c), header[c].toUtf8().constData(), nullptr);
+    static const char *const letters[4] = {"A", "B", "C", "N"};
+    lxw_row_t row = 1;
+    for (int i = 0; i < n; ++i) {
+        HarmonicRecord r;
+        std::memcpy(&r, bytes.constData() + qint64(i) * sizeof r, sizeof r);
+        const QByteArray time = recordTimeText(r.time).toLatin1();
+        for (int k = 0; k < 4; ++k) {
+            worksheet_write_string(ws, row, 0, time.constData(), nullptr);
+            worksheet_write_string(ws, row, 1, letters[k], nullptr);
+            int col = 2;
+            for (int h = 0; h <= 30; ++h) {
+                for (int s = 0; s < 3; ++s) {
+                    float v;
+                    std::memcpy(&v, r.body + s * kBlock + 12 + 1252 * k + 4 * h, 4);
+                    worksheet_write_number(ws, row, lxw_col_t(col++), listCellValue(v), nullptr);
+                }
+            }
+            ++row;
+        }
+    }
+    return workbook_close(wb) == LXW_NO_ERROR ? qint64(row) - 1 : -1;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
+    constexpr int kBig = 20000;
+    QElapsedTimer t;
+    t.start();
+    FILE_INFO smallFile, bigFile;
+    if (!makeStore(small, 600, &smallFile) || !makeStore(big, kBig, &bigFile))
+        return 1;
+    std::printf("demo stores: %.1f s\n", t.nsecsElapsed() / 1e9);
+
+    QString savePath;
+    QStringList said;
+    ScopedUiPromptHandler prompts([&](const UiPromptRequest &r) {
+        said << r.text;
+        UiPromptAnswer a;
+        if (r.kind == UiPromptRequest::SaveFile)
+            a.path = savePath;
+        return a;
+    });
+    registerViews();
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+
+    const double openSmall = timeOpen(window, small, smallFile);
+    const double openBig = timeOpen(window, big, bigFile);
+    if (openSmall <= 0 || openBig <= 0)
+        return 1;
+    std::printf("open the three views, 600 records: %.3f s\n", openSmall);
+    std::printf("open the three views, %d records: %.3f s\n", kBig, openBig);
+    std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
+
+    // Draw all data on the big file.
+    storeParentPath = big;
+    window.openingFile(bigFile);
+    HarmoTrends *trends = window.findChild<HarmoTrends *>();
+    if (!trends)
+        return 1;
+    QApplication::processEvents();
+    int curves = 0;
+    for (int p = 0; p < trends->chart()->plotCount(); ++p)
+        curves += trends->chart()->curveCount(p);
+    resetPeak();
+    const double before = statusKb("VmRSS") / 1024.0;
+    t.start();
+    trends->drawAllData();
+    const double drawSeconds = t.nsecsElapsed() / 1e9;
+    QApplication::processEvents(); // a replot of every curve
+    const double peak = peakMb();
+    const int drawn = int(trends->chart()->curve(0, 0)->dataSize());
+    const double samplesMb = 2.0 * drawn * curves * 8 / (1024.0 * 1024.0);
+    const double bound = samplesMb + 100;
+    std::printf("draw all data: %d records x %d curves in %.2f s (%s)\n", drawn, curves, drawSeconds,
+                qPrintable(said.last()));
+    std::printf(
+        "peak memory: %.0f MB before draw-all, %.0f MB peak; added %.1f MB, bound 2 x %.1f + 100 = %.1f MB\n",
+        before, peak, peak - before, samplesMb / 2, bound);
+    std::printf("memory ratio (added / bound, at most 1): %.3f\n", (peak - before) / bound);
+    if (drawn != kBig)
+        return 1;
+    closeAll(window);
+
+    // The all-pages export of the big file against a bare loop writing the same cells.
+    auto *list = new HarmoTable(&window, bigFile);
+    QStringList header;
+    for (int c = 0; c < list->tableModel()->columnCount(); ++c)
+        header << list->tableModel()->headerData(c, Qt::Horizontal).toString();
+    savePath = dir.filePath("ours.xlsx");
+    t.start();
+    if (list->exportAllToExcel(nullptr).isEmpty()) {
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(said.join("; ")));
+        return 1;
+    }
+    const double ours = t.nsecsElapsed() / 1e9;
+    std::printf("our all-pages export: %.2f s, %lld bytes (%s)\n", ours, QFile(savePath).size(),
+                qPrintable(said.last().replace('\n', ' ')));
+    delete list;
+    t.start();
+    const qint64 rows = bareLoop(dir.filePath("bare.xlsx"), dataPartPath(big, bigFile, 0), header);
+    const double bare = t.nsecsElapsed() / 1e9;
+    if (rows < 0)
+        return 1;
+    std::printf("bare libxlsxwriter loop: %.2f s, %lld rows, %lld bytes\n", bare, rows,
+                QFile(dir.filePath("bare.xlsx")).size());
+    std::printf("export reaches %.0f%% of the bare loop (at least 70%%)\n", 100 * bare / ours);
+    std::printf("ratio: %.3f\n", bare / ours);
+    return 0;
+}
