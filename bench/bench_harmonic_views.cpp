@@ -8,12 +8,14 @@
 #include "app/mainwindow.h"
 #include "app/viewdispatch.h"
 #include "bench/procmemory.h"
+#include "bench/viewbench.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
 #include "store/records.h"
 #include "store/storelists.h"
 #include "tools/demostore.h"
 #include "views/common/listcellvalue.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 #include "views/harmonics/harmotable.h"
@@ -28,7 +30,6 @@
 #include <cstdio>
 #include <cstring>
 #include <qwt_plot_curve.h>
-#include <xlsxwriter.h>
 
 namespace {
 constexpr int kBlock = 4 + 1252 * 4; // a statistic block of family 2
@@ -52,31 +53,6 @@ bool makeStore(const QString &folder, int records, FILE_INFO *entry)
     return true;
 }
 
-void closeAll(MainWindow &w)
-{
-    w.findChild<QMdiArea *>()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
-
-// Best of three openings of the file's three views, in seconds.
-double timeOpen(MainWindow &w, const QString &parent, const FILE_INFO &file)
-{
-    storeParentPath = parent;
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        closeAll(w);
-        QElapsedTimer t;
-        t.start();
-        w.openingFile(file);
-        best = std::min(best, t.nsecsElapsed() / 1e9);
-        if (!w.findChild<HarmoTable *>() || !w.findChild<HarmoTrends *>() || !w.findChild<HarmoTable2 *>())
-            return -1;
-    }
-    closeAll(w);
-    return best;
-}
-
 // The cells of the list's export with its first options (voltage; Max,
 // Avg, Min; orders 0 to 30): the time, the phase letter and 93 numbers.
 qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList &header)
@@ -86,34 +62,27 @@ qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList 
         return -1;
     const QByteArray bytes = f.readAll();
     const int n = bytes.size() / int(sizeof(HarmonicRecord));
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
-    options.use_zip64 = LXW_TRUE;
-    lxw_workbook *wb = workbook_new_opt(QFile::encodeName(path).constData(), &options);
-    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
-    for (int c = 0; c < header.size(); ++c)
-        worksheet_write_string(ws, 0, lxw_col_t(c), header[c].toUtf8().constData(), nullptr);
+    BareWorkbook book(path, header);
     static const char *const letters[4] = {"A", "B", "C", "N"};
-    lxw_row_t row = 1;
     for (int i = 0; i < n; ++i) {
         HarmonicRecord r;
         std::memcpy(&r, bytes.constData() + qint64(i) * sizeof r, sizeof r);
         const QByteArray time = recordTimeText(r.time).toLatin1();
         for (int k = 0; k < 4; ++k) {
-            worksheet_write_string(ws, row, 0, time.constData(), nullptr);
-            worksheet_write_string(ws, row, 1, letters[k], nullptr);
+            book.startRow();
+            book.text(0, time.constData());
+            book.text(1, letters[k]);
             int col = 2;
             for (int h = 0; h <= 30; ++h) {
                 for (int s = 0; s < 3; ++s) {
                     float v;
                     std::memcpy(&v, r.body + s * kBlock + 12 + 1252 * k + 4 * h, 4);
-                    worksheet_write_number(ws, row, lxw_col_t(col++), listCellValue(v), nullptr);
+                    book.number(col++, listCellValue(v));
                 }
             }
-            ++row;
         }
     }
-    return workbook_close(wb) == LXW_NO_ERROR ? qint64(row) - 1 : -1;
+    return book.close();
 }
 } // namespace
 
@@ -132,22 +101,22 @@ int main(int argc, char **argv)
         return 1;
     std::printf("demo stores: %.1f s\n", t.nsecsElapsed() / 1e9);
 
-    QString savePath;
-    QStringList said;
-    ScopedUiPromptHandler prompts([&](const UiPromptRequest &r) {
-        said << r.text;
-        UiPromptAnswer a;
-        if (r.kind == UiPromptRequest::SaveFile)
-            a.path = savePath;
-        return a;
-    });
+    BenchPrompts prompts;
     registerViews();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
 
-    const double openSmall = timeOpen(window, small, smallFile);
-    const double openBig = timeOpen(window, big, bigFile);
+    auto open = [&](const QString &parent, const FILE_INFO &file) {
+        storeParentPath = parent;
+        return bestOpenTime(window, [&] {
+            window.openingFile(file);
+            return window.findChild<HarmoTable *>() && window.findChild<HarmoTrends *>() &&
+                   window.findChild<HarmoTable2 *>();
+        });
+    };
+    const double openSmall = open(small, smallFile);
+    const double openBig = open(big, bigFile);
     if (openSmall <= 0 || openBig <= 0)
         return 1;
     std::printf("open the three views, 600 records: %.3f s\n", openSmall);
@@ -175,38 +144,21 @@ int main(int argc, char **argv)
     const double samplesMb = 2.0 * drawn * curves * 8 / (1024.0 * 1024.0);
     const double bound = samplesMb + 100;
     std::printf("draw all data: %d records x %d curves in %.2f s (%s)\n", drawn, curves, drawSeconds,
-                qPrintable(said.last()));
+                qPrintable(prompts.said.last()));
     std::printf(
         "peak memory: %.0f MB before draw-all, %.0f MB peak; added %.1f MB, bound 2 x %.1f + 100 = %.1f MB\n",
         before, peak, peak - before, samplesMb / 2, bound);
     std::printf("memory ratio (added / bound, at most 1): %.3f\n", (peak - before) / bound);
     if (drawn != kBig)
         return 1;
-    closeAll(window);
+    closeAllViews(window);
 
     // The all-pages export of the big file against a bare loop writing the same cells.
     auto *list = new HarmoTable(&window, bigFile);
-    QStringList header;
-    for (int c = 0; c < list->tableModel()->columnCount(); ++c)
-        header << list->tableModel()->headerData(c, Qt::Horizontal).toString();
-    savePath = dir.filePath("ours.xlsx");
-    t.start();
-    if (list->exportAllToExcel(nullptr).isEmpty()) {
-        std::fprintf(stderr, "export failed: %s\n", qPrintable(said.join("; ")));
-        return 1;
-    }
-    const double ours = t.nsecsElapsed() / 1e9;
-    std::printf("our all-pages export: %.2f s, %lld bytes (%s)\n", ours, QFile(savePath).size(),
-                qPrintable(said.last().replace('\n', ' ')));
+    const QStringList header = headerTexts(list->tableModel());
+    const int failed = compareAllPagesExport(list, dir.path(), prompts, [&](const QString &path) {
+        return bareLoop(path, dataPartPath(big, bigFile, 0), header);
+    });
     delete list;
-    t.start();
-    const qint64 rows = bareLoop(dir.filePath("bare.xlsx"), dataPartPath(big, bigFile, 0), header);
-    const double bare = t.nsecsElapsed() / 1e9;
-    if (rows < 0)
-        return 1;
-    std::printf("bare libxlsxwriter loop: %.2f s, %lld rows, %lld bytes\n", bare, rows,
-                QFile(dir.filePath("bare.xlsx")).size());
-    std::printf("export reaches %.0f%% of the bare loop (at least 70%%)\n", 100 * bare / ours);
-    std::printf("ratio: %.3f\n", bare / ours);
-    return 0;
+    return failed;
 }

@@ -1,9 +1,13 @@
 #pragma once
-// What the view benchmarks share: emptying the main window between runs and
-// timing key presses that move the pick of a trend chart, every plot synced.
+// What the view benchmarks share: emptying the main window between runs,
+// timing key presses that move the pick of a trend chart, every plot synced,
+// prompts answered without a display, and a list's all-pages export timed
+// against a bare libxlsxwriter loop writing the same cells.
 
 #include "app/mainwindow.h"
 #include "framework/plot/canvaspicker.h"
+#include "framework/subwindow.h"
+#include "framework/uiprompt.h"
 #include "store/records.h"
 #include "store/storelists.h"
 #include "tools/demostore.h"
@@ -15,10 +19,15 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QStringList>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <qwt_plot.h>
 #include <vector>
+#include <xlsxwriter.h>
 
 inline void closeAllViews(MainWindow &w)
 {
@@ -92,4 +101,114 @@ inline bool makeSyntheticStore(const QString &folder, int kind, int part, int co
             return false;
     }
     return true;
+}
+
+// Best of three runs of `open` (which opens views of a file and says whether
+// they all came), each on an empty main window, in seconds; -1 on a failure.
+inline double bestOpenTime(MainWindow &w, const std::function<bool()> &open)
+{
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        closeAllViews(w);
+        QElapsedTimer t;
+        t.start();
+        const bool opened = open();
+        best = std::min(best, t.nsecsElapsed() / 1e9);
+        if (!opened)
+            return -1;
+    }
+    closeAllViews(w);
+    return best;
+}
+
+// The bare reference of an all-pages export: a constant-memory workbook
+// written cell by cell, the header repeated on each new sheet as the export
+// does once a sheet is full.
+class BareWorkbook
+{
+public:
+    BareWorkbook(const QString &path, const QStringList &header)
+    {
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;
+        options.use_zip64 = LXW_TRUE;
+        wb = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+        for (const QString &h : header)
+            head << h.toUtf8();
+    }
+    // The next row (on a new sheet past a sheet's last row).
+    void startRow()
+    {
+        if (row + 1 >= kSheetRows || !ws) {
+            ws = workbook_add_worksheet(wb, nullptr);
+            for (int c = 0; c < head.size(); ++c)
+                worksheet_write_string(ws, 0, lxw_col_t(c), head[c].constData(), nullptr);
+            row = 0;
+        }
+        ++row;
+        ++rows;
+    }
+    void text(int column, const char *s) { worksheet_write_string(ws, row, lxw_col_t(column), s, nullptr); }
+    void number(int column, double v) { worksheet_write_number(ws, row, lxw_col_t(column), v, nullptr); }
+    // The rows written, or -1 when the workbook could not be saved.
+    qint64 close() { return workbook_close(wb) == LXW_NO_ERROR ? rows : -1; }
+
+private:
+    static constexpr lxw_row_t kSheetRows = 1048576;
+    lxw_workbook *wb = nullptr;
+    lxw_worksheet *ws = nullptr;
+    QList<QByteArray> head;
+    lxw_row_t row = 0;
+    qint64 rows = 0;
+};
+
+// Answers every prompt, a file dialog with `savePath`, and keeps what was said.
+struct BenchPrompts
+{
+    QString savePath;
+    QStringList said;
+    ScopedUiPromptHandler scope{[this](const UiPromptRequest &r) {
+        said << r.text;
+        UiPromptAnswer a;
+        if (r.kind == UiPromptRequest::SaveFile)
+            a.path = savePath;
+        return a;
+    }};
+};
+
+inline QStringList headerTexts(const QStandardItemModel *model)
+{
+    QStringList header;
+    for (int c = 0; c < model->columnCount(); ++c)
+        header << model->headerData(c, Qt::Horizontal).toString();
+    return header;
+}
+
+// Times `list`'s all-pages export into folder/ours.xlsx, then
+// `bareLoop(path)` (the rows it wrote, -1 on failure) into folder/bare.xlsx;
+// prints both and ends with "ratio: bare / ours". 0, or 1 on a failure.
+template <class BareLoop>
+int compareAllPagesExport(SubWindow *list, const QString &folder, BenchPrompts &prompts, BareLoop bareLoop)
+{
+    prompts.savePath = folder + "/ours.xlsx";
+    QElapsedTimer t;
+    t.start();
+    if (list->exportAllToExcel(nullptr).isEmpty()) {
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(prompts.said.join("; ")));
+        return 1;
+    }
+    const double ours = t.nsecsElapsed() / 1e9;
+    std::printf("our all-pages export: %.2f s, %lld bytes (%s)\n", ours, QFile(prompts.savePath).size(),
+                qPrintable(prompts.said.last().replace('\n', ' ')));
+    const QString barePath = folder + "/bare.xlsx";
+    t.start();
+    const qint64 rows = bareLoop(barePath);
+    const double bare = t.nsecsElapsed() / 1e9;
+    if (rows < 0)
+        return 1;
+    std::printf("bare libxlsxwriter loop: %.2f s, %lld rows, %lld bytes\n", bare, rows,
+                QFile(barePath).size());
+    std::printf("export reaches %.0f%% of the bare loop (at least 70%%)\n", 100 * bare / ours);
+    std::printf("ratio: %.3f\n", bare / ours);
+    return 0;
 }
