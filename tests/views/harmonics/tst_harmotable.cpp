@@ -6,6 +6,7 @@
 #include "framework/settings.h"
 #include "tests/views/harmonics/harmonicsfixture.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/trendchart.h"
 #include "views/harmonics/harmodisplayoptionsdialog.h"
 #include "views/harmonics/harmotable.h"
 #include "views/harmonics/harmotable2.h"
@@ -18,7 +19,9 @@
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
+#include <qwt_plot.h>
 
 namespace {
 QString v4(double v)
@@ -118,6 +121,8 @@ private slots:
     void siblingsAndTask();
     void noDataWithoutSettingsOrFamily_data();
     void noDataWithoutSettingsOrFamily();
+    void pictureWithoutSettingsHasAnEmptyWiringName();
+    void englishTexts();
 };
 
 void TestHarmoTable::openBuildsThreeViewsSharingPage0()
@@ -488,6 +493,41 @@ void TestHarmoTable::noDataWithoutSettingsOrFamily()
     QVERIFY(list->windowTitle().contains("谐波 | "));
     QCOMPARE(list->tableModel()->rowCount(), 0);
     QCOMPARE(list->tableModel()->columnCount(), 95); // the header is built
+}
+
+void TestHarmoTable::pictureWithoutSettingsHasAnEmptyWiringName()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(2, 2, 1.0f, 0));
+    auto *list = s.view<HarmoTable>();
+    QCOMPARE(list->wiringCode(), -1);
+    const int n = SubWindow::reportElementCount();
+    list->addToPicReport();
+    PicReportElement piece;
+    QVERIFY(takeReportPiece(n, &piece));
+    QCOMPARE(piece.texts, QStringList({list->windowTitle(), "接线方式: "}));
+}
+
+void TestHarmoTable::englishTexts()
+{
+    HarmonicStore s; // the main window loads the program's resources
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("://english.qm")));
+    QCoreApplication::installTranslator(&english);
+    s.window()->openingFile(s.addFile(2, 2));
+    auto *list = s.view<HarmoTable>();
+    QVERIFY(list->windowTitle().contains(" | Harmonics | Data List "));
+    QCOMPARE(modelHeaders(list->tableModel()).mid(0, 3),
+             QStringList({"Date and Time", "Channel", "Max.UH0(V)"}));
+    QCOMPARE(modelHeaders(list->tableModel(), Qt::ToolTipRole)[2], QString("Volt Harmonic0.Max(V)"));
+    HarmoDisplayOptionsDialog *d = list->displayOptions();
+    QCOMPARE(d->windowTitle(), QString("Display Option"));
+    QCOMPARE(d->findChild<QCheckBox *>("checkBoxP")->text(), QString("Power"));
+    QCOMPARE(d->findChild<QCheckBox *>("checkBox")->text(), QString("percentage"));
+    QCOMPARE(s.view<HarmoTable2>()->barPlots().plot(0)->title().text(), QString("Max.Volt(V)"));
+    QCOMPARE(s.view<HarmoTrends>()->chart()->plot(5)->axisTitle(QwtPlot::yLeft).text(),
+             QString("Min.Current(A)"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_MAIN(TestHarmoTable)
