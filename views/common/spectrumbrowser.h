@@ -51,8 +51,10 @@ protected:
     }
 
     // After the form: the options, the plots and page 0 of `file` (view
-    // code 3), its record 0 shown.
-    void openBrowser(QWidget *parent, SpectrumOptionsDialog *dialog, const FILE_INFO &file)
+    // code 3), its record 0 shown. A browser without `siblings` asks the
+    // main window for no other view.
+    void openBrowser(QWidget *parent, SpectrumOptionsDialog *dialog, const FILE_INFO &file,
+                     bool siblings = true)
     {
         options = dialog;
         this->attachOptions(options);
@@ -62,7 +64,7 @@ protected:
         this->openRecords(file, 3);
         plots->initPlots(this->isUnityVoltageRatio());
         retitleAxes();
-        this->connectToMainWindow(parent);
+        this->connectToMainWindow(parent, siblings);
         this->setSlider(plots->slider());
         if (!this->showPage(0))
             setSliderRange(plots->slider(), 0);

@@ -34,7 +34,8 @@ SpectrumListLayout spectrumListLayout(const SpectrumListSpec &spec, const Spectr
                         l.percent ? QStringLiteral("(%)") : QLatin1String(spec.units[q][unity ? 0 : 1]);
                     const QString number = QString::number(order);
                     l.headers << QLatin1String(kStatCodes[s]) + QLatin1String(spec.stems[q]) + number + unit;
-                    l.tips << tr(spec.tipWords[q]) + number + tr(kStatTips[s]) + unit;
+                    l.tips << tr(spec.tipWords[q]) + number + tr(kStatTips[s]) +
+                                  (spec.unitInTips ? unit : QString());
                 }
                 l.columns.append({q, s, order});
             }

@@ -20,6 +20,7 @@ struct SpectrumListSpec
     const char *tipWords[3]; // tool tip before the order: "电压谐波", ...
     const char *units[3][2]; // unit when the voltage ratio is 1, and when it is not
     bool percent;            // the percent box turns every order unit into "(%)"
+    bool unitInTips;         // the tool tips end with the unit too
     // Tool tips of the THD columns by quantity and statistic; null: no THD columns.
     const char *thdTips[3][3];
 };

@@ -43,9 +43,10 @@ protected:
     }
 
     // Takes the view's table and options dialog, titles the view as list
-    // (view code 0), reads the settings and shows page 0.
+    // (view code 0), reads the settings and shows page 0. A list without
+    // `siblings` asks the main window for no other view.
     void openList(QWidget *parent, QTableView *listTable, SpectrumOptionsDialog *dialog,
-                  const FILE_INFO &file)
+                  const FILE_INFO &file, bool siblings = true)
     {
         table = listTable;
         options = dialog;
@@ -57,7 +58,7 @@ protected:
         this->sharePageReads();
         this->openRecords(file, 0);
         this->loadPage();
-        this->connectToMainWindow(parent);
+        this->connectToMainWindow(parent, siblings);
     }
 
     // The family's fill and row writer, by its given names.

@@ -182,7 +182,17 @@ void SpectrumOptionsDialog::setupForm()
     retranslate();
     fitOrderRow();
     comboBoxH2->setCurrentIndex(30);
-    QMetaObject::connectSlotsByName(this);
+    // The slots by their widgets' names; a form without the power box has
+    // no signal for its slot.
+    connect(comboBoxH1, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SpectrumOptionsDialog::on_comboBoxH1_currentIndexChanged);
+    connect(comboBoxH2, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SpectrumOptionsDialog::on_comboBoxH2_currentIndexChanged);
+    connect(checkBoxU, &QCheckBox::clicked, this, &SpectrumOptionsDialog::on_checkBoxU_clicked);
+    connect(checkBoxI, &QCheckBox::clicked, this, &SpectrumOptionsDialog::on_checkBoxI_clicked);
+    if (checkBoxP)
+        connect(checkBoxP, &QCheckBox::clicked, this, &SpectrumOptionsDialog::on_checkBoxP_clicked);
+    connect(button, &QPushButton::clicked, this, &SpectrumOptionsDialog::on_pushButton_clicked);
 }
 
 // The form's positions are those of the analyser's companion on its own

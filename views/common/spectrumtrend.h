@@ -27,6 +27,23 @@ struct SpectrumTrendSpec
     TrendChartStyle style;
 };
 
+// The look of a spectrum trend chart's form: 202 x 272 labelled read-out
+// tables, plots without a height limit, `widget` at most `widgetMaxHeight`
+// high in contents of `contents`.
+inline TrendChartStyle spectrumTrendStyle(int widgetMaxHeight, const QRect &contents)
+{
+    TrendChartStyle s;
+    s.labelledTables = true;
+    s.tableSize = QSize(202, 272);
+    s.plotMaxHeight = 0;
+    s.widgetMaxHeight = widgetMaxHeight;
+    s.contentsGeometry = contents;
+    s.viewGrid = "gridLayout_2";
+    s.contentsName = "scrollAreaWidgetContents";
+    s.contentsGrid = "gridLayout";
+    return s;
+}
+
 template <class R> class SpectrumTrendView : public RecordTrendView<R>
 {
     using Base = RecordTrendView<R>;

@@ -35,15 +35,6 @@ const SpectrumPlotRow kTrendRows[kHarmonicPlots] = {
         "Fund(Hz)", "A THD(%)", "B THD(%)", "C THD(%)", "N THD(%)", "A H1(" unit ")", "B H1(" unit ")",      \
             "C H1(" unit ")", "N H1(" unit ")"                                                               \
     }
-
-int quantityOf(int plot)
-{
-    return plot / 3;
-}
-int statOf(int plot)
-{
-    return plot % 3;
-}
 } // namespace
 
 const SpectrumListSpec kHarmonicListSpec = {
@@ -53,6 +44,7 @@ const SpectrumListSpec kHarmonicListSpec = {
     {QT_TRANSLATE_NOOP("HarmoTable", "电压谐波"), QT_TRANSLATE_NOOP("HarmoTable", "电流谐波"),
      QT_TRANSLATE_NOOP("HarmoTable", "谐波功率")},
     {{"(V)", "(KV)"}, {"(A)", "(A)"}, {"(W)", "(KW)"}},
+    true,
     true,
     {{QT_TRANSLATE_NOOP("HarmoTable", "电压THD.最大值"), QT_TRANSLATE_NOOP("HarmoTable", "电压THD.平均值"),
       QT_TRANSLATE_NOOP("HarmoTable", "电压THD.最小值")},
@@ -76,22 +68,6 @@ const SpectrumBrowserSpec kHarmonicBrowserSpec = {
     2514,
 };
 
-namespace {
-TrendChartStyle harmonicTrendStyle()
-{
-    TrendChartStyle s;
-    s.labelledTables = true;
-    s.tableSize = QSize(202, 272);
-    s.plotMaxHeight = 0;
-    s.widgetMaxHeight = 2514;
-    s.contentsGeometry = QRect(0, 0, 770, 2531);
-    s.viewGrid = "gridLayout_2";
-    s.contentsName = "scrollAreaWidgetContents";
-    s.contentsGrid = "gridLayout";
-    return s;
-}
-} // namespace
-
 const SpectrumTrendSpec kHarmonicTrendSpec = {
     "HarmoTrends",
     kTrendRows,
@@ -99,7 +75,7 @@ const SpectrumTrendSpec kHarmonicTrendSpec = {
     {{"(V)", "(KV)"}, {nullptr, nullptr}, {"(W)", "(KW)"}},
     {HARMO_LABELS("V"), HARMO_LABELS("A"), HARMO_LABELS("W")},
     QSize(808, 549),
-    harmonicTrendStyle(),
+    spectrumTrendStyle(2514, QRect(0, 0, 770, 2531)),
 };
 #undef HARMO_LABELS
 
@@ -107,7 +83,7 @@ void harmonicPhaseValues(const HarmonicRecord &r, const WiringFamilyLayout &fami
                          bool fundamentalBase, SpectrumPhaseValues *out)
 {
     const HarmonicReader reader(family);
-    const int q = quantityOf(plot), s = statOf(plot);
+    const int q = kBrowserRows[plot].quantity, s = kBrowserRows[plot].stat;
     for (int h = 0; h <= 50; ++h)
         out->orders[h] = reader.order(r, s, phase, q, h);
     out->thd = reader.thd(r, s, phase, q);
@@ -122,5 +98,5 @@ double harmonicTrendValue(const HarmonicRecord &r, const WiringFamilyLayout &fam
                           int order)
 {
     const HarmonicReader reader(family);
-    return reader.order(r, statOf(plot), phase, quantityOf(plot), order);
+    return reader.order(r, kTrendRows[plot].stat, phase, kTrendRows[plot].quantity, order);
 }

@@ -3,8 +3,12 @@
 #include "app/viewdispatch.h"
 #include "framework/picreportelement.h"
 #include "framework/settings.h"
+#include "framework/subwindow.h"
+#include "views/common/spectrumoptionsdialog.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QtTest>
 #include <cstring>
@@ -61,12 +65,42 @@ bool valueTableFits(const QTableWidget *t, int width, int height)
            t->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && 38 + label <= t->columnWidth(0);
 }
 
+double readBackNumber(const QString &cell)
+{
+    return cell.mid(2, cell.indexOf('@') - 2).toDouble();
+}
+
 bool takeReportPiece(int index, PicReportElement *piece)
 {
     const QString name = QStringLiteral("reportElement%1").arg(index);
     const bool read = loadReportPiece(name, *piece);
     QFile::remove(QStringLiteral("report_temp/") + name + QStringLiteral(".dat"));
     return read;
+}
+
+void applySpectrumOptions(SpectrumOptionsDialog *d, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step == "U" || step == "I" || step == "P")
+            d->findChild<QCheckBox *>("checkBox" + step)->click();
+        else if (step.startsWith("h1=") || step.startsWith("h2="))
+            d->findChild<QComboBox *>("comboBoxH" + step.mid(1, 1))->setCurrentIndex(step.mid(3).toInt());
+        else if (step == "percent")
+            d->findChild<QCheckBox *>("checkBox")->setChecked(true);
+        else if (step.startsWith('-'))
+            d->findChild<QCheckBox *>("checkBox" + step.mid(1))->setChecked(false);
+        else
+            d->findChild<QCheckBox *>("checkBox" + step)->setChecked(true);
+    }
+    d->reject();
+}
+
+void addNothingToExportRows()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("records");
+    QTest::newRow("no records") << 2 << 0;
+    QTest::newRow("wiring code 10") << 10 << 3;
 }
 
 QDateTime fixtureTime(int record)
@@ -156,4 +190,21 @@ FILE_INFO ViewStore::addTask(const QByteArray &data, const QByteArray &set, int 
     if (!set.isEmpty())
         m_store.writeSibling(e, "SET", set);
     return toFileInfo(e);
+}
+
+QString ViewStore::nothingToExportProblem(SubWindow *list)
+{
+    const QStringList nothing{QStringLiteral("提示: 没有可导出的数据")};
+    prompts.asked.clear();
+    prompts.nextPath = tempPath("none.xlsx");
+    if (!list->exportAllToExcel(nullptr).isEmpty() || QFile::exists(prompts.nextPath))
+        return QStringLiteral("the all-pages export wrote a file");
+    if (prompts.messages() != nothing)
+        return QStringLiteral("the all-pages export said: ") + prompts.messages().join("; ");
+    prompts.asked.clear();
+    if (!list->exportPageToExcel(nullptr, nullptr).isEmpty() || QFile::exists(prompts.nextPath))
+        return QStringLiteral("the page export wrote a file");
+    if (prompts.messages() != nothing || prompts.count(UiPromptRequest::SaveFile) != 0)
+        return QStringLiteral("the page export said: ") + prompts.texts().join("; ");
+    return QString();
 }

@@ -22,6 +22,8 @@
 #include <memory>
 
 class MainWindow;
+class SpectrumOptionsDialog;
+class SubWindow;
 class QAbstractItemModel;
 class QTableWidget;
 class PicReportElement;
@@ -46,9 +48,22 @@ QStringList modelRowTexts(const QAbstractItemModel *model, int row);
 // column 0, drawn 38 pixels in, within their column.
 bool valueTableFits(const QTableWidget *table, int width = 202, int height = 272);
 
+// The value of a read-back number cell "n:VALUE@FORMAT" (readXlsx).
+double readBackNumber(const QString &cell);
+
 // Reads picture-report piece `index` (report_temp/reportElement<index>.dat)
 // and removes its file.
 bool takeReportPiece(int index, PicReportElement *piece);
+
+// Option steps on a spectrum options dialog, then a close as the user does:
+// "U", "I", "P" click a quantity; "h1=N", "h2=N" pick an order; "percent"
+// checks the percent box; "N" checks the box checkBoxN, "-Max" unchecks
+// checkBoxMax.
+void applySpectrumOptions(SpectrumOptionsDialog *dialog, const QStringList &steps);
+
+// Data rows (columns "code" and "records") of files whose list has nothing
+// to export: no records, and records of wiring code 10.
+void addNothingToExportRows();
 
 // Record i of a fixture is stamped start + i seconds with i % 1000 milliseconds.
 QDateTime fixtureTime(int record);
@@ -83,6 +98,11 @@ public:
     template <class V> V *view() const;
 
     PromptRecorder prompts;
+
+    // What is wrong when the page and all-pages exports of `list` do not
+    // both find nothing to export (each says "没有可导出的数据" and writes
+    // no file; the page export asks for no file); empty when they do.
+    QString nothingToExportProblem(SubWindow *list);
 
 private:
     QTemporaryDir dir;

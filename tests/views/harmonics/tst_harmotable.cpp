@@ -29,26 +29,6 @@ QString v4(double v)
     return QString::number(v, 'f', 4);
 }
 
-// Applies option steps to a dialog, then closes it as the user does:
-// "U", "I", "P" click a quantity; "h1=N", "h2=N" pick an order ("THD" is 51);
-// "percent"; "N" checks a box, "-Max" unchecks one.
-void applyOptions(HarmoDisplayOptionsDialog *d, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        if (step == "U" || step == "I" || step == "P")
-            d->findChild<QCheckBox *>("checkBox" + step)->click();
-        else if (step.startsWith("h1=") || step.startsWith("h2="))
-            d->findChild<QComboBox *>("comboBoxH" + step.mid(1, 1))->setCurrentIndex(step.mid(3).toInt());
-        else if (step == "percent")
-            d->findChild<QCheckBox *>("checkBox")->setChecked(true);
-        else if (step.startsWith('-'))
-            d->findChild<QCheckBox *>("checkBox" + step.mid(1))->setChecked(false);
-        else
-            d->findChild<QCheckBox *>("checkBox" + step)->setChecked(true);
-    }
-    d->reject();
-}
-
 struct ListChoice
 {
     int q = 0;
@@ -90,11 +70,6 @@ QStringList expectedRow(const ListChoice &c, int record, int phase)
     return r;
 }
 
-// "n:VALUE@FORMAT" of a read-back cell: the value.
-double cellNumber(const QString &cell)
-{
-    return cell.mid(2, cell.indexOf('@') - 2).toDouble();
-}
 } // namespace
 
 class TestHarmoTable : public QObject
@@ -213,7 +188,7 @@ void TestHarmoTable::headersAndRows()
     HarmonicStore s;
     s.window()->openingFile(s.addFile(code, 5));
     auto *list = s.view<HarmoTable>();
-    applyOptions(list->displayOptions(), steps);
+    applySpectrumOptions(list->displayOptions(), steps);
     const ListChoice c{q, stats, h1, h2, percent};
     const QStandardItemModel *m = list->tableModel();
     QCOMPARE(modelHeaders(m), expectedHeaders(c));
@@ -231,7 +206,7 @@ void TestHarmoTable::toolTips()
     const QStringList tips = modelHeaders(list->tableModel(), Qt::ToolTipRole);
     QCOMPARE(tips.mid(0, 3), QStringList({"事件发生时间", "通道", "电压谐波0次.最大值(V)"}));
     QCOMPARE(tips[2 + 3 * 3 + 2], QString("电压谐波3次.最小值(V)"));
-    applyOptions(list->displayOptions(), {"P", "h1=51", "-Avg"});
+    applySpectrumOptions(list->displayOptions(), {"P", "h1=51", "-Avg"});
     QCOMPARE(modelHeaders(list->tableModel(), Qt::ToolTipRole).mid(2),
              QStringList({"功率THD.最大值", "功率THD.最小值"}));
     QCOMPARE(modelHeaders(list->tableModel()).mid(2), QStringList({"Max.PTHD", "Min.PTHD"}));
@@ -244,9 +219,9 @@ void TestHarmoTable::kilovoltUnits()
     auto *list = s.view<HarmoTable>();
     QCOMPARE(modelHeaders(list->tableModel()), expectedHeaders(ListChoice(), false));
     QCOMPARE(list->tableModel()->item(0, 2)->text(), v4(harmonicValue(0, 0, 0, 0, 0))); // not scaled
-    applyOptions(list->displayOptions(), {"P", "h2=2"});
+    applySpectrumOptions(list->displayOptions(), {"P", "h2=2"});
     QCOMPARE(modelHeaders(list->tableModel())[2], QString("Max.PH0(KW)"));
-    applyOptions(list->displayOptions(), {"I"});
+    applySpectrumOptions(list->displayOptions(), {"I"});
     QCOMPARE(modelHeaders(list->tableModel())[2], QString("Max.IH0(A)"));
 }
 
@@ -258,7 +233,7 @@ void TestHarmoTable::closingWithoutChangeRebuildsNothing()
     QStandardItem *first = list->tableModel()->item(0, 2);
     list->displayOptions()->reject();
     QCOMPARE(list->tableModel()->item(0, 2), first);
-    applyOptions(list->displayOptions(), {"-Max"});
+    applySpectrumOptions(list->displayOptions(), {"-Max"});
     QCOMPARE(list->tableModel()->columnCount(), 2 + 31 * 2);
 }
 
@@ -305,7 +280,7 @@ void TestHarmoTable::sortsAsNumbers()
         shown << list->tableModel()->item(r, 2)->text();
     QCOMPARE(shown, QStringList({"9.5000", "10.0000", "100.0000"}));
     // A load restores the record order.
-    applyOptions(list->displayOptions(), {"-Min"});
+    applySpectrumOptions(list->displayOptions(), {"-Min"});
     QCOMPARE(list->tableModel()->item(0, 2)->text(), QString("10.0000"));
 }
 
@@ -324,7 +299,7 @@ void TestHarmoTable::pageExportReadBack()
     HarmonicStore s;
     s.window()->openingFile(s.addFile(7, 3));
     auto *list = s.view<HarmoTable>();
-    applyOptions(list->displayOptions(), {"N", "h2=2"});
+    applySpectrumOptions(list->displayOptions(), {"N", "h2=2"});
     s.prompts.nextPath = s.tempPath("page");
     const QString path = list->exportPageToExcel(nullptr, nullptr);
     QCOMPARE(path, s.tempPath("page.xlsx"));
@@ -337,7 +312,7 @@ void TestHarmoTable::pageExportReadBack()
     QCOMPARE(r[0], "s:" + fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"));
     QCOMPARE(r[1], QString("s:N"));
     QVERIFY(r[2].endsWith("@0.0000"));
-    QCOMPARE(cellNumber(r[2]), double(float(v4(harmonicValue(0, 0, 3, 0, 0)).toDouble())));
+    QCOMPARE(readBackNumber(r[2]), double(float(v4(harmonicValue(0, 0, 3, 0, 0)).toDouble())));
 }
 
 void TestHarmoTable::pageExportSaysWhatHappened()
@@ -355,7 +330,7 @@ void TestHarmoTable::pageExportSaysWhatHappened()
     QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
     // No rows: nothing to export, no file dialog.
     s.prompts.asked.clear();
-    applyOptions(list->displayOptions(), {"-A", "-B", "-C"});
+    applySpectrumOptions(list->displayOptions(), {"-A", "-B", "-C"});
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
     QCOMPARE(s.prompts.messages(), QStringList({"提示: 没有可导出的数据"}));
     QCOMPARE(s.prompts.count(UiPromptRequest::SaveFile), 0);
@@ -366,7 +341,7 @@ void TestHarmoTable::allPagesExportReadBack()
     HarmonicStore s;
     s.window()->openingFile(s.addFile(2, 601));
     auto *list = s.view<HarmoTable>();
-    applyOptions(list->displayOptions(), {"-N", "-C", "h1=50", "h2=51", "-Avg"});
+    applySpectrumOptions(list->displayOptions(), {"-N", "-C", "h1=50", "h2=51", "-Avg"});
     list->pageDown();
     QCOMPARE(list->currentPage(), 1);
     s.prompts.nextPath = s.tempPath("all.XLSX");
@@ -389,8 +364,8 @@ void TestHarmoTable::allPagesExportReadBack()
     QCOMPARE(last[0], "s:" + fixtureTime(600).toString("yy-MM-dd hh:mm:ss.zzz"));
     QCOMPARE(last[1], QString("s:N"));
     QVERIFY(last[2].endsWith("@General"));
-    QCOMPARE(cellNumber(last[2]), double(float(harmonicValue(600, 0, 3, 0, 50))));
-    QCOMPARE(cellNumber(last[5]), double(float(harmonicValue(600, 2, 3, 0, 51))));
+    QCOMPARE(readBackNumber(last[2]), double(float(harmonicValue(600, 0, 3, 0, 50))));
+    QCOMPARE(readBackNumber(last[5]), double(float(harmonicValue(600, 2, 3, 0, 51))));
 }
 
 void TestHarmoTable::allPagesExportStartsFromAnEmptyWorkbook()
@@ -414,10 +389,7 @@ void TestHarmoTable::allPagesExportStartsFromAnEmptyWorkbook()
 
 void TestHarmoTable::nothingToExport_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("records");
-    QTest::newRow("no records") << 2 << 0;
-    QTest::newRow("wiring code 10") << 10 << 3;
+    addNothingToExportRows();
 }
 
 void TestHarmoTable::nothingToExport()
@@ -427,10 +399,7 @@ void TestHarmoTable::nothingToExport()
     HarmonicStore s;
     s.window()->openingFile(s.addFile(code, records));
     auto *list = s.view<HarmoTable>();
-    s.prompts.nextPath = s.tempPath("none.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
-    QCOMPARE(s.prompts.messages().last(), QString("提示: 没有可导出的数据"));
+    QCOMPARE(s.nothingToExportProblem(list), QString());
     // A cancelled dialog says nothing.
     s.prompts.asked.clear();
     s.prompts.nextPath.clear();

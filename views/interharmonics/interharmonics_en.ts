@@ -1,0 +1,140 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>HarmITable</name>
+    <message>
+        <source>正在打开间谐波数据列表,请稍后......</source>
+        <translation>Is opening Interharmonics list of data, please wait later ......</translation>
+    </message>
+    <message>
+        <source>间谐波数据列表</source>
+        <translation>Interharmonics Data List</translation>
+    </message>
+    <message>
+        <source>事件发生时间</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>电压间谐波</source>
+        <translation>Voltage Interharmonics</translation>
+    </message>
+    <message>
+        <source>电流间谐波</source>
+        <translation>Current Interharmonics</translation>
+    </message>
+    <message>
+        <source>次.最大值</source>
+        <translation>.Max</translation>
+    </message>
+    <message>
+        <source>次.平均值</source>
+        <translation>.Avg</translation>
+    </message>
+    <message>
+        <source>次.最小值</source>
+        <translation>.Min</translation>
+    </message>
+</context>
+<context>
+    <name>HarmITable2</name>
+    <message>
+        <source>正在打开间谐波数据列表2,请稍后......</source>
+        <translation>Is opening Interharmonics 2 list of data, please wait later ......</translation>
+    </message>
+    <message>
+        <source>间谐波图</source>
+        <translation>Interharmonics Graph</translation>
+    </message>
+    <message>
+        <source>最大值.电压</source>
+        <translation>Max.Volt</translation>
+    </message>
+    <message>
+        <source>平均值.电压</source>
+        <translation>Avg.Volt</translation>
+    </message>
+    <message>
+        <source>最小值.电压</source>
+        <translation>Min.Volt</translation>
+    </message>
+    <message>
+        <source>最大值.电流</source>
+        <translation>Max.Current</translation>
+    </message>
+    <message>
+        <source>平均值.电流</source>
+        <translation>Avg.Current</translation>
+    </message>
+    <message>
+        <source>最小值.电流</source>
+        <translation>Min.Current</translation>
+    </message>
+</context>
+<context>
+    <name>HarmiTrends</name>
+    <message>
+        <source>正在打开间谐波趋势图,请稍后......</source>
+        <translation>Is opening Interharmonics data trends chart, please wait ......</translation>
+    </message>
+    <message>
+        <source>最大值.电压</source>
+        <translation>Max.Volt</translation>
+    </message>
+    <message>
+        <source>平均值.电压</source>
+        <translation>Avg.Volt</translation>
+    </message>
+    <message>
+        <source>最小值.电压</source>
+        <translation>Min.Volt</translation>
+    </message>
+    <message>
+        <source>最大值.电流(A)</source>
+        <translation>Max.Current(A)</translation>
+    </message>
+    <message>
+        <source>平均值.电流(A)</source>
+        <translation>Avg.Current(A)</translation>
+    </message>
+    <message>
+        <source>最小值.电流(A)</source>
+        <translation>Min.Current(A)</translation>
+    </message>
+</context>
+<context>
+    <name>HarmIDisplayOptionsDialog</name>
+    <message>
+        <source>显示选择</source>
+        <translation>Display Option</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Avg</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
