@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -196,9 +197,10 @@ void SpectrumOptionsDialog::setupForm()
 }
 
 // The form's positions are those of the analyser's companion on its own
-// fonts; where a text needs more room here (an order "30", "%f", the
-// percent box), the bottom row widens from left to right, keeping its gaps,
-// and the dialog grows with it, so no text is cut.
+// fonts; where a text needs more room here (a box's text, an order "30",
+// "%f", the percent box), its row widens from left to right keeping its gaps,
+// a widget grows to the height its text needs, and the dialog grows with
+// them, so no text is cut.
 void SpectrumOptionsDialog::fitOrderRow()
 {
     for (QComboBox *c : {comboBoxH1, comboBoxH2}) {
@@ -206,28 +208,32 @@ void SpectrumOptionsDialog::fitOrderRow()
         c->setMinimumWidth(width);
         c->setMaximumWidth(width);
     }
-    QList<QWidget *> row;
+    // The rows: the direct children by their top (the empty grid widget of
+    // a form that places its order widgets on the dialog left out).
+    QMap<int, QList<QWidget *>> rows;
     for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         const bool holdsWidgets =
             !w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
-        if (w->geometry().top() >= 125 && (holdsWidgets || !w->layout()))
-            row.append(w);
+        if (holdsWidgets || !w->layout())
+            rows[w->y() / 20].append(w);
     }
-    std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
-    int shift = 0;
-    for (int i = 0; i < row.size(); ++i) {
-        QWidget *w = row[i];
-        const QRect at = w->geometry();
-        const int width = std::max(at.width(), w->sizeHint().width());
-        w->setGeometry(at.x() + shift, at.y(), width, at.height());
-        shift += width - at.width();
+    int right = 360, bottom = 160;
+    for (QList<QWidget *> &row : rows) {
+        std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        int shift = 0;
+        for (QWidget *w : row) {
+            const QRect at = w->geometry();
+            const QSize need = w->sizeHint();
+            const int width = std::max(at.width(), need.width());
+            w->setGeometry(at.x() + shift, at.y(), width, std::max(at.height(), need.height()));
+            shift += width - at.width();
+            right = std::max(right, w->geometry().right() + 1);
+            bottom = std::max(bottom, w->geometry().bottom() + 4);
+        }
     }
-    const int right = row.isEmpty() ? 0 : row.last()->geometry().right() + 1;
-    if (right > 360) {
-        setMinimumWidth(right);
-        setMaximumWidth(right);
-        resize(right, 160);
-    }
+    setMinimumSize(right, bottom);
+    setMaximumSize(right, bottom);
+    resize(right, bottom);
 }
 
 void SpectrumOptionsDialog::retranslate()

@@ -65,6 +65,13 @@ bool valueTableFits(const QTableWidget *t, int width, int height)
            t->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && 38 + label <= t->columnWidth(0);
 }
 
+bool fitsFormPlace(const QWidget *w, const QRect &at)
+{
+    const QSize need = w->sizeHint();
+    return w->y() == at.y() && w->x() >= at.x() && w->width() >= std::max(at.width(), need.width()) &&
+           w->height() >= std::max(at.height(), need.height());
+}
+
 double readBackNumber(const QString &cell)
 {
     return cell.mid(2, cell.indexOf('@') - 2).toDouble();

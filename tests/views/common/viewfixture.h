@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
@@ -26,6 +27,7 @@ class SpectrumOptionsDialog;
 class SubWindow;
 class QAbstractItemModel;
 class QTableWidget;
+class QWidget;
 class PicReportElement;
 
 // A ".SET" of 848 bytes (804 without the scale block): wiring code at 236,
@@ -47,6 +49,11 @@ QStringList modelRowTexts(const QAbstractItemModel *model, int row);
 // fonts need it): its rows within it, no scroll bars, and the labels of
 // column 0, drawn 38 pixels in, within their column.
 bool valueTableFits(const QTableWidget *table, int width = 202, int height = 272);
+
+// A widget of a form of fixed places stands at its place `at`, or right of
+// it when widgets before it in its row needed more room, and is at least as
+// large as its place and as its text needs.
+bool fitsFormPlace(const QWidget *widget, const QRect &at);
 
 // The value of a read-back number cell "n:VALUE@FORMAT" (readXlsx).
 double readBackNumber(const QString &cell);

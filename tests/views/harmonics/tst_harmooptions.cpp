@@ -45,10 +45,9 @@ void TestHarmoOptions::formAsBuilt()
     QCOMPARE(d.objectName(), QString("HarmoDisplayOptionsDialog"));
     QCOMPARE(d.windowTitle(), QString("显示选择"));
     QVERIFY(d.isModal());
-    // 360 x 160, wider only where this machine's fonts need room in the order row.
+    // 360 x 160, larger only where this machine's fonts need room.
     QCOMPARE(d.minimumSize(), d.maximumSize());
-    QCOMPARE(d.minimumHeight(), 160);
-    QVERIFY(d.minimumWidth() >= 360);
+    QVERIFY(d.minimumHeight() >= 160 && d.minimumWidth() >= 360);
     const struct
     {
         const char *name;
@@ -66,7 +65,7 @@ void TestHarmoOptions::formAsBuilt()
         QCheckBox *c = box(&d, b.name);
         QVERIFY2(c, b.name);
         QCOMPARE(c->text(), QString(b.text));
-        QCOMPARE(c->geometry(), b.at);
+        QVERIFY2(fitsFormPlace(c, b.at), b.name);
         QCOMPARE(c->isChecked(), b.checked);
     }
     QVERIFY(box(&d, "checkBoxA")->styleSheet().contains("rgba(255, 255, 0, 255)"));
@@ -100,10 +99,9 @@ void TestHarmoOptions::formAsBuilt()
     int left = -1;
     for (const auto &w : row) {
         const QWidget *widget = d.findChild<QWidget *>(w.name);
-        QVERIFY2(widget->x() >= w.at.x() && widget->x() > left, w.name);
-        QCOMPARE(widget->y(), w.at.y());
-        QVERIFY2(widget->width() >= std::max(w.at.width(), widget->sizeHint().width()), w.name);
+        QVERIFY2(fitsFormPlace(widget, w.at) && widget->x() > left, w.name);
         QVERIFY2(widget->geometry().right() < d.minimumWidth(), w.name);
+        QVERIFY2(widget->geometry().bottom() < d.minimumHeight(), w.name);
         left = widget->x();
     }
 

@@ -29,8 +29,8 @@ void TestHarmIOptions::formAsBuilt()
     QCOMPARE(d.objectName(), QString("HarmIDisplayOptionsDialog"));
     QCOMPARE(d.windowTitle(), QString("显示选择"));
     QVERIFY(d.isModal());
-    QCOMPARE(d.minimumHeight(), 160);
-    QVERIFY(d.minimumWidth() >= 360);
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QVERIFY(d.minimumHeight() >= 160 && d.minimumWidth() >= 360);
     const struct
     {
         const char *name;
@@ -48,7 +48,7 @@ void TestHarmIOptions::formAsBuilt()
         auto *c = d.findChild<QCheckBox *>(b.name);
         QVERIFY2(c, b.name);
         QCOMPARE(c->text(), QString(b.text));
-        QCOMPARE(c->geometry(), b.at);
+        QVERIFY2(fitsFormPlace(c, b.at), b.name);
         QCOMPARE(c->isChecked(), b.checked);
     }
     // No power, no percent, no THD.
