@@ -138,6 +138,7 @@ protected:
         row.reserve(2 + layout.columns.size());
         for (const R &r : recs) {
             const QString time = recordTimeText(r.time);
+            this->keepExcelRowsTogether(family.phaseCount); // a record's rows share a sheet
             for (int i = 0; i < family.phaseCount; ++i) {
                 const int phase = family.phases[i];
                 row.clear();

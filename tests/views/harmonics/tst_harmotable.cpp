@@ -90,6 +90,7 @@ private slots:
     void pageExportSaysWhatHappened();
     void allPagesExportReadBack();
     void allPagesExportStartsFromAnEmptyWorkbook();
+    void allPagesExportKeepsARecordOnOneSheet();
     void nothingToExport_data();
     void nothingToExport();
     void pictureReportPiece();
@@ -385,6 +386,26 @@ void TestHarmoTable::allPagesExportStartsFromAnEmptyWorkbook()
     for (const QString &row : rows)
         QCOMPARE(row.split('|').size(), 2 + 2 * 3);
     QCOMPARE(list->tableModel()->columnCount(), 95); // the shown page is untouched
+}
+
+void TestHarmoTable::allPagesExportKeepsARecordOnOneSheet()
+{
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(9, 10));
+    auto *list = s.view<HarmoTable>();
+    list->setExportRowsPerSheet(8); // the header and 7 rows: two records of three rows
+    s.prompts.nextPath = s.tempPath("records.xlsx");
+    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    QCOMPARE(xlsxSheetCount(s.tempPath("records.xlsx")), 5);
+    for (int sheet = 0; sheet < 5; ++sheet) {
+        const QStringList rows = readXlsx(s.tempPath("records.xlsx"), sheet).mid(1);
+        QCOMPARE(rows.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            const QStringList cells = rows[i].split('|');
+            QCOMPARE(cells[0], "s:" + fixtureTime(2 * sheet + i / 3).toString("yy-MM-dd hh:mm:ss.zzz"));
+            QCOMPARE(cells[1], QString("s:") + "ABN"[i % 3]);
+        }
+    }
 }
 
 void TestHarmoTable::nothingToExport_data()
