@@ -292,7 +292,7 @@ QString SubWindow::exportPageToExcel(QWidget *parent, QStandardItemModel *model)
         if (model->columnCount() > 0)
             doc.write(r + 2, 1, text(0));
         if (model->columnCount() > 1 && exportPhaseColumn)
-            doc.write(r + 2, 2, phaseName(text(1)));
+            doc.write(r + 2, 2, exportedPhaseName(text(1)));
         for (int c = exportPhaseColumn ? 2 : 1; c < model->columnCount(); ++c)
             writeTextOrNumber(doc, r + 2, c + 1, text(c), fixed4);
     }

@@ -124,6 +124,9 @@ public:
     static QString defaultExportName(int kind);
     // "0".."3" -> "A", "B", "C", "N"; anything else unchanged.
     static QString phaseName(const QString &code);
+    // The text the page export writes for the phase code of a row; phaseName
+    // unless the view names its rows otherwise.
+    virtual QString exportedPhaseName(const QString &code) const { return phaseName(code); }
 
     // Writes one row at `excelRow` of the current export and advances it:
     // items 0 and 1 as text, the rest as numbers (text containing "--", or

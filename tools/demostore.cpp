@@ -296,6 +296,7 @@ void Generator::planMeasurements()
     // The power-quality file's parts all span its summaries.
     const double pqEnd = m_o.pqSummaryRecords > 0 ? double(m_o.pqSummaryRecords) * 600 : d;
     const double spectrumEnd = m_o.spectrumRecords > 0 ? double(m_o.spectrumRecords) * 600 : d;
+    const double powerEnd = m_o.powerRecords > 0 ? double(m_o.powerRecords) * 60 : d;
     const double step = m_o.intervalSeconds;
     const auto dips = disturbancesIn(0, d, true);
     QVector<Disturbance> inrush, transients, triggers;
@@ -339,7 +340,7 @@ void Generator::planMeasurements()
         {11, QStringLiteral("功率和电能"),
          [=](const QString &b) {
              auto energy = std::make_shared<EnergyCounters>();
-             return series(part(b, 0), 0, d, 60,
+             return series(part(b, 0), 0, powerEnd, 60,
                            [m, energy](double t0, double t1) { return m->powerEnergy(t0, t1, *energy); });
          }},
         {12, QStringLiteral("不平衡"),

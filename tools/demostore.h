@@ -18,6 +18,7 @@ struct Options
     int vahRecords = -1;       // -1: duration / interval
     int pqSummaryRecords = -1; // power-quality summaries (10 minutes each); -1: duration / 600
     int spectrumRecords = -1;  // harmonic and interharmonic records, one per 600 s; -1: duration / 600
+    int powerRecords = -1;     // power and energy records, one a minute; -1: the duration's
     int wiringCode = 2;
     bool vahPerWiringFamily = false; // one more VAH file for each other wiring family
     bool badInputs = false;          // a missing ".SET", a truncated part, a hostile storePath

@@ -14,6 +14,7 @@
 #include "views/common/pagenumberlabel.h"
 #include "views/common/recordtime.h"
 #include "views/common/sharedpageread.h"
+#include "views/common/statcolumns.h"
 #include "views/common/trendchart.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QVector>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <qwt_slider.h>
 
@@ -159,6 +161,17 @@ protected:
         setHeaderLabels(listModel, tips);
         listTable->setModel(listModel);
     }
+    // A fresh header in the list's look: `delegate` on the table, the time
+    // column 150 pixels wide, the phase column as wide as its header.
+    // Returns the number of columns.
+    int showListHeader(const StatColumns &columns, QAbstractItemDelegate *delegate)
+    {
+        setHeader(columns.headers, columns.tips);
+        listTable->setItemDelegate(delegate);
+        listTable->setColumnWidth(0, 150);
+        listTable->resizeColumnToContents(1);
+        return columns.headers.size();
+    }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
 
     // The page as the list shows it, the outcome said: "保存成功" after a
@@ -184,24 +197,47 @@ protected:
     template <class WriteRows>
     QString exportRecordPages(const QStringList &header, bool writes, WriteRows writeRows)
     {
-        const int last = SubWindow::lastPageIndex(this->fileBytes, this->fullPageBytes);
-        RecordPage<R> pageRead = this->exportPage();
-        const QString root = this->storePath();
-        const FILE_INFO entry = this->file;
-        const int part = this->partNumber;
-        return this->exportAllPages(this, header, last + 1, [&, writes](int p) {
-            if (!writes)
-                return 0;
-            const int n = pageRead.read(this->reader, root, entry, p, part);
-            if (n > 0)
-                writeRows(pageRead.records);
-            return n; // below 0: a read failure ends the export as failed
+        return this->exportAllPages(this, header, exportPageCount(), exportPageReader(writes, writeRows));
+    }
+    // The same into a text file: `writeLines(records, stream)` appends the
+    // lines of each page (on the export's worker thread, as `writeRows`).
+    template <class WriteLines> QString exportRecordPagesToText(bool writes, WriteLines writeLines)
+    {
+        QTextStream *stream = nullptr;
+        const auto readPage = exportPageReader(
+            writes, [&](const QVector<R> &pageRecords) { writeLines(pageRecords, *stream); });
+        return this->exportAllPagesToText(this, exportPageCount(), [&](int p, QTextStream &out) {
+            stream = &out;
+            return readPage(p);
         });
     }
 
     QTableView *listTable = nullptr;
     QStandardItemModel *listModel = nullptr;
     QPointer<PageNumberLabel> pageLabel; // null once the table took it down
+
+private:
+    int exportPageCount() const { return SubWindow::lastPageIndex(this->fileBytes, this->fullPageBytes) + 1; }
+    // Reads page p of an export into records of its own and hands them to
+    // `use`; the records read, 0 at the end (or when nothing is written),
+    // below 0 when the page could not be read (the export fails).
+    // It runs on the export's worker thread: it reads with values taken here.
+    template <class Use> std::function<int(int)> exportPageReader(bool writes, Use use)
+    {
+        auto pageRead = std::make_shared<RecordPage<R>>(this->exportPage());
+        const typename RecordPage<R>::Reader read = this->reader;
+        const QString root = this->storePath();
+        const FILE_INFO entry = this->file;
+        const int part = this->partNumber;
+        return [=](int p) {
+            if (!writes)
+                return 0;
+            const int n = pageRead->read(read, root, entry, p, part);
+            if (n > 0)
+                use(pageRead->records);
+            return n;
+        };
+    }
 };
 
 // A browser of one record of the page, picked with a slider.

@@ -77,11 +77,7 @@ VahListLayout VAHTableView::currentLayout() const
 int VAHTableView::initHeaderLabels()
 {
     shownLayout = currentLayout();
-    setHeader(shownLayout.columns.headers, shownLayout.columns.tips);
-    ui->tableView->setItemDelegate(delegate);
-    ui->tableView->setColumnWidth(0, 150);
-    ui->tableView->resizeColumnToContents(1);
-    return shownLayout.columns.headers.size();
+    return showListHeader(shownLayout.columns, delegate);
 }
 
 void VAHTableView::showRecords()

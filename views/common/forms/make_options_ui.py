@@ -30,9 +30,10 @@ FORM = {
     ],
 }
 A cell is None (empty), box(name, text, band=None, checked=True),
-button(name, text, min_height=0), label(name, text), combo(name, items,
-current=0, width=0) (a fixed width when width > 0) or row(name, cells) (the
-cells side by side in one grid cell). Bands: 'A', 'B', 'C' (no band for N).
+button(name, text, min_height=0, max_width=0), label(name, text),
+combo(name, items, current=0, width=0) (a fixed width when width > 0) or
+row(name, cells) (the cells side by side in one grid cell). Bands: 'A', 'B',
+'C' (no band for N).
 """
 import os
 import runpy
@@ -47,8 +48,8 @@ def box(name, text, band=None, checked=True):
     return {'kind': 'box', 'name': name, 'text': text, 'band': band, 'checked': checked}
 
 
-def button(name, text, min_height=0):
-    return {'kind': 'button', 'name': name, 'text': text, 'min_height': min_height}
+def button(name, text, min_height=0, max_width=0):
+    return {'kind': 'button', 'name': name, 'text': text, 'min_height': min_height, 'max_width': max_width}
 
 
 def line(name):
@@ -140,6 +141,8 @@ def cell_xml(w, cell):
         w.open('widget', ' class="QPushButton" name="%s"' % cell['name'])
         if cell['min_height']:
             w.prop('minimumSize', '<size><width>0</width><height>%d</height></size>' % cell['min_height'])
+        if cell.get('max_width'):
+            w.prop('maximumSize', '<size><width>%d</width><height>16777215</height></size>' % cell['max_width'])
         w.prop('text', string(cell['text']))
         w.close('widget')
     else:

@@ -1,0 +1,7 @@
+#include "framework/viewfactory.h"
+#include "views/power/powerenergytable.h"
+
+void registerPowerViews()
+{
+    ViewRegistry::add("PowerEnergyTable", viewFactory<PowerEnergyTable>());
+}
