@@ -390,4 +390,422 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>PowerEnergyTrends</name>
+    <message>
+        <source>功率能量趋势图</source>
+        <translation>Power &amp; Energy Trends</translation>
+    </message>
+    <message>
+        <source>正在打开功率能量趋势图,请稍后......</source>
+        <translation>Is opening Power data trends chart, please wait ......</translation>
+    </message>
+    <message>
+        <source>A 有功功率(W)</source>
+        <translation>A W</translation>
+    </message>
+    <message>
+        <source>B 有功功率(W)</source>
+        <translation>B W</translation>
+    </message>
+    <message>
+        <source>C 有功功率(W)</source>
+        <translation>C W</translation>
+    </message>
+    <message>
+        <source>总 有功功率(W)</source>
+        <translation>Tot W</translation>
+    </message>
+    <message>
+        <source>A 视在功率(VA)</source>
+        <translation>A VA</translation>
+    </message>
+    <message>
+        <source>B 视在功率(VA)</source>
+        <translation>B VA</translation>
+    </message>
+    <message>
+        <source>C 视在功率(VA)</source>
+        <translation>C VA</translation>
+    </message>
+    <message>
+        <source>总 视在功率(VA)</source>
+        <translation>Tot VA</translation>
+    </message>
+    <message>
+        <source>A 无功功率(Var)</source>
+        <translation>A Var</translation>
+    </message>
+    <message>
+        <source>B 无功功率(Var)</source>
+        <translation>B Var</translation>
+    </message>
+    <message>
+        <source>C 无功功率(Var)</source>
+        <translation>C Var</translation>
+    </message>
+    <message>
+        <source>总 无功功率(Var)</source>
+        <translation>Tot Var</translation>
+    </message>
+    <message>
+        <source>A 功率因数</source>
+        <translation>A PF</translation>
+    </message>
+    <message>
+        <source>B 功率因数</source>
+        <translation>B PF</translation>
+    </message>
+    <message>
+        <source>C 功率因数</source>
+        <translation>C PF</translation>
+    </message>
+    <message>
+        <source>总 功率因数</source>
+        <translation>Tot PF</translation>
+    </message>
+    <message>
+        <source>A 基波有功功率(W)</source>
+        <translation>A W fund</translation>
+    </message>
+    <message>
+        <source>B 基波有功功率(W)</source>
+        <translation>B W fund</translation>
+    </message>
+    <message>
+        <source>C 基波有功功率(W)</source>
+        <translation>C W fund</translation>
+    </message>
+    <message>
+        <source>总 基波有功功率(W)</source>
+        <translation>Tot W fund</translation>
+    </message>
+    <message>
+        <source>A 基波视在功率(VA)</source>
+        <translation>A VA fund</translation>
+    </message>
+    <message>
+        <source>B 基波视在功率(VA)</source>
+        <translation>B VA fund</translation>
+    </message>
+    <message>
+        <source>C 基波视在功率(VA)</source>
+        <translation>C VA fund</translation>
+    </message>
+    <message>
+        <source>总 基波视在功率(VA)</source>
+        <translation>Tot VA fund</translation>
+    </message>
+    <message>
+        <source>A 位移功率因数</source>
+        <translation>A DPF</translation>
+    </message>
+    <message>
+        <source>B 位移功率因数</source>
+        <translation>B DPF</translation>
+    </message>
+    <message>
+        <source>C 位移功率因数</source>
+        <translation>C DPF</translation>
+    </message>
+    <message>
+        <source>总 位移功率因数</source>
+        <translation>Tot DPF</translation>
+    </message>
+    <message>
+        <source>A 谐波功率(VA)</source>
+        <translation>A VA har</translation>
+    </message>
+    <message>
+        <source>B 谐波功率(VA)</source>
+        <translation>B VA har</translation>
+    </message>
+    <message>
+        <source>C 谐波功率(VA)</source>
+        <translation>C VA har</translation>
+    </message>
+    <message>
+        <source>总 谐波功率(VA)</source>
+        <translation>Tot VA har</translation>
+    </message>
+    <message>
+        <source>A 基波视在功率(W)</source>
+        <translation>A VA fund(W)</translation>
+    </message>
+    <message>
+        <source>B 基波视在功率(W)</source>
+        <translation>B VA fund(W)</translation>
+    </message>
+    <message>
+        <source>C 基波视在功率(W)</source>
+        <translation>C VA fund(W)</translation>
+    </message>
+    <message>
+        <source>总 基波视在功率(W)</source>
+        <translation>Tot VA fund(W)</translation>
+    </message>
+    <message>
+        <source>A 基波视在功率(KW)</source>
+        <translation>A VA fund(KW)</translation>
+    </message>
+    <message>
+        <source>B 基波视在功率(KW)</source>
+        <translation>B VA fund(KW)</translation>
+    </message>
+    <message>
+        <source>C 基波视在功率(KW)</source>
+        <translation>C VA fund(KW)</translation>
+    </message>
+    <message>
+        <source>总 基波视在功率(KW)</source>
+        <translation>Tot VA fund(KW)</translation>
+    </message>
+    <message>
+        <source>不平衡功率(VA)</source>
+        <translation>Unbalance P(VA)</translation>
+    </message>
+    <message>
+        <source>A 有功功率(KW)</source>
+        <translation>A Active Power(KW)</translation>
+    </message>
+    <message>
+        <source>B 有功功率(KW)</source>
+        <translation>B Active Power(KW)</translation>
+    </message>
+    <message>
+        <source>C 有功功率(KW)</source>
+        <translation>C Active Power(KW)</translation>
+    </message>
+    <message>
+        <source>总 有功功率(KW)</source>
+        <translation>Total active power(KW)</translation>
+    </message>
+    <message>
+        <source>A 无功功率(KVar)</source>
+        <translation>A reactive power(KW)</translation>
+    </message>
+    <message>
+        <source>B 无功功率(KVar)</source>
+        <translation>B reactive power(KW)</translation>
+    </message>
+    <message>
+        <source>C 无功功率(KVar)</source>
+        <translation>C reactive power(KW)</translation>
+    </message>
+    <message>
+        <source>总 无功功率(KVar)</source>
+        <translation>Total reactive power(KW)</translation>
+    </message>
+    <message>
+        <source>A 视在功率(KVA)</source>
+        <translation>A Apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>B 视在功率(KVA)</source>
+        <translation>B Apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>C 视在功率(KVA)</source>
+        <translation>C Apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>总 视在功率(KVA)</source>
+        <translation>Total Apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>A 基波有功功率(KW)</source>
+        <translation>A Fund active power(KW)</translation>
+    </message>
+    <message>
+        <source>B 基波有功功率(KW)</source>
+        <translation>B Fund active power(KW)</translation>
+    </message>
+    <message>
+        <source>C 基波有功功率(KW)</source>
+        <translation>C Fund active power(KW)</translation>
+    </message>
+    <message>
+        <source>总 基波有功功率(KW)</source>
+        <translation>Total Fund active power(KW)</translation>
+    </message>
+</context>
+<context>
+    <name>PowerEnergyTrendsDisplayOptionsDialog</name>
+    <message>
+        <source>显示选择</source>
+        <translation>Display Option</translation>
+    </message>
+    <message>
+        <source>A 电压有效值</source>
+        <translation>A Voltage Rms</translation>
+    </message>
+    <message>
+        <source>B 电压有效值</source>
+        <translation>B Voltage Rms</translation>
+    </message>
+    <message>
+        <source>C 电压有效值</source>
+        <translation>C Voltage Rms</translation>
+    </message>
+    <message>
+        <source>A 电流有效值</source>
+        <translation>A Current Rms</translation>
+    </message>
+    <message>
+        <source>B 电流有效值</source>
+        <translation>B Current Rms</translation>
+    </message>
+    <message>
+        <source>C 电流有效值</source>
+        <translation>C Current Rms</translation>
+    </message>
+    <message>
+        <source>A 有功功率</source>
+        <translation>A W</translation>
+    </message>
+    <message>
+        <source>B 有功功率</source>
+        <translation>B W</translation>
+    </message>
+    <message>
+        <source>C 有功功率</source>
+        <translation>C W</translation>
+    </message>
+    <message>
+        <source>总 有功功率</source>
+        <translation>Tot W</translation>
+    </message>
+    <message>
+        <source>A 视在功率</source>
+        <translation>A VA</translation>
+    </message>
+    <message>
+        <source>B 视在功率</source>
+        <translation>B VA</translation>
+    </message>
+    <message>
+        <source>C 视在功率</source>
+        <translation>C VA</translation>
+    </message>
+    <message>
+        <source>总 视在功率</source>
+        <translation>Tot VA</translation>
+    </message>
+    <message>
+        <source>A 无功功率</source>
+        <translation>A Var</translation>
+    </message>
+    <message>
+        <source>B 无功功率</source>
+        <translation>B Var</translation>
+    </message>
+    <message>
+        <source>C 无功功率</source>
+        <translation>C Var</translation>
+    </message>
+    <message>
+        <source>总 无功功率</source>
+        <translation>Tot Var</translation>
+    </message>
+    <message>
+        <source>A 功率因数</source>
+        <translation>A PF</translation>
+    </message>
+    <message>
+        <source>B 功率因数</source>
+        <translation>B PF</translation>
+    </message>
+    <message>
+        <source>C 功率因数</source>
+        <translation>C PF</translation>
+    </message>
+    <message>
+        <source>总 功率因数</source>
+        <translation>Tot PF</translation>
+    </message>
+    <message>
+        <source>A 基波有功功率</source>
+        <translation>A W fund</translation>
+    </message>
+    <message>
+        <source>B 基波有功功率</source>
+        <translation>B W fund</translation>
+    </message>
+    <message>
+        <source>C 基波有功功率</source>
+        <translation>C W fund</translation>
+    </message>
+    <message>
+        <source>总 基波有功功率</source>
+        <translation>Tot W fund</translation>
+    </message>
+    <message>
+        <source>A 基波视在功率</source>
+        <translation>A VA fund</translation>
+    </message>
+    <message>
+        <source>B 基波视在功率</source>
+        <translation>B VA fund</translation>
+    </message>
+    <message>
+        <source>C 基波视在功率</source>
+        <translation>C VA fund</translation>
+    </message>
+    <message>
+        <source>总 基波视在功率</source>
+        <translation>Tot VA fund</translation>
+    </message>
+    <message>
+        <source>A 位移功率因数</source>
+        <translation>A DPF</translation>
+    </message>
+    <message>
+        <source>B 位移功率因数</source>
+        <translation>B DPF</translation>
+    </message>
+    <message>
+        <source>C 位移功率因数</source>
+        <translation>C DPF</translation>
+    </message>
+    <message>
+        <source>总 位移功率因数</source>
+        <translation>Tot DPF</translation>
+    </message>
+    <message>
+        <source>A 谐波功率</source>
+        <translation>A VA har</translation>
+    </message>
+    <message>
+        <source>B 谐波功率</source>
+        <translation>B VA har</translation>
+    </message>
+    <message>
+        <source>C 谐波功率</source>
+        <translation>C VA har</translation>
+    </message>
+    <message>
+        <source>总 谐波功率</source>
+        <translation>Tot VA har</translation>
+    </message>
+    <message>
+        <source>不平衡功率</source>
+        <translation>VA Unbalance</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Avg</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

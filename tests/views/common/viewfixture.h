@@ -84,6 +84,18 @@ FILE_INFO toFileInfo(const FixtureEntry &e);
 // none for code 10.
 QVector<int> fixturePhasesOf(int wiringCode);
 
+// A view whose connections to the main window can be counted: the closing
+// signal and the sibling request.
+template <class V> struct ConnectionProbe : V
+{
+    using V::V;
+    int closingReceivers() const { return this->receivers(SIGNAL(emit_closeingSubwindow_signals(int))); }
+    int viewFileReceivers() const
+    {
+        return this->receivers(SIGNAL(emit_viewFile_signals(FILE_INFO, int, bool)));
+    }
+};
+
 class ViewStore
 {
 public:

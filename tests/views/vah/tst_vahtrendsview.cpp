@@ -5,6 +5,7 @@
 #include "framework/plot/canvaspicker.h"
 #include "framework/settings.h"
 #include "store/records.h"
+#include "tests/views/common/replotcounters.h"
 #include "tests/views/vah/vahfixture.h"
 #include "views/common/cachedtrendcurve.h"
 #include "views/common/trendchart.h"
@@ -54,39 +55,6 @@ QStringList expectedReadOut(int record, int plot, bool present = true)
     return {v4(fixtureValue(record, 0, p, plotField(plot))), v4(fixtureValue(record, 2, p, plotField(plot))),
             v4(fixtureValue(record, 1, p, plotField(plot)))};
 }
-
-// Counts the replots of its plot: every replot updates the axes, which tells
-// each item with scale interest the new scales.
-class ReplotCounter : public QwtPlotItem
-{
-public:
-    ReplotCounter() { setItemInterest(QwtPlotItem::ScaleInterest, true); }
-    void draw(QPainter *, const QwtScaleMap &, const QwtScaleMap &, const QRectF &) const override {}
-    void updateScaleDiv(const QwtScaleDiv &, const QwtScaleDiv &) override { ++count; }
-    int count = 0;
-};
-
-// One counter on each plot of the chart; take() gives the counts and resets.
-struct ReplotCounters
-{
-    explicit ReplotCounters(const TrendChart *chart)
-    {
-        for (int p = 0; p < chart->plotCount(); ++p) {
-            counters.append(new ReplotCounter);
-            counters.last()->attach(chart->plot(p));
-        }
-    }
-    QVector<int> take()
-    {
-        QVector<int> n;
-        for (ReplotCounter *c : counters) {
-            n << c->count;
-            c->count = 0;
-        }
-        return n;
-    }
-    QVector<ReplotCounter *> counters; // owned by their plots
-};
 
 double timeX(int record)
 {
@@ -462,14 +430,7 @@ void TestVahTrendsView::englishTexts()
     QCoreApplication::removeTranslator(&english);
 }
 
-namespace {
-struct ChartProbe : VAHTrendsView
-{
-    using VAHTrendsView::VAHTrendsView;
-    int closingReceivers() const { return receivers(SIGNAL(emit_closeingSubwindow_signals(int))); }
-    int viewFileReceivers() const { return receivers(SIGNAL(emit_viewFile_signals(FILE_INFO, int, bool))); }
-};
-} // namespace
+using ChartProbe = ConnectionProbe<VAHTrendsView>;
 
 // Built on the main window without a file: the form, and only the closing
 // signal connected.

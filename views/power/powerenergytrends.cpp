@@ -1,0 +1,202 @@
+#include "views/power/powerenergytrends.h"
+
+#include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
+#include "views/common/recordtime.h"
+#include "views/common/wiringfamily.h"
+#include "views/power/powerdisplayoptionsdialogs.h"
+#include "views/power/poweroptions.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// The family's rows, or null for a code of no family (wiring code 10).
+const PowerFamilyRows *familyRowsOf(int wiringCode)
+{
+    const int i = familyIndexOf(wiringCode);
+    return i < 0 ? nullptr : &kPowerFamilyRows[i];
+}
+} // namespace
+
+PowerEnergyTrends::PowerEnergyTrends(QWidget *parent)
+    : RecordTrendView(parent, tr("正在打开功率能量趋势图,请稍后......"), readPowerEnergyRecords,
+                      kRecordsPerPage)
+{
+    setupForm();
+    connectToMainWindow(parent, false);
+}
+
+PowerEnergyTrends::PowerEnergyTrends(QWidget *parent, const FILE_INFO &file)
+    : PowerEnergyTrends(parent, false, file)
+{
+}
+
+PowerEnergyTrends::PowerEnergyTrends(QWidget *parent, bool fromTask, const FILE_INFO &file)
+    : RecordTrendView(parent, tr("正在打开功率能量趋势图,请稍后......"), readPowerEnergyRecords,
+                      kRecordsPerPage, fromTask, fromTask ? 4 : 0)
+{
+    initView(parent, file);
+}
+
+PowerEnergyTrends::~PowerEnergyTrends() = default;
+
+void PowerEnergyTrends::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName("PowerEnergyTrends");
+    resize(775, 517);
+    valueSamples.resize(kPlots * 3);
+    TrendChartStyle style;
+    style.contentsName = "scrollAreaWidgetContents";
+    style.contentsGeometry = QRect(0, 0, 738, 6114);
+    buildChart(powerTrendRows(), "PowerEnergyTrends", style);
+    setWindowTitle(tr("功率能量趋势图"));
+}
+
+void PowerEnergyTrends::initView(QWidget *parent, const FILE_INFO &file)
+{
+    setupForm();
+    optionsDialog = new PowerEnergyTrendsDisplayOptionsDialog(this);
+    attachOptions(optionsDialog);
+    delegate = new ItemDelegateForTrendTable(this);
+    m_chart->setDelegate(delegate);
+    sharePageReads(); // the list of the file reads the same first page
+    drawAllByPages(recordKindInfo(RecordKind::PowerEnergy).readAllCap);
+    openRecords(file);
+    // Without a wiring family no curve takes the file's records.
+    canDrawAllData = familyRowsOf(wiringCode()) != nullptr;
+    m_chart->setVoltageUnit(isUnityVoltageRatio());
+    loadPage();
+    connectToMainWindow(parent);
+}
+
+void PowerEnergyTrends::showTableView()
+{
+    requestSibling(0);
+}
+
+void PowerEnergyTrends::slot_displayOptionChange()
+{
+    loadPage();
+}
+
+bool PowerEnergyTrends::addToPicReport()
+{
+    return storePicture(m_chart->container(), tr("功率能量趋势图"));
+}
+
+void PowerEnergyTrends::updatePlotVisibility()
+{
+    const PowerOptions o = readPowerOptions(*optionsDialog);
+    for (int i = 0; i < kPlots; ++i) {
+        const PowerTrendPlot &p = kPowerTrendPlots[i];
+        // A plot the family lacks is hidden with its read-out table.
+        m_chart->setRowVisible(i, o.box[p.quantity][p.column] && (!family || familyServesPlot(*family, p)));
+    }
+}
+
+void PowerEnergyTrends::clearSeries()
+{
+    timeSamples = QVector<double>();
+    for (QVector<double> &v : valueSamples)
+        v = QVector<double>();
+}
+
+void PowerEnergyTrends::buildCurves()
+{
+    if (!dispatchWiringFamily(
+            wiringCode(), this,
+            std::array<void (PowerEnergyTrends::*)(), 5>{
+                &PowerEnergyTrends::buildCurvesWiring2, &PowerEnergyTrends::buildCurvesWiring2,
+                &PowerEnergyTrends::buildCurvesWiring8, &PowerEnergyTrends::buildCurvesWiring8,
+                &PowerEnergyTrends::buildCurvesWiring9})) {
+        clearCurves(0);
+        showCurves();
+    }
+}
+
+void PowerEnergyTrends::buildCurvesWiring2()
+{
+    buildCurves(kPowerFamilyRows[0]);
+}
+void PowerEnergyTrends::buildCurvesWiring8()
+{
+    buildCurves(kPowerFamilyRows[2]);
+}
+void PowerEnergyTrends::buildCurvesWiring9()
+{
+    buildCurves(kPowerFamilyRows[4]);
+}
+
+void PowerEnergyTrends::buildCurves(const PowerFamilyRows &rows)
+{
+    clearCurves(records.size());
+    family = &rows;
+    appendCurves(records);
+    showCurves();
+}
+
+void PowerEnergyTrends::clearCurves(int expectedRecords)
+{
+    clearSeries();
+    family = familyRowsOf(wiringCode());
+    if (!family)
+        return;
+    // Room for every sample at once: vectors grown page by page would be
+    // copied again and again, two copies at a time.
+    timeSamples.reserve(expectedRecords);
+    for (int i = 0; i < kPlots; ++i)
+        if (familyServesPlot(*family, kPowerTrendPlots[i]))
+            for (int s = 0; s < 3; ++s)
+                valueSamples[3 * i + s].reserve(expectedRecords);
+}
+
+void PowerEnergyTrends::appendCurves(const QVector<PowerEnergyRecord> &page)
+{
+    if (!family)
+        return;
+    for (const PowerEnergyRecord &r : page)
+        timeSamples.append(recordTimeX(r.time));
+    for (int i = 0; i < kPlots; ++i) {
+        const PowerTrendPlot &p = kPowerTrendPlots[i];
+        if (!familyServesPlot(*family, p))
+            continue;
+        const int field = powerPlotField(p);
+        for (int s = 0; s < 3; ++s) {
+            QVector<double> &v = valueSamples[3 * i + s];
+            for (const PowerEnergyRecord &r : page)
+                v.append(double(powerValue(r, s, field)));
+        }
+    }
+}
+
+void PowerEnergyTrends::showCurves()
+{
+    updatePlotVisibility();
+    if (!family)
+        return; // no family: empty plots by their boxes
+    // Without Max, Avg and Min every curve is hidden, yet holds this page:
+    // a pick names a record of the page shown.
+    const PowerOptions o = readPowerOptions(*optionsDialog);
+    for (int i = 0; i < kPlots; ++i) {
+        if (!familyServesPlot(*family, kPowerTrendPlots[i]))
+            continue;
+        for (int s = 0; s < 3; ++s)
+            m_chart->setCurve(i, s, timeSamples, valueSamples[3 * i + s], o.stat[s]);
+        m_chart->divideTimeAxis(i, timeSamples);
+    }
+}
+
+void PowerEnergyTrends::writeReadOut(int plot, int point)
+{
+    // Plots of quantities the family lacks have no samples: their tables are
+    // hidden. Read without detaching: the curves share the vectors.
+    const QVector<QVector<double>> &samples = valueSamples;
+    if (point < 0 || point >= samples[3 * plot].size())
+        return;
+    QStringList values;
+    for (int stat : kReadOutOrder)
+        values << valueText(samples[3 * plot + stat].at(point));
+    m_chart->setReadOut(plot, values);
+}
