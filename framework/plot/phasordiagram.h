@@ -29,6 +29,10 @@ public:
     void setPhasors(int wiringCode, float currentA, float currentB, float currentC, float voltageB,
                     float voltageC, float extra1, float extra2);
 
+    // What setPhasors gave last: the wiring code (-1 before) and angle i.
+    int phasorWiringCode() const { return wiringCode; }
+    float phasorAngle(int i) const { return i >= 0 && i < AngleCount ? phasorAngles[i] : 0.0f; }
+
     static QPalette dialPalette(const QColor &base);
     // Drawn length of needle index on a dial of the given radius.
     static double needleLength(int index, double radius);

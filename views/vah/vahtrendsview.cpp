@@ -118,14 +118,8 @@ void VAHTrendsView::buildCurves(int familyIndex)
     // Drawing all data: progress in 50 steps of times and one per plot; a
     // cancel leaves the curves as they were.
     auto goOn = [&](int step) { return RecordTrendView::goOn(step, 50 + kPlots); };
-    sampleTimes.reserve(n);
-    const int chunk = std::max(1, (n + 49) / 50);
-    for (int first = 0; first < n; first += chunk) {
-        if (!goOn(first / chunk))
-            return;
-        for (int k = first; k < std::min(n, first + chunk); ++k)
-            sampleTimes.append(recordTimeX(records[k].time));
-    }
+    if (!collectRecordTimes(sampleTimes, 50 + kPlots))
+        return;
     for (int i = 0; i < kPlots; ++i) {
         const VahTrendPlot &p = kVahTrendPlots[i];
         if (!goOn(50 + i))

@@ -29,27 +29,28 @@ FORM = {
         [box('checkBoxMax', '最大值'), button('pushButton', '确定', min_height=20)],
     ],
 }
-A cell is None (empty), box(name, text, band=None, checked=True),
-button(name, text, min_height=0, max_width=0), label(name, text),
+A cell is None (empty), box(name, text, band=None, checked=True, span=1),
+button(name, text, min_height=0, max_width=0, span=1), label(name, text),
 combo(name, items, current=0, width=0) (a fixed width when width > 0) or
-row(name, cells) (the cells side by side in one grid cell). Bands: 'A', 'B',
-'C' (no band for N).
+row(name, cells) (the cells side by side in one grid cell); `span` is the
+number of grid columns a box or button covers. Bands: 'A', 'B', 'C', 'N'.
 """
 import os
 import runpy
 import sys
 from xml.sax.saxutils import escape
 
-BANDS = {'A': (255, 255, 0), 'B': (0, 255, 0), 'C': (255, 0, 0)}
+BANDS = {'A': (255, 255, 0), 'B': (0, 255, 0), 'C': (255, 0, 0), 'N': (182, 182, 182)}
 TICK = ':/mainwindow/images/checkMark.png'
 
 
-def box(name, text, band=None, checked=True):
-    return {'kind': 'box', 'name': name, 'text': text, 'band': band, 'checked': checked}
+def box(name, text, band=None, checked=True, span=1):
+    return {'kind': 'box', 'name': name, 'text': text, 'band': band, 'checked': checked, 'span': span}
 
 
-def button(name, text, min_height=0, max_width=0):
-    return {'kind': 'button', 'name': name, 'text': text, 'min_height': min_height, 'max_width': max_width}
+def button(name, text, min_height=0, max_width=0, span=1):
+    return {'kind': 'button', 'name': name, 'text': text, 'min_height': min_height, 'max_width': max_width,
+            'span': span}
 
 
 def line(name):
@@ -174,7 +175,8 @@ def form_xml(form):
         for c, cell in enumerate(row):
             if cell is None:
                 continue
-            w.open('item', ' row="%d" column="%d"' % (r, c))
+            span = cell.get('span', 1)
+            w.open('item', ' row="%d" column="%d"%s' % (r, c, ' colspan="%d"' % span if span > 1 else ''))
             cell_xml(w, cell)
             w.close('item')
     w.close('layout')

@@ -1,0 +1,287 @@
+#include "views/unbalance/unbalancetable.h"
+
+#include "framework/plot/phasordiagram.h"
+#include "ui_unbalancetable.h"
+#include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
+#include "views/common/phasetabledelegate.h"
+#include "views/common/recordtime.h"
+#include "views/common/shownmodel.h"
+#include "views/unbalance/unbalancedisplayoptionsdialog.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+
+namespace {
+const QString kAbsent = QStringLiteral("------");
+
+QString cellText(const UnbalanceCellValue &c)
+{
+    return c.absent ? kAbsent : QString::number(c.value, 'f', c.decimals);
+}
+
+// The number a cell's text stands for, as a float: what the list shows.
+ExcelValue cellExcelValue(const UnbalanceCellValue &c)
+{
+    if (c.absent)
+        return ExcelValue(kAbsent);
+    const double scale = c.decimals == 1 ? 10.0 : 1e4;
+    return ExcelValue(double(float(std::round(c.value * scale) / scale)));
+}
+} // namespace
+
+UnbalanceTable::UnbalanceTable(QWidget *parent)
+    : RecordListView(parent, tr("正在打开不平衡数据列表,请稍后......"), readUnbalanceRecords,
+                     kRecordsPerPage),
+      ui(new Ui::UnbalanceTable)
+{
+    ui->setupUi(this);
+}
+
+UnbalanceTable::UnbalanceTable(QWidget *parent, const FILE_INFO &file) : UnbalanceTable(parent, false, file)
+{
+}
+
+// Part 5 of a task holds its unbalance records.
+UnbalanceTable::UnbalanceTable(QWidget *parent, bool fromTask, const FILE_INFO &file)
+    : RecordListView(parent, tr("正在打开不平衡数据列表,请稍后......"), readUnbalanceRecords, kRecordsPerPage,
+                     fromTask, fromTask ? kTaskPart : 0),
+      ui(new Ui::UnbalanceTable)
+{
+    initView(parent, file);
+}
+
+void UnbalanceTable::initView(QWidget *parent, const FILE_INFO &file)
+{
+    ui->setupUi(this);
+    phasorDiagram = new PhasorDiagram;
+    phasorDiagram->setPalette(PhasorDiagram::dialPalette(QColor(Qt::darkGray).darker(150)));
+    auto *dialLayout = new QVBoxLayout(ui->widget_2);
+    dialLayout->setContentsMargins(0, 0, 0, 0);
+    dialLayout->addWidget(phasorDiagram);
+    phaseDelegate = new ItemDelegateForPhaseTable;
+    ui->tableWidget->setSpan(0, 0, 1, 2);
+    ui->tableWidget->setItemDelegate(phaseDelegate);
+    optionsDialog = new UnbalanceDisplayOptionsDialog(this);
+    attachOptions(optionsDialog);
+    tableDelegate = new ItemDelegateForVAHTable;
+    model = new StandardItemModelForVAHTable;
+    setListTable(ui->tableView, model);
+    openRecords(file);
+    // The list keeps one title whatever it reads.
+    setWindowTitle(tr("不平衡 | 数据列表"));
+    loadPage();
+    connect(ui->tableView->verticalHeader(), &QHeaderView::sectionClicked, this,
+            &UnbalanceTable::slotRowClicked);
+    connectToMainWindow(parent);
+    slotRowClicked(0);
+}
+
+UnbalanceTable::~UnbalanceTable()
+{
+    delete ui;
+    delete model;
+    delete tableDelegate;
+    delete phaseDelegate;
+}
+
+QTableWidget *UnbalanceTable::angleLegend() const
+{
+    return ui->tableWidget;
+}
+
+UnbalanceListLayout UnbalanceTable::currentLayout() const
+{
+    return unbalanceListLayout(optionsDialog->options(), familyLayoutOf(wiringCode()));
+}
+
+int UnbalanceTable::initHeaderLabels()
+{
+    shownLayout = currentLayout();
+    setHeader(shownLayout.headers, {});
+    ui->tableView->setItemDelegate(tableDelegate);
+    ui->tableView->setColumnHidden(kIndexColumn, true);
+    ui->tableView->setColumnWidth(0, 150);
+    ui->tableView->resizeColumnToContents(1);
+    return shownLayout.headers.size();
+}
+
+void UnbalanceTable::showRecords()
+{
+    if (initHeaderLabels() <= 3)
+        return;
+    dispatchWiringFamily(wiringCode(), this,
+                         std::array<void (UnbalanceTable::*)(), 5>{
+                             &UnbalanceTable::fillPageWiring2, &UnbalanceTable::fillPageWiring4,
+                             &UnbalanceTable::fillPageWiring8, &UnbalanceTable::fillPageWiring7,
+                             &UnbalanceTable::fillPageWiring9});
+    ui->tableView->setColumnHidden(kIndexColumn, true);
+    showPageNumber();
+}
+
+// The families differ only in the phases that get rows (the layout's).
+void UnbalanceTable::fillPageWiring2()
+{
+    fillPage();
+}
+void UnbalanceTable::fillPageWiring4()
+{
+    fillPage();
+}
+void UnbalanceTable::fillPageWiring8()
+{
+    fillPage();
+}
+void UnbalanceTable::fillPageWiring7()
+{
+    fillPage();
+}
+void UnbalanceTable::fillPageWiring9()
+{
+    fillPage();
+}
+
+void UnbalanceTable::fillPage()
+{
+    const UnbalanceListLayout &layout = shownLayout;
+    model->setRowCount(records.size() * layout.rowPhases.size());
+    model->setColumnCount(layout.headers.size());
+    int row = 0;
+    for (int i = 0; i < records.size(); ++i) {
+        const UnbalanceRecord &r = records[i];
+        const QString time = recordTimeText(r.time);
+        for (int phase : layout.rowPhases) {
+            model->setItem(row, 0, makeTextItem(time));
+            model->setItem(row, 1, makePhaseItem(phase));
+            QStandardItem *index = makeTextItem(QString());
+            index->setData(i, kRecordIndexRole);
+            model->setItem(row, kIndexColumn, index);
+            int column = kIndexColumn + 1;
+            for (const UnbalanceCell &cell : layout.cells) {
+                const UnbalanceCellValue v = unbalanceCell(r, cell, phase);
+                QStandardItem *item = makeTextItem(cellText(v));
+                if (!v.absent)
+                    item->setData(v.value, StandardItemModelForVAHTable::SortRole);
+                model->setItem(row, column++, item);
+            }
+            ++row;
+        }
+    }
+}
+
+void UnbalanceTable::slot_sortByColumn(int column)
+{
+    sortByColumn(column);
+}
+
+void UnbalanceTable::slot_displayOptionChange()
+{
+    loadPage();
+}
+
+void UnbalanceTable::slotRowClicked(int row)
+{
+    if (row < 0)
+        return;
+    const int p = model->index(row, kIndexColumn).data(kRecordIndexRole).toInt();
+    // A row that names no record of the page shows a record of zeros.
+    const UnbalanceRecord r = p >= 0 && p < records.size() ? records[p] : UnbalanceRecord{};
+    float a[7];
+    for (int k = 0; k < 7; ++k)
+        a[k] = unbalanceValue(r, 1, UbAngIa + k);
+    const auto degrees = [](float v) { return QString::number(double(v), 'f', 1) + QStringLiteral("°"); };
+    QTableWidget *legend = ui->tableWidget;
+    setColouredCell(legend, 1, 0, QStringLiteral("ΦUa=0.0°"));
+    setColouredCell(legend, 2, 0, QStringLiteral("ΦUb=") + degrees(a[UbAngUb - UbAngIa]));
+    setColouredCell(legend, 3, 0, QStringLiteral("ΦUc=") + degrees(a[UbAngUc - UbAngIa]));
+    setColouredCell(legend, 1, 1, QStringLiteral("ΦIa=") + degrees(a[0]));
+    setColouredCell(legend, 2, 1, QStringLiteral("ΦIb=") + degrees(a[1]));
+    setColouredCell(legend, 3, 1, QStringLiteral("ΦIc=") + degrees(a[2]));
+    if (!familyLayoutOf(wiringCode()))
+        std::fill(std::begin(a), std::end(a), 0.0f);
+    phasorDiagram->setPhasors(wiringCode(), a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+}
+
+void UnbalanceTable::showTrends()
+{
+    requestSibling(1);
+}
+
+void UnbalanceTable::showPhaseVoltage()
+{
+    requestSibling(2);
+}
+
+bool UnbalanceTable::addToPicReport()
+{
+    return storePicture(this, windowTitle());
+}
+
+QString UnbalanceTable::exportPageToExcel(QWidget *, QStandardItemModel *)
+{
+    if (!model)
+        return QString();
+    const std::unique_ptr<QStandardItemModel> shown = shownColumnsModel(ui->tableView, model);
+    return SubWindow::exportPageToExcel(this, shown.get());
+}
+
+QString UnbalanceTable::exportAllToExcel(QWidget *)
+{
+    if (!optionsDialog)
+        return QString(); // the bare form exports nothing
+    // One snapshot of the options gives the header and every row.
+    const UnbalanceListLayout layout = currentLayout();
+    const bool writesRows = familyLayoutOf(wiringCode()) && !layout.rowPhases.isEmpty();
+    return exportRecordPages(layout.exportHeaders(), writesRows, [&](const QVector<UnbalanceRecord> &page) {
+        dispatchWiringFamily(
+            wiringCode(), this,
+            std::array<
+                void (UnbalanceTable::*)(const QVector<UnbalanceRecord> &, const UnbalanceListLayout &), 5>{
+                &UnbalanceTable::writeExcelRowsWiring2, &UnbalanceTable::writeExcelRowsWiring4,
+                &UnbalanceTable::writeExcelRowsWiring8, &UnbalanceTable::writeExcelRowsWiring7,
+                &UnbalanceTable::writeExcelRowsWiring9},
+            page, layout);
+    });
+}
+
+void UnbalanceTable::writeExcelRowsWiring2(const QVector<UnbalanceRecord> &r, const UnbalanceListLayout &l)
+{
+    writeExcelRows(r, l);
+}
+void UnbalanceTable::writeExcelRowsWiring4(const QVector<UnbalanceRecord> &r, const UnbalanceListLayout &l)
+{
+    writeExcelRows(r, l);
+}
+void UnbalanceTable::writeExcelRowsWiring8(const QVector<UnbalanceRecord> &r, const UnbalanceListLayout &l)
+{
+    writeExcelRows(r, l);
+}
+void UnbalanceTable::writeExcelRowsWiring7(const QVector<UnbalanceRecord> &r, const UnbalanceListLayout &l)
+{
+    writeExcelRows(r, l);
+}
+void UnbalanceTable::writeExcelRowsWiring9(const QVector<UnbalanceRecord> &r, const UnbalanceListLayout &l)
+{
+    writeExcelRows(r, l);
+}
+
+// The rows of the page fill, with the phase letters and without the index.
+void UnbalanceTable::writeExcelRows(const QVector<UnbalanceRecord> &recs, const UnbalanceListLayout &layout)
+{
+    static const QString kLetters[4] = {"A", "B", "C", "N"};
+    QVector<ExcelValue> row;
+    row.reserve(2 + layout.cells.size());
+    for (const UnbalanceRecord &r : recs) {
+        const QString time = recordTimeText(r.time);
+        for (int phase : layout.rowPhases) {
+            row.clear();
+            row.append(ExcelValue(time));
+            row.append(ExcelValue(kLetters[phase]));
+            for (const UnbalanceCell &cell : layout.cells)
+                row.append(cellExcelValue(unbalanceCell(r, cell, phase)));
+            writeExcelRow(row);
+        }
+    }
+}
