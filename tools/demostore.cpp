@@ -298,6 +298,7 @@ void Generator::planMeasurements()
     const double spectrumEnd = m_o.spectrumRecords > 0 ? double(m_o.spectrumRecords) * 600 : d;
     const double powerEnd = m_o.powerRecords > 0 ? double(m_o.powerRecords) * 60 : d;
     const double step = m_o.intervalSeconds;
+    const double unbalanceEnd = m_o.unbalanceRecords > 0 ? 60.0 * m_o.unbalanceRecords : d;
     const auto dips = disturbancesIn(0, d, true);
     QVector<Disturbance> inrush, transients, triggers;
     for (const Disturbance &x : m_net->disturbances()) {
@@ -345,7 +346,8 @@ void Generator::planMeasurements()
          }},
         {12, QStringLiteral("不平衡"),
          [=](const QString &b) {
-             return series(part(b, 0), 0, d, 60, [m](double t0, double t1) { return m->unbalance(t0, t1); });
+             return series(part(b, 0), 0, unbalanceEnd, 60,
+                           [m](double t0, double t1) { return m->unbalance(t0, t1); });
          }},
         {13, QStringLiteral("闪变"),
          [=](const QString &b) {

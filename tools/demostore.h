@@ -28,6 +28,9 @@ struct Options
     int screenshots = 3;           // screenshot files, the three screens in turn
     double nominalVoltage = 220.0; // 220 V, or 57.7 V behind a 100:1 PT (values in kV)
     uint32_t seed = 20240305;
+
+    // Records of the unbalance file (one a minute); -1: over the duration.
+    int unbalanceRecords = -1;
 };
 
 struct Summary

@@ -150,6 +150,8 @@ void UnbalanceTable::fillPageWiring9()
 void UnbalanceTable::fillPage()
 {
     const UnbalanceListLayout &layout = shownLayout;
+    // Detached from the table, the model fills without a view update per cell.
+    ui->tableView->setModel(nullptr);
     model->setRowCount(records.size() * layout.rowPhases.size());
     model->setColumnCount(layout.headers.size());
     int row = 0;
@@ -173,6 +175,7 @@ void UnbalanceTable::fillPage()
             ++row;
         }
     }
+    ui->tableView->setModel(model);
 }
 
 void UnbalanceTable::slot_sortByColumn(int column)
