@@ -84,6 +84,8 @@ protected:
     // holds records; false leaves the page, records and what is shown as they were.
     bool showPage(int p)
     {
+        if (!showsRecords())
+            return false;
         QVector<R> read;
         if (readInto(p, read, fileBytes, pageBytes) == 0)
             return false;
@@ -106,6 +108,10 @@ protected:
 
     // Shows `records` (the page just taken).
     virtual void showRecords() = 0;
+    // False while the view would show nothing of any page (a trend chart with
+    // no statistic ticked): no page is read then, so the records stay those
+    // that are drawn and a pick reads the record it points at.
+    virtual bool showsRecords() const { return true; }
 
     const Reader reader;
     const int perPage;
@@ -310,6 +316,10 @@ public:
     // set here) under a cancellable progress dialog, then says how many.
     void drawAllData() override
     {
+        if (!this->showsRecords()) {
+            sayDrawn(0); // nothing would be drawn: the page shown stays
+            return;
+        }
         if (byPages) {
             drawPageByPage();
             return;

@@ -86,6 +86,11 @@ bool UnbalanceTrends::addToPicReport()
     return storePicture(m_chart->container(), windowTitle());
 }
 
+bool UnbalanceTrends::showsRecords() const
+{
+    return optionsDialog && optionsDialog->options().anyStat();
+}
+
 void UnbalanceTrends::buildCurves()
 {
     timeSamples = QVector<double>();
@@ -125,8 +130,6 @@ void UnbalanceTrends::buildCurves(int familyIndex)
     const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
     const UnbalanceOptions o = optionsDialog->options();
     const int n = records.size();
-    if (!o.anyStat())
-        return; // nothing to draw: the curves stay as they were
     // Drawing all data: progress in 50 steps of times and one per plot; a
     // cancel leaves the curves as they were.
     auto goOn = [&](int step) { return RecordTrendView::goOn(step, 50 + kPlots); };

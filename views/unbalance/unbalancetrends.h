@@ -82,6 +82,7 @@ public slots:
 private:
     void initView(QWidget *parent, const FILE_INFO &file);
     void optionsChanged() override { slot_displayOptionChange(); }
+    bool showsRecords() const override;
     void buildCurves() override;
     void buildCurves(int familyIndex);
     void writeReadOut(int plot, int point) override;

@@ -160,6 +160,7 @@ private slots:
     void pagingRefreshesReadOuts();
     void drawAllData();
     void optionsHideCurvesAndPlots();
+    void noStatisticKeepsThePage();
     void mouseModesBeforeAndAfterTools();
     void noDataWithoutSettingsOrFamily_data();
     void noDataWithoutSettingsOrFamily();
@@ -417,6 +418,29 @@ void TestUnbalanceTrends::optionsHideCurvesAndPlots()
     applyAndClose(t->displayOptions(), on);
     QVERIFY(!chart->plot(5)->isVisibleTo(t));
     QVERIFY(chart->curve(4, 1)->isVisible());
+}
+
+// With no statistic ticked the page stays: what is picked is what is drawn.
+void TestUnbalanceTrends::noStatisticKeepsThePage()
+{
+    UnbalanceStore s;
+    s.window()->openingFile(s.addFile(2, 1300));
+    auto *t = s.view<UnbalanceTrends>();
+    QSet<QString> on = startUnbalanceBoxes();
+    on.remove("checkBoxMax");
+    on.remove("checkBoxAvg");
+    on.remove("checkBoxMin");
+    applyAndClose(t->displayOptions(), on);
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 0);
+    QCOMPARE(t->pageRecords().size(), 600);
+    t->chart()->picker(0)->setSelectedPoint(7);
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(7, 0));
+    QCOMPARE(t->chart()->curve(0, 0)->sample(7).y(), value(7, 0, kPlots[0]));
+    applyAndClose(t->displayOptions(), startUnbalanceBoxes());
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 1);
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(607, 0));
 }
 
 void TestUnbalanceTrends::mouseModesBeforeAndAfterTools()
