@@ -2,10 +2,12 @@
 
 #include "framework/settings.h"
 #include "framework/statusmessage.h"
+#include "framework/uiprompt.h"
 #include "store/filekind.h"
 #include "store/records.h"
 #include "views/common/viewconnect.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 MeasurementView::MeasurementView(QWidget *parent, const QString &openingText, bool fromTask, int taskPart)
@@ -74,6 +76,14 @@ void MeasurementView::showDisplayOptions()
 QString MeasurementView::wiringCaption() const
 {
     return tr("接线方式: ") + wiringModeName(wiringCode());
+}
+
+QString MeasurementView::reportSaved(const QString &path)
+{
+    if (!path.isEmpty())
+        UiPrompt::information(this, QCoreApplication::translate("SubWindow", "提示"),
+                              QCoreApplication::translate("SubWindow", "保存成功"));
+    return path;
 }
 
 bool MeasurementView::storePicture(QWidget *display, const QString &title)

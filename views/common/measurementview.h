@@ -56,6 +56,9 @@ protected:
     bool storePicture(QWidget *display, const QString &title);
     // The caption line "接线方式: " + the wiring mode's name.
     QString wiringCaption() const;
+    // Tells the user that an export wrote `path` (nothing when it is empty:
+    // cancelled, or failed and said so); returns it.
+    QString reportSaved(const QString &path);
 
 private:
     QDialog *m_options = nullptr;

@@ -5,14 +5,13 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegate.h"
-#include "views/common/recordtime.h"
+#include "views/common/recordrows.h"
 #include "views/common/shownmodel.h"
 #include "views/unbalance/unbalancedisplayoptionsdialog.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <array>
-#include <cmath>
 
 namespace {
 const QString kAbsent = QStringLiteral("------");
@@ -22,13 +21,10 @@ QString cellText(const UnbalanceCellValue &c)
     return c.absent ? kAbsent : QString::number(c.value, 'f', c.decimals);
 }
 
-// The number a cell's text stands for, as a float: what the list shows.
+// The number a cell's text stands for: what the list shows.
 ExcelValue cellExcelValue(const UnbalanceCellValue &c)
 {
-    if (c.absent)
-        return ExcelValue(kAbsent);
-    const double scale = c.decimals == 1 ? 10.0 : 1e4;
-    return ExcelValue(double(float(std::round(c.value * scale) / scale)));
+    return c.absent ? ExcelValue(kAbsent) : ExcelValue(listNumber(c.value, c.decimals));
 }
 } // namespace
 
@@ -150,32 +146,19 @@ void UnbalanceTable::fillPageWiring9()
 void UnbalanceTable::fillPage()
 {
     const UnbalanceListLayout &layout = shownLayout;
-    // Detached from the table, the model fills without a view update per cell.
-    ui->tableView->setModel(nullptr);
-    model->setRowCount(records.size() * layout.rowPhases.size());
-    model->setColumnCount(layout.headers.size());
-    int row = 0;
-    for (int i = 0; i < records.size(); ++i) {
-        const UnbalanceRecord &r = records[i];
-        const QString time = recordTimeText(r.time);
-        for (int phase : layout.rowPhases) {
-            model->setItem(row, 0, makeTextItem(time));
-            model->setItem(row, 1, makePhaseItem(phase));
-            QStandardItem *index = makeTextItem(QString());
-            index->setData(i, kRecordIndexRole);
-            model->setItem(row, kIndexColumn, index);
-            int column = kIndexColumn + 1;
-            for (const UnbalanceCell &cell : layout.cells) {
-                const UnbalanceCellValue v = unbalanceCell(r, cell, phase);
-                QStandardItem *item = makeTextItem(cellText(v));
-                if (!v.absent)
-                    item->setData(v.value, StandardItemModelForVAHTable::SortRole);
-                model->setItem(row, column++, item);
-            }
-            ++row;
-        }
-    }
-    ui->tableView->setModel(model);
+    fillRecordRows(ui->tableView, model, records, layout.rowPhases, layout.headers.size(),
+                   [&](const UnbalanceRecord &r, int index, int phase, const auto &put) {
+                       QStandardItem *place = makeTextItem(QString());
+                       place->setData(index, kRecordIndexRole);
+                       put(place);
+                       for (const UnbalanceCell &cell : layout.cells) {
+                           const UnbalanceCellValue v = unbalanceCell(r, cell, phase);
+                           QStandardItem *item = makeTextItem(cellText(v));
+                           if (!v.absent)
+                               item->setData(v.value, StandardItemModelForVAHTable::SortRole);
+                           put(item);
+                       }
+                   });
 }
 
 void UnbalanceTable::slot_sortByColumn(int column)
@@ -277,18 +260,9 @@ void UnbalanceTable::writeExcelRowsWiring9(const QVector<UnbalanceRecord> &r, co
 // The rows of the page fill, with the phase letters and without the index.
 void UnbalanceTable::writeExcelRows(const QVector<UnbalanceRecord> &recs, const UnbalanceListLayout &layout)
 {
-    static const QString kLetters[4] = {"A", "B", "C", "N"};
-    QVector<ExcelValue> row;
-    row.reserve(2 + layout.cells.size());
-    for (const UnbalanceRecord &r : recs) {
-        const QString time = recordTimeText(r.time);
-        for (int phase : layout.rowPhases) {
-            row.clear();
-            row.append(ExcelValue(time));
-            row.append(ExcelValue(kLetters[phase]));
-            for (const UnbalanceCell &cell : layout.cells)
-                row.append(cellExcelValue(unbalanceCell(r, cell, phase)));
-            writeExcelRow(row);
-        }
-    }
+    writeRecordRows(*this, recs, layout.rowPhases,
+                    [&](const UnbalanceRecord &r, int phase, QVector<ExcelValue> &row) {
+                        for (const UnbalanceCell &cell : layout.cells)
+                            row.append(cellExcelValue(unbalanceCell(r, cell, phase)));
+                    });
 }

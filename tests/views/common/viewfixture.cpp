@@ -72,6 +72,41 @@ bool fitsFormPlace(const QWidget *w, const QRect &at)
            w->height() >= std::max(at.height(), need.height());
 }
 
+void addPagingRows()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("lastPage");
+    QTest::addColumn<int>("lastRecords");
+    QTest::newRow("599") << 599 << 0 << 599;
+    QTest::newRow("600") << 600 << 0 << 600;
+    QTest::newRow("601") << 601 << 1 << 1;
+    QTest::newRow("1200") << 1200 << 1 << 600;
+}
+
+QList<QStringList> xlsxCells(const QString &path, int sheet)
+{
+    QList<QStringList> out;
+    for (const QString &row : readXlsx(path, sheet))
+        out << row.split('|');
+    return out;
+}
+
+void checkExportsCancelledOrFailing(ViewStore &s, SubWindow *view)
+{
+    const int asked = s.prompts.asked.size();
+    s.prompts.nextPath.clear();
+    QCOMPARE(view->exportAllToExcel(nullptr), QString());
+    QCOMPARE(view->exportPageToExcel(nullptr, nullptr), QString());
+    QCOMPARE(s.prompts.messages().size(), 0);
+    s.prompts.nextPath = s.tempPath("no/such/folder/x.xlsx");
+    QCOMPARE(view->exportAllToExcel(nullptr), QString());
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    QCOMPARE(view->exportPageToExcel(nullptr, nullptr), QString());
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败", "提示: 保存失败"}));
+    QVERIFY(s.prompts.asked.size() > asked);
+}
+
 double readBackNumber(const QString &cell)
 {
     return cell.mid(2, cell.indexOf('@') - 2).toDouble();

@@ -55,6 +55,19 @@ bool valueTableFits(const QTableWidget *table, int width = 202, int height = 272
 // large as its place and as its text needs.
 bool fitsFormPlace(const QWidget *widget, const QRect &at);
 
+// Data rows (columns "records", "lastPage", "lastRecords") of the paging of
+// a list of 600 records a page: 599, 600, 601 and 1200 records.
+void addPagingRows();
+
+// A sheet of a workbook read back (readXlsx), each row split into its cells.
+QList<QStringList> xlsxCells(const QString &path, int sheet = 0);
+
+class SubWindow;
+class ViewStore;
+// Both Excel exports of `view`: a cancelled file dialog writes and says
+// nothing; a file that cannot be written says "保存失败" and nothing else.
+void checkExportsCancelledOrFailing(ViewStore &store, SubWindow *view);
+
 // The value of a read-back number cell "n:VALUE@FORMAT" (readXlsx).
 double readBackNumber(const QString &cell);
 

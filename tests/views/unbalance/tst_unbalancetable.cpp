@@ -137,22 +137,6 @@ QStringList expectedRow(int record, int phase, const QSet<QString> &on)
     return r;
 }
 
-QStringList headers(const QStandardItemModel *m)
-{
-    QStringList h;
-    for (int c = 0; c < m->columnCount(); ++c)
-        h << m->headerData(c, Qt::Horizontal).toString();
-    return h;
-}
-
-QStringList rowTexts(const QStandardItemModel *m, int row)
-{
-    QStringList r;
-    for (int c = 0; c < m->columnCount(); ++c)
-        r << m->data(m->index(row, c)).toString();
-    return r;
-}
-
 QStringList legendTexts(UnbalanceTable *list)
 {
     QTableWidget *t = list->angleLegend();
@@ -194,13 +178,6 @@ QString pyRepr(double v)
 }
 
 // One sheet's rows split into cells.
-QList<QStringList> sheetCells(const QString &path)
-{
-    QList<QStringList> out;
-    for (const QString &row : readXlsx(path))
-        out << row.split('|');
-    return out;
-}
 } // namespace
 
 class TestUnbalanceTable : public QObject
@@ -246,7 +223,7 @@ void TestUnbalanceTable::openFromListBuildsBothViews()
     QVERIFY(list && s.view<UnbalanceTrends>());
     QCOMPARE(list->windowTitle(), QString("不平衡 | 数据列表"));
     QCOMPARE(list->tableModel()->rowCount(), 40);
-    QCOMPARE(headers(list->tableModel()), expectedHeader(startUnbalanceBoxes()));
+    QCOMPARE(modelHeaders(list->tableModel()), expectedHeader(startUnbalanceBoxes()));
     QCOMPARE(list->tableModel()->columnCount(), 63);
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
     QVERIFY(list->isExcelExportable());
@@ -273,13 +250,13 @@ void TestUnbalanceTable::recordBlocksFromExplicitOffsets()
     plain.window()->openingFile(plain.addFile(2, records));
     auto *list = plain.view<UnbalanceTable>();
     applyOptions(list->displayOptions(), {"all"});
-    const QStringList header = headers(list->tableModel());
-    const QStringList row = rowTexts(list->tableModel(), 2); // record 0, phase C
+    const QStringList header = modelHeaders(list->tableModel());
+    const QStringList row = modelRowTexts(list->tableModel(), 2); // record 0, phase C
     QCOMPARE(row[header.indexOf("Max.Hz")], QString("50.0000"));
     QCOMPARE(row[header.indexOf("Avg.Hz")], QString("49.9800"));
     QCOMPARE(row[header.indexOf("ΦUb(°)")], QString("120.0"));
     QCOMPARE(row[header.indexOf("ΦUc(°)")], QString("120.0")); // 119.96
-    const QStringList before = rowTexts(list->tableModel(), 0);
+    const QStringList before = modelRowTexts(list->tableModel(), 0);
 
     // Bytes the list never reads.
     for (int off : {120, 124, 464, 468, 128, 132, 300, 304, 472, 476, 516, 520})
@@ -288,7 +265,7 @@ void TestUnbalanceTable::recordBlocksFromExplicitOffsets()
     changed.window()->openingFile(changed.addFile(2, records));
     auto *other = changed.view<UnbalanceTable>();
     applyOptions(other->displayOptions(), {"all"});
-    QCOMPARE(rowTexts(other->tableModel(), 0), before);
+    QCOMPARE(modelRowTexts(other->tableModel(), 0), before);
 }
 
 void TestUnbalanceTable::partialRecordIsDropped()
@@ -333,7 +310,7 @@ void TestUnbalanceTable::headerColumns()
     auto *list = s.view<UnbalanceTable>();
     applyOptions(list->displayOptions(), options);
     const StandardItemModelForVAHTable *m = list->tableModel();
-    QCOMPARE(headers(m), expectedHeader(boxesOf(options), angles));
+    QCOMPARE(modelHeaders(m), expectedHeader(boxesOf(options), angles));
     QCOMPARE(m->columnCount(), columns);
     // Rows come only with a value column and a wiring family.
     QCOMPARE(m->rowCount() > 0, columns > 3 && code != 10);
@@ -380,7 +357,7 @@ void TestUnbalanceTable::rowsOfEachFamily()
     QCOMPARE(m->columnCount(), expectedHeader(on).size());
     for (int rec : {0, 4, 599})
         for (int p = 0; p < phases.size(); ++p)
-            QCOMPARE(rowTexts(m, rec * phases.size() + p), expectedRow(rec, phases[p], on));
+            QCOMPARE(modelRowTexts(m, rec * phases.size() + p), expectedRow(rec, phases[p], on));
 }
 
 // Column 2 keeps the record's place under its own role, hidden; its cell
@@ -413,7 +390,7 @@ void TestUnbalanceTable::numericColumnsSortAsNumbers()
     UnbalanceStore s;
     s.window()->openingFile(s.addFile(8, records));
     auto *list = s.view<UnbalanceTable>();
-    const int column = headers(list->tableModel()).indexOf("Max.Hz");
+    const int column = modelHeaders(list->tableModel()).indexOf("Max.Hz");
     auto *table = list->findChild<QTableView *>("tableView");
     table->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
     list->slot_sortByColumn(column);
@@ -462,7 +439,7 @@ void TestUnbalanceTable::pickedRowAfterSorting()
     UnbalanceStore s;
     s.window()->openingFile(s.addFile(8, records));
     auto *list = s.view<UnbalanceTable>();
-    const int column = headers(list->tableModel()).indexOf("Max.U(V)");
+    const int column = modelHeaders(list->tableModel()).indexOf("Max.U(V)");
     list->findChild<QTableView *>("tableView")
         ->horizontalHeader()
         ->setSortIndicator(column, Qt::AscendingOrder);
@@ -498,13 +475,7 @@ void TestUnbalanceTable::pickedRowWithoutFamily()
 
 void TestUnbalanceTable::paging_data()
 {
-    QTest::addColumn<int>("records");
-    QTest::addColumn<int>("lastPage");
-    QTest::addColumn<int>("lastRecords");
-    QTest::newRow("599") << 599 << 0 << 599;
-    QTest::newRow("600") << 600 << 0 << 600;
-    QTest::newRow("601") << 601 << 1 << 1;
-    QTest::newRow("1200") << 1200 << 1 << 600;
+    addPagingRows();
 }
 
 void TestUnbalanceTable::paging()
@@ -524,7 +495,7 @@ void TestUnbalanceTable::paging()
     QCOMPARE(list->windowTitle(), QString("不平衡 | 数据列表"));
     QCOMPARE(list->pageNumberLabel()->text(), QString::number(lastPage + 1));
     QCOMPARE(list->tableModel()->rowCount(), lastRecords);
-    QCOMPARE(rowTexts(list->tableModel(), 0), expectedRow(lastPage * 600, 0, startUnbalanceBoxes()));
+    QCOMPARE(modelRowTexts(list->tableModel(), 0), expectedRow(lastPage * 600, 0, startUnbalanceBoxes()));
     list->lastPage();
     QCOMPARE(list->currentPage(), lastPage);
     list->firstPage();
@@ -541,7 +512,7 @@ void TestUnbalanceTable::pageExportLeavesOutTheIndex()
     s.prompts.nextPath = s.tempPath("page");
     const QString path = list->exportPageToExcel(nullptr, nullptr);
     QCOMPARE(path, s.tempPath("page.xlsx"));
-    const QList<QStringList> rows = sheetCells(path);
+    const QList<QStringList> rows = xlsxCells(path);
     QCOMPARE(rows.size(), 1 + 6);
     QCOMPARE(rows[0], QStringList({"s:事件发生时间", "s:通道", "s:Max.P(W)", "s:Avg.P(W)", "s:ΦUa(°)",
                                    "s:ΦUb(°)", "s:ΦUc(°)"}));
@@ -578,7 +549,7 @@ void TestUnbalanceTable::allPagesExportReadBack()
     list->pageUp();
     QCOMPARE(list->currentPage(), 0);
 
-    const QList<QStringList> rows = sheetCells(path);
+    const QList<QStringList> rows = xlsxCells(path);
     QCOMPARE(rows.size(), 1 + 601 * 4);
     QStringList header = expectedHeader(allUnbalanceBoxes());
     header.removeAt(2);
@@ -630,7 +601,7 @@ void TestUnbalanceTable::allPagesExportFollowsThePhaseBoxes()
         QVERIFY(!QFile::exists(s.tempPath("phases.xlsx")));
         return;
     }
-    const QList<QStringList> rows = sheetCells(path);
+    const QList<QStringList> rows = xlsxCells(path);
     QCOMPARE(rows.size(), 1 + 2 * letters.size());
     for (int r = 1; r < rows.size(); ++r)
         QCOMPARE(rows[r][1], QString("s:") + letters[(r - 1) % letters.size()]);
@@ -646,7 +617,7 @@ void TestUnbalanceTable::allPagesExportUsesOneOptionSnapshot()
                         boxesOf({"none", "checkBoxHz", "-checkBoxMax", "-checkBoxMin"}));
     s.prompts.nextPath = s.tempPath("snap.xlsx");
     QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
-    const QList<QStringList> rows = sheetCells(s.tempPath("snap.xlsx"));
+    const QList<QStringList> rows = xlsxCells(s.tempPath("snap.xlsx"));
     QCOMPARE(rows.size(), 1 + 16);
     QCOMPARE(rows[0], QStringList({"s:事件发生时间", "s:通道", "s:Avg.Hz"}));
     QCOMPARE(rows[1].size(), 3);
@@ -657,17 +628,7 @@ void TestUnbalanceTable::exportsCancelledSayNothing()
 {
     UnbalanceStore s;
     s.window()->openingFile(s.addFile(2, 4));
-    auto *list = s.view<UnbalanceTable>();
-    s.prompts.nextPath.clear();
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList());
-    // A path that cannot be written says so.
-    s.prompts.nextPath = s.tempPath("no/such/folder/x.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
-    QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    checkExportsCancelledOrFailing(s, s.view<UnbalanceTable>());
 }
 
 void TestUnbalanceTable::allPagesExportContinuesOnNewSheet()
@@ -715,7 +676,7 @@ void TestUnbalanceTable::settingsMissingShortOrCode10()
     auto *list = s.view<UnbalanceTable>();
     QCOMPARE(list->windowTitle(), QString("不平衡 | 数据列表"));
     QCOMPARE(list->tableModel()->rowCount(), 0);
-    QCOMPARE(headers(list->tableModel()), expectedHeader(startUnbalanceBoxes()));
+    QCOMPARE(modelHeaders(list->tableModel()), expectedHeader(startUnbalanceBoxes()));
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
     s.prompts.nextPath = s.tempPath("none.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
@@ -800,7 +761,7 @@ void TestUnbalanceTable::englishTexts()
     s.window()->openingFile(s.addFile(2, 3));
     auto *list = s.view<UnbalanceTable>();
     QCOMPARE(list->windowTitle(), QString("Unbalance | Data List"));
-    const QStringList h = headers(list->tableModel());
+    const QStringList h = modelHeaders(list->tableModel());
     QCOMPARE(h.mid(0, 3), QStringList({"Date and Time", "Channel", "index"}));
     QVERIFY(h.contains("Avg.V-Fund(V)") && h.contains("Min.εI-Zero(%)") && h.contains("Max.U(V)"));
     QCOMPARE(list->angleLegend()->item(0, 0)->text(), QString("Angle"));
