@@ -279,22 +279,36 @@ QString SubWindow::exportPageToExcel(QWidget *parent, QStandardItemModel *model)
 {
     if (!model)
         return QString();
+    return exportModelsToExcel(parent, {model}, {});
+}
+
+QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
+                                       const QVector<int> &gaps)
+{
     const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"));
     if (path.isEmpty())
         return QString();
 
     xlsx::Document doc; // every export starts from an empty workbook
     const xlsx::Format fixed4 = xlsx::Format::number(QStringLiteral("0.0000"));
-    for (int c = 0; c < model->columnCount(); ++c)
-        doc.write(1, c + 1, model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const auto text = [model, r](int c) { return model->index(r, c).data(Qt::DisplayRole).toString(); };
-        if (model->columnCount() > 0)
-            doc.write(r + 2, 1, text(0));
-        if (model->columnCount() > 1 && exportPhaseColumn)
-            doc.write(r + 2, 2, exportedPhaseName(text(1)));
-        for (int c = exportPhaseColumn ? 2 : 1; c < model->columnCount(); ++c)
-            writeTextOrNumber(doc, r + 2, c + 1, text(c), fixed4);
+    int first = 1; // the block's header row
+    for (int i = 0; i < models.size(); ++i) {
+        const QStandardItemModel *model = models[i];
+        for (int c = 0; c < model->columnCount(); ++c)
+            doc.write(first, c + 1, model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const auto text = [model, r](int c) {
+                return model->index(r, c).data(Qt::DisplayRole).toString();
+            };
+            const int row = first + 1 + r;
+            if (model->columnCount() > 0)
+                doc.write(row, 1, text(0));
+            if (model->columnCount() > 1 && exportPhaseColumn)
+                doc.write(row, 2, exportedPhaseName(text(1)));
+            for (int c = exportPhaseColumn ? 2 : 1; c < model->columnCount(); ++c)
+                writeTextOrNumber(doc, row, c + 1, text(c), fixed4);
+        }
+        first += 1 + model->rowCount() + (i < gaps.size() ? gaps[i] : 0);
     }
     if (!doc.saveAs(path)) {
         UiPrompt::critical(parent, noteTitle(), saveFailedText());

@@ -87,6 +87,10 @@ public:
     // Writes the model into a fresh workbook; returns the path, empty when
     // cancelled, without a model, or when the save failed ("保存失败" shown).
     virtual QString exportPageToExcel(QWidget *parent, QStandardItemModel *model);
+    // The same for several models, one block below the other (header, then
+    // rows), with gaps[i] empty rows after block i.
+    QString exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
+                                const QVector<int> &gaps);
     // Ask for an ".xlsx" / ".txt" name; write nothing. Empty when cancelled.
     virtual QString exportAllToExcel(QWidget *parent);
     virtual QString exportAllToText(QWidget *parent);

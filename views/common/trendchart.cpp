@@ -229,6 +229,11 @@ void TrendChart::setDelegate(QItemDelegate *delegate)
         t->setItemDelegate(delegate);
 }
 
+void TrendChart::setCurveColour(int plot, int stat, int colour)
+{
+    setCurveLook(curve(plot, stat), colour);
+}
+
 void TrendChart::setRowVisible(int plot, bool visible)
 {
     m_plots[plot]->setVisible(visible);
@@ -359,13 +364,18 @@ void TrendChart::refreshPicks(int index)
 {
     if (m_picked >= 0)
         m_picked = index;
-    for (CanvasPicker *p : m_pickers) {
-        if (p->isSelectedPoint(-1))
-            continue;
-        const QSignalBlocker block(p);
-        if (p->isSelectedPoint(index))
-            p->refreshCursor();
-        else
-            p->setSelectedPoint(index);
-    }
+    for (int i = 0; i < m_pickers.size(); ++i)
+        refreshPick(i, index);
+}
+
+void TrendChart::refreshPick(int plot, int index)
+{
+    CanvasPicker *p = m_pickers[plot];
+    if (p->isSelectedPoint(-1))
+        return;
+    const QSignalBlocker block(p);
+    if (p->isSelectedPoint(index))
+        p->refreshCursor();
+    else
+        p->setSelectedPoint(index);
 }

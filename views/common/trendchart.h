@@ -107,6 +107,8 @@ public:
     int indexOfPicker(const QObject *picker) const;
 
     void setDelegate(QItemDelegate *delegate);
+    // Another Qt colour number for one curve (charts whose curves differ by phase).
+    void setCurveColour(int plot, int stat, int colour);
     void setRowVisible(int plot, bool visible);
     // Gives the curve the shared x and y vectors (no copy) and shows it.
     void setCurve(int plot, int stat, const QVector<double> &x, const QVector<double> &y, bool visible);
@@ -140,6 +142,8 @@ public:
     // After new curves: every picker that holds a pick shows `index` of
     // the new samples, without signals.
     void refreshPicks(int index);
+    // The same for the picker of one plot (charts whose plots pick apart).
+    void refreshPick(int plot, int index);
     // The index the pickers hold, -1 when nothing was picked yet.
     int pickedIndex() const { return m_picked; }
 

@@ -1,0 +1,319 @@
+// The flicker trend chart inside a real main window: the form, the curves of
+// each wiring family and option set, picks that stay on their own plot,
+// paging together with read-outs that follow, drawing all data, the sources,
+// mouse modes, the picture piece and English texts.
+#include "framework/picreportelement.h"
+#include "framework/plot/canvaspicker.h"
+#include "framework/plot/zoomer.h"
+#include "framework/settings.h"
+#include "tests/views/flicker/flickerfixture.h"
+#include "views/common/trendchart.h"
+#include "views/flicker/flickerdisplayoptionsdialog.h"
+#include "views/flicker/flickertable.h"
+#include "views/flicker/flickertrenddelegate.h"
+#include "views/flicker/flickertrends.h"
+
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_panner.h>
+#include <qwt_scale_div.h>
+
+namespace {
+const int kMinutes[3] = {1, 10, 120};
+
+double timeX(int list, int record)
+{
+    return double(fixtureTime(0).addSecs(60 * kMinutes[list] * record).toMSecsSinceEpoch());
+}
+
+QStringList readOut(const TrendChart *chart, int list)
+{
+    QTableWidget *t = chart->table(list);
+    return {t->item(1, 1)->text(), t->item(2, 1)->text(), t->item(3, 1)->text()};
+}
+QStringList expectedReadOut(int list, int record)
+{
+    QStringList r;
+    for (int p = 0; p < 3; ++p)
+        r << QString::number(flickerFixtureValue(list, record, p), 'f', 4);
+    return r;
+}
+
+QSet<QString> only(const QStringList &names)
+{
+    return QSet<QString>(names.begin(), names.end());
+}
+} // namespace
+
+class TestFlickerTrends : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formAsBuilt();
+    void curvesOfEachFamily_data();
+    void curvesOfEachFamily();
+    void optionsHidePlotsAndCurves();
+    void picksStayOnTheirPlot();
+    void pagingTogetherWithReadOuts();
+    void drawAllData();
+    void powerQualitySource();
+    void mouseModesBeforeAndAfterTools();
+    void labelDelegate();
+    void pictureReportPiece();
+    void englishTexts();
+};
+
+void TestFlickerTrends::formAsBuilt()
+{
+    FlickerStore s;
+    const FILE_INFO file = s.addFile(2, 0, 0, 0);
+    s.window()->openingFile(file);
+    auto *t = s.view<FlickerTrends>();
+    QCOMPARE(t->objectName(), QString("FlickerTrends"));
+    QCOMPARE(t->windowTitle(), SubWindow::windowTitleFor(file, 1));
+    QVERIFY(t->isDrawAllDataPossible() && !t->isExcelExportable());
+    const char *const names[3] = {"Flicker1M", "Flicker10M", "Flicker2H"};
+    const char *const titles[3] = {"1分钟闪变", "10分钟闪变", "2小时闪变"};
+    for (int l = 0; l < 3; ++l) {
+        QCOMPARE(t->chart()->plot(l)->objectName(), QString("qwtPlot") + names[l]);
+        QCOMPARE(t->chart()->plot(l)->axisTitle(QwtPlot::yLeft).text(), QString(titles[l]));
+        QTableWidget *table = t->chart()->table(l);
+        QCOMPARE(table->objectName(), QString("tableWidget") + names[l]);
+        QCOMPARE(table->item(0, 0)->text(), QString(titles[l]));
+        QCOMPARE(table->item(1, 0)->text(), QString("A"));
+        QCOMPARE(table->item(3, 0)->text(), QString("C"));
+        QCOMPARE(readOut(t->chart(), l), QStringList({"0.0000", "0.0000", "0.0000"}));
+        QVERIFY(dynamic_cast<ItemDelegateForFlickerTrendTable *>(table->itemDelegate()));
+        QCOMPARE(t->chart()->curve(l, 0)->pen().color().rgb(), QColor(Qt::yellow).rgb());
+        QCOMPARE(t->chart()->curve(l, 1)->pen().color().rgb(), QColor(Qt::green).rgb());
+        QCOMPARE(t->chart()->curve(l, 2)->pen().color().rgb(), QColor(Qt::red).rgb());
+        const QByteArray slot = QByteArray("selectedPoint") + names[l] + "_slot(int)";
+        QVERIFY2(t->metaObject()->indexOfSlot(slot) >= 0, slot.constData());
+    }
+    QVERIFY(!t->chart()->tools(0).zoomer); // no records, no tools
+}
+
+void TestFlickerTrends::curvesOfEachFamily_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVector<int>>("phases");
+    QTest::newRow("2") << 2 << QVector<int>{0, 1, 2};
+    QTest::newRow("4") << 0 << QVector<int>{0, 1, 2};
+    QTest::newRow("8") << 8 << QVector<int>{0};
+    QTest::newRow("7") << 7 << QVector<int>{0};
+    QTest::newRow("9") << 9 << QVector<int>{0, 1};
+}
+
+void TestFlickerTrends::curvesOfEachFamily()
+{
+    QFETCH(int, code);
+    QFETCH(QVector<int>, phases);
+    FlickerStore s;
+    s.window()->openingFile(s.addFile(code, 700, 70, 7));
+    auto *t = s.view<FlickerTrends>();
+    const int sizes[3] = {600, 60, 5};
+    for (int l = 0; l < 3; ++l) {
+        QVERIFY(t->chart()->plot(l)->isVisibleTo(t));
+        for (int p = 0; p < 3; ++p) {
+            const QwtPlotCurve *c = t->chart()->curve(l, p);
+            QCOMPARE(c->isVisible(), phases.contains(p));
+            if (!phases.contains(p)) {
+                QCOMPARE(int(c->dataSize()), 0);
+                continue;
+            }
+            QCOMPARE(int(c->dataSize()), sizes[l]);
+            QCOMPARE(c->sample(sizes[l] - 1).x(), timeX(l, sizes[l] - 1));
+            QCOMPARE(c->sample(sizes[l] - 1).y(), flickerFixtureValue(l, sizes[l] - 1, p));
+        }
+        const QList<double> ticks =
+            t->chart()->plot(l)->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+        QCOMPARE(ticks.first(), timeX(l, 0));
+        QCOMPARE(ticks.last(), timeX(l, sizes[l] - 1));
+        // The table shows record 0, the C cell from the record whatever the family.
+        QCOMPARE(readOut(t->chart(), l), expectedReadOut(l, 0));
+    }
+}
+
+void TestFlickerTrends::optionsHidePlotsAndCurves()
+{
+    FlickerStore s;
+    s.window()->openingFile(s.addFile(2, 10, 5, 2));
+    auto *t = s.view<FlickerTrends>();
+    applyAndClose(t->displayOptions(),
+                  only({"checkBoxBFlicker10M", "checkBoxAFlicker2H", "checkBoxCFlicker2H"}));
+    QVERIFY(!t->chart()->plot(0)->isVisibleTo(t));
+    QVERIFY(t->chart()->table(0)->isVisibleTo(t)); // the tables stay
+    QVERIFY(t->chart()->plot(1)->isVisibleTo(t));
+    QVERIFY(!t->chart()->curve(1, 0)->isVisible() && t->chart()->curve(1, 1)->isVisible());
+    QVERIFY(t->chart()->curve(2, 0)->isVisible() && !t->chart()->curve(2, 1)->isVisible() &&
+            t->chart()->curve(2, 2)->isVisible());
+
+    FlickerStore single;
+    single.window()->openingFile(single.addFile(7, 10, 5, 2));
+    auto *v = single.view<FlickerTrends>();
+    applyAndClose(v->displayOptions(), only({"checkBoxBFlicker1M"}));
+    QVERIFY(v->chart()->plot(0)->isVisibleTo(v)); // shown, with no curve
+    for (int p = 0; p < 3; ++p)
+        QVERIFY(!v->chart()->curve(0, p)->isVisible());
+}
+
+// The lists differ, so a pick on one plot moves no other.
+void TestFlickerTrends::picksStayOnTheirPlot()
+{
+    FlickerStore s;
+    s.window()->openingFile(s.addFile(2, 30, 10, 4));
+    auto *t = s.view<FlickerTrends>();
+    t->chart()->picker(0)->setSelectedPoint(7);
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(0, 7));
+    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 0));
+    QVERIFY(t->chart()->picker(1)->isSelectedPoint(-1));
+    t->chart()->picker(2)->setSelectedPoint(3);
+    QCOMPARE(readOut(t->chart(), 2), expectedReadOut(2, 3));
+    t->chart()->picker(2)->setSelectedPoint(4); // past the 2-hour list: nothing
+    QCOMPARE(readOut(t->chart(), 2), expectedReadOut(2, 3));
+    t->selectedPointFlicker10M_slot(9);
+    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 9));
+}
+
+void TestFlickerTrends::pagingTogetherWithReadOuts()
+{
+    FlickerStore s;
+    s.window()->openingFile(s.addFile(9, 650, 130, 5));
+    auto *t = s.view<FlickerTrends>();
+    t->chart()->picker(0)->setSelectedPoint(20);
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 1);
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 50);
+    QCOMPARE(int(t->chart()->curve(1, 1)->dataSize()), 60);
+    QCOMPARE(int(t->chart()->curve(2, 0)->dataSize()), 0);   // an empty list of the page draws nothing
+    QCOMPARE(readOut(t->chart(), 2), expectedReadOut(2, 0)); // and keeps its read-out
+    // The read-outs follow the new page: the pick of plot 0, record 0 of the others.
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(0, 620));
+    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 60));
+    // The 10-minute list filled its page: paging goes on though the 1-minute list is short.
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 2);
+    QCOMPARE(int(t->chart()->curve(1, 0)->dataSize()), 10);
+    t->pageDown(); // past the end of every list
+    QCOMPARE(t->currentPage(), 2);
+    QVERIFY(t->lastPage());
+    QCOMPARE(t->currentPage(), 2);
+    t->pageUp();
+    QCOMPARE(t->currentPage(), 1);
+}
+
+void TestFlickerTrends::drawAllData()
+{
+    FlickerStore s;
+    s.window()->openingFile(s.addFile(2, 1300, 130, 11));
+    auto *t = s.view<FlickerTrends>();
+    t->pageDown();
+    t->drawAllData();
+    QCOMPARE(t->currentPage(), 1);
+    QCOMPARE(t->lists().size(0), 1300);
+    QCOMPARE(int(t->chart()->curve(0, 2)->dataSize()), 1300);
+    QCOMPARE(int(t->chart()->curve(2, 2)->dataSize()), 11);
+    QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
+    t->chart()->picker(0)->setSelectedPoint(1200);
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(0, 1200));
+    t->pageDown(); // counts from the page kept
+    QCOMPARE(t->currentPage(), 2);
+}
+
+void TestFlickerTrends::powerQualitySource()
+{
+    FlickerStore s;
+    const FILE_INFO file = s.addFlicker(15, {1, 2, 3}, 2, {5, 130, 2});
+    s.window()->openingFile(file);
+    auto *t = s.view<FlickerTrends>();
+    QVERIFY(t && t->source() == 1);
+    QVERIFY(t->windowTitle().contains("电能质量 | 闪变 | 趋势图 "));
+    QCOMPARE(t->viewCodeOf(), 8);
+    QCOMPARE(int(t->chart()->curve(1, 0)->dataSize()), 60);
+    QVERIFY(t->lastPage());
+    QCOMPARE(t->currentPage(), 2);
+    QCOMPARE(int(t->chart()->curve(1, 0)->dataSize()), 10);
+    auto *list = s.view<FlickerTable>();
+    QVERIFY(list && list->source() == 1);
+}
+
+void TestFlickerTrends::mouseModesBeforeAndAfterTools()
+{
+    FlickerStore s;
+    s.window()->openingFile(s.addFile(2, 0, 0, 0));
+    auto *t = s.view<FlickerTrends>();
+    t->setZoomMode();
+    t->setHandPointMode();
+    QVERIFY(!t->chart()->tools(2).zoomer);
+    t->drawAllData();
+    QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 0 条)"));
+
+    FlickerStore full;
+    full.window()->openingFile(full.addFile(8, 5, 2, 1));
+    auto *v = full.view<FlickerTrends>();
+    PlotTools &tools = v->chart()->tools(1);
+    QVERIFY(tools.zoomer && tools.panner && tools.picker && tools.magnifier);
+    v->setHandPointMode();
+    QVERIFY(tools.panner->isEnabled() && !tools.zoomer->isEnabled());
+    v->setMouseArrowMode();
+    QVERIFY(!tools.panner->isEnabled());
+}
+
+void TestFlickerTrends::labelDelegate()
+{
+    QCOMPARE(ItemDelegateForFlickerTrendTable::labelColor("A"), QColor(Qt::yellow));
+    QCOMPARE(ItemDelegateForFlickerTrendTable::labelColor("B x"), QColor(Qt::green));
+    QCOMPARE(ItemDelegateForFlickerTrendTable::labelColor("C"), QColor(Qt::red));
+    QVERIFY(!ItemDelegateForFlickerTrendTable::labelColor("COSΦ").isValid());
+    QCOMPARE(ItemDelegateForFlickerTrendTable::labelColor("N"), QColor(Qt::black));
+    QVERIFY(!ItemDelegateForFlickerTrendTable::labelColor("Hz").isValid());
+    // The label cells are painted grey with the square.
+    FlickerStore s;
+    s.window()->openingFile(s.addFile(2, 3, 2, 1));
+    QTableWidget *table = s.view<FlickerTrends>()->chart()->table(0);
+    table->resize(200, 147);
+    const QImage image = table->grab().toImage();
+    const QRect label = table->visualItemRect(table->item(2, 0));
+    QCOMPARE(image.pixelColor(label.topLeft() + QPoint(2, 2)), QColor(Qt::green));
+    QCOMPARE(image.pixelColor(label.center() + QPoint(0, 8)), QColor(182, 182, 182));
+}
+
+void TestFlickerTrends::pictureReportPiece()
+{
+    FlickerStore s;
+    s.window()->openingFile(s.addFile(9, 2, 2, 2));
+    auto *t = s.view<FlickerTrends>();
+    const int n = SubWindow::reportElementCount();
+    t->addToPicReport();
+    PicReportElement piece;
+    QVERIFY(loadReportPiece(QString("reportElement%1").arg(n), piece));
+    QCOMPARE(piece.texts, QStringList({t->windowTitle(), "接线方式: " + wiringModeName(9)}));
+    QCOMPARE(piece.pixmap.size(), t->chart()->container()->size());
+    QFile::remove(QString("report_temp/reportElement%1.dat").arg(n));
+}
+
+void TestFlickerTrends::englishTexts()
+{
+    FlickerStore s;
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("://english.qm")));
+    QCoreApplication::installTranslator(&english);
+    s.window()->openingFile(s.addFile(2, 3, 2, 1));
+    auto *t = s.view<FlickerTrends>();
+    QCOMPARE(t->chart()->plot(2)->axisTitle(QwtPlot::yLeft).text(), QString("2Hours Flicker"));
+    QCOMPARE(t->chart()->table(0)->item(0, 0)->text(), QString("1Min Flicker"));
+    QCOMPARE(t->displayOptions()->windowTitle(), QString("Display Option"));
+    QCoreApplication::removeTranslator(&english);
+    FlickerTrends bare(s.window());
+    QCOMPARE(bare.windowTitle(), QString("闪变趋势图"));
+    QVERIFY(!bare.displayOptions());
+}
+
+QTEST_MAIN(TestFlickerTrends)
+#include "tst_flickertrends.moc"

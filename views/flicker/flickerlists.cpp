@@ -1,0 +1,102 @@
+#include "views/flicker/flickerlists.h"
+
+#include "views/common/pagedread.h"
+
+bool FlickerPage::anyFull() const
+{
+    return minute.size() >= kFlickerLists[0].perPage || pst.size() >= kFlickerLists[1].perPage ||
+           plt.size() >= kFlickerLists[2].perPage;
+}
+
+float FlickerPage::value(int list, int index, int phase) const
+{
+    return list == 0   ? flickerValue(minute[index], phase)
+           : list == 1 ? flickerValue(pst[index], phase)
+                       : flickerValue(plt[index], phase);
+}
+
+const RecordTimeStamp &FlickerPage::time(int list, int index) const
+{
+    return list == 0 ? minute[index].time : list == 1 ? pst[index].time : plt[index].time;
+}
+
+// The views of a task's flicker lists are task views of its 1-minute part, so
+// their sibling requests reach the flicker views of the same task.
+FlickerView::FlickerView(QWidget *parent, const QString &openingText, int source)
+    : MeasurementView(parent, openingText, source == 2, source == 2 ? 12 : 0), m_source(source)
+{
+    static const int kParts[3][3] = {{0, 1, 2}, {1, 2, 3}, {12, 13, 14}};
+    if (source >= 0 && source <= 2)
+        std::copy(kParts[source], kParts[source] + 3, m_parts);
+}
+
+void FlickerView::openFlicker(const FILE_INFO &file, int ownCode, int qualityCode)
+{
+    if (m_source < 0 || m_source > 2)
+        return;
+    openEntry(file, kFlickerLists[0].perPage, kFlickerLists[0].recordSize,
+              m_source == 1 ? qualityCode : ownCode);
+    setFlickerPageSize(kFlickerLists[1].perPage, kFlickerLists[1].recordSize);
+}
+
+bool FlickerView::readLists(int p, FlickerPage &out)
+{
+    if (m_source < 0 || m_source > 2)
+        return false;
+    readViewPage(readFlickerRecords1M, storePath(), file, out.minute, p, m_parts[0], fileBytes, pageBytes);
+    readViewPage(readFlickerRecordsPst, storePath(), file, out.pst, p, m_parts[1], fileBytes2, pageBytes2);
+    readViewPage(readFlickerRecordsPlt, storePath(), file, out.plt, p, m_parts[2], fileBytes3, pageBytes3);
+    return !out.isEmpty();
+}
+
+int FlickerView::readListPage(int list, int p, FlickerPage &out) const
+{
+    if (m_source < 0 || m_source > 2)
+        return 0;
+    uint64_t total = 1, bytes = 1;
+    const QString root = storePath();
+    switch (list) {
+    case 0:
+        return readViewPage(readFlickerRecords1M, root, file, out.minute, p, m_parts[0], total, bytes);
+    case 1:
+        return readViewPage(readFlickerRecordsPst, root, file, out.pst, p, m_parts[1], total, bytes);
+    default:
+        return readViewPage(readFlickerRecordsPlt, root, file, out.plt, p, m_parts[2], total, bytes);
+    }
+}
+
+bool FlickerView::showPage(int p)
+{
+    FlickerPage read;
+    if (!readLists(p, read))
+        return false; // past the end of every list: the page stays
+    page = p;
+    m_lists = std::move(read);
+    showLists();
+    return true;
+}
+
+void FlickerView::pageUp()
+{
+    if (page > 0)
+        showPage(page - 1);
+}
+
+void FlickerView::pageDown()
+{
+    if (m_lists.anyFull())
+        showPage(page + 1);
+}
+
+bool FlickerView::lastPage()
+{
+    const uint64_t sizes[3] = {fileBytes, fileBytes2, fileBytes3};
+    int last = -1;
+    for (int i = 0; i < 3; ++i)
+        last = std::max(last, lastPageIndex(sizes[i], uint64_t(kFlickerLists[i].perPage) *
+                                                          uint64_t(kFlickerLists[i].recordSize)));
+    if (last <= 0)
+        return false;
+    showPage(last);
+    return true;
+}
