@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -36,13 +37,18 @@ inline void closeAllViews(MainWindow &w)
     QApplication::processEvents();
 }
 
-// Seconds per key press on the chart's first plot after a pick near its
-// left end; -1 when not every plot the chart shows followed the presses.
+// Seconds per key press on the chart's first plot after a pick just left of
+// its first sample (a page's samples may lie closer than a pixel, and the
+// first need not sit at the canvas's edge); -1 when not every plot the
+// chart shows followed the presses.
 inline double timeKeyPresses(TrendChart *chart, int presses = 40)
 {
-    QWidget *canvas = chart->plot(0)->canvas();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, canvas->height() / 2), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QwtPlot *plot = chart->plot(0);
+    QWidget *canvas = plot->canvas();
+    const QwtPlotCurve *first = chart->curve(0, 0);
+    const double x = first->dataSize() > 0 ? plot->transform(QwtPlot::xBottom, first->sample(0).x()) - 1 : 2;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(std::max(x, 0.0), canvas->height() / 2),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(canvas, &press);
     QApplication::processEvents();
     QElapsedTimer t;

@@ -299,6 +299,7 @@ void Generator::planMeasurements()
     const double powerEnd = m_o.powerRecords > 0 ? double(m_o.powerRecords) * 60 : d;
     const double step = m_o.intervalSeconds;
     const double unbalanceEnd = m_o.unbalanceRecords > 0 ? 60.0 * m_o.unbalanceRecords : d;
+    const double flickerEnd = m_o.flickerRecords > 0 ? 60.0 * m_o.flickerRecords : d;
     const auto dips = disturbancesIn(0, d, true);
     QVector<Disturbance> inrush, transients, triggers;
     for (const Disturbance &x : m_net->disturbances()) {
@@ -309,6 +310,25 @@ void Generator::planMeasurements()
         if (x.changesVoltage() || x.kind == DisturbanceKind::Transient)
             triggers.append(x);
     }
+    // The triggers of the span; a count asked for repeats their kinds one a
+    // minute (a span too short for any repeats one dip of a phase).
+    const auto triggerRecords = [m, this](QVector<Disturbance> list) {
+        QVector<Record> out;
+        if (m_o.triggerRecords <= 0) {
+            for (const Disturbance &x : list)
+                out.append(m->trigger(x));
+            return out;
+        }
+        if (list.isEmpty())
+            list.append({DisturbanceKind::Dip, 60.0, 0.2, 0b001u, 0.8});
+        out.reserve(m_o.triggerRecords);
+        for (int i = 0; i < m_o.triggerRecords; ++i) {
+            Disturbance x = list[i % list.size()];
+            x.start = 60.0 * (i + 1);
+            out.append(m->trigger(x));
+        }
+        return out;
+    };
     const auto eventRecords = [m](const QVector<Disturbance> &list, bool trigger) {
         QVector<Record> out;
         for (const Disturbance &x : list)
@@ -351,11 +371,11 @@ void Generator::planMeasurements()
          }},
         {13, QStringLiteral("闪变"),
          [=](const QString &b) {
-             return series(part(b, 0), 0, d, 60,
+             return series(part(b, 0), 0, flickerEnd, 60,
                            [m](double t0, double t1) { return m->flicker1M(t0, t1); }) &&
-                    series(part(b, 1), 0, d, 600,
+                    series(part(b, 1), 0, flickerEnd, 600,
                            [m](double t0, double t1) { return m->flickerPst(t0, t1); }) &&
-                    series(part(b, 2), 0, d, 7200,
+                    series(part(b, 2), 0, flickerEnd, 7200,
                            [m](double t0, double t1) { return m->flickerPlt(t0, t1); }) &&
                     records(part(b, 4), eventRecords(dips, false));
          }},
@@ -381,7 +401,7 @@ void Generator::planMeasurements()
         {16, QStringLiteral("瞬变"),
          [=](const QString &b) { return records(part(b, 0), eventRecords(transients, false)); }},
         {17, QStringLiteral("触发录波"),
-         [=](const QString &b) { return records(part(b, 0), eventRecords(triggers, true)); }},
+         [=](const QString &b) { return records(part(b, 0), triggerRecords(triggers)); }},
         {18, QStringLiteral("自动录波"),
          [=](const QString &b) {
              return series(part(b, 0), 0, d, 600, [m](double t0, double t1) { return m->wave(t0, t1); }) &&

@@ -31,6 +31,12 @@ struct Options
 
     // Records of the unbalance file (one a minute); -1: over the duration.
     int unbalanceRecords = -1;
+    // 1-minute records of the flicker file (its 10-minute and 2-hour lists
+    // cover the same time); -1: over the duration.
+    int flickerRecords = -1;
+    // Records of the triggered-recording file (the day's triggers over and
+    // over); -1: the triggers of the duration.
+    int triggerRecords = -1;
 };
 
 struct Summary

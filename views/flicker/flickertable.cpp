@@ -106,7 +106,9 @@ void FlickerTable::showLists()
                              &FlickerTable::fillPageWiring8, &FlickerTable::fillPageWiring7,
                              &FlickerTable::fillPageWiring9});
     for (int list = 0; list < 3; ++list) {
-        table(list)->resizeColumnToContents(0);
+        // The texts of the first rows stand for the page.
+        table(list)->horizontalHeader()->setResizeContentsPrecision(20);
+        table(list)->resizeColumnsToContents();
         pageLabels[list]->setText(QString::number(page + 1));
     }
 }

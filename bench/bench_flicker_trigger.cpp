@@ -1,0 +1,145 @@
+// The flicker and trigger views on demo stores whose flicker and trigger
+// files hold 600 and 600,000 records (1-minute flicker records; the 10-minute
+// and 2-hour lists cover the same time), in one run:
+// - opening the views of the big files against the small ones (at most 1.5x);
+// - after "draw all data" on the big trigger chart, one key press moving all
+//   19 synced pickers against the same press on a page of 600, with the peak
+//   memory against 2x the drawn samples as doubles + 100 MB.
+// Last line, ratio: key press after draw-all / key press on 600 records (at most 3).
+#include "app/mainwindow.h"
+#include "app/viewdispatch.h"
+#include "bench/exportbench.h"
+#include "bench/procmemory.h"
+#include "bench/vahbench.h"
+#include "framework/settings.h"
+#include "store/filekind.h"
+#include "views/flicker/flickertable.h"
+#include "views/flicker/flickertrends.h"
+#include "views/trigger/triggertable.h"
+#include "views/trigger/triggertrends.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <qwt_plot_curve.h>
+
+namespace {
+constexpr int kPresses = 40;
+
+struct Files
+{
+    FILE_INFO flicker, trigger;
+};
+
+bool makeStore(const QString &folder, int records, Files *files)
+{
+    demo::Options o;
+    o.parentFolder = folder;
+    o.durationSeconds = 600;
+    o.flickerRecords = records;
+    o.triggerRecords = records;
+    if (!makeDemoStore(o, int(FileKind::Flicker), &files->flicker))
+        return false;
+    FILE_INFO page[40];
+    if (readTypeListPage(folder, page, int(FileKind::Trigger), 0) <= 0)
+        return false;
+    files->trigger = page[0];
+    return true;
+}
+
+// One opening of the two flicker and the two trigger views, in seconds.
+double timeOpen(MainWindow &w, const QString &parent, const Files &files)
+{
+    storeParentPath = parent;
+    QElapsedTimer t;
+    t.start();
+    new FlickerTable(&w, files.flicker, 0);
+    new FlickerTrends(&w, files.flicker, 0);
+    w.openingFile(files.trigger);
+    const double seconds = t.nsecsElapsed() / 1e9;
+    const bool built = w.findChild<TriggerTable *>() && w.findChild<TriggerTrends *>();
+    qDeleteAll(w.findChildren<FlickerTable *>());
+    qDeleteAll(w.findChildren<FlickerTrends *>());
+    closeAllViews(w);
+    return built ? seconds : -1;
+}
+
+TriggerTrends *openTrend(MainWindow &w, const QString &parent, const FILE_INFO &file)
+{
+    closeAllViews(w);
+    storeParentPath = parent;
+    w.openingFile(file);
+    TriggerTrends *view = w.findChild<TriggerTrends *>();
+    if (!view)
+        return nullptr;
+    view->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    return view;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
+    QElapsedTimer t;
+    t.start();
+    Files smallFiles, bigFiles;
+    if (!makeStore(small, 600, &smallFiles) || !makeStore(big, 600000, &bigFiles))
+        return 1;
+    std::printf("demo stores: %.1f s\n", t.nsecsElapsed() / 1e9);
+
+    BenchPrompts prompts;
+    registerViews();
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+
+    double openSmall = 1e9, openBig = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        openSmall = std::min(openSmall, timeOpen(window, small, smallFiles));
+        openBig = std::min(openBig, timeOpen(window, big, bigFiles));
+    }
+    if (openSmall <= 0 || openBig <= 0)
+        return 1;
+    std::printf("open the flicker and trigger views, 600 records: %.3f s\n", openSmall);
+    std::printf("open the flicker and trigger views, 600000 records: %.3f s\n", openBig);
+    std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
+
+    TriggerTrends *view = openTrend(window, small, smallFiles.trigger);
+    const double onePage = view ? timeKeyPresses(view->chart(), kPresses) : -1;
+    view = openTrend(window, big, bigFiles.trigger);
+    if (!view || onePage <= 0) {
+        std::fprintf(stderr, "no pick on the page of 600 records\n");
+        return 1;
+    }
+    resetPeak();
+    t.start();
+    view->drawAllData();
+    const double drawSeconds = t.nsecsElapsed() / 1e9;
+    QApplication::processEvents();
+    const double allData = timeKeyPresses(view->chart(), kPresses);
+    const double peak = peakMb();
+    if (allData <= 0) {
+        std::fprintf(stderr, "no pick after draw-all\n");
+        return 1;
+    }
+    int curves = 0;
+    for (int p = 0; p < view->chart()->plotCount(); ++p)
+        for (int s = 0; s < 3; ++s)
+            curves += view->chart()->curve(p, s)->dataSize() > 0;
+    const qint64 records = view->pageRecords().size();
+    const double samplesMb = double(records) * (curves + 1) * 8 / (1024.0 * 1024.0);
+    std::printf("draw all data: %lld trigger records in %.2f s (%s)\n", records, drawSeconds,
+                qPrintable(prompts.said.last()));
+    std::printf("peak memory after draw-all: %.0f MB; bound 2 x %.0f MB of samples + 100 MB = %.0f MB\n",
+                peak, samplesMb, 2 * samplesMb + 100);
+    std::printf("key press, 600 records, 19 plots synced: %.2f ms\n", onePage * 1e3);
+    std::printf("key press, all records, 19 plots synced: %.2f ms\n", allData * 1e3);
+    std::printf("ratio: %.2f\n", allData / onePage);
+    return 0;
+}
