@@ -39,8 +39,9 @@ void fillRecordRows(QTableView *table, QStandardItemModel *model, const QVector<
     table->setModel(model);
 }
 
-// Writes a row per record and phase into the export in progress: the time,
-// the phase letter, then the values that `values(record, phase, row)` appends.
+// Writes a row per record and phase into the export in progress (on its
+// worker thread: `values` touches no widget): the time, the phase letter,
+// then the values that `values(record, phase, row)` appends.
 template <class R, class Values>
 void writeRecordRows(SubWindow &view, const QVector<R> &records, const QVector<int> &phases, Values values)
 {
@@ -48,6 +49,7 @@ void writeRecordRows(SubWindow &view, const QVector<R> &records, const QVector<i
     QVector<ExcelValue> row;
     for (const R &r : records) {
         const QString time = recordTimeText(r.time);
+        view.keepExcelRowsTogether(phases.size()); // a record's rows share a sheet
         for (int phase : phases) {
             row.clear();
             row << ExcelValue(time) << ExcelValue(kLetters[phase]);

@@ -57,11 +57,11 @@ int FlickerView::readListPage(int list, int p, FlickerPage &out) const
     const QString root = storePath();
     switch (list) {
     case 0:
-        return readViewPage(readFlickerRecords1M, root, file, out.minute, p, m_parts[0], total, bytes);
+        return readFlickerRecords1M(root, file, out.minute, p, uint32_t(m_parts[0]), total, bytes);
     case 1:
-        return readViewPage(readFlickerRecordsPst, root, file, out.pst, p, m_parts[1], total, bytes);
+        return readFlickerRecordsPst(root, file, out.pst, p, uint32_t(m_parts[1]), total, bytes);
     default:
-        return readViewPage(readFlickerRecordsPlt, root, file, out.plt, p, m_parts[2], total, bytes);
+        return readFlickerRecordsPlt(root, file, out.plt, p, uint32_t(m_parts[2]), total, bytes);
     }
 }
 

@@ -89,7 +89,8 @@ protected:
     // Reads page p (below zero: every record) of the three lists into `out`.
     bool readLists(int p, FlickerPage &out);
     // Reads page p of one list into its vector of `out`, with counters of
-    // its own (an export's walk); the records read.
+    // its own (an export's walk, on its worker thread); the records read, 0
+    // past the end, below 0 when the page could not be read.
     int readListPage(int list, int p, FlickerPage &out) const;
     bool showPage(int p);
     // Shows m_lists, the page just taken.

@@ -239,11 +239,15 @@ QString FlickerTable::exportAllToExcel(QWidget *)
         familyIndex >= 0 && (o.gate(0, familyIndex) || o.gate(1, familyIndex) || o.gate(2, familyIndex));
     int list = writes ? 0 : 3, listPage = 0;
     FlickerPage read;
-    // Each call writes one page of the current list, after the header of
-    // the next list once the current one has ended; 0 once all have ended.
+    // Each call (on the export's worker thread) writes one page of the
+    // current list, after the header of the next list once the current one
+    // has ended; 0 once all have ended.
     return exportAllPages(this, headers[0], pages, [&](int) {
         while (list < 3) {
-            if (readListPage(list, listPage, read) > 0) {
+            const int n = readListPage(list, listPage, read);
+            if (n < 0)
+                return n; // the export fails
+            if (n > 0) {
                 ++listPage;
                 if (list == 0)
                     dispatchWiringFamily(wiringCode(), this, writers1M, read.minute, o);

@@ -631,18 +631,27 @@ void TestUnbalanceTable::exportsCancelledSayNothing()
     checkExportsCancelledOrFailing(s, s.view<UnbalanceTable>());
 }
 
+// Past a sheet's last row the export goes on on a new sheet under the same
+// header; the four rows of a record stay on one sheet.
 void TestUnbalanceTable::allPagesExportContinuesOnNewSheet()
 {
     UnbalanceStore s;
-    s.window()->openingFile(s.addFile(8, 700));
+    s.window()->openingFile(s.addFile(2, 130));
     auto *list = s.view<UnbalanceTable>();
-    list->setExportRowsPerSheet(500);
+    list->setExportRowsPerSheet(250); // the header and 249 rows: 62 records and a row
     s.prompts.nextPath = s.tempPath("sheets.xlsx");
     QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
-    QCOMPARE(xlsxSheetCount(s.tempPath("sheets.xlsx")), 2);
-    const QStringList second = readXlsx(s.tempPath("sheets.xlsx"), 1);
-    QCOMPARE(second.first(), readXlsx(s.tempPath("sheets.xlsx"), 0).first());
-    QCOMPARE(second.size(), 1 + 700 - 499);
+    QCOMPARE(xlsxSheetCount(s.tempPath("sheets.xlsx")), 3);
+    const QStringList first = readXlsx(s.tempPath("sheets.xlsx"), 0);
+    int rows = 0;
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        const QStringList cells = readXlsx(s.tempPath("sheets.xlsx"), sheet);
+        QCOMPARE(cells.first(), first.first());
+        QCOMPARE((cells.size() - 1) % 4, 0);
+        QVERIFY(cells[1].split('|')[1] == "s:A");
+        rows += cells.size() - 1;
+    }
+    QCOMPARE(rows, 130 * 4);
     QVERIFY(s.prompts.texts().last().startsWith("保存成功"));
 }
 
