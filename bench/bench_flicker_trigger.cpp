@@ -8,7 +8,6 @@
 // Last line, ratio: key press after draw-all / key press on 600 records (at most 3).
 #include "app/mainwindow.h"
 #include "app/viewdispatch.h"
-#include "bench/exportbench.h"
 #include "bench/procmemory.h"
 #include "bench/vahbench.h"
 #include "framework/settings.h"
@@ -64,19 +63,6 @@ double timeOpen(MainWindow &w, const QString &parent, const Files &files)
     closeAllViews(w);
     return built ? seconds : -1;
 }
-
-TriggerTrends *openTrend(MainWindow &w, const QString &parent, const FILE_INFO &file)
-{
-    closeAllViews(w);
-    storeParentPath = parent;
-    w.openingFile(file);
-    TriggerTrends *view = w.findChild<TriggerTrends *>();
-    if (!view)
-        return nullptr;
-    view->parentWidget()->showMaximized();
-    QApplication::processEvents();
-    return view;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -110,9 +96,9 @@ int main(int argc, char **argv)
     std::printf("open the flicker and trigger views, 600000 records: %.3f s\n", openBig);
     std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
 
-    TriggerTrends *view = openTrend(window, small, smallFiles.trigger);
+    TriggerTrends *view = openViewMaximized<TriggerTrends>(window, small, smallFiles.trigger);
     const double onePage = view ? timeKeyPresses(view->chart(), kPresses) : -1;
-    view = openTrend(window, big, bigFiles.trigger);
+    view = openViewMaximized<TriggerTrends>(window, big, bigFiles.trigger);
     if (!view || onePage <= 0) {
         std::fprintf(stderr, "no pick on the page of 600 records\n");
         return 1;

@@ -59,19 +59,6 @@ double timeOpen(MainWindow &w, const QString &parent, const FILE_INFO &file)
     return built ? seconds : -1;
 }
 
-UnbalanceTrends *openTrend(MainWindow &w, const QString &parent, const FILE_INFO &file)
-{
-    closeAllViews(w);
-    storeParentPath = parent;
-    w.openingFile(file);
-    UnbalanceTrends *view = w.findChild<UnbalanceTrends *>();
-    if (!view)
-        return nullptr;
-    view->parentWidget()->showMaximized();
-    QApplication::processEvents();
-    return view;
-}
-
 // The cells of the list's export with the options as the dialog starts: the
 // time, the phase letter and, per column, the byte offset of its float in the
 // record and its decimals (offset -1: "------"), the header repeated on each
@@ -161,9 +148,9 @@ int main(int argc, char **argv)
     std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
 
     // A key press after draw-all.
-    UnbalanceTrends *view = openTrend(window, small, smallFile);
+    UnbalanceTrends *view = openViewMaximized<UnbalanceTrends>(window, small, smallFile);
     const double onePage = view ? timeKeyPresses(view->chart(), kPresses) : -1;
-    view = openTrend(window, big, bigFile);
+    view = openViewMaximized<UnbalanceTrends>(window, big, bigFile);
     if (!view || onePage <= 0)
         return 1;
     resetPeak();

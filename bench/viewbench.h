@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "framework/plot/canvaspicker.h"
+#include "framework/settings.h"
 #include "framework/subwindow.h"
 #include "framework/uiprompt.h"
 #include "store/records.h"
@@ -35,6 +36,21 @@ inline void closeAllViews(MainWindow &w)
     w.findChild<QMdiArea *>()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+// Opens `file` of the store under `parent` on an emptied main window and
+// maximizes its view of class V; null when none came.
+template <class V> V *openViewMaximized(MainWindow &w, const QString &parent, const FILE_INFO &file)
+{
+    closeAllViews(w);
+    storeParentPath = parent;
+    w.openingFile(file);
+    V *view = w.findChild<V *>();
+    if (!view)
+        return nullptr;
+    view->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    return view;
 }
 
 // Seconds per key press on the chart's first plot after a pick just left of
