@@ -2,6 +2,7 @@
 
 #include "framework/plot/canvaspicker.h"
 #include "framework/plot/plotlook.h"
+#include "framework/plot/trendcurve.h"
 #include "views/common/cachedtrendcurve.h"
 #include "views/common/harmotabledelegate.h"
 
@@ -29,10 +30,10 @@ QTableWidgetItem *cell(const QString &text, const QColor &background)
     return item;
 }
 
-QTableWidget *newTable(QWidget *parent, const TrendPlotRow &row, const TrendChartStyle &style, int rows)
+QTableWidget *newTable(QWidget *parent, const TrendReadOut &readOut, const TrendChartStyle &style, int rows)
 {
     auto *t = new QTableWidget(parent);
-    t->setObjectName(row.tableName);
+    t->setObjectName(readOut.tableName);
     t->setRowCount(rows);
     t->setColumnCount(2);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers); // a read-out, not an input
@@ -44,10 +45,10 @@ QTableWidget *newTable(QWidget *parent, const TrendPlotRow &row, const TrendChar
 }
 
 // A name row across both columns, then the read-out labels.
-QTableWidget *makeTitledTable(QWidget *parent, const TrendPlotRow &row, const TrendChartStyle &style,
+QTableWidget *makeTitledTable(QWidget *parent, const TrendReadOut &readOut, const TrendChartStyle &style,
                               const QStringList &labels, const char *context)
 {
-    QTableWidget *t = newTable(parent, row, style, 1 + labels.size());
+    QTableWidget *t = newTable(parent, readOut, style, 1 + labels.size());
     t->horizontalHeader()->setDefaultSectionSize(99);
     t->horizontalHeader()->setCascadingSectionResizes(false);
     t->horizontalHeader()->setHighlightSections(true);
@@ -55,7 +56,7 @@ QTableWidget *makeTitledTable(QWidget *parent, const TrendPlotRow &row, const Tr
         t->verticalHeader()->setDefaultSectionSize(style.tableRowHeight);
     const bool sorting = t->isSortingEnabled();
     t->setSortingEnabled(false);
-    t->setItem(0, 0, cell(QCoreApplication::translate(context, row.name.toUtf8().constData()), QColor()));
+    t->setItem(0, 0, cell(QCoreApplication::translate(context, readOut.name.toUtf8().constData()), QColor()));
     t->setItem(0, 1, new QTableWidgetItem);
     for (int r = 0; r < labels.size(); ++r) {
         t->setItem(r + 1, 0,
@@ -69,10 +70,10 @@ QTableWidget *makeTitledTable(QWidget *parent, const TrendPlotRow &row, const Tr
 }
 
 // One row per read-out label of the plot's row: the label, then its value.
-QTableWidget *makeLabelledTable(QWidget *parent, const TrendPlotRow &row, const TrendChartStyle &style,
-                                const char *context)
+QTableWidget *makeLabelledTable(QWidget *parent, const TrendPlotRow &row, const TrendReadOut &readOut,
+                                const TrendChartStyle &style, const char *context)
 {
-    QTableWidget *t = newTable(parent, row, style, row.readOutLabels.size());
+    QTableWidget *t = newTable(parent, readOut, style, row.readOutLabels.size());
     for (int r = 0; r < row.readOutLabels.size(); ++r) {
         t->setItem(r, 0,
                    cell(QCoreApplication::translate(context, row.readOutLabels[r].toUtf8().constData()),
@@ -149,24 +150,37 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
         }
     }
 
-    for (int i = 0; i < rows.size(); ++i) {
-        const TrendPlotRow &row = rows[i];
-        QTableWidget *table =
-            m_style.labelledTables
-                ? makeLabelledTable(m_widget, row, m_style, context)
-                : makeTitledTable(m_widget, row, m_style,
-                                  row.readOutLabels.isEmpty() ? readOutLabels : row.readOutLabels, context);
+    if (m_style.widgetMinHeight > 0)
+        m_widget->setMinimumHeight(m_style.widgetMinHeight);
+    // A plot spans the grid rows of its read-out tables.
+    int gridRow = 0;
+    for (const TrendPlotRow &row : rows) {
+        QVector<QTableWidget *> tables;
+        const QVector<TrendReadOut> readOuts = row.tables();
+        for (int k = 0; k < readOuts.size(); ++k) {
+            tables.append(
+                m_style.labelledTables
+                    ? makeLabelledTable(m_widget, row, readOuts[k], m_style, context)
+                    : makeTitledTable(m_widget, readOuts[k], m_style,
+                                      row.readOutLabels.isEmpty() ? readOutLabels : row.readOutLabels,
+                                      context));
+            gridLayout3->addWidget(tables.last(), gridRow + k, 1);
+        }
         auto *plot = new QwtPlot(m_widget);
         plot->setObjectName(row.plotName);
         if (m_style.plotMaxHeight > 0)
             plot->setMaximumSize(QWIDGETSIZE_MAX, m_style.plotMaxHeight);
-        gridLayout3->addWidget(plot, i, 0);
-        gridLayout3->addWidget(table, i, 1);
+        const int span = std::max(1, int(tables.size()));
+        gridLayout3->addWidget(plot, gridRow, 0, span, 1);
+        gridRow += span;
         m_plots.append(plot);
-        m_tables.append(table);
+        m_tables.append(tables.value(0, nullptr));
+        m_readOuts.append(tables);
     }
-    // Few rows stay at the top instead of spreading over the area.
-    gridLayout3->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), rows.size(), 0);
+    // Few rows stay at the top instead of spreading over the area; plots of
+    // a chart with a minimum height fill it.
+    if (m_style.widgetMinHeight <= 0)
+        gridLayout3->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), gridRow, 0);
     gridLayout2->addWidget(m_widget, 0, 0);
     m_scrollArea->setWidget(contents);
     gridLayout->addWidget(m_scrollArea, 0, 0);
@@ -174,19 +188,29 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
     m_tools.resize(rows.size());
     for (int i = 0; i < rows.size(); ++i)
         initTrendPlot(m_plots[i], QwtText(rows[i].axisTitle));
-    for (QwtPlot *p : m_plots)
+    for (QwtPlot *p : m_plots) {
         m_pickers.append(new CanvasPicker(p));
+        m_pickers.last()->createArrowMarkers(m_style.arrows);
+    }
+    const auto addCurve = [this](QwtPlot *plot, int colour) {
+        if (m_style.cachedCurves) {
+            m_curves.append(CachedTrendCurve::create(plot, colour));
+            return;
+        }
+        auto *curve = new TrendCurve;
+        setCurveLook(curve, colour);
+        curve->attach(plot);
+        m_curves.append(curve);
+    };
     for (int i = 0; i < rows.size(); ++i) {
         m_firstCurve.append(m_curves.size());
         if (!rows[i].curveColours.isEmpty()) {
             for (int colour : rows[i].curveColours)
-                m_curves.append(CachedTrendCurve::create(m_plots[i], colour));
+                addCurve(m_plots[i], colour);
             continue;
         }
-        for (int s = 0; s < kCurvesPerPlot; ++s) {
-            const int colour = rows[i].curveColour[s] >= 0 ? rows[i].curveColour[s] : rows[i].colour;
-            m_curves.append(CachedTrendCurve::create(m_plots[i], colour));
-        }
+        for (int s = 0; s < kCurvesPerPlot; ++s)
+            addCurve(m_plots[i], rows[i].curveColour[s] >= 0 ? rows[i].curveColour[s] : rows[i].colour);
     }
     m_firstCurve.append(m_curves.size());
     for (QwtPlot *p : m_plots)
@@ -225,8 +249,9 @@ int TrendChart::indexOfPicker(const QObject *picker) const
 
 void TrendChart::setDelegate(QItemDelegate *delegate)
 {
-    for (QTableWidget *t : m_tables)
-        t->setItemDelegate(delegate);
+    for (const QVector<QTableWidget *> &tables : m_readOuts)
+        for (QTableWidget *t : tables)
+            t->setItemDelegate(delegate);
 }
 
 void TrendChart::setCurveColour(int plot, int stat, int colour)
@@ -237,8 +262,20 @@ void TrendChart::setCurveColour(int plot, int stat, int colour)
 void TrendChart::setRowVisible(int plot, bool visible)
 {
     m_plots[plot]->setVisible(visible);
-    m_tables[plot]->setVisible(visible);
+    for (QTableWidget *t : m_readOuts[plot])
+        t->setVisible(visible);
     alignLeftAxes();
+}
+
+void TrendChart::setPlotVisible(int plot, bool visible)
+{
+    m_plots[plot]->setVisible(visible);
+    alignLeftAxes();
+}
+
+void TrendChart::setReadOutVisible(int plot, int k, bool visible)
+{
+    m_readOuts[plot][k]->setVisible(visible);
 }
 
 void TrendChart::setCurve(int plot, int stat, const QVector<double> &x, const QVector<double> &y,
@@ -281,9 +318,11 @@ void TrendChart::setMouseMode(MouseMode mode)
         useMouseMode(t, mode);
 }
 
-void TrendChart::setReadOut(int plot, const QStringList &values)
+void TrendChart::setReadOut(int plot, int k, const QStringList &values)
 {
-    QTableWidget *t = m_tables[plot];
+    if (k < 0 || k >= m_readOuts[plot].size())
+        return;
+    QTableWidget *t = m_readOuts[plot][k];
     const int first = m_style.labelledTables ? 0 : 1;
     for (int r = 0; r < values.size() && r + first < t->rowCount(); ++r) {
         auto *item = new QTableWidgetItem(values[r]);
@@ -296,12 +335,21 @@ void TrendChart::setReadOut(int plot, const QStringList &values)
 void TrendChart::setReadOutLabel(int plot, int row, const QString &text)
 {
     QTableWidget *t = m_tables[plot];
-    if (row < 0 || row >= t->rowCount())
+    if (!t || row < 0 || row >= t->rowCount())
         return;
     auto *item = new QTableWidgetItem(text);
     item->setBackground(QColor(235, 235, 235));
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     t->setItem(row, 0, item);
+}
+
+QVector<TrendReadOut> TrendPlotRow::tables() const
+{
+    if (!readOuts.isEmpty())
+        return readOuts;
+    if (tableName.isEmpty() && !curveColours.isEmpty())
+        return {};
+    return {{tableName, name}};
 }
 
 QStringList TrendChart::rowProblems(const QVector<TrendPlotRow> &rows)
@@ -311,14 +359,20 @@ QStringList TrendChart::rowProblems(const QVector<TrendPlotRow> &rows)
     for (int i = 0; i < rows.size(); ++i) {
         const TrendPlotRow &r = rows[i];
         const QString at = QStringLiteral("row %1: ").arg(i);
-        for (const QString &name : {r.plotName, r.tableName}) {
+        QStringList objectNames{r.plotName};
+        bool titled = !r.axisTitle.isEmpty();
+        for (const TrendReadOut &t : r.tables()) {
+            objectNames << t.tableName;
+            titled = titled && !t.name.isEmpty();
+        }
+        for (const QString &name : objectNames) {
             if (name.isEmpty())
                 problems << at + "an object name is empty";
             else if (names.contains(name))
                 problems << at + name + " is named twice";
             names.insert(name);
         }
-        if (r.name.isEmpty() || r.axisTitle.isEmpty())
+        if (!titled)
             problems << at + "no title";
         if (r.colour < Qt::color0 || r.colour > Qt::darkYellow)
             problems << at + QStringLiteral("colour %1 is no Qt colour").arg(r.colour);

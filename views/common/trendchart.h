@@ -27,6 +27,13 @@ class QwtPlotCurve;
 class QWidget;
 class QItemDelegate;
 
+// One more read-out table beside a plot of several channels.
+struct TrendReadOut
+{
+    QString tableName; // object name
+    QString name;      // text of its name cell
+};
+
 struct TrendPlotRow
 {
     QString plotName;    // object name of the QwtPlot
@@ -43,6 +50,13 @@ struct TrendPlotRow
     // The plot's own curves by their Qt colour numbers (e.g. one per phase);
     // empty: the three curves Max, Avg, Min.
     QVector<int> curveColours = {};
+    // Read-out tables of the plot, top to bottom beside it (e.g. one per
+    // channel), in place of the one table `tableName` named `name`. With
+    // neither the plot has no read-out.
+    QVector<TrendReadOut> readOuts = {};
+
+    // The read-out tables of the plot, from the two forms above.
+    QVector<TrendReadOut> tables() const;
 };
 
 // How the chart lays out its widgets. The defaults are the look of the
@@ -64,6 +78,10 @@ struct TrendChartStyle
     const char *viewGrid = "gridLayout";
     const char *contentsName = "scrollAreaWidgetContents_2";
     const char *contentsGrid = "gridLayout_2";
+    // Of `widget`; above 0 the plots fill that height (no spacer below them).
+    int widgetMinHeight = 0;
+    bool arrows = false;      // arrows with the values of the picked point
+    bool cachedCurves = true; // long curves keep their picture between replots
 };
 
 // The curves of a plot are Max, Avg, Min; its read-out rows show them in
@@ -96,7 +114,10 @@ public:
 
     int plotCount() const { return m_plots.size(); }
     QwtPlot *plot(int i) const { return m_plots[i]; }
+    // The (first) read-out table of plot i; null for a plot without one.
     QTableWidget *table(int i) const { return m_tables[i]; }
+    int readOutCount(int plot) const { return m_readOuts[plot].size(); }
+    QTableWidget *readOutTable(int plot, int k) const { return m_readOuts[plot][k]; }
     // Curve `index` of a plot: Max, Avg, Min, or the row's curveColours in order.
     QwtPlotCurve *curve(int plot, int index) const { return m_curves[m_firstCurve[plot] + index]; }
     int curveCount(int plot) const { return m_firstCurve[plot + 1] - m_firstCurve[plot]; }
@@ -109,7 +130,10 @@ public:
     void setDelegate(QItemDelegate *delegate);
     // Another Qt colour number for one curve (charts whose curves differ by phase).
     void setCurveColour(int plot, int stat, int colour);
+    // The plot and its read-out tables.
     void setRowVisible(int plot, bool visible);
+    void setPlotVisible(int plot, bool visible);
+    void setReadOutVisible(int plot, int k, bool visible);
     // Gives the curve the shared x and y vectors (no copy) and shows it.
     void setCurve(int plot, int stat, const QVector<double> &x, const QVector<double> &y, bool visible);
     void setCurveVisible(int plot, int index, bool visible);
@@ -121,7 +145,9 @@ public:
 
     // Writes the value cells of a read-out table (column 1, from the first
     // value row: row 1 under a name row, row 0 in a labelled table).
-    void setReadOut(int plot, const QStringList &values);
+    void setReadOut(int plot, const QStringList &values) { setReadOut(plot, 0, values); }
+    // The same for read-out table k of the plot.
+    void setReadOut(int plot, int k, const QStringList &values);
     // Rewrites the label of row `row` (column 0) of a read-out table.
     void setReadOutLabel(int plot, int row, const QString &text);
 
@@ -154,7 +180,8 @@ private:
     TrendChartStyle m_style;
     QVector<int> m_firstCurve; // index of each plot's first curve, then the curve count
     QVector<QwtPlot *> m_plots;
-    QVector<QTableWidget *> m_tables;
+    QVector<QTableWidget *> m_tables;            // the first of each plot, or null
+    QVector<QVector<QTableWidget *>> m_readOuts; // every table of each plot
     QVector<QwtPlotCurve *> m_curves;
     QVector<CanvasPicker *> m_pickers;
     QVector<PlotTools> m_tools;
