@@ -82,6 +82,8 @@ private:
     QVector<Record> flaggedPlt(double t0, double t1) const;
     QVector<Record> flaggedFrequency(double t0, double t1) const;
     bool writeMeasureEventParts(const QString &base, int first, double t0, double t1) const;
+    // The two data parts of the waveform capture.
+    bool writeWaveCapture(const QString &base) const;
 
     // Appends a file of one catalogue entry under the kind's extension.
     Planned &add(int kind, const QString &name, const QString &remark, const QDateTime &storedAt,
@@ -402,11 +404,7 @@ void Generator::planMeasurements()
          [=](const QString &b) { return records(part(b, 0), eventRecords(transients, false)); }},
         {17, QStringLiteral("触发录波"),
          [=](const QString &b) { return records(part(b, 0), triggerRecords(triggers)); }},
-        {18, QStringLiteral("自动录波"),
-         [=](const QString &b) {
-             return series(part(b, 0), 0, d, 600, [m](double t0, double t1) { return m->wave(t0, t1); }) &&
-                    series(part(b, 2), 0, d, 600, [m](double t0, double) { return m->waveform(t0); });
-         }},
+        {18, QStringLiteral("自动录波"), [this](const QString &b) { return writeWaveCapture(b); }},
     };
     for (const Item &it : items) {
         add(it.kind, stampName(kindExtension(it.kind), 0), remark(it.what, code), at(0), code, it.write);
@@ -418,6 +416,16 @@ void Generator::planMeasurements()
                 return writeWholeFile(part(b, 0), toRgb565(renderScreen(Screen(i % 3), *m, t)));
             });
     }
+}
+
+bool Generator::writeWaveCapture(const QString &base) const
+{
+    const RecordMaker *m = m_maker.get();
+    const double d = m_o.durationSeconds;
+    const double waveEnd = m_o.waveRecords > 0 ? 600.0 * m_o.waveRecords : d;
+    const double waveformEnd = m_o.waveformRecords > 0 ? 600.0 * m_o.waveformRecords : d;
+    return series(part(base, 0), 0, waveEnd, 600, [m](double t0, double t1) { return m->wave(t0, t1); }) &&
+           series(part(base, 2), 0, waveformEnd, 600, [m](double t0, double) { return m->waveform(t0); });
 }
 
 void Generator::planEvents()

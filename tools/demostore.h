@@ -19,6 +19,10 @@ struct Options
     int pqSummaryRecords = -1; // power-quality summaries (10 minutes each); -1: duration / 600
     int spectrumRecords = -1;  // harmonic and interharmonic records, one per 600 s; -1: duration / 600
     int powerRecords = -1;     // power and energy records, one a minute; -1: the duration's
+    // Records of the waveform capture: statistics (part 0) and sampled
+    // waveforms (part 2), one per 600 s; -1: as many as the duration holds.
+    int waveRecords = -1;
+    int waveformRecords = -1;
     int wiringCode = 2;
     bool vahPerWiringFamily = false; // one more VAH file for each other wiring family
     bool badInputs = false;          // a missing ".SET", a truncated part, a hostile storePath
