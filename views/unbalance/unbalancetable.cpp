@@ -4,7 +4,7 @@
 #include "ui_unbalancetable.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
-#include "views/common/phasetabledelegate.h"
+#include "views/common/phasetabledelegates.h"
 #include "views/common/recordrows.h"
 #include "views/common/shownmodel.h"
 #include "views/unbalance/unbalancedisplayoptionsdialog.h"
