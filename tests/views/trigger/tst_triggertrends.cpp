@@ -5,7 +5,7 @@
 #include "framework/picreportelement.h"
 #include "framework/plot/canvaspicker.h"
 #include "framework/settings.h"
-#include "tests/views/common/replotcounter.h"
+#include "tests/views/common/replotcounters.h"
 #include "tests/views/trigger/triggerfixture.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/trendchart.h"

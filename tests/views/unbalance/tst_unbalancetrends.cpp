@@ -6,7 +6,7 @@
 #include "framework/plot/canvaspicker.h"
 #include "framework/plot/zoomer.h"
 #include "framework/settings.h"
-#include "tests/views/common/replotcounter.h"
+#include "tests/views/common/replotcounters.h"
 #include "tests/views/unbalance/unbalancefixture.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/trendchart.h"
