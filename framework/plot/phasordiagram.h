@@ -31,8 +31,6 @@ public:
 
     // What setPhasors gave last: the wiring code (-1 before) and angle i.
     int phasorWiringCode() const { return wiringCode; }
-    // What the last setPhasors gave: the wiring code (-1 before) and angle i.
-    int shownWiringCode() const { return wiringCode; }
     float phasorAngle(int i) const { return i >= 0 && i < AngleCount ? phasorAngles[i] : 0.0f; }
 
     static QPalette dialPalette(const QColor &base);

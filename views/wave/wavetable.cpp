@@ -110,13 +110,23 @@ void WaveTable::showRecords()
 {
     if (initHeaderLabels() <= 3)
         return;
+    // The rows go in while no view watches the model: a table that follows
+    // every new cell takes ten times as long. The header keeps its sort order.
+    QHeaderView *header = ui->tableView->horizontalHeader();
+    const int sortSection = header->sortIndicatorSection();
+    const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
+    ui->tableView->setModel(nullptr);
     dispatchWiringFamily(
         wiringCode(), this,
         std::array<void (WaveTable::*)(), 5>{&WaveTable::fillPageWiring2, &WaveTable::fillPageWiring4,
                                              &WaveTable::fillPageWiring8, &WaveTable::fillPageWiring7,
                                              &WaveTable::fillPageWiring9});
+    ui->tableView->setModel(model);
+    header->setSortIndicator(sortSection, sortOrder);
     ui->tableView->setColumnHidden(kIndexColumn, true);
-    // Every text shown whole, the time column at least its 150 pixels.
+    // Every text shown whole, the time column at least its 150 pixels. The
+    // rows of a column are alike: a few of them tell its width.
+    ui->tableView->horizontalHeader()->setResizeContentsPrecision(30);
     ui->tableView->resizeColumnsToContents();
     ui->tableView->setColumnWidth(0, std::max(150, ui->tableView->columnWidth(0)));
     showPageNumber();

@@ -325,9 +325,12 @@ void TestWaveTable::headerClickSortsNumbers()
     s.window()->openingFile(s.addCapture(8, w.bytes()));
     auto *list = s.view<WaveTable>();
     QHeaderView *header = list->findChild<QTableView *>("tableView")->horizontalHeader();
-    list->show();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+    s.window()->show();
+    list->parentWidget()->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(3) + header->sectionSize(3) / 2, header->height() / 2));
     QStringList shown;
     for (int r = 0; r < 4; ++r)
         shown << list->tableModel()->item(r, 3)->text();
@@ -380,7 +383,7 @@ void TestWaveTable::rowClickShowsAnglesAndPhasors()
     PhasorDiagram *phasor = list->phasorDiagram();
     // Row 0 at construction.
     QCOMPARE(legendText(list, 1, 1), "ΦIa=" + f1(waveValue(0, 1, KeyPhiIa)) + "°");
-    QCOMPARE(phasor->shownWiringCode(), code);
+    QCOMPARE(phasor->phasorWiringCode(), code);
     applyOptions(list->displayOptions(), {"checkBoxUAng", "checkBoxIAng"});
     reload(list->displayOptions());
     list->findChild<QTableView *>("tableView")->sortByColumn(3, Qt::DescendingOrder); // record 9 first
@@ -417,7 +420,7 @@ void TestWaveTable::rowClickOutsideThePage()
     s.window()->openingFile(s.addCapture(2, 0));
     auto *list = s.view<WaveTable>();
     QCOMPARE(legendText(list, 2, 1), QString("ΦIb=0.0°"));
-    QCOMPARE(list->phasorDiagram()->shownWiringCode(), -1);
+    QCOMPARE(list->phasorDiagram()->phasorWiringCode(), -1);
     list->slotRowClicked(0);
     list->slotRowClicked(-1);
     QCOMPARE(legendText(list, 2, 1), QString("ΦIb=0.0°"));

@@ -165,7 +165,7 @@ void TestWaveTable2::tablesOfPickedRecord()
     QCOMPARE(a->item(3, 0)->text(), hasC ? angle("ΦUc=", 5, KeyPhiUb + 1) : kDash);
     QCOMPARE(a->item(3, 1)->text(), hasC ? angle("ΦIc=", 5, KeyPhiIa + 2) : kDash);
     // All seven angles reach the diagram, whatever the family shows.
-    QCOMPARE(b->phasorDiagram()->shownWiringCode(), code);
+    QCOMPARE(b->phasorDiagram()->phasorWiringCode(), code);
     for (int k = 0; k < 7; ++k)
         QCOMPARE(double(b->phasorDiagram()->phasorAngle(k)), waveValue(5, 1, KeyPhiIa + k));
 }
