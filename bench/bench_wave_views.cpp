@@ -65,18 +65,6 @@ double timeOpen(MainWindow &w, const QString &parent, const FILE_INFO &file)
     });
 }
 
-template <class T> T *openViews(MainWindow &w, const QString &parent, const FILE_INFO &file)
-{
-    closeAllViews(w);
-    storeParentPath = parent;
-    w.openingFile(file);
-    T *view = w.findChild<T *>();
-    if (!view)
-        return nullptr;
-    view->parentWidget()->showMaximized();
-    QApplication::processEvents();
-    return view;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,17 +89,20 @@ int main(int argc, char **argv)
     window.resize(1400, 1000);
     window.show();
 
-    // Opening.
-    const double openSmall = timeOpen(window, small, smallFile);
-    const double openBig = timeOpen(window, big, bigFile);
-    if (openSmall <= 0 || openBig <= 0)
-        return 1;
+    // Opening, the two captures in turn, so that a busy moment weighs on both alike.
+    double openSmall = 1e9, openBig = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        openSmall = std::min(openSmall, timeOpen(window, small, smallFile));
+        openBig = std::min(openBig, timeOpen(window, big, bigFile));
+        if (openSmall <= 0 || openBig <= 0)
+            return 1;
+    }
     const double openRatio = openBig / openSmall;
     std::printf("open four views, 600 records: %.3f s\n", openSmall);
     std::printf("open four views, %d records: %.3f s\n", kBigRecords, openBig);
 
     // Paging the waveform plot against replotting it.
-    WaveWave *wave = openViews<WaveWave>(window, big, bigFile);
+    WaveWave *wave = openViewMaximized<WaveWave>(window, big, bigFile);
     if (!wave || wave->recordCount() != 10)
         return 1;
     constexpr int kSteps = 40;
@@ -143,7 +134,7 @@ int main(int argc, char **argv)
     std::printf("page of the waveform plot (read, scale, curves, replot): %.2f ms\n", paging * 1e3);
 
     // Drawing all data on the trend chart.
-    WaveTrends *trends = openViews<WaveTrends>(window, big, bigFile);
+    WaveTrends *trends = openViewMaximized<WaveTrends>(window, big, bigFile);
     if (!trends)
         return 1;
     QApplication::processEvents();
