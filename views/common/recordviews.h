@@ -9,6 +9,7 @@
 #include "framework/backgroundtask.h"
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"
+#include "views/common/listpage.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedread.h"
 #include "views/common/pagenumberlabel.h"
@@ -91,7 +92,7 @@ protected:
             return false;
         page = p;
         records.swap(read);
-        showRecords();
+        showTakenPage();
         return true;
     }
     // Reads page p into `out` without touching the view's page.
@@ -108,6 +109,8 @@ protected:
 
     // Shows `records` (the page just taken).
     virtual void showRecords() = 0;
+    // The same, for a page turn: a list keeps what the user set on it.
+    virtual void showTakenPage() { showRecords(); }
     // False while the view would show nothing of any page (a trend chart with
     // no statistic ticked): no page is read then, so the records stay those
     // that are drawn and a pick reads the record it points at.
@@ -165,7 +168,7 @@ protected:
         listModel->clear();
         listModel->setHorizontalHeaderLabels(headers);
         setHeaderLabels(listModel, tips);
-        listTable->setModel(listModel);
+        showListModel(listTable, listModel);
     }
     // A fresh header in the list's look: `delegate` on the table, the time
     // column 150 pixels wide, the phase column as wide as its header.
@@ -179,6 +182,13 @@ protected:
         return columns.headers.size();
     }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
+    // The sort state and the picked cell outlive the page.
+    void showTakenPage() override
+    {
+        const ListPageState kept(listTable);
+        this->showRecords();
+        kept.restore();
+    }
 
     // The page as the list shows it, the outcome said: "保存成功" after a
     // checked save ("保存失败" comes from the save), nothing after a cancelled
