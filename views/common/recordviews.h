@@ -455,6 +455,7 @@ protected:
         allDrawn = false;
         if (this->page < 0 && readAllLimit > 0 && this->records.size() > readAllLimit)
             this->records.resize(readAllLimit);
+        const TrendChart::Batch onePass(m_chart); // the axes aligned once for the page
         buildCurves();
         followPicks();
     }
@@ -567,6 +568,7 @@ private:
             if (drawn < 0)
                 return; // cancelled: nothing said
         } else {
+            const TrendChart::Batch onePass(m_chart);
             showCurves();
             allDrawn = true;
             drawnCount = int(drawn);

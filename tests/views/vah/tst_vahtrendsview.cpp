@@ -77,6 +77,7 @@ private slots:
     void drawAllDataAtTheReadLimit();
     void drawAllDataWhenTheReadFails();
     void pickReplotsEachPlotOnce();
+    void pageAlignsAxesOnce();
     void reducedCurvesRedrawTheSame();
     void optionsHideCurvesAndPlots();
     void voltageRatioTitles();
@@ -298,6 +299,35 @@ void TestVahTrendsView::pickReplotsEachPlotOnce()
     // The same point again: every picker holds it, nothing is redrawn.
     chart->picker(7)->setSelectedPoint(3);
     QCOMPARE(counters.take(), QVector<int>(25, 0));
+}
+
+// A page and a change of the plots shown lay the axes out once, not once
+// per plot and per new scale; the page replots each plot once.
+void TestVahTrendsView::pageAlignsAxesOnce()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 1250));
+    auto *t = s.view<VAHTrendsView>();
+    TrendChart *chart = t->chart();
+    s.window()->show();
+    t->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    ReplotCounters counters(chart);
+    int before = chart->alignmentCount();
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 1);
+    // None when no axis needs another width.
+    QVERIFY2(chart->alignmentCount() - before <= 1, qPrintable(QString::number(chart->alignmentCount() - before)));
+    QCOMPARE(counters.take(), QVector<int>(25, 1));
+    // The options hide every plot but one: once more.
+    VAHDisplayOptionsDialog *d = t->displayOptions();
+    for (QCheckBox *b : d->findChildren<QCheckBox *>())
+        b->setChecked(b->objectName() == "checkBoxUaRms" || b->objectName() == "checkBoxAvg");
+    before = chart->alignmentCount();
+    d->show();
+    d->close();
+    QCOMPARE(chart->alignmentCount() - before, 1);
+    QVERIFY(chart->plot(0)->isVisibleTo(t) && !chart->plot(1)->isVisibleTo(t));
 }
 
 // Many samples: the curve keeps the picture of its reduced line and draws it
