@@ -233,10 +233,14 @@ void TestVahTrendsView::drawAllData()
     t->pageDown();
     t->drawAllData();
     QCOMPARE(t->currentPage(), 1);
-    QCOMPARE(t->pageRecords().size(), 1500);
+    // Only the drawn values are kept: the view's records stay its page, and
+    // a read-out reads its record again.
+    QCOMPARE(t->pageRecords().size(), 600);
     QCOMPARE(int(t->chart()->curve(3, 1)->dataSize()), 1500);
     QCOMPARE(t->chart()->plot(3)->axisScaleDiv(QwtPlot::xBottom).upperBound(), timeX(1499));
     QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
+    t->chart()->picker(3)->setSelectedPoint(1234);
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(1234, 0));
     t->pageDown(); // counts from the page kept
     QCOMPARE(t->currentPage(), 2);
     QCOMPARE(t->pageRecords().size(), 300);
@@ -262,7 +266,7 @@ void TestVahTrendsView::drawAllDataAtTheReadLimit()
     auto *t = s.view<VAHTrendsView>();
     t->setReadAllLimit(limit);
     t->drawAllData();
-    QCOMPARE(t->pageRecords().size(), drawn);
+    QCOMPARE(t->pageRecords().size(), 600);
     QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), drawn);
     QCOMPARE(s.prompts.texts().last(), said);
     QCOMPARE(t->currentPage(), 0);
