@@ -5,6 +5,7 @@
 // family gives its record, its reader (a value by statistic, phase,
 // quantity and order), its list table and the given-name wrappers.
 
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listcellvalue.h"
 #include "views/common/listtablemodel.h"
@@ -80,7 +81,7 @@ protected:
         this->setHeader(shown.headers, shown.tips);
         table->setItemDelegate(delegate);
         table->setColumnWidth(0, timeColumnWidth(table));
-        table->resizeColumnToContents(1);
+        fitColumnToTexts(table, 1);
         return shown.headers.size();
     }
 
@@ -89,7 +90,7 @@ protected:
         if (headerLabels() <= 2)
             return;
         fillFamilyRows();
-        table->resizeColumnToContents(1);
+        fitColumnToTexts(table, 1);
         this->showPageNumber();
     }
 

@@ -1,6 +1,7 @@
 #include "views/flicker/flickertable.h"
 
 #include "ui_flickertable.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordrows.h"
@@ -90,7 +91,7 @@ int FlickerTable::initHeaderLabels()
         showListModel(table(list), models[list]);
         table(list)->setItemDelegate(delegate);
         table(list)->setColumnWidth(0, 150);
-        table(list)->resizeColumnToContents(1);
+        fitColumnToTexts(table(list), 1);
         widest = std::max(widest, int(h.size()));
     }
     return widest;
@@ -109,7 +110,7 @@ void FlickerTable::showLists()
     for (int list = 0; list < 3; ++list) {
         // The texts of the first rows stand for the page.
         table(list)->horizontalHeader()->setResizeContentsPrecision(20);
-        table(list)->resizeColumnsToContents();
+        fitColumnsToTexts(table(list));
         pageLabels[list]->setText(QString::number(page + 1));
         kept[list].restore();
     }

@@ -1,6 +1,7 @@
 #include "views/trigger/triggertable.h"
 
 #include "ui_triggertable.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordrows.h"
@@ -59,7 +60,7 @@ int TriggerTable::initHeaderLabels()
     setHeader(shownLayout.headers, {});
     ui->tableView->setItemDelegate(delegate);
     ui->tableView->setColumnWidth(0, 150);
-    ui->tableView->resizeColumnToContents(1);
+    fitColumnToTexts(ui->tableView, 1);
     return shownLayout.headers.size();
 }
 
@@ -73,7 +74,7 @@ void TriggerTable::showRecords()
                              &TriggerTable::fillPageWiring8, &TriggerTable::fillPageWiring7,
                              &TriggerTable::fillPageWiring9});
     ui->tableView->horizontalHeader()->setResizeContentsPrecision(20);
-    ui->tableView->resizeColumnsToContents();
+    fitColumnsToTexts(ui->tableView);
     showPageNumber();
 }
 

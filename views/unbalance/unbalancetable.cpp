@@ -2,6 +2,7 @@
 
 #include "framework/plot/phasordiagram.h"
 #include "ui_unbalancetable.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegates.h"
@@ -100,7 +101,7 @@ int UnbalanceTable::initHeaderLabels()
     ui->tableView->setItemDelegate(tableDelegate);
     ui->tableView->setColumnHidden(kIndexColumn, true);
     ui->tableView->setColumnWidth(0, 150);
-    ui->tableView->resizeColumnToContents(1);
+    fitColumnToTexts(ui->tableView, 1);
     return shownLayout.headers.size();
 }
 
@@ -117,7 +118,7 @@ void UnbalanceTable::showRecords()
     // Times and powers are wider than a default column: fit the texts of
     // the first rows, which stand for the page.
     ui->tableView->horizontalHeader()->setResizeContentsPrecision(20);
-    ui->tableView->resizeColumnsToContents();
+    fitColumnsToTexts(ui->tableView);
     showPageNumber();
 }
 

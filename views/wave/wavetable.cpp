@@ -3,6 +3,7 @@
 #include "framework/plot/phasordiagram.h"
 #include "framework/settings.h"
 #include "ui_wavetable.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegates.h"
@@ -102,7 +103,7 @@ int WaveTable::initHeaderLabels()
     setHeader(shownColumns.headers, shownColumns.tips);
     ui->tableView->setItemDelegate(listDelegate);
     ui->tableView->setColumnWidth(0, 150);
-    ui->tableView->resizeColumnToContents(1);
+    fitColumnToTexts(ui->tableView, 1);
     return shownColumns.headers.size();
 }
 
@@ -116,10 +117,8 @@ void WaveTable::showRecords()
                                              &WaveTable::fillPageWiring8, &WaveTable::fillPageWiring7,
                                              &WaveTable::fillPageWiring9});
     ui->tableView->setColumnHidden(kIndexColumn, true);
-    // Every text shown whole, the time column at least its 150 pixels. The
-    // rows of a column are alike: a few of them tell its width.
-    ui->tableView->horizontalHeader()->setResizeContentsPrecision(30);
-    ui->tableView->resizeColumnsToContents();
+    // Every text shown whole, the time column at least its 150 pixels.
+    fitColumnsToTexts(ui->tableView);
     ui->tableView->setColumnWidth(0, std::max(150, ui->tableView->columnWidth(0)));
     showPageNumber();
 }
