@@ -100,9 +100,9 @@ int main(int argc, char **argv)
                 openSmall, openBig, openBig / openSmall);
     std::printf("draw all data: %d events in %.2f s (%s)\n", int(view->pageRecords().size()), drawSeconds,
                 qPrintable(said));
-    std::printf("peak memory: %.0f MB before, %.0f MB during draw-all; limit %.0f MB (2 x %.0f MB of samples "
+    std::printf("peak memory: %.0f MB before, %.0f MB during draw-all; limit %.0f MB (1.5 x %.0f MB of samples "
                 "+ 100 MB over before)\n",
-                before, peak, before + 2 * samplesMb + 100, samplesMb);
+                before, peak, before + 1.5 * samplesMb + 100, samplesMb);
     std::printf("key press, 600 events, 8 plots synced: %.2f ms; after draw-all: %.2f ms\n", onePage * 1e3,
                 allData * 1e3);
     std::printf("ratio: %.2f\n", allData / onePage);

@@ -122,8 +122,8 @@ int main(int argc, char **argv)
     const double samplesMb = double(records) * (curves + 1) * 8 / (1024.0 * 1024.0);
     std::printf("draw all data: %lld trigger records in %.2f s (%s)\n", records, drawSeconds,
                 qPrintable(prompts.said.last()));
-    std::printf("peak memory after draw-all: %.0f MB; bound 2 x %.0f MB of samples + 100 MB = %.0f MB\n",
-                peak, samplesMb, 2 * samplesMb + 100);
+    std::printf("peak memory after draw-all: %.0f MB; bound 1.5 x %.0f MB of samples + 100 MB = %.0f MB\n",
+                peak, samplesMb, 1.5 * samplesMb + 100);
     std::printf("key press, 600 records, 19 plots synced: %.2f ms\n", onePage * 1e3);
     std::printf("key press, all records, 19 plots synced: %.2f ms\n", allData * 1e3);
     std::printf("ratio: %.2f\n", allData / onePage);

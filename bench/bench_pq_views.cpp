@@ -1,7 +1,7 @@
 // The power-quality trend chart, summary list and frequency views on demo
 // power-quality files of 600 and of 100,000 summary records, in one run.
 // First ratio: opening the four views of the big file / of the small one
-// (at most 1.5). Peak memory during draw-all against 2 x the drawn samples
+// (at most 1.5). Peak memory during draw-all against 1.5 x the drawn samples
 // as doubles + 100 MB. Last line, ratio: one key press moving every synced
 // picker after draw-all on the big file / the same on a 600-record page
 // (at most 3).
@@ -117,8 +117,8 @@ int main(int argc, char **argv)
         return 1;
     std::printf("draw all data: %d records, %d curves, in %.2f s (%s)\n", records, curves, drawSeconds,
                 qPrintable(said));
-    std::printf("peak memory rise during draw-all: %.0f MB (at most 2 x %.0f MB + 100 MB = %.0f MB)\n", rise,
-                samplesMb, 2 * samplesMb + 100);
+    std::printf("peak memory rise during draw-all: %.0f MB (at most 1.5 x %.0f MB + 100 MB = %.0f MB)\n", rise,
+                samplesMb, 1.5 * samplesMb + 100);
     std::printf("key press, 600 records, every plot synced: %.2f ms\n", onePage * 1e3);
     std::printf("key press, all records, every plot synced: %.2f ms\n", allData * 1e3);
     std::printf("ratio: %.2f\n", allData / onePage);

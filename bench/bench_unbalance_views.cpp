@@ -173,8 +173,8 @@ int main(int argc, char **argv)
     std::printf("key press, 600 records, 42 plots synced: %.2f ms\n", onePage * 1e3);
     std::printf("key press, all records, 42 plots synced: %.2f ms\n", allData * 1e3);
     std::printf("pick ratio (all records / 600, at most 3): %.2f\n", allData / onePage);
-    std::printf("peak memory after draw-all: %.0f MB; bound 2 x %.0f MB of samples + 100 MB = %.0f MB\n",
-                peak, samplesMb, 2 * samplesMb + 100);
+    std::printf("peak memory after draw-all: %.0f MB; bound 1.5 x %.0f MB of samples + 100 MB = %.0f MB\n",
+                peak, samplesMb, 1.5 * samplesMb + 100);
     closeAllViews(window);
 
     // The all-pages export.

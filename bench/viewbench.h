@@ -81,22 +81,12 @@ inline double timeKeyPresses(TrendChart *chart, int presses = 40)
     return seconds;
 }
 
-// A demo store whose first file of `kind` has its data part `part` replaced
-// by `count` synthetic records of `size` bytes: `floats` float32 values from
-// offset 0 and a time stamp (one second apart) at `timeOffset`.
-inline bool makeSyntheticStore(const QString &folder, int kind, int part, int count, int size, int floats,
-                               int timeOffset, FILE_INFO *entry)
+// Replaces the file at `path` with `count` synthetic records of `size`
+// bytes: `floats` float32 values from offset 0 and a time stamp (one second
+// apart) at `timeOffset`.
+inline bool writeSyntheticRecords(const QString &path, int count, int size, int floats, int timeOffset)
 {
-    demo::Options o;
-    o.parentFolder = folder;
-    o.durationSeconds = 600;
-    if (!demo::generateDemoStore(o))
-        return false;
-    FILE_INFO page[40];
-    if (readTypeListPage(folder, page, kind, 0) <= 0)
-        return false;
-    *entry = page[0];
-    QFile f(dataPartPath(folder, *entry, uint32_t(part)));
+    QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     std::vector<char> chunk(size_t(600) * size_t(size), 0);
@@ -123,6 +113,23 @@ inline bool makeSyntheticStore(const QString &folder, int kind, int part, int co
             return false;
     }
     return true;
+}
+
+// A demo store whose first file of `kind` has its data part `part` replaced
+// by `count` synthetic records (writeSyntheticRecords).
+inline bool makeSyntheticStore(const QString &folder, int kind, int part, int count, int size, int floats,
+                               int timeOffset, FILE_INFO *entry)
+{
+    demo::Options o;
+    o.parentFolder = folder;
+    o.durationSeconds = 600;
+    if (!demo::generateDemoStore(o))
+        return false;
+    FILE_INFO page[40];
+    if (readTypeListPage(folder, page, kind, 0) <= 0)
+        return false;
+    *entry = page[0];
+    return writeSyntheticRecords(dataPartPath(folder, *entry, uint32_t(part)), count, size, floats, timeOffset);
 }
 
 // Best of three runs of `open` (which opens views of a file and says whether
