@@ -9,7 +9,6 @@
 #include "bench/viewbench.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
-#include "views/common/cachedtrendcurve.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,30 +24,6 @@ struct TrendPick
     double peak = 0;        // MB, the most while drawing and picking
     QString said;           // the message of drawing all data
 };
-
-// Seconds per key press on the page `chart` shows, its curves drawn as long
-// curves are (a kept picture): the press after draw-all is compared with
-// one that draws the same way.
-inline double timePagePresses(TrendChart *chart, int presses)
-{
-    CachedTrendCurve::setCachedFrom(1);
-    const double seconds = timeKeyPresses(chart, presses);
-    CachedTrendCurve::setCachedFrom(CachedTrendCurve::kCachedFrom);
-    return seconds;
-}
-
-// The doubles the chart's curves hold: each curve's y samples and one x
-// vector (the curves share it).
-inline double drawnSampleMb(const TrendChart *chart)
-{
-    qint64 doubles = 0, times = 0;
-    for (int p = 0; p < chart->plotCount(); ++p)
-        for (int c = 0; c < chart->curveCount(p); ++c) {
-            doubles += qint64(chart->curve(p, c)->dataSize());
-            times = std::max<qint64>(times, qint64(chart->curve(p, c)->dataSize()));
-        }
-    return double(doubles + times) * 8 / (1024 * 1024);
-}
 
 // Opens the chart `View` on a demo file of 600,000 records
 // (`makeStore(folder, records, &entry)`) and times `presses` key presses on

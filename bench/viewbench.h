@@ -12,6 +12,7 @@
 #include "store/records.h"
 #include "store/storelists.h"
 #include "tools/demostore.h"
+#include "views/common/cachedtrendcurve.h"
 #include "views/common/trendchart.h"
 
 #include <QApplication>
@@ -79,6 +80,30 @@ inline double timeKeyPresses(TrendChart *chart, int presses = 40)
         if (!chart->plot(p)->isHidden() && !chart->picker(p)->isSelectedPoint(presses))
             return -1;
     return seconds;
+}
+
+// Seconds per key press on the page `chart` shows, its curves drawn as long
+// curves are (a kept picture): the press after draw-all is compared with
+// one that draws the same way.
+inline double timePagePresses(TrendChart *chart, int presses)
+{
+    CachedTrendCurve::setCachedFrom(1);
+    const double seconds = timeKeyPresses(chart, presses);
+    CachedTrendCurve::setCachedFrom(CachedTrendCurve::kCachedFrom);
+    return seconds;
+}
+
+// The doubles the chart's curves hold: each curve's y samples and one x
+// vector (the curves share it).
+inline double drawnSampleMb(const TrendChart *chart)
+{
+    qint64 doubles = 0, times = 0;
+    for (int p = 0; p < chart->plotCount(); ++p)
+        for (int c = 0; c < chart->curveCount(p); ++c) {
+            doubles += qint64(chart->curve(p, c)->dataSize());
+            times = std::max<qint64>(times, qint64(chart->curve(p, c)->dataSize()));
+        }
+    return double(doubles + times) * 8 / (1024 * 1024);
 }
 
 // Replaces the file at `path` with `count` synthetic records of `size`
