@@ -61,7 +61,7 @@ void UnbalanceTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->tableWidget->setSpan(0, 0, 1, 2);
     ui->tableWidget->setItemDelegate(phaseDelegate);
     optionsDialog = new UnbalanceDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForVAHTable;
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);

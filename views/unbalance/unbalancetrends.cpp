@@ -57,7 +57,7 @@ void UnbalanceTrends::initView(QWidget *parent, const FILE_INFO &file)
     buildChart(unbalanceTrendRows(), "UnbalanceTrends");
     setWindowTitle(tr("不平衡趋势图"));
     optionsDialog = new UnbalanceDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForTrendTable;
     m_chart->setDelegate(tableDelegate);
     openRecords(file);

@@ -1,8 +1,7 @@
-// "Last page" right after a file's views open, before any page turn: every
-// view that pages knows its file's size from its first read, so the last
-// page is reached at once. One row per file kind, each naming the paging
-// views the kind opens; the meter-error views, which no kind opens, are built
-// directly.
+// What every measurement view does alike, one row per file kind naming the
+// views the kind opens (the meter-error views, which no kind opens, are built
+// directly): "Last page" right after opening, before any page turn, and the
+// modality of the options dialog.
 #include "tests/views/dips/dipsfixture.h"
 #include "tests/views/flicker/flickerfixture.h"
 #include "tests/views/harmonics/harmonicsfixture.h"
@@ -65,15 +64,23 @@ SubWindow *lastViewOfClass(ViewStore &s, const QString &name)
 
 Q_DECLARE_METATYPE(Opener)
 
-class TestLastPageAfterOpening : public QObject
+namespace {
+void addEveryKindRows();
+}
+
+class TestEveryView : public QObject
 {
     Q_OBJECT
 private slots:
-    void lastPageRightAfterOpening_data();
+    void lastPageRightAfterOpening_data() { addEveryKindRows(); }
     void lastPageRightAfterOpening();
+    void optionsDialogModality_data() { addEveryKindRows(); }
+    void optionsDialogModality();
 };
 
-void TestLastPageAfterOpening::lastPageRightAfterOpening_data()
+namespace {
+// Files of two pages of every kind.
+void addEveryKindRows()
 {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QStringList>("views");
@@ -124,8 +131,9 @@ void TestLastPageAfterOpening::lastPageRightAfterOpening_data()
         new DnbErrTable2(s.window(), e);
     }) << QStringList{"DnbErrTable", "DnbErrTrends", "DnbErrTable2"};
 }
+} // namespace
 
-void TestLastPageAfterOpening::lastPageRightAfterOpening()
+void TestEveryView::lastPageRightAfterOpening()
 {
     QFETCH(Opener, open);
     QFETCH(QStringList, views);
@@ -138,5 +146,38 @@ void TestLastPageAfterOpening::lastPageRightAfterOpening()
     }
 }
 
-QTEST_MAIN(TestLastPageAfterOpening)
-#include "tst_lastpageafteropening.moc"
+// The options of the unbalance, flicker and trigger views and of the
+// power-quality trend chart leave the main window usable while open; every
+// other view's options are modal.
+void TestEveryView::optionsDialogModality()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    static const QStringList modeless{"UnbalanceTable", "UnbalanceTrends", "FlickerTable",   "FlickerTrends",
+                                      "TriggerTable",   "TriggerTrends",   "PQSummaryTrends"};
+    static const QStringList withoutOptions{"FreqTable", "FreqTrends", "DirectCurrentTable"};
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        view->showDisplayOptions();
+        QDialog *shown = nullptr;
+        for (QDialog *d : dynamic_cast<QWidget *>(view)->findChildren<QDialog *>()) {
+            if (d->isVisible())
+                shown = d;
+        }
+        if (!shown) {
+            QVERIFY2(withoutOptions.contains(name), qPrintable(name + " shows no options"));
+            continue;
+        }
+        QVERIFY2(!withoutOptions.contains(name), qPrintable(name));
+        const bool isModeless = modeless.contains(name);
+        QVERIFY2(shown->isModal() != isModeless, qPrintable(name));
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(isModeless ? nullptr : shown));
+        shown->close();
+    }
+}
+
+QTEST_MAIN(TestEveryView)
+#include "tst_everyview.moc"
