@@ -251,13 +251,14 @@ void SubWindow::drawAllData()
                           QCoreApplication::translate("QObject", "已经将所有数据绘制到趋势图中"));
 }
 
-QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix)
+QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix, const QString &proposedName)
 {
     const QString filter = suffix == QLatin1String(".txt")
                                ? QCoreApplication::translate("SubWindow", "文件 (*.txt)")
                                : QCoreApplication::translate("SubWindow", "文件 (*.xlsx)");
-    QString name = UiPrompt::getSaveFileName(parent, QCoreApplication::translate("SubWindow", "保存"),
-                                             defaultExportName(file.kind), filter);
+    QString name = UiPrompt::getSaveFileName(
+        parent, QCoreApplication::translate("SubWindow", "保存"),
+        proposedName.isEmpty() ? defaultExportName(file.kind) : proposedName, filter);
     if (name.isEmpty())
         return QString();
     if (!name.endsWith(suffix))
@@ -283,9 +284,9 @@ QString SubWindow::exportPageToExcel(QWidget *parent, QStandardItemModel *model)
 }
 
 QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
-                                       const QVector<int> &gaps)
+                                       const QVector<int> &gaps, const QString &proposedName)
 {
-    const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"));
+    const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"), proposedName);
     if (path.isEmpty())
         return QString();
 

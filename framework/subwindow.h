@@ -88,9 +88,10 @@ public:
     // cancelled, without a model, or when the save failed ("保存失败" shown).
     virtual QString exportPageToExcel(QWidget *parent, QStandardItemModel *model);
     // The same for several models, one block below the other (header, then
-    // rows), with gaps[i] empty rows after block i.
+    // rows), with gaps[i] empty rows after block i; the file dialog proposes
+    // `proposedName` (empty: the name of the file's kind).
     QString exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
-                                const QVector<int> &gaps);
+                                const QVector<int> &gaps, const QString &proposedName = QString());
     // Ask for an ".xlsx" / ".txt" name; write nothing. Empty when cancelled.
     virtual QString exportAllToExcel(QWidget *parent);
     virtual QString exportAllToText(QWidget *parent);
@@ -217,8 +218,9 @@ protected:
 
     // Last page index of `totalBytes` in pages of `bytesPerPage`: -1 when unknown.
     static int lastPageIndex(uint64_t totalBytes, uint64_t bytesPerPage);
-    // Asks for a file name with `suffix` (".xlsx" or ".txt"); empty when cancelled.
-    QString chooseExportFile(QWidget *parent, const QString &suffix);
+    // Asks for a file name with `suffix` (".xlsx" or ".txt"), proposing
+    // `proposedName` (empty: the name of the file's kind); empty when cancelled.
+    QString chooseExportFile(QWidget *parent, const QString &suffix, const QString &proposedName = QString());
     static QString saveFailedText();
 
 private:

@@ -202,7 +202,7 @@ QString FlickerTable::exportPageToExcel(QWidget *, QStandardItemModel *)
 {
     if (!optionsDialog)
         return QString(); // the bare form exports nothing
-    return reportSaved(exportModelsToExcel(this, {models[0], models[1], models[2]}, {1, 2}));
+    return reportSaved(exportModelsToExcel(this, {models[0], models[1], models[2]}, {1, 2}, tr("闪变")));
 }
 
 // The 1-minute list page by page under its header, then the 10-minute list
