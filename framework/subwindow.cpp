@@ -51,12 +51,15 @@ QString noteTitle()
 }
 
 // Writes `text` into the current export: numbers as numbers, "--" and
-// anything that is no number as text.
+// anything that is no number as text; an empty text (a hidden index cell)
+// as the number 0.
 void writeTextOrNumber(xlsx::Document &doc, int row, int column, const QString &text,
                        const xlsx::Format &format)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        doc.write(row, column, 0.0, format);
         return;
+    }
     bool ok = false;
     const double v = text.contains(QLatin1String("--")) ? 0 : text.toDouble(&ok);
     if (ok)
