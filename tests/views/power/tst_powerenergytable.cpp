@@ -518,8 +518,8 @@ void TestPowerEnergyTable::delegateDrawsPhaseMarks_data()
     QTest::newRow("other number: as A") << "7" << QColor(Qt::yellow) << "A" << 18;
 }
 
-// Column 1 is an 8 x 8 square at the cell's corner and the text at the
-// Part's position, nothing else; other columns paint as usual.
+// Column 1 is an 8 x 8 square at the cell's corner and the text `textX`
+// pixels in, nothing else; other columns paint as usual.
 void TestPowerEnergyTable::delegateDrawsPhaseMarks()
 {
     QFETCH(QString, code);
