@@ -1675,6 +1675,16 @@ Create a new, empty file store in this folder?</translation>
 <context>
     <name>DownloadUploadDialog</name>
     <message>
+        <source>文件夹中没有文件库:
+%1</source>
+        <translation>The folder holds no file store:
+%1</translation>
+    </message>
+    <message>
+        <source>请先在左边的列表中选择要复制的文件。</source>
+        <translation>First select the files to copy in the list on the left.</translation>
+    </message>
+    <message>
         <source>文件名</source>
         <translation>File Name</translation>
     </message>
