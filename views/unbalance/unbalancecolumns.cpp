@@ -1,5 +1,7 @@
 #include "views/unbalance/unbalancecolumns.h"
 
+#include "views/common/unitlabels.h"
+
 #include <QCoreApplication>
 #include <iterator>
 
@@ -10,7 +12,8 @@ QStringList UnbalanceListLayout::exportHeaders() const
     return h;
 }
 
-UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &o, const WiringFamilyLayout *family)
+UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &o, const WiringFamilyLayout *family,
+                                        bool unityVoltageRatio)
 {
     UnbalanceListLayout layout;
     layout.headers << QCoreApplication::translate("UnbalanceTable", "事件发生时间")
@@ -22,9 +25,10 @@ UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &o, const WiringF
         for (int part = 0; part < 3; ++part) {
             if (!group.angles && !o.stat(part))
                 continue;
-            layout.headers << (group.translated
-                                   ? QCoreApplication::translate("UnbalanceTable", group.headers[part])
-                                   : QString::fromUtf8(group.headers[part]));
+            layout.headers << ratioUnitLabel(
+                group.translated ? QCoreApplication::translate("UnbalanceTable", group.headers[part])
+                                 : QString::fromUtf8(group.headers[part]),
+                unityVoltageRatio);
             layout.cells.append({g, part});
         }
     }

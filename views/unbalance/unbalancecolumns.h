@@ -32,8 +32,10 @@ struct UnbalanceListLayout
     QStringList exportHeaders() const;
 };
 
-// `family` may be null (wiring code 10): no angle columns and no rows.
-UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &options, const WiringFamilyLayout *family);
+// `family` may be null (wiring code 10): no angle columns and no rows. The
+// voltage and power headers name kV and kW when `unityVoltageRatio` is false.
+UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &options, const WiringFamilyLayout *family,
+                                        bool unityVoltageRatio);
 
 // One value cell of a row: a number shown with `decimals`, or the literal
 // "------" where the neutral has no such quantity.

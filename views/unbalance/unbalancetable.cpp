@@ -90,7 +90,7 @@ QTableWidget *UnbalanceTable::angleLegend() const
 
 UnbalanceListLayout UnbalanceTable::currentLayout() const
 {
-    return unbalanceListLayout(optionsDialog->options(), familyLayoutOf(wiringCode()));
+    return unbalanceListLayout(optionsDialog->options(), familyLayoutOf(wiringCode()), isUnityVoltageRatio());
 }
 
 int UnbalanceTable::initHeaderLabels()

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
 #include <cmath>
@@ -119,6 +120,8 @@ class TestPqReport : public QObject
 private slots:
     void layoutInChinese();
     void layoutInEnglish();
+    void pageSetup_data();
+    void pageSetup();
     void harmonicSheets();
     void qualitySheet();
     void passRateSheet();
@@ -232,6 +235,44 @@ void TestPqReport::layoutInEnglish()
         QCOMPARE(r.sheets[sheet].merges, c.sheets[sheet].merges);
         for (auto it = c.sheets[sheet].cells.begin(); it != c.sheets[sheet].cells.end(); ++it)
             QCOMPARE(r.format(sheet, it.key()), it.value().numberFormat);
+    }
+}
+
+void TestPqReport::pageSetup_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("chinese") << false;
+    QTest::newRow("english") << true;
+}
+
+// Each sheet prints on A4, one page wide, with its title on every page; the
+// wide sheets (voltage, current, power quality) lie landscape, the long
+// pass-rate sheet stands upright.
+void TestPqReport::pageSetup()
+{
+    QFETCH(bool, english);
+    QTranslator catalogue;
+    if (english) {
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+        uiLanguage = QStringLiteral("english");
+    }
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&catalogue);
+        uiLanguage = QStringLiteral("chinese");
+    });
+    ReportStore s;
+    const Report r = s.write(english ? "A1repotr.xlsx" : "A1报告.xlsx");
+    QCOMPARE(r.sheets.size(), 4);
+    const QStringList orientation{"landscape", "landscape", "landscape", "portrait"};
+    for (int i = 0; i < 4; ++i) {
+        const ReadSheet &sheet = r.sheets[i];
+        QCOMPARE(sheet.orientation, orientation[i]);
+        QCOMPARE(sheet.paperSize, 9);
+        QVERIFY(sheet.fitToPage);
+        QCOMPARE(sheet.fitToWidth, 1);
+        QCOMPARE(sheet.fitToHeight, 0);
+        QCOMPARE(sheet.printTitleRows, QStringLiteral("$1:$3"));
     }
 }
 

@@ -46,7 +46,7 @@ const QVector<Group> kGroups = {
     {{"checkBoxCos"}, false, {"COSΦ"}, {42, 42, 42, 42}},
     {{"checkBoxHz"}, false, {"Hz"}, {0, 0, 0, 0}},
     {{"checkBoxPTot"}, false, {"ΣP(W)"}, {37, 37, 37, 37}},
-    {{"checkBoxQTot"}, false, {"ΣQ(W)"}, {41, 41, 41, 41}},
+    {{"checkBoxQTot"}, false, {"ΣQ(Var)"}, {41, 41, 41, 41}},
     {{"checkBoxUFund"}, false, {"U基波(V)"}, {19, 20, 21, 22}},
     {{"checkBoxIFund"}, false, {"I基波(A)"}, {23, 24, 25, 26}},
     {{"checkBoxUMag", "checkBoxPos"}, false, {"U正序(V)"}, {9, 9, 9, 9}},
