@@ -76,6 +76,8 @@ private slots:
     void lastPageRightAfterOpening();
     void optionsDialogModality_data() { addEveryKindRows(); }
     void optionsDialogModality();
+    void drawAllWithNoRecords_data();
+    void drawAllWithNoRecords();
 };
 
 namespace {
@@ -176,6 +178,42 @@ void TestEveryView::optionsDialogModality()
         QVERIFY2(shown->isModal() != isModeless, qPrintable(name));
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(isModeless ? nullptr : shown));
         shown->close();
+    }
+}
+
+void TestEveryView::drawAllWithNoRecords_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QStringList>("views");
+    const QByteArray none;
+    QTest::newRow("vah") << openFile(7, {{0, none}}) << QStringList{"VAHTrendsView"};
+    QTest::newRow("dips and swells") << openFile(8, {{0, none}}) << QStringList{"DipSwellsTrends"};
+    QTest::newRow("harmonics") << openFile(9, {{0, none}}) << QStringList{"HarmoTrends"};
+    QTest::newRow("interharmonics") << openFile(10, {{0, none}}) << QStringList{"HarmiTrends"};
+    QTest::newRow("power") << openFile(11, {{0, none}}) << QStringList{"PowerEnergyTrends"};
+    QTest::newRow("unbalance") << openFile(12, {{0, none}}) << QStringList{"UnbalanceTrends"};
+    QTest::newRow("flicker") << openFile(13, {{0, none}, {1, none}, {2, none}, {4, none}})
+                             << QStringList{"FlickerTrends", "DipSwellsTrends"};
+    QTest::newRow("power quality") << openFile(15, {{0, none}, {1, none}, {2, none}, {3, none}, {4, none}})
+                                   << QStringList{"PQSummaryTrends", "FreqTrends", "FlickerTrends"};
+    QTest::newRow("trigger") << openFile(17, {{0, none}}) << QStringList{"TriggerTrends"};
+    QTest::newRow("waveform") << openFile(18, {{0, none}}, waveSetFile(2, kFixtureFactors))
+                              << QStringList{"WaveTrends"};
+}
+
+// A file without records: every trend chart's draw-all says the same.
+void TestEveryView::drawAllWithNoRecords()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        QVERIFY2(view->isDrawAllDataPossible(), qPrintable(name));
+        view->drawAllData();
+        QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 0 条)"));
     }
 }
 
