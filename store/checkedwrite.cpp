@@ -287,6 +287,11 @@ uint32_t crc32(const QByteArray &bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
+QByteArray endLine(const QByteArray &before)
+{
+    return kJournalEnd + QByteArray::number(crc32(before), 16).rightJustified(8, '0');
+}
+
 QByteArray journalBytes(const QString &parent, const std::vector<JournalOp> &ops)
 {
     QByteArray out = kJournalHeader;
@@ -296,8 +301,7 @@ QByteArray journalBytes(const QString &parent, const std::vector<JournalOp> &ops
         else
             out += "D " + op.from.mid(parent.size()).toUtf8() + '\n';
     }
-    out += kJournalEnd + QByteArray::number(crc32(out), 16).rightJustified(8, '0') + '\n';
-    return out;
+    return out + endLine(out) + '\n';
 }
 
 bool isStagedName(const QString &fileName)
@@ -336,10 +340,7 @@ std::vector<JournalOp> parseJournal(const QString &parent, const QByteArray &byt
             return ops; // a cut line
         const QByteArray line = bytes.mid(at, end - at);
         if (line.startsWith(kJournalEnd)) {
-            bool ok = false;
-            const uint32_t sum = line.mid(kJournalEnd.size()).toUInt(&ok, 16);
-            whole = ok && line.size() == kJournalEnd.size() + 8 && end + 1 == bytes.size() &&
-                    sum == crc32(bytes.left(at));
+            whole = end + 1 == bytes.size() && line == endLine(bytes.left(at));
             return ops;
         }
         JournalOp op;
