@@ -1,9 +1,143 @@
 #include "store/storeopen.h"
 
 #include "store/blockio.h"
+#include "store/fileinfo.h"
 #include "store/layout.h"
+#include "store/storelists.h"
+#include "store/storepath.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QMutexLocker>
+#include <cstring>
+
+namespace {
+
+constexpr StoreList kOtherLists[] = {StoreList::Type, StoreList::Date, StoreList::TypeDate};
+
+// A list file as bytes, read once and changed in memory.
+struct ListImage
+{
+    QByteArray bytes;
+    bool readable = true;
+    bool changed = false;
+    int count() const { return bytes.size() / kFileInfoSize; }
+    QByteArray at(int slot) const { return bytes.mid(slot * kFileInfoSize, kFileInfoSize); }
+    void put(int slot, const QByteArray &record)
+    {
+        const int offset = slot * kFileInfoSize;
+        if (bytes.size() < offset + kFileInfoSize)
+            bytes.resize(offset + kFileInfoSize);
+        bytes.replace(offset, kFileInfoSize, record);
+        changed = true;
+    }
+};
+
+ListImage &image(QMap<QString, ListImage> &images, const QString &path)
+{
+    auto it = images.find(path);
+    if (it != images.end())
+        return *it;
+    ListImage img;
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        QFile f(path);
+        img.readable = info.isFile() && f.open(QIODevice::ReadOnly);
+        if (img.readable)
+            img.bytes = f.readAll();
+        // A cut last record is not the layout's: the list ends before it.
+        img.bytes.truncate(img.bytes.size() - img.bytes.size() % kFileInfoSize);
+    }
+    return *images.insert(path, img);
+}
+
+QByteArray recordBytes(const FILE_INFO &e)
+{
+    return QByteArray(reinterpret_cast<const char *>(&e), kFileInfoSize);
+}
+
+void setSlot(FILE_INFO &e, StoreList which, int slot)
+{
+    switch (which) {
+    case StoreList::Type:
+        e.typeSlot = slot;
+        break;
+    case StoreList::Date:
+        e.dateSlot = slot;
+        break;
+    case StoreList::TypeDate:
+        e.typeDateSlot = slot;
+        break;
+    case StoreList::Master:
+        break;
+    }
+}
+
+} // namespace
+
+int mendStoreLists(const QString &parentIn)
+{
+    const QString parent = slashEnded(parentIn);
+    QMutexLocker lock(&pageBufferLock());
+    QMap<QString, ListImage> images;
+    int mended = 0;
+    for (uint32_t file : listFileNumbers(parent + QStringLiteral("MYDB/SYS/"))) {
+        const QString masterPath = parent + masterListFile(file);
+        ListImage &master = image(images, masterPath);
+        for (int slot = 0; slot < master.count(); ++slot) {
+            FILE_INFO e;
+            std::memcpy(&e, master.at(slot).constData(), kFileInfoSize);
+            if (e.masterSlot != slot || e.masterFile != file || !isStoredKind(e.kind) ||
+                validStorePath(e).isEmpty())
+                continue; // not what the master's own layout says: nothing to go by
+            const QString own = validStorePath(e);
+            bool moved = false, differs = false, usable = true;
+            for (StoreList which : kOtherLists) {
+                const QString path = entryListPath(parent, e, which);
+                ListImage &list = image(images, path);
+                const int at = entryListSlot(e, which);
+                if (path.isEmpty() || !list.readable) {
+                    usable = false;
+                    break;
+                }
+                if (at >= 0 && at < list.count()) {
+                    FILE_INFO there;
+                    std::memcpy(&there, list.at(at).constData(), kFileInfoSize);
+                    if (validStorePath(there) == own) {
+                        differs = differs || list.at(at) != recordBytes(e);
+                        continue;
+                    }
+                } else if (at == list.count()) {
+                    differs = true;
+                    continue;
+                }
+                // Held by another entry, or past the end: the entry goes to the end.
+                setSlot(e, which, list.count());
+                moved = true;
+            }
+            if (!usable || (!moved && !differs))
+                continue;
+            const QByteArray record = recordBytes(e);
+            if (moved)
+                image(images, masterPath).put(slot, record);
+            for (StoreList which : kOtherLists)
+                image(images, entryListPath(parent, e, which)).put(entryListSlot(e, which), record);
+            ++mended;
+        }
+    }
+    if (mended == 0)
+        return 0;
+    FileBatch batch(parent);
+    for (auto it = images.cbegin(); it != images.cend(); ++it) {
+        if (!it->changed)
+            continue;
+        if (!QDir().mkpath(QFileInfo(it.key()).absolutePath()) || !batch.replace(it.key(), it->bytes))
+            return -1;
+    }
+    return batch.commit() ? mended : -1;
+}
 
 StoreOpening openStore(const QString &parentIn)
 {
@@ -12,5 +146,10 @@ StoreOpening openStore(const QString &parentIn)
     StoreOpening result;
     result.journal = settleJournal(parent);
     result.staleRemoved = removeStaleStagedFiles(parent);
+    if (result.journal != JournalState::Failed && QFileInfo(parent + QStringLiteral("MYDB/SYS")).isDir()) {
+        const int mended = mendStoreLists(parent);
+        result.mended = qMax(mended, 0);
+        result.mendFailed = mended < 0;
+    }
     return result;
 }

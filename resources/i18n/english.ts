@@ -104,6 +104,26 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。</source>
+        <translation>An unfinished write in the store cannot be completed; the store cannot be written for now.</translation>
+    </message>
+    <message>
+        <source>文件库的索引不一致:已按主索引修复 %1 个条目。</source>
+        <translation>The store's lists disagreed: %1 entries were mended from the master list.</translation>
+    </message>
+    <message>
+        <source>文件库的索引不一致,无法修复。</source>
+        <translation>The store's lists disagree and could not be mended.</translation>
+    </message>
+    <message>
+        <source>无法保存 %1,下次启动时将不记得此文件库。</source>
+        <translation>Cannot save %1: the next start will not remember this store.</translation>
+    </message>
+    <message>
+        <source>无法保存 %1,下次启动时将不记得所选语言。</source>
+        <translation>Cannot save %1: the next start will not remember the language chosen.</translation>
+    </message>
+    <message>
         <source>打开文件</source>
         <translation>Open File</translation>
     </message>
