@@ -24,6 +24,7 @@
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -150,6 +151,8 @@ private slots:
     void deleteNamesTheFilesItLeft();
     void listedNumberIsNotDrawnAgain();
     void damagedTypeCounterStaysBounded();
+    void replacedFilesKeepTheirMode_data();
+    void replacedFilesKeepTheirMode();
 
 private:
     // An empty store, or one whose lists hold three entries of kind 7 before
@@ -462,6 +465,43 @@ void TestDiskFaults::damagedTypeCounterStaysBounded()
     QCOMPARE(storePathOf(page[0]), QString::fromLatin1(far.storePath));
     QCOMPARE(readTypeListPage(m_store->parent(), page, 3, 1), 0);
     QVERIFY(timer.elapsed() < 2000);
+}
+
+void TestDiskFaults::replacedFilesKeepTheirMode_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("read-only master list") << FixtureStore::masterList(0) << 0444;
+    QTest::newRow("group-readable TYPEDATE list") << FixtureStore::typeDateList(2, "2018-09-13 10:00:00") << 0640;
+    QTest::newRow("private content") << "MYDB/SETTING/00000002/00000000.SET" << 0600;
+}
+
+// A file replaced by a write keeps its permissions and, where the writer may
+// give it away, its owner.
+void TestDiskFaults::replacedFilesKeepTheirMode()
+{
+    QFETCH(QString, file);
+    QFETCH(int, mode);
+    const FixtureEntry target = fillStore(*m_store, true);
+    const QByteArray path = QFile::encodeName(m_store->path(file));
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(path.constData(), 4321, 4322), 0);
+    QByteArray bytes = patternBytes(804, 7);
+    Block block{804, bytes.data()};
+    FILE_INFO e = asEntry(target);
+    BlockList list{&e, kFileInfoSize, &block, 1};
+    QCOMPARE(overwriteStoredFile(m_store->parent(), &list, nullptr, "2019-01-01 00:00:00"), 1);
+    struct stat st;
+    QCOMPARE(::stat(path.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    if (root) {
+        QCOMPARE(int(st.st_uid), 4321);
+        QCOMPARE(int(st.st_gid), 4322);
+    }
+    QVERIFY(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), target.masterSlot)).modified ==
+            "2019-01-01 00:00:00");
 }
 
 QTEST_GUILESS_MAIN(TestDiskFaults)
