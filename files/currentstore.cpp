@@ -53,5 +53,5 @@ QString normalisedStoreFolder(const QString &folder)
 
 bool folderHoldsStore(const QString &folder)
 {
-    return !folder.isEmpty() && QFileInfo(folder + QStringLiteral("MYDB")).isDir();
+    return storeIsWhole(folder);
 }

@@ -19,5 +19,6 @@ QString storeChoiceNote(const StoreChoice &choice);
 
 // `folder` with "\" turned into "/" and a trailing "/"; "" stays "".
 QString normalisedStoreFolder(const QString &folder);
-// Whether `folder` (ending in "/") holds a store: folder + "MYDB" is a directory.
+// Whether `folder` (ending in "/") holds a store: folder + "MYDB" with its
+// three counter files (storeIsWhole).
 bool folderHoldsStore(const QString &folder);

@@ -6,12 +6,19 @@
 #include "store/storelists.h"
 #include "store/storepath.h"
 
+#include "store/fileutil.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QMutexLocker>
+#include <QRandomGenerator>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -152,4 +159,72 @@ StoreOpening openStore(const QString &parentIn)
         result.mendFailed = mended < 0;
     }
     return result;
+}
+
+namespace {
+
+bool syncPath(const QString &path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Every file and folder under `folder`, and the folder itself, on disk.
+bool syncTree(const QString &folder)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!syncPath(path, it.fileInfo().isDir()))
+            return false;
+    }
+    return syncPath(folder, true);
+}
+
+bool holdsNoFile(const QString &folder)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    return QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() && !it.hasNext();
+}
+
+} // namespace
+
+bool storeIsWhole(const QString &parentIn)
+{
+    if (parentIn.isEmpty())
+        return false;
+    const QString sys = slashEnded(parentIn) + QStringLiteral("MYDB/SYS/");
+    for (const char *name : {"CFG.SYS", "DATA.SYS", "TYPE.SYS"})
+        if (!QFileInfo(sys + QLatin1String(name)).isFile())
+            return false;
+    return true;
+}
+
+bool createStore(const QString &parentIn)
+{
+    if (parentIn.isEmpty())
+        return false;
+    const QString parent = slashEnded(parentIn);
+    const QString store = parent + QStringLiteral("MYDB");
+    const QFileInfo existing(store);
+    if (existing.exists() || existing.isSymLink()) {
+        if (!holdsNoFile(store) || !QDir(store).removeRecursively())
+            return false;
+    }
+    const QString staging = parent + QStringLiteral(".MYDB.%1.new")
+                                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    if (!QDir().mkdir(staging))
+        return false;
+    const bool ok = unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), staging) &&
+                    storeIsWhole(slashEnded(staging)) && syncTree(staging) &&
+                    std::rename(QFile::encodeName(staging + QStringLiteral("/MYDB")).constData(),
+                                QFile::encodeName(store).constData()) == 0;
+    if (ok)
+        syncPath(parent, true);
+    QDir(staging).removeRecursively();
+    return ok;
 }

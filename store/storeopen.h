@@ -29,3 +29,13 @@ StoreOpening openStore(const QString &parent);
 // entry names are left as they are. All lists change in one commit; the
 // number of entries mended, -1 when the commit failed.
 int mendStoreLists(const QString &parent);
+
+// Whether parent (ending in "/") holds a store: MYDB with its three counter
+// files. A MYDB folder without them is no store.
+bool storeIsWhole(const QString &parent);
+// Lays the empty store into parent, whole or not at all: the skeleton is
+// unpacked into a hidden staging folder beside MYDB, synced, and renamed into
+// place. A MYDB folder that holds no file at all (what an earlier, failed
+// creation left) is replaced; one with files is left alone and the result is
+// false. On a failure nothing of the new store is left.
+bool createStore(const QString &parent);

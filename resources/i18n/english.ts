@@ -1353,6 +1353,14 @@
         <translation>Please select a folder</translation>
     </message>
     <message>
+        <source>所选文件夹中的文件库不完整(没有计数文件):
+%1
+是否在此文件夹中创建一个新的空文件库?</source>
+        <translation>The file store in the selected folder is incomplete (it has no counter files):
+%1
+Create a new, empty file store in this folder?</translation>
+    </message>
+    <message>
         <source>所选文件夹中没有文件库:
 %1
 是否在此文件夹中创建一个新的空文件库?</source>

@@ -6,6 +6,7 @@
 #include "store/fileutil.h"
 #include "store/layout.h"
 #include "store/storelists.h"
+#include "store/storeopen.h"
 #include "store/storing.h"
 #include "tests/support/bytewriter.h"
 #include "tests/support/immutable.h"
@@ -152,6 +153,8 @@ private slots:
     void listedNumberIsNotDrawnAgain();
     void damagedTypeCounterStaysBounded();
     void replacedFilesKeepTheirMode_data();
+    void newStoreIsWholeOrAbsent_data();
+    void newStoreIsWholeOrAbsent();
     void replacedFilesKeepTheirMode();
 
 private:
@@ -502,6 +505,54 @@ void TestDiskFaults::replacedFilesKeepTheirMode()
     }
     QVERIFY(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), target.masterSlot)).modified ==
             "2019-01-01 00:00:00");
+}
+
+void TestDiskFaults::newStoreIsWholeOrAbsent_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("full disk") << "full";
+    QTest::newRow("folders an earlier try left") << "folders";
+    QTest::newRow("a MYDB with files but no counters") << "files";
+}
+
+// A new store is made whole or not at all, and a MYDB folder without its
+// counter files is no store.
+void TestDiskFaults::newStoreIsWholeOrAbsent()
+{
+    QFETCH(QString, start);
+    SmallFileSystem fs;
+    QTemporaryDir plain;
+    QString folder = plain.path() + "/";
+    if (start == "full") {
+        if (!fs.isMounted())
+            QSKIP("a tmpfs cannot be mounted here");
+        folder = fs.path() + "/";
+        QVERIFY(fs.fill());
+        QVERIFY(!createStore(folder));
+        QVERIFY(!storeIsWhole(folder));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"filler"});
+        fs.unfill();
+    } else {
+        QVERIFY(QDir().mkpath(folder + "MYDB/SYS/DATE"));
+        QVERIFY(QDir().mkpath(folder + "MYDB/DATA/00000007"));
+        if (start == "files")
+            QVERIFY(writeFixtureFile(folder + "MYDB/DATA/00000007/00000000.000", "data"));
+        QVERIFY(!storeIsWhole(folder));
+    }
+    if (start == "files") {
+        // Files of its own are never thrown away to make room for a new store.
+        QVERIFY(!createStore(folder));
+        QCOMPARE(readFixtureFile(folder + "MYDB/DATA/00000007/00000000.000"), QByteArray("data"));
+        return;
+    }
+    QVERIFY(createStore(folder));
+    QVERIFY(storeIsWhole(folder));
+    QCOMPARE(readFixtureFile(folder + "MYDB/SYS/CFG.SYS"), QByteArray(104, '\0'));
+    QCOMPARE(readFixtureFile(folder + "MYDB/SYS/TYPE.SYS"), QByteArray(200, '\0'));
+    QVERIFY(QFileInfo(folder + "MYDB/SYS/TYPEDATE/00000024").isDir());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"MYDB"});
 }
 
 QTEST_GUILESS_MAIN(TestDiskFaults)
