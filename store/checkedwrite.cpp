@@ -413,10 +413,7 @@ bool rollForward(const QString &parent, const std::vector<JournalOp> &ops, QStri
         touched << op.from;
     }
     syncFoldersOf(touched);
-    if (!unlinkStep(journalPath(parent)))
-        return false;
-    syncFolderOf(journalPath(parent));
-    return true;
+    return unlinkStep(journalPath(parent));
 }
 
 } // namespace
@@ -547,10 +544,19 @@ void FileBatch::removeAfter(const QString &path)
         m_removals << path;
 }
 
+namespace {
+bool g_journaling = true;
+}
+
+void FileBatch::setJournaling(bool on)
+{
+    g_journaling = on;
+}
+
 bool FileBatch::commit()
 {
     m_leftBehind.clear();
-    const bool journaled = m_entries.size() + size_t(m_removals.size()) > 1;
+    const bool journaled = g_journaling && m_entries.size() + size_t(m_removals.size()) > 1;
     if (journaled) {
         if (m_parent.isEmpty())
             return false;
@@ -594,6 +600,8 @@ bool FileBatch::commit()
         Entry &e = m_entries[i];
         if (renameStep(e.staged, e.path)) {
             e.staged.clear();
+            if (!g_journaling)
+                syncFolderOf(e.path);
             continue;
         }
         if (!journaled) {
@@ -641,18 +649,20 @@ bool FileBatch::commit()
         rollForward(m_parent, back, nullptr);
         return false;
     }
-    syncFoldersOf([this] {
-        QStringList targets;
-        for (const Entry &e : m_entries)
-            targets << e.path;
-        return targets;
-    }());
+    if (g_journaling)
+        syncFoldersOf([this] {
+            QStringList targets;
+            for (const Entry &e : m_entries)
+                targets << e.path;
+            return targets;
+        }());
+    // Removals and the journal's own removal need no sync: a journal that
+    // comes back after a crash is completed again (renames done are skipped,
+    // removals repeated), and the next journal's sync makes both durable.
     for (const QString &r : m_removals)
         if (!unlinkStep(r))
             m_leftBehind << r;
-    if (!m_removals.isEmpty())
-        syncFoldersOf(m_removals);
-    if (journaled && unlinkStep(journalPath(m_parent)))
-        syncFolderOf(journalPath(m_parent));
+    if (journaled)
+        unlinkStep(journalPath(m_parent));
     return true;
 }
