@@ -304,12 +304,13 @@ QByteArray journalBytes(const QString &parent, const std::vector<JournalOp> &ops
     return out + endLine(out) + '\n';
 }
 
+// The names staged files have: CheckedFileWriter's ".NAME.xxxxxxxx.tmp" and a
+// transfer's copies "~NNNNNNNN.EXT.part"; other hidden files are not ours.
 bool isStagedName(const QString &fileName)
 {
-    return (fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".tmp")) &&
-            fileName.size() > 5) ||
-           (fileName.startsWith(QLatin1Char('~')) && fileName.endsWith(QLatin1String(".part")) &&
-            fileName.size() > 6);
+    static const QRegularExpression staged(
+        QStringLiteral("^(\\..+\\.[0-9a-f]{8}\\.tmp|~\\d{8}\\.\\w{3}\\.part)$"));
+    return staged.match(fileName).hasMatch();
 }
 
 // A path of the journal, relative to the parent: inside the store folder only.

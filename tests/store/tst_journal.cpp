@@ -175,15 +175,19 @@ void TestJournal::staleStagedFilesGoOnOpen()
     FixtureStore store(dir.path());
     const FixtureEntry e = fillStore(store);
     const QMap<QString, QByteArray> before = rawFiles(store.parent());
-    const QStringList stale = {"MYDB/SYS/.CFG.SYS.0badf00d.tmp", "MYDB/SYS/TYPE/00000007/.00000000.CFG.1.tmp",
+    const QStringList stale = {"MYDB/SYS/.CFG.SYS.0badf00d.tmp", "MYDB/SYS/TYPE/00000007/.00000000.CFG.00c0ffee.tmp",
                                "MYDB/DATA/00000007/~00000005.VAH.part", "MYDB/DATA/00000007/~00000005.000.part"};
     for (const QString &s : stale)
         QVERIFY(writeFixtureFile(store.path(s), "half"));
-    QVERIFY(writeFixtureFile(store.path("MYDB/DATA/00000007/.hidden"), "mine"));
+    const QStringList others = {"MYDB/DATA/00000007/.hidden", "MYDB/DATA/00000007/.notes.tmp",
+                                "MYDB/DATA/00000007/~draft.part"};
+    for (const QString &s : others)
+        QVERIFY(writeFixtureFile(store.path(s), "mine"));
     const StoreOpening opened = openStore(store.parent());
     QCOMPARE(opened.staleRemoved, stale.size());
     QMap<QString, QByteArray> expected = before;
-    expected.insert("MYDB/DATA/00000007/.hidden", "mine");
+    for (const QString &s : others)
+        expected.insert(s, "mine");
     QCOMPARE(rawFiles(store.parent()), expected);
     QVERIFY(QFile::exists(store.filePath(e)));
 }
