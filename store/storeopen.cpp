@@ -136,7 +136,25 @@ int mendStoreLists(const QString &parentIn)
     }
     if (mended == 0)
         return 0;
+    // TYPE.SYS keeps the fill count of each kind's current TYPE list: an entry
+    // moved to its end is counted, so the next entry goes after it.
+    const QString typeSys = parent + QStringLiteral("MYDB/SYS/TYPE.SYS");
+    QFile typeFile(typeSys);
+    QByteArray pairs = typeFile.open(QIODevice::ReadOnly) ? typeFile.readAll() : QByteArray();
+    bool countersChanged = false;
+    for (int kind = 1; kind < kTypeFolderEntries && (kind + 1) * 8 <= pairs.size(); ++kind) {
+        uint32_t pair[2];
+        std::memcpy(pair, pairs.constData() + kind * 8, sizeof pair);
+        const auto it = images.constFind(parent + typeListFile(kind, pair[0]));
+        if (it == images.constEnd() || !it->changed || uint32_t(it->count()) <= pair[1])
+            continue;
+        pair[1] = uint32_t(it->count());
+        std::memcpy(pairs.data() + kind * 8, pair, sizeof pair);
+        countersChanged = true;
+    }
     FileBatch batch(parent);
+    if (countersChanged && !batch.replace(typeSys, pairs))
+        return -1;
     for (auto it = images.cbegin(); it != images.cend(); ++it) {
         if (!it->changed)
             continue;

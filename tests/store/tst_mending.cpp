@@ -175,6 +175,8 @@ void TestMending::slotsTakenByTheNextSaveMoveTheEntry()
     const QVector<int> nextSlots = {next.masterSlot, next.typeSlot, next.dateSlot, next.typeDateSlot};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(store.readRecord(lists[i], nextSlots[i]), nextRecord);
+    // TYPE.SYS counts the moved entry in the kind's TYPE list.
+    QCOMPARE(u32At(store.readFile("MYDB/SYS/TYPE.SYS"), 3 * 8 + 4), uint32_t(torn.typeSlot + 2));
     // Both entries can be renamed again.
     FILE_INFO a;
     std::memcpy(&a, store.readRecord(FixtureStore::masterList(0), torn.masterSlot).constData(), sizeof a);
