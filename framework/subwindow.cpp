@@ -2,6 +2,7 @@
 
 #include "framework/backgroundtask.h"
 #include "framework/picreportelement.h"
+#include "framework/statusmessage.h"
 #include "framework/timespandialog.h"
 #include "framework/uiprompt.h"
 #include "framework/xlsx/document.h"
@@ -216,13 +217,21 @@ bool SubWindow::addToPicReport()
 
 bool SubWindow::storeReportPiece(QWidget *display, const QStringList &texts)
 {
-    if (!SubWindow::addToPicReport())
-        return false;
-    PicReportElement element;
-    if (display)
-        element.pixmap = display->grab();
-    element.texts = texts;
-    return saveReportElement(&element);
+    bool written = SubWindow::addToPicReport();
+    if (written) {
+        PicReportElement element;
+        if (display)
+            element.pixmap = display->grab();
+        element.texts = texts;
+        written = saveReportElement(&element);
+    }
+    // Nothing else shows that a piece was added (or why not).
+    const QString caption = texts.value(0);
+    showStatusMessage(display,
+                      written ? QCoreApplication::translate("SubWindow", "已添加为图文报告元素: %1").arg(caption)
+                              : QCoreApplication::translate("SubWindow", "未能添加为图文报告元素: %1").arg(caption),
+                      5000);
+    return written;
 }
 
 bool SubWindow::saveReportElement(PicReportElement *element)

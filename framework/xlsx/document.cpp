@@ -6,8 +6,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
+#include <QThread>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace xlsx {
@@ -84,6 +89,46 @@ lxw_format *makeFormat(lxw_workbook *wb, const Format &f)
     return x;
 }
 
+// workbook_close of a large streamed workbook compresses for seconds and
+// cannot be stopped half-way. With a cancel to follow it runs in a child
+// process that a cancel ends at once; the parent frees its copy unwritten.
+// *stopped tells whether the cancel ended it.
+lxw_error closeWorkbook(lxw_workbook *workbook, const std::function<bool()> &cancelled, bool *stopped)
+{
+    *stopped = false;
+    if (!cancelled)
+        return workbook_close(workbook);
+    const pid_t child = fork();
+    if (child < 0)
+        return workbook_close(workbook);
+    if (child == 0)
+        _exit(int(workbook_close(workbook))); // the child touches nothing but the workbook
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child)
+            break;
+        if (done < 0 && errno != EINTR) {
+            status = -1;
+            break;
+        }
+        if (cancelled()) {
+            kill(child, SIGKILL);
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            *stopped = true;
+            break;
+        }
+        QThread::msleep(10);
+    }
+    lxw_workbook_free(workbook);
+    if (*stopped)
+        return LXW_NO_ERROR;
+    if (status == -1 || !WIFEXITED(status))
+        return LXW_ERROR_CREATING_XLSX_FILE;
+    return lxw_error(WEXITSTATUS(status));
+}
+
 } // namespace
 
 bool cellFromName(const QString &name, int *row, int *column)
@@ -129,7 +174,7 @@ struct Document::Stream
 
 Document::Document()
 {
-    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}});
+    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}, false, {}});
 }
 
 Document::~Document() = default;
@@ -216,7 +261,7 @@ bool Document::addSheet(const QString &name)
     const QString n = uniqueSheetName(name);
     if (n.isEmpty())
         return false;
-    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}});
+    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}, false, {}});
     m_current = int(m_sheets.size()) - 1;
     return true;
 }
@@ -438,6 +483,20 @@ bool Document::setColumnWidth(int firstColumn, int lastColumn, double width)
     return true;
 }
 
+bool Document::setPageSetup(const PageSetup &setup)
+{
+    if (m_stream)
+        return false;
+    if (setup.repeatFirstRow != 0 &&
+        (!inRange(setup.repeatFirstRow, 1) || !inRange(setup.repeatLastRow, 1) ||
+         setup.repeatLastRow < setup.repeatFirstRow))
+        return false;
+    Sheet &sheet = m_sheets[m_current];
+    sheet.hasPageSetup = true;
+    sheet.page = setup;
+    return true;
+}
+
 QVariant Document::read(int row, int column) const
 {
     if (m_stream)
@@ -473,9 +532,10 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
             return false;
         }
         s.closed = true;
-        const lxw_error e = workbook_close(s.workbook);
+        bool stopped = false;
+        const lxw_error e = closeWorkbook(s.workbook, cancelled, &stopped);
         s.workbook = nullptr;
-        if (e != LXW_NO_ERROR || isCancelled()) {
+        if (e != LXW_NO_ERROR || stopped || isCancelled()) {
             QFile::remove(s.temporary);
             if (e != LXW_NO_ERROR)
                 m_error = lxwError(e);
@@ -512,6 +572,19 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
                                  nullptr);
         for (const auto &h : sheet.rowHeights)
             worksheet_set_row(ws, lxw_row_t(h.first - 1), h.second, nullptr);
+        if (sheet.hasPageSetup) {
+            const PageSetup &p = sheet.page;
+            worksheet_set_paper(ws, 9); // A4
+            if (p.landscape)
+                worksheet_set_landscape(ws);
+            else
+                worksheet_set_portrait(ws);
+            if (p.fitToOnePageWide)
+                worksheet_fit_to_pages(ws, 1, 0);
+            if (p.repeatFirstRow > 0)
+                ok &= worksheet_repeat_rows(ws, lxw_row_t(p.repeatFirstRow - 1), lxw_row_t(p.repeatLastRow - 1)) ==
+                      LXW_NO_ERROR;
+        }
         for (const auto &m : sheet.merges)
             ok &= worksheet_merge_range(ws, lxw_row_t(m.firstRow - 1), lxw_col_t(m.firstColumn - 1),
                                         lxw_row_t(m.lastRow - 1), lxw_col_t(m.lastColumn - 1),

@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>BackgroundWork</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>后台任务仍在进行,是否取消并关闭?</source>
+        <translation>Work is still running. Cancel it and close?</translation>
+    </message>
+</context>
+<context>
     <name>DataAnalysisTabWidget</name>
     <message>
         <source>数据分析</source>
@@ -771,6 +782,14 @@
 </context>
 <context>
     <name>SubWindow</name>
+    <message>
+        <source>已添加为图文报告元素: %1</source>
+        <translation>Added to the picture report: %1</translation>
+    </message>
+    <message>
+        <source>未能添加为图文报告元素: %1</source>
+        <translation>Could not add to the picture report: %1</translation>
+    </message>
     <message>
         <source>数据列表 </source>
         <translation>Data List </translation>
@@ -1702,6 +1721,16 @@ Create a new, empty file store in this folder?</translation>
 </context>
 <context>
     <name>DownloadUploadDialog</name>
+    <message>
+        <source>文件夹中没有文件库:
+%1</source>
+        <translation>The folder holds no file store:
+%1</translation>
+    </message>
+    <message>
+        <source>请先在左边的列表中选择要复制的文件。</source>
+        <translation>First select the files to copy in the list on the left.</translation>
+    </message>
     <message>
         <source>文件名</source>
         <translation>File Name</translation>

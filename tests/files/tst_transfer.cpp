@@ -2,14 +2,17 @@
 
 #include "files/currentstore.h"
 #include "files/downloaduploaddialog.h"
+#include "files/filetable.h"
 #include "files/storetransfer.h"
 #include "store/fileutil.h"
 #include "store/storing.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
 
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -672,6 +675,105 @@ private slots:
         QCOMPARE(d.pane2Folder(), target);
         QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
         QCOMPARE(prompts.asked.size(), 1);
+    }
+
+    // A click on any cell of a row selects the row, which ">>>" then copies;
+    // ">>>" with nothing selected says so.
+    void aClickTakesTheFileOfItsRow_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("name") << 0;
+        QTest::newRow("date") << 2;
+        QTest::newRow("remark") << 4;
+    }
+
+    void aClickTakesTheFileOfItsRow()
+    {
+        QFETCH(int, column);
+        PromptRecorder prompts;
+        DownloadUploadDialog d;
+        d.setTransferMode(1);
+        d.openPane(1, source);
+        d.openPane(2, target);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *view = d.findChild<QTableView *>("tableView");
+        auto *view2 = d.findChild<QTableView *>("tableView_2");
+        QCOMPARE(view2->model()->rowCount(), 2);
+        d.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.last().text, QStringLiteral("请先在左边的列表中选择要复制的文件。"));
+        QCOMPARE(view2->model()->rowCount(), 2);
+
+        view->sortByColumn(0, Qt::AscendingOrder); // ABCDEFGHIJKL, REC, TASK
+        const QModelIndex cell = view->model()->index(2, column);
+        view->scrollTo(cell);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+        QCOMPARE(view->selectionModel()->selectedRows(ColIndex).size(), 1);
+        d.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(view2->model()->rowCount(), 3);
+        QCOMPARE(prompts.asked.last().kind, UiPromptRequest::Information);
+        QVERIFY2(prompts.asked.last().text.contains(QStringLiteral("TASK")), qPrintable(prompts.asked.last().text));
+    }
+
+    // The lists take the room the dialog has, from the start and when it grows.
+    void theListsGrowWithTheDialog()
+    {
+        DownloadUploadDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (const char *name : {"tableView", "tableView_2"}) {
+            auto *t = d.findChild<QTableView *>(name);
+            const int rows = t->viewport()->height() / t->verticalHeader()->defaultSectionSize();
+            QVERIFY2(rows >= 12, qPrintable(QStringLiteral("%1: %2 rows").arg(name).arg(rows)));
+        }
+        auto *t = d.findChild<QTableView *>("tableView");
+        const int before = t->height();
+        d.resize(d.width(), d.height() + 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(t->height(), before + 300);
+    }
+
+    // Enter in a folder line lists the typed store; it neither presses Ok nor
+    // leaves a folder without a store in the line.
+    void enterListsTheTypedFolder()
+    {
+        PromptRecorder prompts;
+        DownloadUploadDialog d;
+        QSignalSpy opened(&d, &DownloadUploadDialog::emit_openFile_signals);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *line = d.findChild<QLineEdit *>("lineEdit_3");
+        line->setFocus();
+        line->setText(target);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(d.pane2Folder(), target);
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
+        QVERIFY(d.isVisible());
+        QCOMPARE(opened.size(), 0);
+        QVERIFY(prompts.asked.isEmpty());
+        line->setText(tmp.filePath("nothing here"));
+        QTest::keyClick(line, Qt::Key_Enter);
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(line->text(), target);
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
+        auto *line1 = d.findChild<QLineEdit *>("lineEdit");
+        line1->setText(source);
+        QTest::keyClick(line1, Qt::Key_Return);
+        QCOMPARE(d.pane1Folder(), source);
+        QCOMPARE(d.findChild<QTableView *>("tableView")->model()->rowCount(), 3);
+    }
+
+    // The time-span fields show their time as the lists do, in either language.
+    void dateFieldsShowNumbers()
+    {
+        DownloadUploadDialog d;
+        const QDateTime t(QDate(2024, 3, 5), QTime(14, 7, 9));
+        for (const char *name : {"dateTimeEdit", "dateTimeEdit_2", "dateTimeEdit_3", "dateTimeEdit_4"}) {
+            auto *edit = d.findChild<QDateTimeEdit *>(name);
+            edit->setDateTime(t);
+            QCOMPARE(edit->text(), QStringLiteral("2024-03-05 14:07:09"));
+        }
     }
 
     void okOpensThePaneEntry()

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QMenu>
@@ -94,6 +95,8 @@ void TestScreenshotViewer::savesRememberTheirNames()
     QCOMPARE(written.size(), QSize(640, 480));
     QCOMPARE(written.pixelColor(0, 0), QColor(255, 0, 0));
     QCOMPARE(written.pixelColor(10, 10), QColor(0, 255, 0));
+    QVERIFY2(QFileInfo(s.tempPath("shot.png")).size() < 20000,
+             qPrintable(QString::number(QFileInfo(s.tempPath("shot.png")).size())));
     QCOMPARE(lastPngSavePath, s.tempPath("shot.png"));
     s.prompts.nextPath = s.tempPath("second.png");
     png->trigger();

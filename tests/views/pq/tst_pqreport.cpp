@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
 #include <cmath>
@@ -119,6 +120,8 @@ class TestPqReport : public QObject
 private slots:
     void layoutInChinese();
     void layoutInEnglish();
+    void pageSetup_data();
+    void pageSetup();
     void harmonicSheets();
     void qualitySheet();
     void passRateSheet();
@@ -235,6 +238,44 @@ void TestPqReport::layoutInEnglish()
     }
 }
 
+void TestPqReport::pageSetup_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("chinese") << false;
+    QTest::newRow("english") << true;
+}
+
+// Each sheet prints on A4, one page wide, with its title on every page; the
+// wide sheets (voltage, current, power quality) lie landscape, the long
+// pass-rate sheet stands upright.
+void TestPqReport::pageSetup()
+{
+    QFETCH(bool, english);
+    QTranslator catalogue;
+    if (english) {
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+        uiLanguage = QStringLiteral("english");
+    }
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&catalogue);
+        uiLanguage = QStringLiteral("chinese");
+    });
+    ReportStore s;
+    const Report r = s.write(english ? "A1repotr.xlsx" : "A1报告.xlsx");
+    QCOMPARE(r.sheets.size(), 4);
+    const QStringList orientation{"landscape", "landscape", "landscape", "portrait"};
+    for (int i = 0; i < 4; ++i) {
+        const ReadSheet &sheet = r.sheets[i];
+        QCOMPARE(sheet.orientation, orientation[i]);
+        QCOMPARE(sheet.paperSize, 9);
+        QVERIFY(sheet.fitToPage);
+        QCOMPARE(sheet.fitToWidth, 1);
+        QCOMPARE(sheet.fitToHeight, 0);
+        QCOMPARE(sheet.printTitleRows, QStringLiteral("$1:$3"));
+    }
+}
+
 void TestPqReport::harmonicSheets()
 {
     PqSetup setup;
@@ -348,11 +389,12 @@ void TestPqReport::passRateSheet()
     // Frequency deviation 0.1 and -0.25: within +0.2 both, above -0.2 one.
     QCOMPARE(r.number(3, "E44"), 100.0);
     QCOMPARE(r.number(3, "E45"), 50.0);
-    // Unbalance: 3 of 4 within 2 %; the current's computed too (5 % each).
+    // Unbalance: 3 of 4 within 2 %. The current's component (5 % in every
+    // record) has no limit: 100 whatever its values.
     QCOMPARE(r.number(3, "E46"), 75.0);
     QCOMPARE(r.number(3, "O46"), 75.0);
-    QCOMPARE(r.number(3, "E47"), 0.0);
-    QCOMPARE(r.number(3, "O47"), 0.0);
+    for (const char *c : {"E47", "J47", "O47"})
+        QCOMPARE(r.number(3, c), 100.0);
 }
 
 void TestPqReport::limitsOfLevels()
