@@ -115,6 +115,26 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。</source>
+        <translation>An unfinished write in the store cannot be completed; the store cannot be written for now.</translation>
+    </message>
+    <message>
+        <source>文件库的索引不一致:已按主索引修复 %1 个条目。</source>
+        <translation>The store's lists disagreed: %1 entries were mended from the master list.</translation>
+    </message>
+    <message>
+        <source>文件库的索引不一致,无法修复。</source>
+        <translation>The store's lists disagree and could not be mended.</translation>
+    </message>
+    <message>
+        <source>无法保存 %1,下次启动时将不记得此文件库。</source>
+        <translation>Cannot save %1: the next start will not remember this store.</translation>
+    </message>
+    <message>
+        <source>无法保存 %1,下次启动时将不记得所选语言。</source>
+        <translation>Cannot save %1: the next start will not remember the language chosen.</translation>
+    </message>
+    <message>
         <source>打开文件</source>
         <translation>Open File</translation>
     </message>
@@ -1350,6 +1370,14 @@
     <message>
         <source>请选择文件夹</source>
         <translation>Please select a folder</translation>
+    </message>
+    <message>
+        <source>所选文件夹中的文件库不完整(没有计数文件):
+%1
+是否在此文件夹中创建一个新的空文件库?</source>
+        <translation>The file store in the selected folder is incomplete (it has no counter files):
+%1
+Create a new, empty file store in this folder?</translation>
     </message>
     <message>
         <source>所选文件夹中没有文件库:

@@ -11,7 +11,12 @@
 #include "tests/support/bytewriter.h"
 #include "ui_mainwindow.h"
 
+#include "files/currentstore.h"
+
+#include <QStatusBar>
 #include <QTextCodec>
+#include <csignal>
+#include <sys/resource.h>
 #include <QtTest>
 #include <unistd.h>
 
@@ -62,6 +67,48 @@ private slots:
         // A folder of that name exists but cannot be read as a file.
         QVERIFY(QDir().mkdir(QStringLiteral("language.dat")));
         QVERIFY(!readStringFile(QStringLiteral("language.dat"), &value));
+    }
+
+    void aWriteThatFailsKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("parentPath.dat") << "parentPath.dat";
+        QTest::newRow("language.dat") << "language.dat";
+    }
+
+    // Past a file-size limit (a full disk alike) the file keeps its old string
+    // whole, the write says it failed, and the window says so.
+    void aWriteThatFailsKeepsTheOldFile()
+    {
+        QFETCH(QString, file);
+        const QString old = QStringLiteral("/a/store/folder/with/a/long/name/");
+        QVERIFY(writeStringFile(file, old));
+        const QByteArray before = fileBytes(file);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 8;
+        MainWindow window;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        QString note;
+        bool written;
+        if (file == "parentPath.dat") {
+            const StoreChoice choice = setParentPath(QStringLiteral("/another/folder/"));
+            written = choice.remembered;
+            note = storeChoiceNote(choice);
+        } else {
+            written = writeStringFile(file, QStringLiteral("english"));
+            window.setLanguage(QStringLiteral("english"));
+            note = window.statusBar()->currentMessage();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!written);
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY2(note.contains(file), qPrintable(note));
+        QString back;
+        QVERIFY(readStringFile(file, &back));
+        QCOMPARE(back, old);
     }
 
     void startLanguage()
