@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>拖拽</source>
-        <translation>Drag &amp; Drop</translation>
+        <translation>Drag &amp;&amp; Drop</translation>
     </message>
     <message>
         <source>放大</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>工具(T)</source>
-        <translation>tools(T)</translation>
+        <translation>Tools(T)</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -2150,7 +2150,7 @@ Skipped:
     </message>
     <message>
         <source>骤升骤降</source>
-        <translation>Dips &amp; Swells</translation>
+        <translation>Dips &amp;&amp; Swells</translation>
     </message>
     <message>
         <source>谐波</source>
@@ -2162,7 +2162,7 @@ Skipped:
     </message>
     <message>
         <source>功率能量</source>
-        <translation>Power &amp; Energy</translation>
+        <translation>Power &amp;&amp; Energy</translation>
     </message>
     <message>
         <source>不平衡</source>

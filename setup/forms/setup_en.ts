@@ -404,10 +404,10 @@
 <message><source>12个月</source><translation>12Months</translation></message>
 <message><source>本仪器用户</source><translation>Instrument Owner</translation></message>
 <message><source>电压电流频率</source><translation>Volt Ampere Frequency</translation></message>
-<message><source>骤升和骤降</source><translation>Dips &amp; Swells</translation></message>
+<message><source>骤升和骤降</source><translation>Dips &amp;&amp; Swells</translation></message>
 <message><source>谐波</source><translation>Harmonics</translation></message>
 <message><source>间谐波</source><translation>Interharmonics</translation></message>
-<message><source>功率和电能</source><translation>Power &amp; Energy</translation></message>
+<message><source>功率和电能</source><translation>Power &amp;&amp; Energy</translation></message>
 <message><source>不平衡</source><translation>Unbalance</translation></message>
 <message><source>浪涌电流</source><translation>Inrush</translation></message>
 <message><source>闪变</source><translation>Flicker</translation></message>
