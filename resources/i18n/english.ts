@@ -2385,4 +2385,35 @@ Efficiencey</translation>
         <translation>Whether or not to save the changes of this page?</translation>
     </message>
 </context>
+<context>
+    <name>xlsx::Document</name>
+    <message>
+        <source>无法替换文件 %1</source>
+        <translation>cannot replace %1</translation>
+    </message>
+    <message>
+        <source>%1 的文件夹不存在</source>
+        <translation>no folder for %1</translation>
+    </message>
+    <message>
+        <source>无法在 %1 新建工作簿</source>
+        <translation>cannot start a workbook at %1</translation>
+    </message>
+    <message>
+        <source>没有文件名</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>流式工作簿只能写入一次, 且只能写入它自己的文件</source>
+        <translation>a streamed workbook is written once, to its own file</translation>
+    </message>
+    <message>
+        <source>有单元格未能写入</source>
+        <translation>a cell could not be written</translation>
+    </message>
+</context>
 </TS>
