@@ -2,6 +2,7 @@
 
 #include "app/shellresources.h"
 #include "app/subwindowtabwidget.h"
+#include "framework/backgroundtask.h"
 #include "framework/measuredateandsetting.h"
 #include "framework/settings.h"
 #include "framework/subwindow.h"
@@ -11,6 +12,7 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -188,8 +190,46 @@ void MainWindow::addSubWindowMaximized(SubWindow *view, const QString &text, QWi
     addTab(view, text, widget, subWindow);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!BackgroundWork::allowClose(this, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
+    // Asked as a close of its tab asks, but nothing closes before the last answer.
+    for (QMdiSubWindow *subWindow : ui->mdiArea->subWindowList()) {
+        QWidget *form = subWindow->widget();
+        if (!form)
+            continue;
+        QCloseEvent ask;
+        QCoreApplication::sendEvent(form, &ask);
+        if (!ask.isAccepted()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close)
+        if (auto *subWindow = qobject_cast<QMdiSubWindow *>(watched)) {
+            const QPointer<QMdiSubWindow> again(subWindow);
+            if (!BackgroundWork::allowClose(subWindow, [again] {
+                    if (again)
+                        again->close();
+                })) {
+                event->ignore();
+                return true;
+            }
+        }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, QMdiSubWindow *subWindow)
 {
+    subWindow->installEventFilter(this);
     auto *tabPage = new SubWindowTabWidget(this, view, widget, subWindow);
     // A page that dies without announcing it must not leave a tab behind.
     connect(subWindow, &QObject::destroyed, tabPage, [this, tabPage] {

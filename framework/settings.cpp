@@ -1,6 +1,7 @@
 #include "framework/settings.h"
 
 #include "store/storelists.h"
+#include "store/storeopen.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -26,6 +27,9 @@ QString parentPath()
 void setParentPath(const QString &folder)
 {
     storeParentPath = folder;
+    // An unfinished commit is completed, and staged files left are removed, before the store is used.
+    if (!folder.isEmpty())
+        openStore(storeParentPath);
     loadStoreSysFiles(storeParentPath);
     writeStringFile(QString::fromLatin1(kParentPathFile), storeParentPath);
 }

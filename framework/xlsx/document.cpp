@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
+#include <QThread>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace xlsx {
@@ -89,6 +94,46 @@ lxw_format *makeFormat(lxw_workbook *wb, const Format &f)
     if (f.rotation != 0)
         format_set_rotation(x, int16_t(f.rotation));
     return x;
+}
+
+// workbook_close of a large streamed workbook compresses for seconds and
+// cannot be stopped half-way. With a cancel to follow it runs in a child
+// process that a cancel ends at once; the parent frees its copy unwritten.
+// *stopped tells whether the cancel ended it.
+lxw_error closeWorkbook(lxw_workbook *workbook, const std::function<bool()> &cancelled, bool *stopped)
+{
+    *stopped = false;
+    if (!cancelled)
+        return workbook_close(workbook);
+    const pid_t child = fork();
+    if (child < 0)
+        return workbook_close(workbook);
+    if (child == 0)
+        _exit(int(workbook_close(workbook))); // the child touches nothing but the workbook
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child)
+            break;
+        if (done < 0 && errno != EINTR) {
+            status = -1;
+            break;
+        }
+        if (cancelled()) {
+            kill(child, SIGKILL);
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            *stopped = true;
+            break;
+        }
+        QThread::msleep(10);
+    }
+    lxw_workbook_free(workbook);
+    if (*stopped)
+        return LXW_NO_ERROR;
+    if (status == -1 || !WIFEXITED(status))
+        return LXW_ERROR_CREATING_XLSX_FILE;
+    return lxw_error(WEXITSTATUS(status));
 }
 
 } // namespace
@@ -494,9 +539,10 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
             return false;
         }
         s.closed = true;
-        const lxw_error e = workbook_close(s.workbook);
+        bool stopped = false;
+        const lxw_error e = closeWorkbook(s.workbook, cancelled, &stopped);
         s.workbook = nullptr;
-        if (e != LXW_NO_ERROR || isCancelled()) {
+        if (e != LXW_NO_ERROR || stopped || isCancelled()) {
             QFile::remove(s.temporary);
             if (e != LXW_NO_ERROR)
                 m_error = lxwError(e);

@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>BackgroundWork</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>后台任务仍在进行,是否取消并关闭?</source>
+        <translation>Work is still running. Cancel it and close?</translation>
+    </message>
+</context>
+<context>
     <name>DataAnalysisTabWidget</name>
     <message>
         <source>数据分析</source>

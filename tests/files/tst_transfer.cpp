@@ -206,46 +206,42 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
-    void anExistingNameInTheTargetIsSkippedAndReported()
-    {
-        // A stray file with the number the target's counters give next.
-        fixture::writeFile(target + "MYDB/DATA/00000007/00000002.SET", "stray");
-        const QMap<QString, QByteArray> before = fixture::snapshot(target);
-        const TransferReport report =
-            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
-        QCOMPARE(report.skipped.size(), 1);
-        QVERIFY(report.skipped.first().startsWith(QStringLiteral("REC")));
-        QCOMPARE(report.copied.size(), 1);
-        QCOMPARE(fixture::readFile(target + "MYDB/DATA/00000007/00000002.SET"), QByteArray("stray"));
-        QVERIFY(!QFile::exists(target + "MYDB/DATA/00000007/00000002.000"));
-        QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
-        QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
-        QVERIFY(report.summary().contains(QStringLiteral("REC")));
-        Q_UNUSED(before);
-    }
-
-    void anExistingLinkOrFolderInTheTargetIsSkipped_data()
+    void aTakenNumberInTheTargetIsPassedOver_data()
     {
         QTest::addColumn<QString>("what");
+        QTest::newRow("stray file") << "file";
         QTest::newRow("dangling link") << "link";
         QTest::newRow("folder") << "folder";
     }
 
-    void anExistingLinkOrFolderInTheTargetIsSkipped()
+    // A file, link or folder with the number the target's counters give next
+    // is left as it is, and the copy takes the next free number.
+    void aTakenNumberInTheTargetIsPassedOver()
     {
         QFETCH(QString, what);
-        const QString taken = target + "MYDB/DATA/00000007/00000002.001";
-        if (what == "link")
+        const QString data7 = target + "MYDB/DATA/00000007/";
+        const QString taken = data7 + "00000002.001";
+        if (what == "file")
+            fixture::writeFile(taken, "stray");
+        else if (what == "link")
             QVERIFY(QFile::link(tmp.path() + "/nowhere", taken));
         else
             QVERIFY(QDir().mkpath(taken));
-        const QMap<QString, QByteArray> before = fixture::snapshot(target);
-        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
-        QCOMPARE(report.copied.size(), 0);
-        QCOMPARE(report.skipped.size(), 1);
-        QCOMPARE(fixture::snapshot(target), before);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QCOMPARE(report.skipped.size(), 0);
+        QCOMPARE(report.copied.size(), 2);
         QCOMPARE(QFileInfo(taken).isSymLink(), what == "link");
         QCOMPARE(QFileInfo(taken).isDir(), what == "folder");
+        if (what == "file")
+            QCOMPARE(fixture::readFile(taken), QByteArray("stray"));
+        QVERIFY(!QFile::exists(data7 + "00000002.000"));
+        QCOMPARE(fixture::readFile(data7 + "00000003.001"), QByteArray("p1"));
+        const QByteArray master = listFile(target, "00000000.CFG");
+        QCOMPARE(records(master), 4);
+        QCOMPARE(QString::fromLatin1(field(recordAt(master, 2), fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/DATA/00000007/00000003.VAH"));
+        QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 3);
     }
 
     void aCopyFailingMidwayLeavesTheTargetConsistent()

@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -71,6 +73,8 @@ private slots:
     void exportAllEmpty_data();
     void exportAllEmpty();
     void exportAllCancelled();
+    void closingProgressIsCancel_data();
+    void closingProgressIsCancel();
     void exportAllStaysLiveWhileWriting_data();
     void exportAllStaysLiveWhileWriting();
     void exportAllReadsThroughOneOpenPart();
@@ -370,6 +374,58 @@ void TestTableExport::exportAllCancelled()
     });
     QVERIFY(probe.pressed);
     QCOMPARE(written, 2); // stopped after the page in progress
+    QCOMPARE(path, QString());
+    QCOMPARE(prompts.messages(), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestTableExport::closingProgressIsCancel_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close button") << false;
+    QTest::newRow("escape") << true;
+}
+
+// Closing the progress dialog cancels the export, and the dialog stays over
+// the window until the work has stopped.
+void TestTableExport::closingProgressIsCancel()
+{
+    QFETCH(bool, escape);
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("closed.xlsx");
+    ListPage p;
+    std::atomic<bool> closed{false}, looked{false};
+    bool shownAfterClose = false;
+    QString labelAfterClose;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *d = p.findChild<QProgressDialog *>();
+        if (!d)
+            return;
+        if (!closed && d->isVisible()) {
+            if (escape)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                d->close();
+            closed = true;
+        } else if (closed && !looked) {
+            shownAfterClose = d->isVisible();
+            labelAfterClose = d->labelText();
+            looked = true;
+        }
+    });
+    watch.start(2);
+    int written = 0;
+    const QString path = p.exportAllPages(&p, {"h"}, 10, [&](int) {
+        waitFor(looked); // the work goes on while the dialog is looked at
+        p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
+        return ++written;
+    });
+    QVERIFY(closed && looked);
+    QVERIFY(shownAfterClose);
+    QCOMPARE(labelAfterClose, QString("正在取消..."));
+    QCOMPARE(written, 1);
     QCOMPARE(path, QString());
     QCOMPARE(prompts.messages(), QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());

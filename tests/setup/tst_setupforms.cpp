@@ -261,6 +261,8 @@ private slots:
     void closingChangedFormAsks_data();
     void closingChangedFormAsks();
     void closeAllAsksOnlyForChangedForms();
+    void quittingAsksForEachChangedForm_data();
+    void quittingAsksForEachChangedForm();
 
 private:
     QString writeFile(const QString &rel, const QByteArray &bytes);
@@ -1359,6 +1361,46 @@ void TestSetupForms::closeAllAsksOnlyForChangedForms()
     QCOMPARE(m_prompts.size(), 1);
     QVERIFY(keep);
     QVERIFY(!gone);
+}
+
+void TestSetupForms::quittingAsksForEachChangedForm_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("quits");
+    const int save = QMessageBox::Save, discard = QMessageBox::Discard, cancel = QMessageBox::Cancel;
+    QTest::newRow("discard both") << QList<int>{discard, discard} << true;
+    QTest::newRow("cancel the first") << QList<int>{cancel} << false;
+    QTest::newRow("discard, cancel") << QList<int>{discard, cancel} << false;
+    QTest::newRow("save the first") << QList<int>{save} << false;
+}
+
+// Closing the main window asks about every changed form, as closing its tab
+// does; a form that stays open keeps the program open, with every form.
+void TestSetupForms::quittingAsksForEachChangedForm()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, quits);
+    m_main->show();
+    auto *measurement = new MeasurementSetupForm(m_main);
+    m_main->addSubWindowNormal(measurement, "measurement", measurement);
+    auto *untouched = new LimitsSetupForm(m_main);
+    m_main->addSubWindowNormal(untouched, "untouched", untouched);
+    auto *recording = new RecordingSetupForm(m_main);
+    m_main->addSubWindowNormal(recording, "recording", recording);
+    measurement->findChild<QLineEdit *>("lineEdit")->setText("7");
+    recording->findChild<QLineEdit *>("lineEdit")->setText("42");
+    QVERIFY(measurement->hasUnsavedChanges() && recording->hasUnsavedChanges());
+    for (int a : answers)
+        m_questionAnswers << QMessageBox::StandardButton(a);
+    QPointer<QWidget> first(measurement), second(untouched), third(recording);
+    QCOMPARE(m_main->close(), quits);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_prompts.size(), answers.size());
+    for (const UiPromptRequest &r : m_prompts)
+        QCOMPARE(r.text, QString::fromUtf8("是否保存对本页的修改?"));
+    QCOMPARE(m_main->isVisible(), !quits);
+    QVERIFY(first && second && third); // nothing closes before the last answer
+    QCOMPARE(measurement->saveDialog()->isVisible(), answers.first() == QMessageBox::Save);
 }
 
 QTEST_MAIN(TestSetupForms)

@@ -28,14 +28,6 @@
 
 namespace {
 
-QByteArray pattern(int size, int seed)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char(i * 31 + seed);
-    return b;
-}
-
 FILE_INFO asEntry(const FixtureEntry &f)
 {
     FILE_INFO e;
@@ -189,8 +181,8 @@ FixtureEntry TestDiskFaults::fillStore(FixtureStore &store, bool withEntries)
     for (int i = 0; i < 3; ++i)
         store.addEntry(7, "2018-09-13 09:00:0" + QByteArray::number(i));
     const FixtureEntry target = store.addEntry(2, "2018-09-13 10:00:00");
-    store.writeContent(target, pattern(804, 1));
-    store.writeSibling(target, "000", pattern(100, 2));
+    store.writeContent(target, patternBytes(804, 1));
+    store.writeSibling(target, "000", patternBytes(100, 2));
     return target;
 }
 
@@ -206,7 +198,7 @@ void TestDiskFaults::fullDiskChangesNothing()
     QVERIFY(fs.fill());
     const auto before = snapshot(fs.path() + "/MYDB");
 
-    QByteArray bytes = pattern(804, 7);
+    QByteArray bytes = patternBytes(804, 7);
     Block block{804, bytes.data()};
     FILE_INFO e = newEntry(2);
     BlockList list{&e, kFileInfoSize, &block, 1};
@@ -249,7 +241,7 @@ void TestDiskFaults::wholeOrNothingUnderFileSizeLimit()
         const auto before = snapshot(dir.path());
         setCounterState(CounterState::Unloaded);
 
-        QByteArray bytes = pattern(804, 9);
+        QByteArray bytes = patternBytes(804, 9);
         Block block{804, bytes.data()};
         FILE_INFO e = store ? newEntry(2) : asEntry(target);
         BlockList list{&e, kFileInfoSize, &block, 1};
@@ -289,7 +281,7 @@ void TestDiskFaults::wholeOrNothingUnderFileSizeLimit()
             QVERIFY2(!QFile::exists(fixture.filePath(done, "000")), at);
         } else {
             QVERIFY2(fixture.readFile(QString::fromLatin1(done.storePath)) ==
-                         (operation == "rewrite" ? pattern(804, 1) : bytes),
+                         (operation == "rewrite" ? patternBytes(804, 1) : bytes),
                      at);
         }
         QVERIFY2(fixture.readFile("MYDB/SYS/TYPE.SYS").size() == 200, at);
@@ -305,7 +297,7 @@ void TestDiskFaults::copyAndUnzipUnderFileSizeLimit()
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("source"), target = dir.filePath("target");
-    QVERIFY(writeFixtureFile(source, pattern(5000, 1)));
+    QVERIFY(writeFixtureFile(source, patternBytes(5000, 1)));
     QVERIFY(writeFixtureFile(target, "old"));
     bool copied;
     {
@@ -341,9 +333,9 @@ void TestDiskFaults::copyAndUnzipUnderFileSizeLimit()
 void TestDiskFaults::contentAppendUnderFileSizeLimit()
 {
     const QString relative = "MYDB/SETTING/00000003/00000001.INS";
-    const QByteArray old = pattern(500, 5);
+    const QByteArray old = patternBytes(500, 5);
     QVERIFY(writeFixtureFile(m_store->path(relative), old));
-    QByteArray bytes = pattern(20000, 6);
+    QByteArray bytes = patternBytes(20000, 6);
     Block blocks[2] = {{12000, bytes.data()}, {8000, bytes.data() + 12000}};
     FILE_INFO e = newEntry(3);
     std::strcpy(e.storePath, relative.toLatin1().constData());
@@ -424,7 +416,7 @@ void TestDiskFaults::listedNumberIsNotDrawnAgain()
     const FixtureEntry listed = m_store->addEntry(3, "2018-09-13 09:00:00");
     QVERIFY(!QFile::exists(m_store->filePath(listed)));
     QVERIFY(writeFixtureFile(m_store->path("MYDB/SYS/CFG.SYS"), QByteArray()));
-    QByteArray bytes = pattern(232, 3);
+    QByteArray bytes = patternBytes(232, 3);
     Block block{232, bytes.data()};
     FILE_INFO e = newEntry(3);
     BlockList list{&e, kFileInfoSize, &block, 1};
@@ -442,13 +434,13 @@ void TestDiskFaults::listedNumberIsNotDrawnAgain()
 void TestDiskFaults::damagedTypeCounterStaysBounded()
 {
     const FixtureEntry first = m_store->addEntry(3, "2018-09-13 09:00:00");
-    m_store->writeContent(first, pattern(232, 1));
+    m_store->writeContent(first, patternBytes(232, 1));
     ByteWriter type(200);
     type.u32(3 * 8, 99999999);
     type.u32(3 * 8 + 4, 5);
     QVERIFY(type.writeTo(m_store->path("MYDB/SYS/TYPE.SYS")));
 
-    QByteArray bytes = pattern(232, 4);
+    QByteArray bytes = patternBytes(232, 4);
     Block block{232, bytes.data()};
     FILE_INFO e = newEntry(3);
     BlockList list{&e, kFileInfoSize, &block, 1};

@@ -94,12 +94,9 @@ protected:
         showRecords();
         return true;
     }
-    // Reads page p into `out` without touching the view's page.
-    int readPage(int p, QVector<R> &out)
-    {
-        uint64_t total = fileBytes, bytes = pageBytes;
-        return readInto(p, out, total, bytes);
-    }
+    // Reads page p into `out` without touching the view's page; the byte
+    // counters take what the reader reports, so lastPage counts the file.
+    int readPage(int p, QVector<R> &out) { return readInto(p, out, fileBytes, pageBytes); }
     // The views of one file, opened together, read each page once
     // (sharedpageread.h). Views that hold their records as read opt in.
     void sharePageReads() { sharedReads = true; }

@@ -158,7 +158,8 @@ public:
 
     // A pick on plot i calls `handler(i, point)`.
     void onPick(std::function<void(int plot, int point)> handler);
-    // The y titles of the rows with a kV form: kV when `unity` is false.
+    // The y titles of the rows with a kV form: kV when `unity` is false; the
+    // labels of their read-outs (now and later ones) name kV, kW... with them.
     void setVoltageUnit(bool unity);
 
     // Moves every picker but the one of plot `from` to `index`, without
@@ -190,4 +191,5 @@ private:
     bool m_syncing = false;
     bool m_aligning = false;
     int m_picked = -1;
+    bool m_unityVoltage = true;
 };

@@ -40,7 +40,7 @@ void FlickerTable::initView(QWidget *parent, const FILE_INFO &file)
     if (source() == 1)
         ui->tableView1M->hide();
     optionsDialog = new FlickerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     delegate = new ItemDelegateForVAHTable;
     for (StandardItemModelForVAHTable *&m : models)
         m = new StandardItemModelForVAHTable;

@@ -38,7 +38,7 @@ FlickerTrends::FlickerTrends(QWidget *parent, const FILE_INFO &file, int source)
 {
     setupForm();
     optionsDialog = new FlickerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForFlickerTrendTable;
     m_chart->setDelegate(tableDelegate);
     openFlicker(file, 1, 8);

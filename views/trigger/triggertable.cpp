@@ -32,7 +32,7 @@ void TriggerTable::initView(QWidget *parent, const FILE_INFO &file)
 {
     ui->setupUi(this);
     optionsDialog = new TriggerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     delegate = new ItemDelegateForVAHTable;
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);

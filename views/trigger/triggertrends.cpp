@@ -61,7 +61,7 @@ void TriggerTrends::initView(QWidget *parent, const FILE_INFO &file)
 {
     setupForm();
     optionsDialog = new TriggerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForTrendTable;
     m_chart->setDelegate(tableDelegate);
     openRecords(file, 1);

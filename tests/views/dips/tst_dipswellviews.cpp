@@ -491,7 +491,7 @@ void TestDipSwellViews::trendOptionsAndUnits()
     TrendChart *chart = t->chart();
     QCOMPARE(chart->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("A Vrms(KV)"));
     QCOMPARE(chart->plot(4)->axisTitle(QwtPlot::yLeft).text(), QString("A Arms(A)"));
-    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(V)"));
+    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(KV)"));
     applyOptions(t->displayOptions(), {"-checkBoxUbRms", "-checkBoxAvg"});
     QVERIFY(chart->plot(1)->isHidden() && chart->table(1)->isHidden());
     QVERIFY(!chart->plot(0)->isHidden());

@@ -477,11 +477,12 @@ void TestPqReport::passRateSheet()
     // Frequency deviation 0.1 and -0.25: within +0.2 both, above -0.2 one.
     QCOMPARE(r.number(3, "E44"), 100.0);
     QCOMPARE(r.number(3, "E45"), 50.0);
-    // Unbalance: 3 of 4 within 2 %; the current's computed too (5 % each).
+    // Unbalance: 3 of 4 within 2 %. The current's component (5 % in every
+    // record) has no limit: 100 whatever its values.
     QCOMPARE(r.number(3, "E46"), 75.0);
     QCOMPARE(r.number(3, "O46"), 75.0);
-    QCOMPARE(r.number(3, "E47"), 0.0);
-    QCOMPARE(r.number(3, "O47"), 0.0);
+    for (const char *c : {"E47", "J47", "O47"})
+        QCOMPARE(r.number(3, c), 100.0);
 }
 
 void TestPqReport::limitsOfLevels()

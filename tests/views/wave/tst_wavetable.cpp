@@ -26,10 +26,11 @@
 #include <QtTest>
 
 namespace {
-const QStringList kStatHeaders = {
-    "Max.U(V)", "Avg.U(V)",   "Min.U(V)",   "Max.I(A)",   "Avg.I(A)",  "Min.I(A)",  "Max.P(W)",  "Avg.P(W)",
-    "Min.P(W)", "Max.Q(Var)", "Avg.Q(Var)", "Min.Q(Var)", "Max.COSΦ",  "Avg.COSΦ",  "Min.COSΦ",  "Max.Hz",
-    "Avg.Hz",   "Min.Hz",     "Max.ΣP(W)",  "Avg.ΣP(W)",  "Min.ΣP(W)", "Max.ΣQ(W)", "Avg.ΣQ(W)", "Min.ΣQ(W)"};
+const QStringList kStatHeaders = {"Max.U(V)",   "Avg.U(V)",    "Min.U(V)",    "Max.I(A)",   "Avg.I(A)",
+                                  "Min.I(A)",   "Max.P(W)",    "Avg.P(W)",    "Min.P(W)",   "Max.Q(Var)",
+                                  "Avg.Q(Var)", "Min.Q(Var)",  "Max.COSΦ",    "Avg.COSΦ",   "Min.COSΦ",
+                                  "Max.Hz",     "Avg.Hz",      "Min.Hz",      "Max.ΣP(W)",  "Avg.ΣP(W)",
+                                  "Min.ΣP(W)",  "Max.ΣQ(Var)", "Avg.ΣQ(Var)", "Min.ΣQ(Var)"};
 const QStringList kFixed = {"事件发生时间", "通道", "index"};
 
 QString f4(double v)
@@ -183,7 +184,7 @@ void TestWaveTable::defaultPageOfEachFamily()
     QVERIFY(list->findChild<QTableView *>("tableView")->isColumnHidden(2));
     QCOMPARE(m->item(3 * phases.size() - 1, 2)->data(Qt::DecorationRole).toInt(), 2);
     QCOMPARE(m->horizontalHeaderItem(3)->toolTip(), QString("电压(V).最大值"));
-    QCOMPARE(m->horizontalHeaderItem(26)->toolTip(), QString("总无功功率(W).最小值"));
+    QCOMPARE(m->horizontalHeaderItem(26)->toolTip(), QString("总无功功率(Var).最小值"));
     QCOMPARE(m->horizontalHeaderItem(0)->toolTip(), QString("事件发生时间"));
 }
 
