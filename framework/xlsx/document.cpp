@@ -1,6 +1,7 @@
 #include "framework/xlsx/document.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,12 @@
 namespace xlsx {
 
 namespace {
+
+// Messages reach the user: in the interface's language.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("xlsx::Document", source);
+}
 
 const QString kNotANumber = QStringLiteral("--");
 
@@ -42,7 +49,7 @@ bool replaceWith(const QString &temporary, const QString &target, QString *error
     if (QFile::rename(temporary, target))
         return true;
     QFile::remove(temporary);
-    *error = QStringLiteral("cannot replace %1").arg(target);
+    *error = text("无法替换文件 %1").arg(target);
     return false;
 }
 
@@ -183,7 +190,7 @@ std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsP
 {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         if (error)
-            *error = QStringLiteral("no folder for %1").arg(path);
+            *error = text("%1 的文件夹不存在").arg(path);
         return nullptr;
     }
     std::unique_ptr<Document> doc(new Document);
@@ -198,7 +205,7 @@ std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsP
     lxw_worksheet *first = s->workbook ? workbook_add_worksheet(s->workbook, "Sheet1") : nullptr;
     if (!first) {
         if (error)
-            *error = QStringLiteral("cannot start a workbook at %1").arg(path);
+            *error = text("无法在 %1 新建工作簿").arg(path);
         if (s->workbook)
             workbook_close(s->workbook);
         s->closed = true;
@@ -511,7 +518,7 @@ QVariant Document::read(int row, int column) const
 bool Document::save(const std::function<bool()> &cancelled)
 {
     if (m_path.isEmpty()) {
-        m_error = QStringLiteral("no file name");
+        m_error = text("没有文件名");
         return false;
     }
     return saveAs(m_path, cancelled);
@@ -522,13 +529,13 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
     const auto isCancelled = [&] {
         if (!cancelled || !cancelled())
             return false;
-        m_error = QStringLiteral("cancelled");
+        m_error = text("已取消");
         return true;
     };
     if (m_stream) {
         Stream &s = *m_stream;
         if (s.closed || path != s.target) {
-            m_error = QStringLiteral("a streamed workbook is written once, to its own file");
+            m_error = text("流式工作簿只能写入一次, 且只能写入它自己的文件");
             return false;
         }
         s.closed = true;
@@ -545,13 +552,13 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
     }
 
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-        m_error = QStringLiteral("no folder for %1").arg(path);
+        m_error = text("%1 的文件夹不存在").arg(path);
         return false;
     }
     const QString temporary = temporaryPathFor(path);
     lxw_workbook *wb = workbook_new(QFile::encodeName(temporary).constData());
     if (!wb) {
-        m_error = QStringLiteral("cannot start a workbook at %1").arg(path);
+        m_error = text("无法在 %1 新建工作簿").arg(path);
         return false;
     }
     std::vector<lxw_format *> formats;
@@ -615,7 +622,7 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
     if (!ok || e != LXW_NO_ERROR || isCancelled()) {
         QFile::remove(temporary);
         if (!ok || e != LXW_NO_ERROR)
-            m_error = e != LXW_NO_ERROR ? lxwError(e) : QStringLiteral("a cell could not be written");
+            m_error = e != LXW_NO_ERROR ? lxwError(e) : text("有单元格未能写入");
         return false;
     }
     if (!replaceWith(temporary, path, &m_error))
