@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardItemModel>
@@ -80,6 +81,23 @@ SubWindow::~SubWindow()
 QString SubWindow::saveFailedText()
 {
     return QCoreApplication::translate("SubWindow", "保存失败");
+}
+
+bool SubWindow::sayIfFileGone(QWidget *parent)
+{
+    if (validStorePath(file).isEmpty())
+        return false; // no stored file
+    const QString path = dataPartPath(storeRootPath, file, dataPart());
+    const QFileInfo part(path);
+    if (path.isEmpty() || (part.isFile() && part.isReadable()))
+        return false;
+    QString name = decodeGbkField(file.name, sizeof(file.name));
+    if (name.isEmpty())
+        name = part.fileName();
+    UiPrompt::warning(parent, noteTitle(),
+                      QCoreApplication::translate("SubWindow", "文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
+                          .arg(name, QDir::toNativeSeparators(path)));
+    return true;
 }
 
 QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
@@ -451,7 +469,8 @@ QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 rec
     if (records < 0)
         return QString(); // cancelled in the progress dialog
     if (exportReadFailed) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        if (!sayIfFileGone(parent)) // gone while written: not the target's fault
+            UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
     if (records == 0) {

@@ -165,6 +165,12 @@ public:
     // The same for a text file: `writePage` appends the lines of page `page`.
     using TextPageWriter = std::function<int(int page, QTextStream &out)>;
     QString exportAllPagesToText(QWidget *parent, int pageCount, const TextPageWriter &writePage);
+    // The data part the page reads (views of a part of a file say which).
+    virtual uint32_t dataPart() const { return 0; }
+    // When the page's stored file can no longer be read (its data part gone,
+    // or something other than a file in its place), says so over `parent`,
+    // naming the file, and returns true.
+    bool sayIfFileGone(QWidget *parent);
     // Rows per sheet of all-pages exports (tests lower it).
     void setExportRowsPerSheet(int rows) { exportRowsPerSheet = rows; }
 

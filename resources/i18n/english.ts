@@ -763,6 +763,10 @@
 <context>
     <name>SubWindow</name>
     <message>
+        <source>文件&quot;%1&quot;已无法读取(%2),它可能已被删除或移走。</source>
+        <translation>The file &quot;%1&quot; can no longer be read (%2): it may have been deleted or moved.</translation>
+    </message>
+    <message>
         <source>数据列表 </source>
         <translation>Data List </translation>
     </message>
