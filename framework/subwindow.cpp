@@ -4,6 +4,7 @@
 #include "framework/picreportelement.h"
 #include "framework/timespandialog.h"
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "framework/xlsx/document.h"
 #include "store/eventparts.h"
 #include "store/filekind.h"
@@ -20,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
 
 int SubWindow::reportElementCounter = 0;
 
@@ -329,7 +331,7 @@ QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QSta
         first += 1 + model->rowCount() + (i < gaps.size() ? gaps[i] : 0);
     }
     if (!doc.saveAs(path)) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, doc.errorNumber()));
         return QString();
     }
     return path;
@@ -380,7 +382,7 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
 
     excel = xlsx::Document::openStreaming(path, exportRowsPerSheet);
     if (!excel) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, errno));
         return QString();
     }
     for (int c = 0; c < header.size(); ++c)
@@ -393,8 +395,9 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
         return !progress.isCanceled();
     });
     const int sheets = excel->streamedSheets();
+    const int writeError = excel->errorNumber();
     excel.reset(); // an unsaved stream removes its temporary file
-    return reportExport(parent, path, records, saved, sheets);
+    return reportExport(parent, path, records, saved ? 0 : writeError, sheets, saved);
 }
 
 QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const TextPageWriter &writePage)
@@ -404,23 +407,26 @@ QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const Te
         return QString();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, errno));
         return QString();
     }
     QTextStream stream(&out);
     bool saved = false;
+    int writeError = 0;
     const qint64 records = runExportPages(
         parent, pageCount, [&](int p) { return writePage(p, stream); },
         [&](TaskProgress &progress) {
             stream.flush();
             if (progress.isCanceled())
                 return false;
+            errno = 0;
             saved = stream.status() == QTextStream::Ok && out.commit();
+            writeError = saved ? 0 : writeFailureError(path, errno);
             return true;
         });
     if (!saved)
         out.cancelWriting();
-    return reportExport(parent, path, records, saved, 1);
+    return reportExport(parent, path, records, writeError, 1, saved);
 }
 
 qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage,
@@ -464,7 +470,8 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
         });
 }
 
-QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets)
+QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 records, int writeError, int sheets,
+                                bool saved)
 {
     if (records < 0)
         return QString(); // cancelled in the progress dialog
@@ -479,7 +486,7 @@ QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 rec
         return QString();
     }
     if (!saved) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, writeError));
         return QString();
     }
     QString text = QCoreApplication::translate("SubWindow", "保存成功");

@@ -235,8 +235,10 @@ private:
     // written, 0 when none (no file written), or -1 when cancelled.
     qint64 runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage,
                           const std::function<bool(TaskProgress &)> &writeFile);
-    // Tells the user the outcome; returns `path` on success.
-    QString reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets);
+    // Tells the user the outcome, a failed save with its cause (`writeError`,
+    // an errno value or 0); returns `path` on success.
+    QString reportExport(QWidget *parent, const QString &path, qint64 records, int writeError, int sheets,
+                         bool saved);
 
     bool exportReadFailed = false; // a page of the running export could not be read
 };

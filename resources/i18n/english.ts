@@ -2300,4 +2300,19 @@ Efficiencey</translation>
         <translation>Whether or not to save the changes of this page?</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件夹是只读的</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>文件或文件夹已不存在</source>
+        <translation>the file or folder is gone</translation>
+    </message>
+</context>
 </TS>

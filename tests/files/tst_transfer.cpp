@@ -6,6 +6,7 @@
 #include "store/fileutil.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
+#include "tests/support/smallfilesystem.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -243,6 +244,21 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
         QCOMPARE(QFileInfo(taken).isSymLink(), what == "link");
         QCOMPARE(QFileInfo(taken).isDir(), what == "folder");
+    }
+
+    // A target disk that fills during the copy: the report names the cause.
+    void aFullTargetDiskIsNamed()
+    {
+        SmallFileSystem fs("size=1m");
+        if (!fs.isMounted())
+            QSKIP("a tmpfs cannot be mounted here");
+        const QString small = fs.path() + QStringLiteral("/");
+        fixture::Store device(small);
+        const QMap<QString, QByteArray> before = fixture::snapshot(small);
+        const TransferReport report = transferEntries(source, small, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped, QStringList{QString::fromUtf8("REC: 无法复制 00000000.000: 磁盘已满")});
+        QCOMPARE(fixture::snapshot(small), before);
     }
 
     void aCopyFailingMidwayLeavesTheTargetConsistent()
