@@ -103,6 +103,8 @@ public:
     bool save(const std::function<bool()> &cancelled = {});
     bool saveAs(const QString &path, const std::function<bool()> &cancelled = {});
     QString errorString() const { return m_error; }
+    // The cause of a failed write as an errno value (writefailure.h), 0 when unknown.
+    int errorNumber() const { return m_errorNumber; }
     // Streaming: sheets used so far (continuations included).
     int streamedSheets() const;
 
@@ -159,6 +161,7 @@ private:
     int m_current = 0;
     QString m_path;
     QString m_error;
+    int m_errorNumber = 0;
     std::unique_ptr<Stream> m_stream;
 };
 

@@ -873,6 +873,10 @@
         <translation>Could not add to the picture report: %1</translation>
     </message>
     <message>
+        <source>文件&quot;%1&quot;已无法读取(%2),它可能已被删除或移走。</source>
+        <translation>The file &quot;%1&quot; can no longer be read (%2): it may have been deleted or moved.</translation>
+    </message>
+    <message>
         <source>数据列表 </source>
         <translation>Data List </translation>
     </message>
@@ -2453,6 +2457,21 @@ Efficiencey</translation>
     <message>
         <source>有单元格未能写入</source>
         <translation>a cell could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件夹是只读的</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>文件或文件夹已不存在</source>
+        <translation>the file or folder is gone</translation>
     </message>
 </context>
 </TS>
