@@ -106,9 +106,10 @@ public:
     PQSummaryTable *summary = nullptr;
 };
 
+// What the report stores for a float value.
 double f(float v)
 {
-    return double(v);
+    return storedFloat(v);
 }
 
 } // namespace
