@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <QThread>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -34,7 +35,22 @@ bool isFiniteNumber(double v)
 {
     return std::isfinite(v);
 }
+} // namespace
 
+double floatDecimal(double v)
+{
+    const float f = float(v);
+    if (double(f) != v || std::trunc(v) == v)
+        return v;
+    char text[32];
+    const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, f);
+    double decimal = v;
+    if (shortest.ec == std::errc())
+        std::from_chars(text, shortest.ptr, decimal);
+    return decimal;
+}
+
+namespace {
 // The workbook goes to a temporary name in the target's folder first.
 QString temporaryPathFor(const QString &target)
 {
@@ -328,7 +344,7 @@ bool Document::write(int row, int column, double value, const Format &format)
 {
     Cell c;
     if (isFiniteNumber(value)) {
-        c.number = value;
+        c.number = floatDecimal(value);
     } else {
         c.isText = true;
         c.text = kNotANumber;

@@ -313,6 +313,11 @@ void TrendChart::divideTimeAxis(int plot, const QVector<double> &x)
     setTimeAxisDivision(m_plots[plot], x);
 }
 
+void TrendChart::divideTimeAxis(int plot, double from, double to)
+{
+    setTimeAxisDivision(m_plots[plot], from, to);
+}
+
 void TrendChart::createTools()
 {
     for (int i = 0; i < m_plots.size(); ++i)

@@ -139,6 +139,8 @@ public:
     void setCurveVisible(int plot, int index, bool visible);
     // Divides the plot's time axis from the first to the last x (redraws).
     void divideTimeAxis(int plot, const QVector<double> &x);
+    // The same from `from` to `to` (plots that share one time range).
+    void divideTimeAxis(int plot, double from, double to);
     // Mouse tools of every plot, once (after the first curves are drawn).
     void createTools();
     void setMouseMode(MouseMode mode);
