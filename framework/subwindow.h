@@ -166,6 +166,12 @@ public:
     // The same for a text file: `writePage` appends the lines of page `page`.
     using TextPageWriter = std::function<int(int page, QTextStream &out)>;
     QString exportAllPagesToText(QWidget *parent, int pageCount, const TextPageWriter &writePage);
+    // The data part the page reads (views of a part of a file say which).
+    virtual uint32_t dataPart() const { return 0; }
+    // When the page's stored file can no longer be read (its data part gone,
+    // or something other than a file in its place), says so over `parent`,
+    // naming the file, and returns true.
+    bool sayIfFileGone(QWidget *parent);
     // Rows per sheet of all-pages exports (tests lower it).
     void setExportRowsPerSheet(int rows) { exportRowsPerSheet = rows; }
 
@@ -232,8 +238,10 @@ private:
     // written, 0 when none (no file written), or -1 when cancelled.
     qint64 runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage,
                           const std::function<bool(TaskProgress &)> &writeFile);
-    // Tells the user the outcome; returns `path` on success.
-    QString reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets);
+    // Tells the user the outcome, a failed save with its cause (`writeError`,
+    // an errno value or 0); returns `path` on success.
+    QString reportExport(QWidget *parent, const QString &path, qint64 records, int writeError, int sheets,
+                         bool saved);
 
     bool exportReadFailed = false; // a page of the running export could not be read
 };

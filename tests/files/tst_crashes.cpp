@@ -52,16 +52,9 @@ QList<FixtureEntry> fillStore(FixtureStore &store, int seed)
 }
 
 // The two stores of one run: the one written and, for a transfer, its source.
-// In memory where there is a /dev/shm: the cases make thousands of syncs.
-QString scratchFolder()
-{
-    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tarn-crash-XXXXXX")
-                                                              : QDir::tempPath() + QStringLiteral("/tarn-crash-XXXXXX");
-}
-
 struct Stores
 {
-    QTemporaryDir dir{scratchFolder()};
+    QTemporaryDir dir{scratchTemplate()};
     FixtureStore target{dir.path() + "/target"};
     FixtureStore source{dir.path() + "/source"};
     QList<FixtureEntry> targetEntries, sourceEntries;

@@ -124,3 +124,9 @@ QMap<QString, QByteArray> storeState(const QString &parentIn)
     }
     return files;
 }
+
+QString scratchTemplate()
+{
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tarn-store-XXXXXX")
+                                                              : QDir::tempPath() + QStringLiteral("/tarn-store-XXXXXX");
+}

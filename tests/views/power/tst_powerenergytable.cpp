@@ -731,9 +731,9 @@ void TestPowerEnergyTable::allPagesExportSaveFails()
     auto *list = s.view<PowerEnergyTable>();
     s.prompts.nextPath = s.tempPath("no/such/folder/x.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
     QCOMPARE(list->exportAllToText(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
     QCOMPARE(list->tableModel()->rowCount(), 12);
 }
 

@@ -585,7 +585,7 @@ void TestWaveTable::allPagesExportReportsAFailedSave()
     auto *list = s.view<WaveTable>();
     s.prompts.nextPath = s.tempPath("no such folder/all.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
     QVERIFY(!s.prompts.texts().contains("保存成功"));
     // A cancelled dialog says nothing.
     s.prompts.asked.clear();
