@@ -89,17 +89,17 @@ QString SubWindow::saveFailedText()
     return QCoreApplication::translate("SubWindow", "保存失败");
 }
 
-bool SubWindow::sayIfFileGone(QWidget *parent)
+bool SubWindow::sayIfFileGone(QWidget *parent, int part)
 {
     if (validStorePath(file).isEmpty())
         return false; // no stored file
-    const QString path = dataPartPath(storeRootPath, file, dataPart());
-    const QFileInfo part(path);
-    if (path.isEmpty() || (part.isFile() && part.isReadable()))
+    const QString path = dataPartPath(storeRootPath, file, part < 0 ? dataPart() : uint32_t(part));
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.isFile() && info.isReadable()))
         return false;
     QString name = decodeGbkField(file.name, sizeof(file.name));
     if (name.isEmpty())
-        name = part.fileName();
+        name = info.fileName();
     UiPrompt::warning(parent, noteTitle(),
                       QCoreApplication::translate("SubWindow", "文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
                           .arg(name, QDir::toNativeSeparators(path)));
@@ -459,6 +459,7 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
             *counters[i] = keptBytes[i];
     });
     exportReadFailed = false;
+    exportFailedPart = -1;
     // The pages, then the file, are written on a worker thread: the window
     // stays live through both stages, and cancel works in both.
     return runWithProgress(
@@ -489,7 +490,7 @@ QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 rec
     if (records < 0)
         return QString(); // cancelled in the progress dialog
     if (exportReadFailed) {
-        if (!sayIfFileGone(parent)) // gone while written: not the target's fault
+        if (!sayIfFileGone(parent, exportFailedPart)) // gone while written: not the target's fault
             UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }

@@ -170,8 +170,9 @@ public:
     virtual uint32_t dataPart() const { return 0; }
     // When the page's stored file can no longer be read (its data part gone,
     // or something other than a file in its place), says so over `parent`,
-    // naming the file, and returns true.
-    bool sayIfFileGone(QWidget *parent);
+    // naming the file, and returns true. `part` names the data part to look
+    // at (below 0: dataPart()).
+    bool sayIfFileGone(QWidget *parent, int part = -1);
     // Rows per sheet of all-pages exports (tests lower it).
     void setExportRowsPerSheet(int rows) { exportRowsPerSheet = rows; }
 
@@ -213,6 +214,9 @@ protected:
     // The workbook of the export in progress; every export starts a new one.
     std::unique_ptr<xlsx::Document> excel;
     int excelRow = 0;
+    // The data part that a failed page of the running export could not
+    // read, when the page writer names it (below 0: dataPart()).
+    int exportFailedPart = -1;
     // Bytes of one full page (records per page x record size) of the main
     // reader and of the 10-minute flicker reader, for the page count of
     // lastPage. Views set them; while 0 the bytes of the page last read
