@@ -40,7 +40,7 @@ UnbalanceTable::UnbalanceTable(QWidget *parent, const FILE_INFO &file) : Unbalan
 {
 }
 
-// Part 5 of a task holds its unbalance records.
+// A task keeps its unbalance records in data part 5.
 UnbalanceTable::UnbalanceTable(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordListView(parent, tr("正在打开不平衡数据列表,请稍后......"), readUnbalanceRecords, kRecordsPerPage,
                      fromTask, fromTask ? kTaskPart : 0),

@@ -37,7 +37,7 @@ UnbalanceTrends::UnbalanceTrends(QWidget *parent, const FILE_INFO &file)
 {
 }
 
-// Part 5 of a task holds its unbalance records.
+// A task keeps its unbalance records in data part 5.
 UnbalanceTrends::UnbalanceTrends(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordTrendView(parent, tr("正在打开不平衡趋势图,请稍后......"), readUnbalanceRecords, kRecordsPerPage,
                       fromTask, fromTask ? kTaskPart : 0)

@@ -1,6 +1,6 @@
 #pragma once
-// Event records for the view tests, laid out byte by byte from the record
-// descriptions (not the program's structs), and event recordings in a
+// Event records for the view tests, laid out byte by byte at explicit
+// offsets (not through the program's structs), and event recordings in a
 // ViewStore: one catalogue entry of kind 24 per data part, the part's
 // digits closing its path.
 

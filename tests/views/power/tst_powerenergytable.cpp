@@ -24,7 +24,7 @@
 #include <QtTest>
 
 namespace {
-// The list's column groups as the record description gives them: header
+// The list's column groups written out here, apart from the view's tables: header
 // units (ratio 1, other ratios), the slot each row shows (A, B, C, total;
 // -1 the placeholder) and the quantity text of the tool tips.
 struct Group

@@ -1,6 +1,6 @@
 #pragma once
-// Power-quality records for the view tests, laid out byte by byte from the
-// record descriptions (not the program's structs), in a ViewStore: summary
+// Power-quality records for the view tests, laid out byte by byte at
+// explicit offsets (not through the program's structs), in a ViewStore: summary
 // records (800 bytes), short- and long-term flicker (32), frequency (28),
 // the ".SET" with the limits the summary counts against, and event files
 // whose part 1 holds an event block.

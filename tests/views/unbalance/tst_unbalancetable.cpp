@@ -24,7 +24,7 @@
 #include <QtTest>
 
 namespace {
-// The list's column groups as the description gives them: header stem, the
+// The list's column groups written out here, apart from the view's tables: header stem, the
 // option boxes that gate them, and the quantity of rows A, B, C and N (-1:
 // "------"). Angle groups have three fixed columns of Avg quantities
 // (-2: the fixed "0.0").
@@ -236,7 +236,7 @@ void TestUnbalanceTable::openFromListBuildsBothViews()
     QCOMPARE(legendTexts(list), expectedLegend(0));
 }
 
-// Values at the offsets of the description: Max frequency at 0, the Avg Ub
+// Values at their fixed offsets: Max frequency at 0, the Avg Ub
 // angle at 292; the Max and Min angles, quantities 32 and 33 and the
 // reserved bytes are never shown.
 void TestUnbalanceTable::recordBlocksFromExplicitOffsets()
