@@ -34,6 +34,10 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
 // go back to what they were at the call; the entry is handed back only on
 // success.
 int registerStoredEntry(const QString &parent, FILE_INFO *entry);
+// The same, with the entry's files still under their staged names
+// ("~NNNNNNNN.EXT.part" beside NNNNNNNN.EXT, written and synced): they are
+// renamed into place in the commit that lists the entry, or removed.
+int registerStoredEntry(const QString &parent, FILE_INFO *entry, const QStringList &staged);
 // Rewrites the content and the entry at its four slots, together (a failure
 // leaves all of them as they were); 0 for a protected entry (origin 2), a deleted
 // one, or one whose slots do not hold it. For a task with a setup file its copy replaces

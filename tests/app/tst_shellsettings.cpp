@@ -11,7 +11,12 @@
 #include "tests/support/bytewriter.h"
 #include "ui_mainwindow.h"
 
+#include "files/currentstore.h"
+
+#include <QStatusBar>
 #include <QTextCodec>
+#include <csignal>
+#include <sys/resource.h>
 #include <QtTest>
 #include <unistd.h>
 
@@ -62,6 +67,48 @@ private slots:
         // A folder of that name exists but cannot be read as a file.
         QVERIFY(QDir().mkdir(QStringLiteral("language.dat")));
         QVERIFY(!readStringFile(QStringLiteral("language.dat"), &value));
+    }
+
+    void aWriteThatFailsKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("parentPath.dat") << "parentPath.dat";
+        QTest::newRow("language.dat") << "language.dat";
+    }
+
+    // Past a file-size limit (a full disk alike) the file keeps its old string
+    // whole, the write says it failed, and the window says so.
+    void aWriteThatFailsKeepsTheOldFile()
+    {
+        QFETCH(QString, file);
+        const QString old = QStringLiteral("/a/store/folder/with/a/long/name/");
+        QVERIFY(writeStringFile(file, old));
+        const QByteArray before = fileBytes(file);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 8;
+        MainWindow window;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        QString note;
+        bool written;
+        if (file == "parentPath.dat") {
+            const StoreChoice choice = setParentPath(QStringLiteral("/another/folder/"));
+            written = choice.remembered;
+            note = storeChoiceNote(choice);
+        } else {
+            written = writeStringFile(file, QStringLiteral("english"));
+            window.setLanguage(QStringLiteral("english"));
+            note = window.statusBar()->currentMessage();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!written);
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY2(note.contains(file), qPrintable(note));
+        QString back;
+        QVERIFY(readStringFile(file, &back));
+        QCOMPARE(back, old);
     }
 
     void startLanguage()
@@ -273,7 +320,7 @@ private slots:
         QStringList titles;
         for (QAction *menu : ui->menuBar->actions())
             titles << menu->text();
-        QCOMPARE(titles, QStringList({"File(F)", "tools(T)", "Options(O)", "Window(W)", "Help(H)"}));
+        QCOMPARE(titles, QStringList({"File(F)", "Tools(T)", "Options(O)", "Window(W)", "Help(H)"}));
         QCOMPARE(ui->action->text(), QStringLiteral("Open File"));
         QCOMPARE(ui->action->toolTip(), QStringLiteral("Open the working directory"));
         QCOMPARE(ui->actionDrawAllData->iconText(),
@@ -281,10 +328,10 @@ private slots:
         QCOMPARE(ui->actionTile->shortcut(), QKeySequence(QStringLiteral("Shift+T")));
         QCOMPARE(window.windowTitle(), QStringLiteral("Power Quality Analyzer"));
 
-        // Back to Chinese; the form's own title replaces the start title.
+        // Back to Chinese: the start title, with the maker's name, again.
         ui->actionLanguageChinese->trigger();
         QCOMPARE(ui->menu->title(), QStringLiteral("文件(F)"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("电能质量分析仪"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ostrevia 电能质量分析仪"));
         QCOMPARE(fileBytes(QStringLiteral("language.dat")).size(), 18);
 
         // The language in force writes nothing.
@@ -300,7 +347,7 @@ private slots:
         MainWindow window;
         QVERIFY(window.form()->actionLanguageEnglish->isChecked());
         QVERIFY(!window.form()->actionLanguageChinese->isChecked());
-        QCOMPARE(window.form()->menu_3->title(), QStringLiteral("tools(T)"));
+        QCOMPARE(window.form()->menu_3->title(), QStringLiteral("Tools(T)"));
         window.setLanguage(QStringLiteral("chinese"));
         QCOMPARE(window.form()->menu_3->title(), QStringLiteral("工具(T)"));
     }

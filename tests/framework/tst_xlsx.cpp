@@ -1,6 +1,7 @@
 #include "framework/xlsx/document.h"
 #include "tests/support/xlsxreadback.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ private slots:
     void streamingKeepsRowsTogether_data();
     void streamingKeepsRowsTogether();
     void unsavedStreamLeavesNoFile();
+    void streamedSaveStopsWhileClosing();
     void floatValuesAsShortestDecimals_data();
     void floatValuesAsShortestDecimals();
 };
@@ -376,6 +378,47 @@ void TestXlsx::unsavedStreamLeavesNoFile()
     QString error;
     QVERIFY(!Document::openStreaming(dir.filePath("no/folder/x.xlsx"), xlsx::kMaxRows, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// A cancel while the workbook is being closed stops the close itself, at
+// once, and leaves no file; without one the same workbook is written.
+void TestXlsx::streamedSaveStopsWhileClosing()
+{
+    QTemporaryDir dir;
+    const auto fill = [](Document &doc) {
+        for (int r = 1; r <= 60000; ++r)
+            for (int c = 1; c <= 8; ++c)
+                doc.write(r, c, r * 0.001 + c);
+    };
+    QElapsedTimer clock;
+    int asked = 0;
+    qint64 stoppedAfter = -1;
+    {
+        auto doc = Document::openStreaming(dir.filePath("stopped.xlsx"));
+        QVERIFY(doc);
+        fill(*doc);
+        clock.start();
+        // The user cancels 30 ms into the close.
+        QVERIFY(!doc->save([&] {
+            ++asked;
+            return clock.elapsed() >= 30;
+        }));
+        stoppedAfter = clock.elapsed();
+    }
+    QVERIFY2(asked > 1, "asked only once the close was over");
+    QVERIFY2(stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    auto doc = Document::openStreaming(dir.filePath("written.xlsx"));
+    fill(*doc);
+    clock.restart();
+    QVERIFY(doc->save([] { return false; }));
+    QVERIFY2(clock.elapsed() > 30, "the close is too short to be cancelled during it");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"written.xlsx"});
+    QFile written(dir.filePath("written.xlsx"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.read(2), QByteArray("PK"));
+    QVERIFY(written.size() > 100000);
 }
 
 void TestXlsx::floatValuesAsShortestDecimals_data()

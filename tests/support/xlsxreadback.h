@@ -23,6 +23,14 @@ struct ReadSheet
     QMap<int, double> rowHeights;       // 1-based row -> points
     QMap<QString, double> columnWidths; // column letter -> width, where one was set
     QStringList imageAnchors;           // top-left cell of each image, e.g. "B3"
+    // Page setup: "landscape", "portrait" or "" (none given); paper code
+    // (9 = A4, 0 none); scaled to fitToWidth x fitToHeight pages (0 = as many
+    // as it takes) when fitToPage; repeated rows ("$1:$3" as openpyxl gives them, "" none).
+    QString orientation;
+    int paperSize = 0;
+    bool fitToPage = false;
+    int fitToWidth = 1, fitToHeight = 1;
+    QString printTitleRows;
 };
 
 // Empty list with `error` set when the workbook cannot be read.

@@ -39,7 +39,7 @@ FlickerTrends::FlickerTrends(QWidget *parent, const FILE_INFO &file, int source)
 {
     setupForm();
     optionsDialog = new FlickerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForFlickerTrendTable;
     m_chart->setDelegate(tableDelegate);
     openFlicker(file, 1, 8);
@@ -120,6 +120,7 @@ void FlickerTrends::slot_displayOptionChange()
 
 void FlickerTrends::showLists()
 {
+    const TrendChart::Batch onePass(m_chart); // the axes aligned once for the page
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (FlickerTrends::*)(), 5>{
                              &FlickerTrends::buildCurvesWiring2, &FlickerTrends::buildCurvesWiring4,

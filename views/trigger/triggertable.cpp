@@ -32,7 +32,7 @@ void TriggerTable::initView(QWidget *parent, const FILE_INFO &file)
 {
     ui->setupUi(this);
     optionsDialog = new TriggerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     delegate = new ItemDelegateForVAHTable;
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
@@ -102,7 +102,7 @@ void TriggerTable::fillPageWiring9()
 void TriggerTable::fillPage()
 {
     const TriggerListLayout &layout = shownLayout;
-    fillRecordRows(ui->tableView, model, records, layout.rowPhases, layout.headers.size(),
+    fillRecordRows(model, records, layout.rowPhases, layout.headers.size(),
                    [&](const TriggerRecord &r, int, int phase, const auto &put) {
                        for (const TriggerCell &cell : layout.cells)
                            put(makeNumberItem(double(triggerCellValue(r, cell, phase))));

@@ -34,8 +34,13 @@ UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &o, const WiringF
     }
     if (family) {
         for (int i = 0; i < family->phaseCount; ++i) {
-            if (o.phase(family->phases[i]))
-                layout.rowPhases.append(family->phases[i]);
+            const int phase = family->phases[i];
+            if (o.phase(phase))
+                layout.rowPhases.append(phase);
+            // The workbook has every channel row; only family 8's one row
+            // follows its phase box there too.
+            if (family->family != 8 || o.phase(phase))
+                layout.exportPhases.append(phase);
         }
     }
     return layout;

@@ -61,7 +61,7 @@ void UnbalanceTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->tableWidget->setSpan(0, 0, 1, 2);
     ui->tableWidget->setItemDelegate(phaseDelegate);
     optionsDialog = new UnbalanceDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForVAHTable;
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
@@ -146,7 +146,7 @@ void UnbalanceTable::fillPageWiring9()
 void UnbalanceTable::fillPage()
 {
     const UnbalanceListLayout &layout = shownLayout;
-    fillRecordRows(ui->tableView, model, records, layout.rowPhases, layout.headers.size(),
+    fillRecordRows(model, records, layout.rowPhases, layout.headers.size(),
                    [&](const UnbalanceRecord &r, int index, int phase, const auto &put) {
                        QStandardItem *place = makeTextItem(QString());
                        place->setData(index, kRecordIndexRole);
@@ -223,7 +223,7 @@ QString UnbalanceTable::exportAllToExcel(QWidget *)
         return QString(); // the bare form exports nothing
     // One snapshot of the options gives the header and every row.
     const UnbalanceListLayout layout = currentLayout();
-    const bool writesRows = familyLayoutOf(wiringCode()) && !layout.rowPhases.isEmpty();
+    const bool writesRows = familyLayoutOf(wiringCode()) && !layout.exportPhases.isEmpty();
     return exportRecordPages(layout.exportHeaders(), writesRows, [&](const QVector<UnbalanceRecord> &page) {
         dispatchWiringFamily(
             wiringCode(), this,
@@ -257,10 +257,11 @@ void UnbalanceTable::writeExcelRowsWiring9(const QVector<UnbalanceRecord> &r, co
     writeExcelRows(r, l);
 }
 
-// The rows of the page fill, with the phase letters and without the index.
+// The rows of the page fill, with the phase letters and without the index,
+// for the export's phases.
 void UnbalanceTable::writeExcelRows(const QVector<UnbalanceRecord> &recs, const UnbalanceListLayout &layout)
 {
-    writeRecordRows(*this, recs, layout.rowPhases,
+    writeRecordRows(*this, recs, layout.exportPhases,
                     [&](const UnbalanceRecord &r, int phase, QVector<ExcelValue> &row) {
                         for (const UnbalanceCell &cell : layout.cells)
                             row.append(cellExcelValue(unbalanceCell(r, cell, phase)));

@@ -575,15 +575,23 @@ void TestUnbalanceTable::allPagesExportFollowsThePhaseBoxes_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("letters");
-    QTest::newRow("2, phase B off") << 2 << QStringList({"-checkBoxPhaseB"}) << "ACN";
+    const QStringList allPhasesOff{"-checkBoxPhaseA", "-checkBoxPhaseB", "-checkBoxPhaseC",
+                                   "-checkBoxPhaseN"};
+    QTest::newRow("2, phase B off") << 2 << QStringList({"-checkBoxPhaseB"}) << "ABCN";
+    QTest::newRow("2, every phase off") << 2 << allPhasesOff << "ABCN";
     QTest::newRow("4") << 4 << QStringList() << "ABC";
+    QTest::newRow("4, phases A and C off")
+        << 4 << QStringList({"-checkBoxPhaseA", "-checkBoxPhaseC"}) << "ABC";
     QTest::newRow("8, phase A on") << 8 << QStringList() << "A";
     QTest::newRow("8, phase A off") << 8 << QStringList({"-checkBoxPhaseA"}) << "";
-    QTest::newRow("7, N off") << 7 << QStringList({"-checkBoxPhaseN"}) << "A";
+    QTest::newRow("7, N off") << 7 << QStringList({"-checkBoxPhaseN"}) << "AN";
+    QTest::newRow("7, every phase off") << 7 << allPhasesOff << "AN";
     QTest::newRow("9") << 9 << QStringList() << "ABN";
+    QTest::newRow("9, phase B off") << 9 << QStringList({"-checkBoxPhaseB"}) << "ABN";
 }
 
-// The workbook holds the rows the list shows, in every family.
+// The workbook holds every channel row of families 2, 4, 7 and 9 whatever
+// the phase boxes say; family 8 writes its row only with phase A ticked.
 void TestUnbalanceTable::allPagesExportFollowsThePhaseBoxes()
 {
     QFETCH(int, code);
