@@ -68,6 +68,7 @@ private slots:
     void initTestCase();
     void damagedJournalIsDiscarded_data();
     void damagedJournalIsDiscarded();
+    void aWriteCompletesTheJournalFirst();
     void journalNeverReachesOutside();
     void staleStagedFilesGoOnOpen();
 
@@ -135,6 +136,24 @@ void TestJournal::damagedJournalIsDiscarded()
         QVERIFY2(storeFaults(store.parent()).isEmpty(), where + storeFaults(store.parent()).join("; ").toUtf8());
         QVERIFY2(storeState(store.parent()) == (whole ? m_after : m_before), where);
     }
+}
+
+// A write to a store that was not opened since the crash completes the
+// journal before it reads the lists it changes.
+void TestJournal::aWriteCompletesTheJournalFirst()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    writeState(store.parent(), m_crashed);
+    FILE_INFO first;
+    std::memcpy(&first, store.readRecord(FixtureStore::masterList(0), 0).constData(), sizeof first);
+    QCOMPARE(setStoreRemark(store.parent(), &first, "after", "2019-01-01 00:00:00"), 1);
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+    QVERIFY(!QFile::exists(journalPath(store.parent())));
+    const FixtureEntry deleted = FixtureStore::parse(store.readRecord(FixtureStore::masterList(0), 1));
+    QVERIFY(deleted.deleted);
+    QVERIFY(!QFile::exists(store.filePath(deleted)));
+    QCOMPARE(FixtureStore::parse(store.readRecord(FixtureStore::typeList(3, 0), 0)).remark, QByteArray("after"));
 }
 
 // A whole journal that names paths outside the store folder changes nothing outside it.
