@@ -561,9 +561,10 @@ bool FileBatch::commit()
     if (journaled) {
         if (m_parent.isEmpty())
             return false;
-        // A commit left unfinished comes first: its files are what this one read.
-        const JournalState earlier = settleJournal(m_parent);
-        if (earlier == JournalState::Failed)
+        // The writers settle a journal left unfinished before they read what
+        // they change; one found now means this batch read files it would
+        // change: it is settled, and this batch refused.
+        if (settleJournal(m_parent) != JournalState::None)
             return false;
     }
     for (Entry &e : m_entries) {
