@@ -99,8 +99,11 @@ QStringList storeFaults(const QString &parentIn)
                     faults << path + ": another record at " + key;
                 unclaimed.remove(key);
             }
-            if (rec.at(kOffDeleted) != 1 && !QFileInfo::exists(parent + path))
-                faults << path + ": listed, its file missing";
+            // A recording may have only its data parts and ".SET": some file of its number.
+            const QFileInfo own(parent + path);
+            if (rec.at(kOffDeleted) != 1 && !own.exists() &&
+                QDir(own.path()).entryList({own.completeBaseName() + ".*"}, QDir::Files).isEmpty())
+                faults << path + ": listed, no file of its number";
         }
     }
     for (auto i = unclaimed.cbegin(); i != unclaimed.cend(); ++i)
