@@ -179,6 +179,11 @@ void TestCrashes::oldOrNewAtEveryStep()
         QVERIFY2(which >= 0, at + ": a store that is neither the old nor the new one");
         if (code == 1)
             QVERIFY2(which == parts, at + ": said done but not all of it is there");
+        // Renames that fail from the journal's on leave nothing: the old store.
+        // From a later one on they leave the journal (putting the renamed
+        // files back needs renames too), and opening completes the write.
+        if (!exits && parts == 1 && code == 0)
+            QVERIFY2(which == (k == 1 ? 0 : 1), at);
         if (k > steps)
             QVERIFY2(code == 1 && which == parts, at);
         ++(which == 0 ? sawOld : which == parts ? sawNew : sawBetween);
