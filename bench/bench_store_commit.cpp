@@ -110,8 +110,8 @@ int main()
 
     for (const Run &run : runs) {
         std::printf("%-22s %d saves: %8.1f ms (%.2f ms a save); %d deletes: %7.1f ms (%.2f ms a delete)%s\n",
-                    run.name, kSaves, run.saveNs / 1e6, run.saveNs / 1e6 / kSaves, kDeletes, run.deleteNs / 1e6,
-                    run.deleteNs / 1e6 / kDeletes, run.failures ? " FAILURES" : "");
+                    run.name, kSaves, run.saveNs / 1e6, run.saveNs / 1e6 / kSaves, kDeletes,
+                    run.deleteNs / 1e6, run.deleteNs / 1e6 / kDeletes, run.failures ? " FAILURES" : "");
     }
     const double before = double(runs[0].saveNs + runs[0].deleteNs);
     const double after = double(runs[1].saveNs + runs[1].deleteNs);

@@ -297,7 +297,8 @@ QByteArray journalBytes(const QString &parent, const std::vector<JournalOp> &ops
     QByteArray out = kJournalHeader;
     for (const JournalOp &op : ops) {
         if (op.rename)
-            out += "R " + op.from.mid(parent.size()).toUtf8() + '\t' + op.to.mid(parent.size()).toUtf8() + '\n';
+            out +=
+                "R " + op.from.mid(parent.size()).toUtf8() + '\t' + op.to.mid(parent.size()).toUtf8() + '\n';
         else
             out += "D " + op.from.mid(parent.size()).toUtf8() + '\n';
     }
@@ -352,8 +353,8 @@ std::vector<JournalOp> parseJournal(const QString &parent, const QByteArray &byt
             op.rename = true;
             const QString from = QString::fromUtf8(two[0]), to = QString::fromUtf8(two[1]);
             // A staged file lies beside its target.
-            if (!journalPathValid(from) || !journalPathValid(to) || !isStagedName(QFileInfo(from).fileName()) ||
-                QFileInfo(from).path() != QFileInfo(to).path())
+            if (!journalPathValid(from) || !journalPathValid(to) ||
+                !isStagedName(QFileInfo(from).fileName()) || QFileInfo(from).path() != QFileInfo(to).path())
                 return ops;
             op.from = parent + from;
             op.to = parent + to;
@@ -571,7 +572,8 @@ bool FileBatch::commit()
         if (e.adopted)
             continue;
         CheckedFileWriter w(e.path);
-        if (!w.open() || !w.write(e.after.constData(), e.after.size()) || (e.staged = w.release()).isEmpty()) {
+        if (!w.open() || !w.write(e.after.constData(), e.after.size()) ||
+            (e.staged = w.release()).isEmpty()) {
             removeStaged();
             return false; // nothing renamed yet: every file is as it was
         }

@@ -16,9 +16,9 @@
 
 #include <QStatusBar>
 #include <QTextCodec>
+#include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
-#include <QtTest>
 #include <unistd.h>
 
 class TestShellSettings : public QObject

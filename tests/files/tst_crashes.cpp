@@ -120,7 +120,8 @@ void TestCrashes::oldOrNewAtEveryStep_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("mode");
-    for (const char *op : {"save", "save task", "overwrite", "rewrite", "rename", "remark", "delete", "transfer"}) {
+    for (const char *op :
+         {"save", "save task", "overwrite", "rewrite", "rename", "remark", "delete", "transfer"}) {
         QTest::newRow(QByteArray(op).append(", ended").constData())
             << QString(op) << int(commitfault::Mode::ExitAfter);
         QTest::newRow(QByteArray(op).append(", renames fail").constData())
@@ -167,7 +168,8 @@ void TestCrashes::oldOrNewAtEveryStep()
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
         const int code = WEXITSTATUS(status);
-        const QByteArray at = QByteArray("step ") + QByteArray::number(k) + ", exit " + QByteArray::number(code);
+        const QByteArray at =
+            QByteArray("step ") + QByteArray::number(k) + ", exit " + QByteArray::number(code);
         // Ended only where a step k was due; a write that said done is whole.
         QVERIFY2(code == (exits && k <= steps ? commitfault::kExitCode : code), at);
         QVERIFY2(code == 0 || code == 1 || code == commitfault::kExitCode, at);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kEntry = 468;
 
-
 float f32(const QByteArray &b, int off)
 {
     const uint32_t bits = u32At(b, off);
