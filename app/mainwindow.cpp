@@ -95,6 +95,8 @@ void MainWindow::applyLanguage()
     else
         QApplication::installTranslator(englishTranslator);
     ui->retranslateUi(this);
+    // The form's title lacks the maker's name the window starts with.
+    setWindowTitle(tr("Ostrevia 电能质量分析仪"));
 }
 
 void MainWindow::setLanguage(const QString &language)
@@ -248,7 +250,8 @@ void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, Q
         if (position >= 0)
             removeTab(position);
     });
-    const int position = ui->tabWidget->addTab(tabPage, text);
+    // A tab reads "&" as a shortcut mark ("Dips & Swells"): it is doubled to show.
+    const int position = ui->tabWidget->addTab(tabPage, QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     view->setTabIndex(position);
     ui->tabWidget->setCurrentIndex(position);
     // The sub-window was activated before it had its tab: follow the new view now.

@@ -64,6 +64,10 @@
 <context>
     <name>FormScreenPlayBack</name>
     <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
         <source>正在打开设备截屏,请稍后......</source>
         <translation>Is opening device screenshots, please wait ......</translation>
     </message>

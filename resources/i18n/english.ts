@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o to All</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Yes to &amp;All</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>关于</source>
@@ -252,7 +334,7 @@
     </message>
     <message>
         <source>拖拽</source>
-        <translation>Drag &amp; Drop</translation>
+        <translation>Drag &amp;&amp; Drop</translation>
     </message>
     <message>
         <source>放大</source>
@@ -404,7 +486,7 @@
     </message>
     <message>
         <source>工具(T)</source>
-        <translation>tools(T)</translation>
+        <translation>Tools(T)</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -789,6 +871,10 @@
     <message>
         <source>未能添加为图文报告元素: %1</source>
         <translation>Could not add to the picture report: %1</translation>
+    </message>
+    <message>
+        <source>文件&quot;%1&quot;已无法读取(%2),它可能已被删除或移走。</source>
+        <translation>The file &quot;%1&quot; can no longer be read (%2): it may have been deleted or moved.</translation>
     </message>
     <message>
         <source>数据列表 </source>
@@ -2107,7 +2193,7 @@ Skipped:
     </message>
     <message>
         <source>骤升骤降</source>
-        <translation>Dips &amp; Swells</translation>
+        <translation>Dips &amp;&amp; Swells</translation>
     </message>
     <message>
         <source>谐波</source>
@@ -2119,7 +2205,7 @@ Skipped:
     </message>
     <message>
         <source>功率能量</source>
-        <translation>Power &amp; Energy</translation>
+        <translation>Power &amp;&amp; Energy</translation>
     </message>
     <message>
         <source>不平衡</source>
@@ -2340,6 +2426,52 @@ Efficiencey</translation>
     <message>
         <source>是否保存对本页的修改?</source>
         <translation>Whether or not to save the changes of this page?</translation>
+    </message>
+</context>
+<context>
+    <name>xlsx::Document</name>
+    <message>
+        <source>无法替换文件 %1</source>
+        <translation>cannot replace %1</translation>
+    </message>
+    <message>
+        <source>%1 的文件夹不存在</source>
+        <translation>no folder for %1</translation>
+    </message>
+    <message>
+        <source>无法在 %1 新建工作簿</source>
+        <translation>cannot start a workbook at %1</translation>
+    </message>
+    <message>
+        <source>没有文件名</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>流式工作簿只能写入一次, 且只能写入它自己的文件</source>
+        <translation>a streamed workbook is written once, to its own file</translation>
+    </message>
+    <message>
+        <source>有单元格未能写入</source>
+        <translation>a cell could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件夹是只读的</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>文件或文件夹已不存在</source>
+        <translation>the file or folder is gone</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "store/storing.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
+#include "tests/support/smallfilesystem.h"
 
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -254,6 +255,21 @@ private slots:
         QCOMPARE(QString::fromLatin1(field(recordAt(master, 2), fixture::OffStorePath, 60)),
                  QStringLiteral("MYDB/DATA/00000007/00000003.VAH"));
         QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 3);
+    }
+
+    // A target disk that fills during the copy: the report names the cause.
+    void aFullTargetDiskIsNamed()
+    {
+        SmallFileSystem fs("size=1m");
+        if (!fs.isMounted())
+            QSKIP("a tmpfs cannot be mounted here");
+        const QString small = fs.path() + QStringLiteral("/");
+        fixture::Store device(small);
+        const QMap<QString, QByteArray> before = fixture::snapshot(small);
+        const TransferReport report = transferEntries(source, small, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped, QStringList{QString::fromUtf8("REC: 无法复制 00000000.000: 磁盘已满")});
+        QCOMPARE(fixture::snapshot(small), before);
     }
 
     void aCopyFailingMidwayLeavesTheTargetConsistent()

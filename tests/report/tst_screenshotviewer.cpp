@@ -91,6 +91,7 @@ void TestScreenshotViewer::savesRememberTheirNames()
     png->trigger();
     QCOMPARE(s.prompts.asked.last().text, QDir::homePath() + "/untitled.png");
     QCOMPARE(s.prompts.asked.last().filter, QStringLiteral("png Files(*.png)"));
+    QCOMPARE(s.prompts.asked.last().title, QStringLiteral("保存文件"));
     QImage written(s.tempPath("shot.png"), "PNG");
     QCOMPARE(written.size(), QSize(640, 480));
     QCOMPARE(written.pixelColor(0, 0), QColor(255, 0, 0));

@@ -10,6 +10,7 @@
 #include "store/storing.h"
 #include "tests/support/bytewriter.h"
 #include "tests/support/immutable.h"
+#include "tests/support/smallfilesystem.h"
 #include "tests/support/storefixture.h"
 
 #include <QDirIterator>
@@ -21,9 +22,7 @@
 
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,44 +93,6 @@ private:
     rlimit m_old;
 };
 
-// A small tmpfs mounted over a temporary folder, unmounted at the end.
-class SmallFileSystem
-{
-public:
-    SmallFileSystem()
-    {
-        m_mounted = m_dir.isValid() && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
-                                               0, "size=256k") == 0;
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    bool isMounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-
-    // Fills the file system to the last byte.
-    bool fill()
-    {
-        const int fd = ::open(QFile::encodeName(m_dir.path() + "/filler").constData(),
-                              O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return false;
-        const QByteArray page(4096, 'f');
-        while (::write(fd, page.constData(), size_t(page.size())) == page.size()) {
-        }
-        while (::write(fd, "f", 1) == 1) {
-        }
-        ::close(fd);
-        return true;
-    }
-    void unfill() { QFile::remove(m_dir.path() + "/filler"); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 } // namespace
 

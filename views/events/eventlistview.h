@@ -106,6 +106,8 @@ protected:
 
     // Given names of the drawing steps.
     void clearPlotData();
+    // Empties every curve and redraws the plots.
+    void clearPlots();
     void plotRmsTrend(int source);
     void initPlotTools();
     void loadWaveformWiring2(int source);

@@ -41,6 +41,7 @@ struct PqSetup
 {
     int wiringCode = 2;
     float pt = 1.0f, ct = 1.0f;
+    float nominalVoltage = 0; // volts, as MeasurementSetupBlock1 holds it
     float uDevProbability = 95, frequencyProbability = 95, unbalanceProbability = 95;
     float pstProbability = 95, thdProbability = 95;
     int swellsAllowed = 10, dipsAllowed = 10, interruptionsAllowed = 10;
