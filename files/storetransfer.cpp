@@ -1,6 +1,7 @@
 #include "files/storetransfer.h"
 
 #include "files/storeops.h"
+#include "framework/writefailure.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "store/storepath.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
@@ -61,19 +63,29 @@ void removeAll(const QStringList &paths)
 
 // Copies one file to `to` in pieces; false on any failure or when cancelled.
 bool copyPieces(const QString &from, const QString &to, qint64 &done, qint64 total,
-                const TransferProgress &progress, bool &cancelled)
+                const TransferProgress &progress, bool &cancelled, int &error)
 {
     QFile in(from);
     QFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = ENOENT == errno ? ENOENT : 0; // the source gone
         return false;
+    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        error = writeFailureError(to, errno);
+        return false;
+    }
     QByteArray piece;
     for (;;) {
         piece = in.read(kPiece);
         if (piece.isEmpty())
             break;
-        if (out.write(piece) != piece.size())
+        errno = 0;
+        if (out.write(piece) != piece.size() || !out.flush()) {
+            error = writeFailureError(to, errno); // while the copy still takes room
             return false;
+        }
         done += piece.size();
         if (progress && !progress(done, total)) {
             cancelled = true;
@@ -241,10 +253,12 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
                      QStringLiteral(".part");
             QFile::remove(p.temp);
             temps << p.temp;
-            if (!copyPieces(p.source, p.temp, done, total, progress, report.cancelled)) {
+            int error = 0;
+            if (!copyPieces(p.source, p.temp, done, total, progress, report.cancelled, error)) {
                 ok = false;
                 if (!report.cancelled)
-                    report.skipped << tr("%1: 无法复制 %2").arg(name, QFileInfo(p.source).fileName());
+                    report.skipped << withWriteFailureCause(
+                        tr("%1: 无法复制 %2").arg(name, QFileInfo(p.source).fileName()), p.temp, error);
                 break;
             }
         }

@@ -287,25 +287,31 @@ uint32_t crc32(const QByteArray &bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
+QByteArray endLine(const QByteArray &before)
+{
+    return kJournalEnd + QByteArray::number(crc32(before), 16).rightJustified(8, '0');
+}
+
 QByteArray journalBytes(const QString &parent, const std::vector<JournalOp> &ops)
 {
     QByteArray out = kJournalHeader;
     for (const JournalOp &op : ops) {
         if (op.rename)
-            out += "R " + op.from.mid(parent.size()).toUtf8() + '\t' + op.to.mid(parent.size()).toUtf8() + '\n';
+            out +=
+                "R " + op.from.mid(parent.size()).toUtf8() + '\t' + op.to.mid(parent.size()).toUtf8() + '\n';
         else
             out += "D " + op.from.mid(parent.size()).toUtf8() + '\n';
     }
-    out += kJournalEnd + QByteArray::number(crc32(out), 16).rightJustified(8, '0') + '\n';
-    return out;
+    return out + endLine(out) + '\n';
 }
 
+// The names staged files have: CheckedFileWriter's ".NAME.xxxxxxxx.tmp" and a
+// transfer's copies "~NNNNNNNN.EXT.part"; other hidden files are not ours.
 bool isStagedName(const QString &fileName)
 {
-    return (fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".tmp")) &&
-            fileName.size() > 5) ||
-           (fileName.startsWith(QLatin1Char('~')) && fileName.endsWith(QLatin1String(".part")) &&
-            fileName.size() > 6);
+    static const QRegularExpression staged(
+        QStringLiteral("^(\\..+\\.[0-9a-f]{8}\\.tmp|~\\d{8}\\.\\w{3}\\.part)$"));
+    return staged.match(fileName).hasMatch();
 }
 
 // A path of the journal, relative to the parent: inside the store folder only.
@@ -336,10 +342,7 @@ std::vector<JournalOp> parseJournal(const QString &parent, const QByteArray &byt
             return ops; // a cut line
         const QByteArray line = bytes.mid(at, end - at);
         if (line.startsWith(kJournalEnd)) {
-            bool ok = false;
-            const uint32_t sum = line.mid(kJournalEnd.size()).toUInt(&ok, 16);
-            whole = ok && line.size() == kJournalEnd.size() + 8 && end + 1 == bytes.size() &&
-                    sum == crc32(bytes.left(at));
+            whole = end + 1 == bytes.size() && line == endLine(bytes.left(at));
             return ops;
         }
         JournalOp op;
@@ -350,8 +353,8 @@ std::vector<JournalOp> parseJournal(const QString &parent, const QByteArray &byt
             op.rename = true;
             const QString from = QString::fromUtf8(two[0]), to = QString::fromUtf8(two[1]);
             // A staged file lies beside its target.
-            if (!journalPathValid(from) || !journalPathValid(to) || !isStagedName(QFileInfo(from).fileName()) ||
-                QFileInfo(from).path() != QFileInfo(to).path())
+            if (!journalPathValid(from) || !journalPathValid(to) ||
+                !isStagedName(QFileInfo(from).fileName()) || QFileInfo(from).path() != QFileInfo(to).path())
                 return ops;
             op.from = parent + from;
             op.to = parent + to;
@@ -412,10 +415,7 @@ bool rollForward(const QString &parent, const std::vector<JournalOp> &ops, QStri
         touched << op.from;
     }
     syncFoldersOf(touched);
-    if (!unlinkStep(journalPath(parent)))
-        return false;
-    syncFolderOf(journalPath(parent));
-    return true;
+    return unlinkStep(journalPath(parent));
 }
 
 } // namespace
@@ -546,23 +546,34 @@ void FileBatch::removeAfter(const QString &path)
         m_removals << path;
 }
 
+namespace {
+bool g_journaling = true;
+}
+
+void FileBatch::setJournaling(bool on)
+{
+    g_journaling = on;
+}
+
 bool FileBatch::commit()
 {
     m_leftBehind.clear();
-    const bool journaled = m_entries.size() + size_t(m_removals.size()) > 1;
+    const bool journaled = g_journaling && m_entries.size() + size_t(m_removals.size()) > 1;
     if (journaled) {
         if (m_parent.isEmpty())
             return false;
-        // A commit left unfinished comes first: its files are what this one read.
-        const JournalState earlier = settleJournal(m_parent);
-        if (earlier == JournalState::Failed)
+        // The writers settle a journal left unfinished before they read what
+        // they change; one found now means this batch read files it would
+        // change: it is settled, and this batch refused.
+        if (settleJournal(m_parent) != JournalState::None)
             return false;
     }
     for (Entry &e : m_entries) {
         if (e.adopted)
             continue;
         CheckedFileWriter w(e.path);
-        if (!w.open() || !w.write(e.after.constData(), e.after.size()) || (e.staged = w.release()).isEmpty()) {
+        if (!w.open() || !w.write(e.after.constData(), e.after.size()) ||
+            (e.staged = w.release()).isEmpty()) {
             removeStaged();
             return false; // nothing renamed yet: every file is as it was
         }
@@ -593,6 +604,8 @@ bool FileBatch::commit()
         Entry &e = m_entries[i];
         if (renameStep(e.staged, e.path)) {
             e.staged.clear();
+            if (!g_journaling)
+                syncFolderOf(e.path);
             continue;
         }
         if (!journaled) {
@@ -640,18 +653,20 @@ bool FileBatch::commit()
         rollForward(m_parent, back, nullptr);
         return false;
     }
-    syncFoldersOf([this] {
-        QStringList targets;
-        for (const Entry &e : m_entries)
-            targets << e.path;
-        return targets;
-    }());
+    if (g_journaling)
+        syncFoldersOf([this] {
+            QStringList targets;
+            for (const Entry &e : m_entries)
+                targets << e.path;
+            return targets;
+        }());
+    // Removals and the journal's own removal need no sync: a journal that
+    // comes back after a crash is completed again (renames done are skipped,
+    // removals repeated), and the next journal's sync makes both durable.
     for (const QString &r : m_removals)
         if (!unlinkStep(r))
             m_leftBehind << r;
-    if (!m_removals.isEmpty())
-        syncFoldersOf(m_removals);
-    if (journaled && unlinkStep(journalPath(m_parent)))
-        syncFolderOf(journalPath(m_parent));
+    if (journaled)
+        unlinkStep(journalPath(m_parent));
     return true;
 }

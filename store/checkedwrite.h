@@ -74,6 +74,10 @@ public:
     // A file removed once every file is in place.
     void removeAfter(const QString &path);
     bool commit();
+    // Off: commits rename file after file with no journal, as before journals
+    // were kept (no safety across a crash); only the benchmark's reference
+    // turns it off. On by default.
+    static void setJournaling(bool on);
     // Files of removeAfter() that could not be removed by the last commit.
     QStringList leftBehind() const { return m_leftBehind; }
 

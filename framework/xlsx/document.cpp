@@ -1,5 +1,7 @@
 #include "framework/xlsx/document.h"
 
+#include "framework/writefailure.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QUuid>
 #include <QThread>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -32,7 +35,22 @@ bool isFiniteNumber(double v)
 {
     return std::isfinite(v);
 }
+} // namespace
 
+double floatDecimal(double v)
+{
+    const float f = float(v);
+    if (double(f) != v || std::trunc(v) == v)
+        return v;
+    char text[32];
+    const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, f);
+    double decimal = v;
+    if (shortest.ec == std::errc())
+        std::from_chars(text, shortest.ptr, decimal);
+    return decimal;
+}
+
+namespace {
 // The workbook goes to a temporary name in the target's folder first.
 QString temporaryPathFor(const QString &target)
 {
@@ -41,10 +59,11 @@ QString temporaryPathFor(const QString &target)
            QUuid::createUuid().toString(QUuid::Id128).left(12) + ".tmp";
 }
 
-bool replaceWith(const QString &temporary, const QString &target, QString *error)
+bool replaceWith(const QString &temporary, const QString &target, QString *error, int *errorNumber)
 {
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
+    *errorNumber = writeFailureError(target, errno);
     QFile::remove(target);
     if (QFile::rename(temporary, target))
         return true;
@@ -100,16 +119,32 @@ lxw_format *makeFormat(lxw_workbook *wb, const Format &f)
 // cannot be stopped half-way. With a cancel to follow it runs in a child
 // process that a cancel ends at once; the parent frees its copy unwritten.
 // *stopped tells whether the cancel ended it.
-lxw_error closeWorkbook(lxw_workbook *workbook, const std::function<bool()> &cancelled, bool *stopped)
+// *error takes errno as the close left it (the child's, through a pipe).
+lxw_error closeWorkbook(lxw_workbook *workbook, const std::function<bool()> &cancelled, bool *stopped,
+                        int *error)
 {
     *stopped = false;
-    if (!cancelled)
-        return workbook_close(workbook);
+    const auto closeHere = [&] {
+        errno = 0;
+        const lxw_error e = workbook_close(workbook);
+        *error = errno;
+        return e;
+    };
+    int channel[2];
+    if (!cancelled || pipe(channel) != 0)
+        return closeHere();
     const pid_t child = fork();
-    if (child < 0)
-        return workbook_close(workbook);
-    if (child == 0)
-        _exit(int(workbook_close(workbook))); // the child touches nothing but the workbook
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return closeHere();
+    }
+    if (child == 0) { // the child touches nothing but the workbook
+        const lxw_error e = closeHere();
+        const ssize_t told = write(channel[1], error, sizeof *error);
+        _exit(told == ssize_t(sizeof *error) ? int(e) : int(LXW_ERROR_CREATING_XLSX_FILE));
+    }
+    ::close(channel[1]);
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(child, &status, WNOHANG);
@@ -129,6 +164,10 @@ lxw_error closeWorkbook(lxw_workbook *workbook, const std::function<bool()> &can
         QThread::msleep(10);
     }
     lxw_workbook_free(workbook);
+    *error = 0;
+    if (!*stopped && read(channel[0], error, sizeof *error) != ssize_t(sizeof *error))
+        *error = 0;
+    ::close(channel[0]);
     if (*stopped)
         return LXW_NO_ERROR;
     if (status == -1 || !WIFEXITED(status))
@@ -305,7 +344,7 @@ bool Document::write(int row, int column, double value, const Format &format)
 {
     Cell c;
     if (isFiniteNumber(value)) {
-        c.number = value;
+        c.number = floatDecimal(value);
     } else {
         c.isText = true;
         c.text = kNotANumber;
@@ -526,6 +565,7 @@ bool Document::save(const std::function<bool()> &cancelled)
 
 bool Document::saveAs(const QString &path, const std::function<bool()> &cancelled)
 {
+    m_errorNumber = 0;
     const auto isCancelled = [&] {
         if (!cancelled || !cancelled())
             return false;
@@ -540,24 +580,29 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
         }
         s.closed = true;
         bool stopped = false;
-        const lxw_error e = closeWorkbook(s.workbook, cancelled, &stopped);
+        int closeError = 0;
+        const lxw_error e = closeWorkbook(s.workbook, cancelled, &stopped, &closeError);
         s.workbook = nullptr;
+        if (e != LXW_NO_ERROR)
+            m_errorNumber = writeFailureError(s.temporary, closeError); // while its bytes still take room
         if (e != LXW_NO_ERROR || stopped || isCancelled()) {
             QFile::remove(s.temporary);
             if (e != LXW_NO_ERROR)
                 m_error = lxwError(e);
             return false;
         }
-        return replaceWith(s.temporary, s.target, &m_error);
+        return replaceWith(s.temporary, s.target, &m_error, &m_errorNumber);
     }
 
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         m_error = text("%1 的文件夹不存在").arg(path);
+        m_errorNumber = ENOENT;
         return false;
     }
     const QString temporary = temporaryPathFor(path);
     lxw_workbook *wb = workbook_new(QFile::encodeName(temporary).constData());
     if (!wb) {
+        m_errorNumber = writeFailureError(path, errno);
         m_error = text("无法在 %1 新建工作簿").arg(path);
         return false;
     }
@@ -618,14 +663,17 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
                       &o) == LXW_NO_ERROR;
         }
     }
+    errno = 0;
     const lxw_error e = workbook_close(wb);
+    if (e != LXW_NO_ERROR)
+        m_errorNumber = writeFailureError(temporary, errno); // while its bytes still take room
     if (!ok || e != LXW_NO_ERROR || isCancelled()) {
         QFile::remove(temporary);
         if (!ok || e != LXW_NO_ERROR)
             m_error = e != LXW_NO_ERROR ? lxwError(e) : text("有单元格未能写入");
         return false;
     }
-    if (!replaceWith(temporary, path, &m_error))
+    if (!replaceWith(temporary, path, &m_error, &m_errorNumber))
         return false;
     m_path = path;
     m_error.clear();

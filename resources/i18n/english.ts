@@ -197,6 +197,26 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。</source>
+        <translation>An unfinished write in the store cannot be completed; the store cannot be written for now.</translation>
+    </message>
+    <message>
+        <source>文件库的索引不一致:已按主索引修复 %1 个条目。</source>
+        <translation>The store's lists disagreed: %1 entries were mended from the master list.</translation>
+    </message>
+    <message>
+        <source>文件库的索引不一致,无法修复。</source>
+        <translation>The store's lists disagree and could not be mended.</translation>
+    </message>
+    <message>
+        <source>无法保存 %1,下次启动时将不记得此文件库。</source>
+        <translation>Cannot save %1: the next start will not remember this store.</translation>
+    </message>
+    <message>
+        <source>无法保存 %1,下次启动时将不记得所选语言。</source>
+        <translation>Cannot save %1: the next start will not remember the language chosen.</translation>
+    </message>
+    <message>
         <source>打开文件</source>
         <translation>Open File</translation>
     </message>
@@ -853,6 +873,10 @@
         <translation>Could not add to the picture report: %1</translation>
     </message>
     <message>
+        <source>文件&quot;%1&quot;已无法读取(%2),它可能已被删除或移走。</source>
+        <translation>The file &quot;%1&quot; can no longer be read (%2): it may have been deleted or moved.</translation>
+    </message>
+    <message>
         <source>数据列表 </source>
         <translation>Data List </translation>
     </message>
@@ -1432,6 +1456,14 @@
     <message>
         <source>请选择文件夹</source>
         <translation>Please select a folder</translation>
+    </message>
+    <message>
+        <source>所选文件夹中的文件库不完整(没有计数文件):
+%1
+是否在此文件夹中创建一个新的空文件库?</source>
+        <translation>The file store in the selected folder is incomplete (it has no counter files):
+%1
+Create a new, empty file store in this folder?</translation>
     </message>
     <message>
         <source>所选文件夹中没有文件库:
@@ -2425,6 +2457,21 @@ Efficiencey</translation>
     <message>
         <source>有单元格未能写入</source>
         <translation>a cell could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件夹是只读的</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>文件或文件夹已不存在</source>
+        <translation>the file or folder is gone</translation>
     </message>
 </context>
 </TS>

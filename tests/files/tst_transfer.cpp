@@ -5,13 +5,16 @@
 #include "files/filetable.h"
 #include "files/storetransfer.h"
 #include "store/fileutil.h"
+#include "store/storing.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
+#include "tests/support/smallfilesystem.h"
 
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
-#include <QHeaderView>
+#include <QDirIterator>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +60,16 @@ FILE_INFO asEntry(const QByteArray &record)
     FILE_INFO e;
     memcpy(&e, record.constData(), sizeof e);
     return e;
+}
+
+QStringList folders(const QString &parent)
+{
+    QStringList found;
+    QDirIterator it(parent, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    found.sort();
+    return found;
 }
 
 QByteArray big(int size)
@@ -244,6 +257,21 @@ private slots:
         QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 3);
     }
 
+    // A target disk that fills during the copy: the report names the cause.
+    void aFullTargetDiskIsNamed()
+    {
+        SmallFileSystem fs("size=1m");
+        if (!fs.isMounted())
+            QSKIP("a tmpfs cannot be mounted here");
+        const QString small = fs.path() + QStringLiteral("/");
+        fixture::Store device(small);
+        const QMap<QString, QByteArray> before = fixture::snapshot(small);
+        const TransferReport report = transferEntries(source, small, {asEntry(sourceRecords[0])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped, QStringList{QString::fromUtf8("REC: 无法复制 00000000.000: 磁盘已满")});
+        QCOMPARE(fixture::snapshot(small), before);
+    }
+
     void aCopyFailingMidwayLeavesTheTargetConsistent()
     {
         // The second file of the recording cannot be written (its temporary name is taken by a folder).
@@ -253,6 +281,74 @@ private slots:
         QCOMPARE(report.copied.size(), 0);
         QCOMPARE(report.skipped.size(), 1);
         QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void aZeroedCounterFileDrawsAFreeNumber_data()
+    {
+        QTest::addColumn<bool>("filesInPlace");
+        QTest::newRow("files in place") << true;
+        QTest::newRow("files missing") << false;
+    }
+
+    // CFG.SYS cut to nothing starts the numbers at 0 again: the copy passes over
+    // the numbers that the target's live entries and files hold, and deleting
+    // an old entry afterwards leaves the new one's files.
+    void aZeroedCounterFileDrawsAFreeNumber()
+    {
+        QFETCH(bool, filesInPlace);
+        const QString data7 = target + "MYDB/DATA/00000007/";
+        if (!filesInPlace) {
+            QVERIFY(QFile::remove(data7 + "00000000.000"));
+            QVERIFY(QFile::remove(data7 + "00000001.000"));
+        }
+        fixture::writeFile(target + "MYDB/SYS/CFG.SYS", QByteArray());
+        for (int round = 0; round < 2; ++round) {
+            const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+            QCOMPARE(report.copied.size(), 1);
+            QCOMPARE(fixture::readFile(data7 + QStringLiteral("0000000%1.001").arg(2 + round)),
+                     QByteArray("p1"));
+        }
+        const QByteArray master = listFile(target, "00000000.CFG");
+        QCOMPARE(records(master), 4);
+        QCOMPARE(QString::fromLatin1(field(recordAt(master, 2), fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/DATA/00000007/00000002.VAH"));
+        FILE_INFO old = asEntry(recordAt(master, 0));
+        QCOMPARE(deleteStoreFile(target, &old), 1);
+        QCOMPARE(fixture::readFile(data7 + "00000002.VAH"), QByteArray("main"));
+        QCOMPARE(fixture::readFile(data7 + "00000002.000"), big(3 * 1024 * 1024 + 5));
+    }
+
+    void aFailedCopyRemovesTheFoldersItMade_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("cancelled while copying") << "cancel";
+        QTest::newRow("the lists refuse it") << "lists";
+    }
+
+    // An entry of a kind the target has no folders for yet (kinds after 24):
+    // a copy that fails takes the folders it made with it.
+    void aFailedCopyRemovesTheFoldersItMade()
+    {
+        QFETCH(QString, failure);
+        fixture::Store pc(source);
+        fixture::Entry e;
+        e.name = "CTB";
+        e.kind = 26;
+        e.files = {{"CTB", QByteArray(3000, 'c')}, {"SET", QByteArray(804, 's')}};
+        const QByteArray record = pc.add(e);
+        const QString today = QDate::currentDate().toString("yyyyMMdd");
+        if (failure == "lists")
+            QVERIFY(QDir().mkpath(target + "MYDB/SYS/DATE/" + today + ".CFG"));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const QStringList foldersBefore = folders(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(record)},
+                                                      [&](qint64, qint64) { return failure != "cancel"; });
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(fixture::snapshot(target), before);
+        QCOMPARE(folders(target), foldersBefore);
+        QVERIFY(!QFileInfo::exists(target + "MYDB/DATA/00000026"));
+        QVERIFY(!QFileInfo::exists(target + "MYDB/SYS/TYPE/00000026"));
+        QVERIFY(!QFileInfo::exists(target + "MYDB/SYS/TYPEDATE/00000026"));
     }
 
     // The user copies a recording and a setup into a store whose recordings'

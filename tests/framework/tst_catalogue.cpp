@@ -154,7 +154,11 @@ void TestCatalogue::exportPrompts()
     QCOMPARE(prompts.messages().last(), QString("Note: There is no data to export"));
     prompts.nextPath = dir.filePath("no/folder/x");
     QVERIFY(p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; }).isEmpty());
-    QCOMPARE(prompts.messages().last(), QString("Note: Save failed"));
+    QCOMPARE(prompts.messages().last(), QString("Note: Save failed: the file or folder is gone"));
+    QCOMPARE(QCoreApplication::translate("WriteFailure", "磁盘已满"), QString("the disk is full"));
+    QCOMPARE(QCoreApplication::translate("WriteFailure", "文件夹是只读的"), QString("the folder is read-only"));
+    QCOMPARE(QCoreApplication::translate("BackgroundWork", "后台任务仍在进行,是否取消并关闭?"),
+             QString("Work is still running. Cancel it and close?"));
     p.drawAllData();
     QCOMPARE(prompts.messages().last(), QString("Note: All data has been drawn into the trend graph"));
 }

@@ -20,3 +20,7 @@ QStringList storeFaults(const QString &parent);
 // 292, 20 bytes) of each list record is cleared, so two stores that differ only
 // in the moment their entries were stored compare equal.
 QMap<QString, QByteArray> storeState(const QString &parent);
+
+// A QTemporaryDir template in memory where /dev/shm can be written (tests
+// that commit thousands of times sync a lot), in the temporary folder otherwise.
+QString scratchTemplate();

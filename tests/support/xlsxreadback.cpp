@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <cmath>
 
 namespace {
 const char *const kScript = R"PY(
@@ -136,4 +137,14 @@ QList<ReadSheet> readWorkbook(const QString &path, QString *error)
         sheets << sheet;
     }
     return sheets;
+}
+
+double storedFloat(float v)
+{
+    for (int digits = 1; digits <= 9; ++digits) {
+        const double d = QString::number(double(v), 'g', digits).toDouble();
+        if (float(d) == v)
+            return std::trunc(double(v)) == double(v) ? double(v) : d;
+    }
+    return double(v);
 }

@@ -42,3 +42,7 @@ QList<QStringList> readWorkbookRows(const QString &path, QString *error = nullpt
 // The rows of sheet `sheet`; empty when the workbook or sheet cannot be read.
 QStringList readXlsx(const QString &path, int sheet = 0);
 int xlsxSheetCount(const QString &path);
+
+// The number an export stores for a float32 value: the shortest decimal
+// that reads back as the float (whole numbers as they are).
+double storedFloat(float v);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kEntry = 468;
 
-
 float f32(const QByteArray &b, int off)
 {
     const uint32_t bits = u32At(b, off);
@@ -118,6 +117,8 @@ private slots:
     void pqSummaryRecordFields();
     void energyCountersOnlyGrow();
     void meterErrorsAndEvents();
+    void measureEventPartTimes_data();
+    void measureEventPartTimes();
     void disturbancesAgreeAcrossKinds();
     void onePerWiringFamily();
     void badInputsOnRequest();
@@ -417,6 +418,40 @@ void TestDemoStore::pqSummaryRecordFields()
         QVERIFY(f32(rec, 744) < 2);                                   // voltage unbalance
         QVERIFY(f32(rec, 84 + 4 * 1) > 200);                          // fundamental of A
     }
+}
+
+void TestDemoStore::measureEventPartTimes_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("recordSize");
+    QTest::addColumn<int>("stampAt");
+    QTest::newRow("short-term flicker") << 7 << 32 << 16;
+    QTest::newRow("long-term flicker") << 8 << 32 << 16;
+    QTest::newRow("statistics") << 9 << 800 << 776;
+    QTest::newRow("frequency") << 10 << 28 << 12;
+}
+
+// The limit records of a measurement's event parts carry their time where an
+// event file's records do; the 8 bytes after each record repeat it.
+void TestDemoStore::measureEventPartTimes()
+{
+    QFETCH(int, part);
+    QFETCH(int, recordSize);
+    QFETCH(int, stampAt);
+    const QDateTime start = m_options.start;
+    const QDateTime end = start.addSecs(m_options.durationSeconds);
+    int records = 0;
+    for (const Entry &e : ofKind(15)) {
+        const QByteArray b = this->part(e, part);
+        for (int off = 0; off + recordSize <= b.size(); off += recordSize, ++records) {
+            const QByteArray rec = b.mid(off, recordSize);
+            const QDateTime t = stamp(rec, stampAt);
+            QVERIFY2(t.isValid() && t > start && t <= end, qPrintable(t.toString()));
+            QCOMPARE(stamp(rec, recordSize - 8), t);
+        }
+    }
+    if (part != 8)
+        QVERIFY(records > 0);
 }
 
 void TestDemoStore::energyCountersOnlyGrow()

@@ -21,6 +21,7 @@ public:
     ~MeasurementView() override;
 
     void closeView() override { close(); }
+    uint32_t dataPart() const override { return uint32_t(partNumber); }
     void save() override {}
     // Shows the options dialog given to attachOptions (nothing without one).
     void showDisplayOptions() override;

@@ -4,6 +4,7 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
+#include "views/common/timecolumn.h"
 
 #include <array>
 #include <cmath>
@@ -66,7 +67,7 @@ int DipSwellsTable::initHeaderLabels()
     shownLayout = dipSwellListLayout(shownOptions, familyLayoutOf(wiringCode()), isUnityVoltageRatio());
     setHeader(shownLayout.columns.headers, shownLayout.columns.tips);
     ui->tableView->setItemDelegate(phaseDelegate);
-    ui->tableView->setColumnWidth(0, 150);
+    ui->tableView->setColumnWidth(0, timeColumnWidth(ui->tableView)); // the milliseconds too
     ui->tableView->resizeColumnToContents(1);
     return shownLayout.columns.headers.size();
 }
@@ -108,27 +109,29 @@ void DipSwellsTable::fillPage(int familyIndex)
 {
     const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
     const DipSwellListLayout &layout = shownLayout;
-    model->setRowCount(records.size() * layout.rowPhases.size());
-    model->setColumnCount(layout.columns.headers.size());
-    int row = 0;
-    for (const DipSwellRecord &r : records) {
-        const QString time = recordTimeText(r.time);
-        for (int phase : layout.rowPhases) {
-            int column = 0;
-            model->setItem(row, column++, makeTextItem(time));
-            model->setItem(row, column++, makePhaseItem(phase));
-            for (int i = 0; i < layout.columns.values.size(); ++i) {
-                const bool current = layout.current[i];
-                // A quantity whose box is unticked for this phase is not shown.
-                const bool ticked = current ? shownOptions.current[phase] : shownOptions.voltage[phase];
-                model->setItem(row, column++,
-                               ticked ? makeNumberItem(double(dipSwellValue(r, layout.columns.values[i].stat,
-                                                                            current, family.slot[phase])))
-                                      : makeTextItem(QString()));
-            }
-            ++row;
-        }
-    }
+    fillListRows(model, records.size() * layout.rowPhases.size(), layout.columns.headers.size(),
+                 [&](const auto &set) {
+                     int row = 0;
+                     for (const DipSwellRecord &r : records) {
+                         const QString time = recordTimeText(r.time);
+                         for (int phase : layout.rowPhases) {
+                             int column = 0;
+                             set(row, column++, makeTextItem(time));
+                             set(row, column++, makePhaseItem(phase));
+                             for (int i = 0; i < layout.columns.values.size(); ++i) {
+                                 const bool current = layout.current[i];
+                                 // A quantity whose box is unticked for this phase is not shown.
+                                 const bool ticked =
+                                     current ? shownOptions.current[phase] : shownOptions.voltage[phase];
+                                 set(row, column++,
+                                     ticked ? makeNumberItem(double(dipSwellValue(
+                                                  r, layout.columns.values[i].stat, current, family.slot[phase])))
+                                            : makeTextItem(QString()));
+                             }
+                             ++row;
+                         }
+                     }
+                 });
 }
 
 void DipSwellsTable::slot_sortByColumn(int column)

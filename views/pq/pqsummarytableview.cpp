@@ -8,6 +8,7 @@
 #include "views/pq/pqsummarytabledisplayoptionsdialog.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace {
 const QString kAbsent = QStringLiteral("------");
@@ -49,6 +50,10 @@ int PQSummaryTableView::initHeaderLabels()
     setHeader(shownLayout.headers, shownLayout.headers);
     view->setColumnWidth(0, timeColumnWidth(view));
     view->resizeColumnToContents(1);
+    // Every header shown whole ("A相电压有效值(V)" is wider than a default column).
+    const QHeaderView *header = view->horizontalHeader();
+    for (int c = 0; c < shownLayout.headers.size(); ++c)
+        view->setColumnWidth(c, std::max(view->columnWidth(c), header->sectionSizeHint(c)));
     return shownLayout.headers.size();
 }
 
@@ -68,16 +73,15 @@ void PQSummaryTableView::showRecords()
 void PQSummaryTableView::fillPage(int familyIndex)
 {
     const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    model->setRowCount(records.size());
-    model->setColumnCount(shownLayout.headers.size());
-    for (int row = 0; row < records.size(); ++row) {
-        int column = 0;
-        model->setItem(row, column++, makeTextItem(recordTimeText(records[row].time)));
-        pqRowValues(
-            records[row], family, shownLayout,
-            [&](double v) { model->setItem(row, column++, makeNumberItem(v)); },
-            [&] { model->setItem(row, column++, makeTextItem(kAbsent)); });
-    }
+    fillListRows(model, records.size(), shownLayout.headers.size(), [&](const auto &set) {
+        for (int row = 0; row < records.size(); ++row) {
+            int column = 0;
+            set(row, column++, makeTextItem(recordTimeText(records[row].time)));
+            pqRowValues(
+                records[row], family, shownLayout, [&](double v) { set(row, column++, makeNumberItem(v)); },
+                [&] { set(row, column++, makeTextItem(kAbsent)); });
+        }
+    });
 }
 
 QString PQSummaryTableView::exportPageToExcel(QWidget *, QStandardItemModel *)

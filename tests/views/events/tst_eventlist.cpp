@@ -108,6 +108,7 @@ private slots:
     void trendTimeBaseIsTheFirstEvent();
     void failedBlockReadDrawsNothing();
     void waveformPages();
+    void lastPageRightAfterOpening();
     void waveformOfTenRecords();
     void waveformOfEveryWiringCode_data();
     void waveformOfEveryWiringCode();
@@ -404,6 +405,19 @@ void TestEventList::failedBlockReadDrawsNothing()
     v->table()->verticalHeader()->sectionDoubleClicked(1);
     QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(0));
     QCOMPARE(v->plot(EventListView::PlotURms)->axisScaleDiv(QwtPlot::xBottom), before);
+}
+
+// The first row's waveforms are read at opening: "Last page" goes to their
+// last page before any page turn.
+void TestEventList::lastPageRightAfterOpening()
+{
+    EventStore s;
+    s.addPart(1, 1, block(2));
+    s.writePart(1, 2, waveformRecords(2, 25));
+    EventList *v = storeWideList(s);
+    QVERIFY(v->lastPage());
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveformRecordCount(), 5);
 }
 
 void TestEventList::waveformPages()

@@ -65,67 +65,69 @@ SubWindow *lastViewOfClass(ViewStore &s, const QString &name)
 Q_DECLARE_METATYPE(Opener)
 
 namespace {
-void addEveryKindRows();
+void addEveryKindRows(int records, int waveforms);
 }
 
 class TestEveryView : public QObject
 {
     Q_OBJECT
 private slots:
-    void lastPageRightAfterOpening_data() { addEveryKindRows(); }
+    void lastPageRightAfterOpening_data() { addEveryKindRows(kTwoPages, kTwoWaveformPages); }
     void lastPageRightAfterOpening();
-    void optionsDialogModality_data() { addEveryKindRows(); }
+    void optionsDialogModality_data() { addEveryKindRows(1, 1); }
     void optionsDialogModality();
+    void drawAllWithNoRecords_data();
+    void drawAllWithNoRecords();
 };
 
 namespace {
-// Files of two pages of every kind.
-void addEveryKindRows()
+// Files of every kind with `records` records in each part (the waveform
+// plot's part `waveforms`).
+void addEveryKindRows(int records, int waveforms)
 {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QStringList>("views");
 
     const QStringList dips{"DipSwellsTable", "DipSwellsTrends", "DipSwellsTable2"};
-    const QByteArray minutes = flickerRecords(0, kTwoPages);
+    const QByteArray minutes = flickerRecords(0, records);
     const QByteArray frequency =
-        repeated(kTwoPages, [](int i) { return frequencyRecord(50.0f, 0.01f, 0, fixtureTime(i)); });
+        repeated(records, [](int i) { return frequencyRecord(50.0f, 0.01f, 0, fixtureTime(i)); });
 
-    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, kTwoPages)}})
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, records)}})
                          << QStringList{"VAHTableView", "VAHTrendsView", "VAHTableView2"};
-    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(kTwoPages)}}) << dips;
-    QTest::newRow("inrush") << openFile(14, {{0, dipsRecords(kTwoPages)}}) << dips;
-    QTest::newRow("transients") << openFile(16, {{0, dipsRecords(kTwoPages)}}) << dips;
-    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, kTwoPages)}})
+    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(records)}}) << dips;
+    QTest::newRow("inrush") << openFile(14, {{0, dipsRecords(records)}}) << dips;
+    QTest::newRow("transients") << openFile(16, {{0, dipsRecords(records)}}) << dips;
+    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, records)}})
                                << QStringList{"HarmoTable", "HarmoTrends", "HarmoTable2"};
-    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, kTwoPages)}})
+    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, records)}})
                                     << QStringList{"HarmITable", "HarmiTrends", "HarmITable2"};
-    QTest::newRow("power") << openFile(11, {{0, powerRecords(kTwoPages)}})
+    QTest::newRow("power") << openFile(11, {{0, powerRecords(records)}})
                            << QStringList{"PowerEnergyTable", "PowerEnergyTrends"};
-    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(kTwoPages)}})
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(records)}})
                                << QStringList{"UnbalanceTable", "UnbalanceTrends"};
-    QTest::newRow("flicker") << openFile(13, {{0, minutes}, {4, dipsRecords(kTwoPages)}})
+    QTest::newRow("flicker") << openFile(13, {{0, minutes}, {4, dipsRecords(records)}})
                              << QStringList{"FlickerTable", "FlickerTrends"} + dips;
-    QTest::newRow("power quality") << openFile(15, {{0, summaryRecords(kTwoPages)},
-                                                    {1, oneMinuteRecords(kTwoPages)},
+    QTest::newRow("power quality") << openFile(15, {{0, summaryRecords(records)},
+                                                    {1, oneMinuteRecords(records)},
                                                     {4, frequency},
-                                                    {5, dipsRecords(kTwoPages)}})
+                                                    {5, dipsRecords(records)}})
                                    << QStringList{"FreqTable",          "FreqTrends",   "PQSummaryTrends",
                                                   "PQSummaryTableView", "FlickerTable", "FlickerTrends"} +
                                           dips;
-    QTest::newRow("trigger") << openFile(17, {{0, triggerRecords(kTwoPages)}})
+    QTest::newRow("trigger") << openFile(17, {{0, triggerRecords(records)}})
                              << QStringList{"TriggerTable", "TriggerTrends"};
     QTest::newRow("waveform") << openFile(18,
-                                          {{0, waveRecords(2, kTwoPages)},
-                                           {2, waveformRecords(2, kTwoWaveformPages)}},
+                                          {{0, waveRecords(2, records)}, {2, waveformRecords(2, waveforms)}},
                                           waveSetFile(2, kFixtureFactors))
                               << QStringList{"WaveTrends", "WaveTable", "WaveTable2", "WaveWave"};
     // The special lists read records of zeros: their paging counts bytes only.
-    QTest::newRow("DC charger") << openFile(25, {{1, QByteArray(196 * kTwoPages, '\0')}})
+    QTest::newRow("DC charger") << openFile(25, {{1, QByteArray(196 * records, '\0')}})
                                 << QStringList{"DirectCurrentTable"};
-    QTest::newRow("CT ratio") << openFile(26, {{0, QByteArray(60 * kTwoPages, '\0')}})
+    QTest::newRow("CT ratio") << openFile(26, {{0, QByteArray(60 * records, '\0')}})
                               << QStringList{"CTBBTable"};
-    QTest::newRow("meter error") << Opener([](ViewStore &s) {
-        const FILE_INFO e = addParts(s, 25, {{0, QByteArray(4340 * kTwoPages, '\0')}}, setFile(2));
+    QTest::newRow("meter error") << Opener([records](ViewStore &s) {
+        const FILE_INFO e = addParts(s, 25, {{0, QByteArray(4340 * records, '\0')}}, setFile(2));
         new DnbErrTable(s.window(), e);
         new DnbErrTrends(s.window(), e);
         new DnbErrTable2(s.window(), e);
@@ -176,6 +178,42 @@ void TestEveryView::optionsDialogModality()
         QVERIFY2(shown->isModal() != isModeless, qPrintable(name));
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(isModeless ? nullptr : shown));
         shown->close();
+    }
+}
+
+void TestEveryView::drawAllWithNoRecords_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QStringList>("views");
+    const QByteArray none;
+    QTest::newRow("vah") << openFile(7, {{0, none}}) << QStringList{"VAHTrendsView"};
+    QTest::newRow("dips and swells") << openFile(8, {{0, none}}) << QStringList{"DipSwellsTrends"};
+    QTest::newRow("harmonics") << openFile(9, {{0, none}}) << QStringList{"HarmoTrends"};
+    QTest::newRow("interharmonics") << openFile(10, {{0, none}}) << QStringList{"HarmiTrends"};
+    QTest::newRow("power") << openFile(11, {{0, none}}) << QStringList{"PowerEnergyTrends"};
+    QTest::newRow("unbalance") << openFile(12, {{0, none}}) << QStringList{"UnbalanceTrends"};
+    QTest::newRow("flicker") << openFile(13, {{0, none}, {1, none}, {2, none}, {4, none}})
+                             << QStringList{"FlickerTrends", "DipSwellsTrends"};
+    QTest::newRow("power quality") << openFile(15, {{0, none}, {1, none}, {2, none}, {3, none}, {4, none}})
+                                   << QStringList{"PQSummaryTrends", "FreqTrends", "FlickerTrends"};
+    QTest::newRow("trigger") << openFile(17, {{0, none}}) << QStringList{"TriggerTrends"};
+    QTest::newRow("waveform") << openFile(18, {{0, none}}, waveSetFile(2, kFixtureFactors))
+                              << QStringList{"WaveTrends"};
+}
+
+// A file without records: every trend chart's draw-all says the same.
+void TestEveryView::drawAllWithNoRecords()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        QVERIFY2(view->isDrawAllDataPossible(), qPrintable(name));
+        view->drawAllData();
+        QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 0 条)"));
     }
 }
 

@@ -61,6 +61,8 @@ private slots:
     void rowsByFamilyAndOptions();
     void sortByTheChannelTwice();
     void pageExportWritesTheThreeBlocks();
+    void exportsProposeTheirNames_data();
+    void exportsProposeTheirNames();
     void allPagesExportWalksTheThreeLists();
     void allPagesExportGatesAndFamilies_data();
     void allPagesExportGatesAndFamilies();
@@ -322,6 +324,37 @@ void TestFlickerTable::pageExportWritesTheThreeBlocks()
     QCOMPARE(rows[1985], QStringList({"s:事件发生时间", "s:通道", "s:2小时闪变"})); // row 1986
     QCOMPARE(rows.size(), 2001);
     QCOMPARE(rows.last()[1], QString("s:C"));
+}
+
+void TestFlickerTable::exportsProposeTheirNames_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QVector<int>>("parts");
+    QTest::addColumn<QString>("allPagesName");
+    QTest::newRow("flicker file") << 13 << 0 << QVector<int>{0, 1, 2} << "闪变";
+    QTest::newRow("power quality") << 15 << 1 << QVector<int>{1, 2, 3} << "电能质量";
+    QTest::newRow("task") << 1 << 2 << QVector<int>{12, 13, 14} << "data";
+}
+
+// The page export proposes "闪变" whatever the file; the all-pages export
+// the name of the file's kind.
+void TestFlickerTable::exportsProposeTheirNames()
+{
+    QFETCH(int, kind);
+    QFETCH(int, source);
+    QFETCH(QVector<int>, parts);
+    QFETCH(QString, allPagesName);
+    FlickerStore s;
+    FlickerTable list(s.window(), s.addFlicker(kind, {parts[0], parts[1], parts[2]}, 2, {3, 2, 1}), source);
+    s.prompts.nextPath = QString(); // cancelled: only the proposed names are looked at
+    list.exportPageToExcel(nullptr, nullptr);
+    list.exportAllToExcel(nullptr);
+    QStringList proposed;
+    for (const UiPromptRequest &r : s.prompts.asked)
+        if (r.kind == UiPromptRequest::SaveFile)
+            proposed << r.text;
+    QCOMPARE(proposed, QStringList({"闪变", allPagesName}));
 }
 
 void TestFlickerTable::allPagesExportWalksTheThreeLists()

@@ -328,7 +328,7 @@ void TestHarmoTable::pageExportSaysWhatHappened()
     // A folder that cannot take the file: the save fails and says so.
     s.prompts.nextPath = s.tempPath("no/such/folder/page.xlsx");
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败: 文件或文件夹已不存在"}));
     // No rows: nothing to export, no file dialog.
     s.prompts.asked.clear();
     applySpectrumOptions(list->displayOptions(), {"-A", "-B", "-C"});

@@ -518,8 +518,8 @@ void TestPowerEnergyTable::delegateDrawsPhaseMarks_data()
     QTest::newRow("other number: as A") << "7" << QColor(Qt::yellow) << "A" << 18;
 }
 
-// Column 1 is an 8 x 8 square at the cell's corner and the text at the
-// Part's position, nothing else; other columns paint as usual.
+// Column 1 is an 8 x 8 square at the cell's corner and the text `textX`
+// pixels in, nothing else; other columns paint as usual.
 void TestPowerEnergyTable::delegateDrawsPhaseMarks()
 {
     QFETCH(QString, code);
@@ -731,9 +731,9 @@ void TestPowerEnergyTable::allPagesExportSaveFails()
     auto *list = s.view<PowerEnergyTable>();
     s.prompts.nextPath = s.tempPath("no/such/folder/x.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
     QCOMPARE(list->exportAllToText(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
     QCOMPARE(list->tableModel()->rowCount(), 12);
 }
 

@@ -420,7 +420,8 @@ void TestPowerEnergyTrends::drawAllDataWhenTheReadFails()
     auto *t = s.view<PowerEnergyTrends>();
     QVERIFY(QFile::remove(dataPartPath(s.folder(), file, 0)));
     t->drawAllData();
-    QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 700 条)"));
+    QCOMPARE(s.prompts.texts().last(), QString("文件\"fixture\"已无法读取(%1),它可能已被删除或移走。")
+                                           .arg(QDir::toNativeSeparators(dataPartPath(s.folder(), file, 0))));
     QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 600);
     QCOMPARE(t->times().size(), 600);
     t->chart()->picker(2)->setSelectedPoint(9);
@@ -483,6 +484,9 @@ void TestPowerEnergyTrends::englishTexts()
     const TrendChart *kilo = k.view<PowerEnergyTrends>()->chart();
     QCOMPARE(kilo->plot(9)->axisTitle(QwtPlot::yLeft).text(), QString("Total active power(KW)"));
     QCOMPARE(kilo->plot(14)->axisTitle(QwtPlot::yLeft).text(), QString("A reactive power(KVar)"));
+    // The read-outs name the kilo units too, as their plots do.
+    QCOMPARE(kilo->table(14)->item(0, 0)->text(), QString("A KVar"));
+    QCOMPARE(kilo->table(29)->item(0, 0)->text(), QString("Tot KVA fund"));
     QCOMPARE(kilo->plot(25)->axisTitle(QwtPlot::yLeft).text(), QString("Total Fund active power(KW)"));
 }
 

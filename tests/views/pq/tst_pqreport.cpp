@@ -109,9 +109,10 @@ public:
     PQSummaryTable *summary = nullptr;
 };
 
+// What the report stores for a float value.
 double f(float v)
 {
-    return double(v);
+    return storedFloat(v);
 }
 
 } // namespace

@@ -562,7 +562,7 @@ void TestUnbalanceTable::allPagesExportReadBack()
     QCOMPARE(last[header.indexOf("Max.P(W)")], QString("s:------"));
     QCOMPARE(last[header.indexOf("ΦUa(°)")], QString("n:0.0@General"));
     QCOMPARE(last[header.indexOf("ΦUb(°)")], QString("n:120.0@General"));
-    QCOMPARE(last[header.indexOf("Max.Hz")].section('@', 0, 0).mid(2).toDouble(), double(49.9877f));
+    QCOMPARE(last[header.indexOf("Max.Hz")].section('@', 0, 0).mid(2).toDouble(), 49.9877);
     QCOMPARE(last[header.indexOf("Min.U(V)")], "n:" + pyRepr(unbalanceFixtureValue(600, 2, 7)) + "@General");
     QCOMPARE(rows[2][1], QString("s:B"));
     QCOMPARE(rows[2][header.indexOf("Avg.I正序(A)")],
