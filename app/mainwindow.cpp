@@ -107,7 +107,8 @@ void MainWindow::setLanguage(const QString &language)
     const bool remembered = writeStringFile(QString::fromLatin1(kLanguageFile), uiLanguage);
     applyLanguage();
     if (!remembered)
-        showStatusMessage(tr("无法保存 %1,下次启动时将不记得所选语言。").arg(QString::fromLatin1(kLanguageFile)), 0);
+        showStatusMessage(
+            tr("无法保存 %1,下次启动时将不记得所选语言。").arg(QString::fromLatin1(kLanguageFile)), 0);
 }
 
 void MainWindow::on_actionLanguageChinese_triggered()

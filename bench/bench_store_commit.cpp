@@ -38,6 +38,7 @@ struct Run
     QString parent;
     std::vector<FILE_INFO> saved;
     qint64 saveNs = 0;
+    qint64 firstRoundNs = 0; // the first 100 saves, into lists still small
     qint64 deleteNs = 0;
     int failures = 0;
 };
@@ -101,8 +102,11 @@ int main()
         }
     }
     for (int round = 0; round < kRounds; ++round)
-        for (Run &run : runs)
+        for (Run &run : runs) {
             saves(run, kSaves / kRounds);
+            if (round == 0)
+                run.firstRoundNs = run.saveNs;
+        }
     for (int round = 0; round < kRounds; ++round)
         for (Run &run : runs)
             deletes(run, round * (kDeletes / kRounds), kDeletes / kRounds);
@@ -110,11 +114,14 @@ int main()
 
     for (const Run &run : runs) {
         std::printf("%-22s %d saves: %8.1f ms (%.2f ms a save); %d deletes: %7.1f ms (%.2f ms a delete)%s\n",
-                    run.name, kSaves, run.saveNs / 1e6, run.saveNs / 1e6 / kSaves, kDeletes, run.deleteNs / 1e6,
-                    run.deleteNs / 1e6 / kDeletes, run.failures ? " FAILURES" : "");
+                    run.name, kSaves, run.saveNs / 1e6, run.saveNs / 1e6 / kSaves, kDeletes,
+                    run.deleteNs / 1e6, run.deleteNs / 1e6 / kDeletes, run.failures ? " FAILURES" : "");
     }
     const double before = double(runs[0].saveNs + runs[0].deleteNs);
     const double after = double(runs[1].saveNs + runs[1].deleteNs);
+    for (const Run &run : runs)
+        std::printf("%-22s first %d saves: %.2f ms a save\n", run.name, kSaves / kRounds,
+                    run.firstRoundNs / 1e6 / (kSaves / kRounds));
     std::printf("saves alone: %.2f, deletes alone: %.2f\n", double(runs[1].saveNs) / double(runs[0].saveNs),
                 double(runs[1].deleteNs) / double(runs[0].deleteNs));
     std::printf("ratio: %.2f\n", after / before);

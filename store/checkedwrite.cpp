@@ -297,7 +297,8 @@ QByteArray journalBytes(const QString &parent, const std::vector<JournalOp> &ops
     QByteArray out = kJournalHeader;
     for (const JournalOp &op : ops) {
         if (op.rename)
-            out += "R " + op.from.mid(parent.size()).toUtf8() + '\t' + op.to.mid(parent.size()).toUtf8() + '\n';
+            out +=
+                "R " + op.from.mid(parent.size()).toUtf8() + '\t' + op.to.mid(parent.size()).toUtf8() + '\n';
         else
             out += "D " + op.from.mid(parent.size()).toUtf8() + '\n';
     }
@@ -352,8 +353,8 @@ std::vector<JournalOp> parseJournal(const QString &parent, const QByteArray &byt
             op.rename = true;
             const QString from = QString::fromUtf8(two[0]), to = QString::fromUtf8(two[1]);
             // A staged file lies beside its target.
-            if (!journalPathValid(from) || !journalPathValid(to) || !isStagedName(QFileInfo(from).fileName()) ||
-                QFileInfo(from).path() != QFileInfo(to).path())
+            if (!journalPathValid(from) || !journalPathValid(to) ||
+                !isStagedName(QFileInfo(from).fileName()) || QFileInfo(from).path() != QFileInfo(to).path())
                 return ops;
             op.from = parent + from;
             op.to = parent + to;
@@ -561,16 +562,18 @@ bool FileBatch::commit()
     if (journaled) {
         if (m_parent.isEmpty())
             return false;
-        // A commit left unfinished comes first: its files are what this one read.
-        const JournalState earlier = settleJournal(m_parent);
-        if (earlier == JournalState::Failed)
+        // The writers settle a journal left unfinished before they read what
+        // they change; one found now means this batch read files it would
+        // change: it is settled, and this batch refused.
+        if (settleJournal(m_parent) != JournalState::None)
             return false;
     }
     for (Entry &e : m_entries) {
         if (e.adopted)
             continue;
         CheckedFileWriter w(e.path);
-        if (!w.open() || !w.write(e.after.constData(), e.after.size()) || (e.staged = w.release()).isEmpty()) {
+        if (!w.open() || !w.write(e.after.constData(), e.after.size()) ||
+            (e.staged = w.release()).isEmpty()) {
             removeStaged();
             return false; // nothing renamed yet: every file is as it was
         }

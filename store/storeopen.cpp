@@ -183,7 +183,8 @@ namespace {
 
 bool syncPath(const QString &path, bool folder)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool ok = ::fsync(fd) == 0;
@@ -233,8 +234,9 @@ bool createStore(const QString &parentIn)
         if (!holdsNoFile(store) || !QDir(store).removeRecursively())
             return false;
     }
-    const QString staging = parent + QStringLiteral(".MYDB.%1.new")
-                                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const QString staging =
+        parent +
+        QStringLiteral(".MYDB.%1.new").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     if (!QDir().mkdir(staging))
         return false;
     const bool ok = unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), staging) &&

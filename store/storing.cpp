@@ -195,8 +195,9 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
     if (content.isEmpty() || QFileInfo::exists(content) || !stageBlocks(batch, content, *list))
         return fail();
     if (task && hasStorePath(setupFile) &&
-        !stageSetupCopy(batch, storeFilePath(setupParentIn.isEmpty() ? parent : slashEnded(setupParentIn), *setupFile),
-                        storeFilePath(parent, e, QStringLiteral("SET"))))
+        !stageSetupCopy(
+            batch, storeFilePath(setupParentIn.isEmpty() ? parent : slashEnded(setupParentIn), *setupFile),
+            storeFilePath(parent, e, QStringLiteral("SET"))))
         return fail();
     if (!registerAtSlots(batch, parent, e, before))
         return 0;
@@ -421,7 +422,8 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     // Only a task has a chosen setup file beside it; for a total setup (".SET")
     // the sibling would be the content just written.
     if (toFileKind(e.kind) == FileKind::Task && hasStorePath(setupFile) &&
-        !stageSetupCopy(batch, storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile),
+        !stageSetupCopy(batch,
+                        storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile),
                         storeFilePath(parent, e, QStringLiteral("SET"))))
         return 0;
     if (!stageAtSlots(batch, parent, e) || !batch.commit())

@@ -9,15 +9,16 @@
 #include "store/storelists.h"
 #include "tests/app/recordingview.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/storefixture.h"
 #include "ui_mainwindow.h"
 
 #include "files/currentstore.h"
 
 #include <QStatusBar>
 #include <QTextCodec>
+#include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
-#include <QtTest>
 #include <unistd.h>
 
 class TestShellSettings : public QObject
@@ -109,6 +110,27 @@ private slots:
         QString back;
         QVERIFY(readStringFile(file, &back));
         QCOMPARE(back, old);
+    }
+
+    // The store named in "parentPath.dat" is opened before the window shows
+    // it: lists torn by a save that reached only the master are mended, and
+    // the status bar says so.
+    void startupMendsTheStore()
+    {
+        QTemporaryDir dir;
+        FixtureStore store(dir.path());
+        store.createSkeleton();
+        store.addEntry(3, "2018-09-13 09:00:00");
+        const FixtureEntry torn = store.addEntry(3, "2018-09-13 09:10:00");
+        for (const QString &list : {FixtureStore::typeList(3, 0), FixtureStore::dateList(torn.storedAt),
+                                    FixtureStore::typeDateList(3, torn.storedAt)})
+            QVERIFY(writeFixtureFile(store.path(list), store.readFile(list).left(FixtureStore::RecordSize)));
+        QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), store.parent()));
+        MainWindow window;
+        QVERIFY2(window.statusBar()->currentMessage().contains(QStringLiteral(" 1 ")),
+                 qPrintable(window.statusBar()->currentMessage()));
+        QCOMPARE(store.recordCount(FixtureStore::typeList(3, 0)), 2);
+        QCOMPARE(store.readRecord(FixtureStore::dateList(torn.storedAt), 1), FixtureStore::record(torn));
     }
 
     void startLanguage()

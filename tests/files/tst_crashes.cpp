@@ -120,7 +120,8 @@ void TestCrashes::oldOrNewAtEveryStep_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("mode");
-    for (const char *op : {"save", "save task", "overwrite", "rewrite", "rename", "remark", "delete", "transfer"}) {
+    for (const char *op :
+         {"save", "save task", "overwrite", "rewrite", "rename", "remark", "delete", "transfer"}) {
         QTest::newRow(QByteArray(op).append(", ended").constData())
             << QString(op) << int(commitfault::Mode::ExitAfter);
         QTest::newRow(QByteArray(op).append(", renames fail").constData())
@@ -167,7 +168,8 @@ void TestCrashes::oldOrNewAtEveryStep()
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
         const int code = WEXITSTATUS(status);
-        const QByteArray at = QByteArray("step ") + QByteArray::number(k) + ", exit " + QByteArray::number(code);
+        const QByteArray at =
+            QByteArray("step ") + QByteArray::number(k) + ", exit " + QByteArray::number(code);
         // Ended only where a step k was due; a write that said done is whole.
         QVERIFY2(code == (exits && k <= steps ? commitfault::kExitCode : code), at);
         QVERIFY2(code == 0 || code == 1 || code == commitfault::kExitCode, at);
@@ -179,6 +181,11 @@ void TestCrashes::oldOrNewAtEveryStep()
         QVERIFY2(which >= 0, at + ": a store that is neither the old nor the new one");
         if (code == 1)
             QVERIFY2(which == parts, at + ": said done but not all of it is there");
+        // Renames that fail from the journal's on leave nothing: the old store.
+        // From a later one on they leave the journal (putting the renamed
+        // files back needs renames too), and opening completes the write.
+        if (!exits && parts == 1 && code == 0)
+            QVERIFY2(which == (k == 1 ? 0 : 1), at);
         if (k > steps)
             QVERIFY2(code == 1 && which == parts, at);
         ++(which == 0 ? sawOld : which == parts ? sawNew : sawBetween);

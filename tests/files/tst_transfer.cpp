@@ -13,8 +13,8 @@
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDirIterator>
-#include <QHeaderView>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -305,7 +305,8 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
             QCOMPARE(report.copied.size(), 1);
-            QCOMPARE(fixture::readFile(data7 + QStringLiteral("0000000%1.001").arg(2 + round)), QByteArray("p1"));
+            QCOMPARE(fixture::readFile(data7 + QStringLiteral("0000000%1.001").arg(2 + round)),
+                     QByteArray("p1"));
         }
         const QByteArray master = listFile(target, "00000000.CFG");
         QCOMPARE(records(master), 4);
@@ -340,8 +341,8 @@ private slots:
             QVERIFY(QDir().mkpath(target + "MYDB/SYS/DATE/" + today + ".CFG"));
         const QMap<QString, QByteArray> before = fixture::snapshot(target);
         const QStringList foldersBefore = folders(target);
-        const TransferReport report = transferEntries(
-            source, target, {asEntry(record)}, [&](qint64, qint64) { return failure != "cancel"; });
+        const TransferReport report = transferEntries(source, target, {asEntry(record)},
+                                                      [&](qint64, qint64) { return failure != "cancel"; });
         QCOMPARE(report.copied.size(), 0);
         QCOMPARE(fixture::snapshot(target), before);
         QCOMPARE(folders(target), foldersBefore);

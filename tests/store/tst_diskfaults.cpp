@@ -436,7 +436,8 @@ void TestDiskFaults::replacedFilesKeepTheirMode_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("mode");
     QTest::newRow("read-only master list") << FixtureStore::masterList(0) << 0444;
-    QTest::newRow("group-readable TYPEDATE list") << FixtureStore::typeDateList(2, "2018-09-13 10:00:00") << 0640;
+    QTest::newRow("group-readable TYPEDATE list")
+        << FixtureStore::typeDateList(2, "2018-09-13 10:00:00") << 0640;
     QTest::newRow("private content") << "MYDB/SETTING/00000002/00000000.SET" << 0600;
 }
 
@@ -464,8 +465,9 @@ void TestDiskFaults::replacedFilesKeepTheirMode()
         QCOMPARE(int(st.st_uid), 4321);
         QCOMPARE(int(st.st_gid), 4322);
     }
-    QVERIFY(FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), target.masterSlot)).modified ==
-            "2019-01-01 00:00:00");
+    QVERIFY(
+        FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), target.masterSlot)).modified ==
+        "2019-01-01 00:00:00");
 }
 
 void TestDiskFaults::newStoreIsWholeOrAbsent_data()

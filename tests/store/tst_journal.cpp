@@ -68,6 +68,7 @@ private slots:
     void initTestCase();
     void damagedJournalIsDiscarded_data();
     void damagedJournalIsDiscarded();
+    void aWriteCompletesTheJournalFirst();
     void journalNeverReachesOutside();
     void staleStagedFilesGoOnOpen();
 
@@ -132,9 +133,29 @@ void TestJournal::damagedJournalIsDiscarded()
         const QByteArray where = "byte " + QByteArray::number(at);
         const StoreOpening opened = openStore(store.parent());
         QVERIFY2(opened.journal == (whole ? JournalState::Completed : JournalState::Discarded), where);
-        QVERIFY2(storeFaults(store.parent()).isEmpty(), where + storeFaults(store.parent()).join("; ").toUtf8());
+        QVERIFY2(storeFaults(store.parent()).isEmpty(),
+                 where + storeFaults(store.parent()).join("; ").toUtf8());
         QVERIFY2(storeState(store.parent()) == (whole ? m_after : m_before), where);
     }
+}
+
+// A write to a store that was not opened since the crash completes the
+// journal before it reads the lists it changes.
+void TestJournal::aWriteCompletesTheJournalFirst()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    writeState(store.parent(), m_crashed);
+    FILE_INFO first;
+    std::memcpy(&first, store.readRecord(FixtureStore::masterList(0), 0).constData(), sizeof first);
+    QCOMPARE(setStoreRemark(store.parent(), &first, "after", "2019-01-01 00:00:00"), 1);
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+    QVERIFY(!QFile::exists(journalPath(store.parent())));
+    const FixtureEntry deleted = FixtureStore::parse(store.readRecord(FixtureStore::masterList(0), 1));
+    QVERIFY(deleted.deleted);
+    QVERIFY(!QFile::exists(store.filePath(deleted)));
+    QCOMPARE(FixtureStore::parse(store.readRecord(FixtureStore::typeList(3, 0), 0)).remark,
+             QByteArray("after"));
 }
 
 // A whole journal that names paths outside the store folder changes nothing outside it.
@@ -175,8 +196,9 @@ void TestJournal::staleStagedFilesGoOnOpen()
     FixtureStore store(dir.path());
     const FixtureEntry e = fillStore(store);
     const QMap<QString, QByteArray> before = rawFiles(store.parent());
-    const QStringList stale = {"MYDB/SYS/.CFG.SYS.0badf00d.tmp", "MYDB/SYS/TYPE/00000007/.00000000.CFG.00c0ffee.tmp",
-                               "MYDB/DATA/00000007/~00000005.VAH.part", "MYDB/DATA/00000007/~00000005.000.part"};
+    const QStringList stale = {
+        "MYDB/SYS/.CFG.SYS.0badf00d.tmp", "MYDB/SYS/TYPE/00000007/.00000000.CFG.00c0ffee.tmp",
+        "MYDB/DATA/00000007/~00000005.VAH.part", "MYDB/DATA/00000007/~00000005.000.part"};
     for (const QString &s : stale)
         QVERIFY(writeFixtureFile(store.path(s), "half"));
     const QStringList others = {"MYDB/DATA/00000007/.hidden", "MYDB/DATA/00000007/.notes.tmp",

@@ -46,7 +46,6 @@ QByteArray pathOf(const FILE_INFO &e)
     return QByteArray(e.storePath, int(strnlen(e.storePath, sizeof e.storePath)));
 }
 
-
 } // namespace
 
 class TestLists : public QObject

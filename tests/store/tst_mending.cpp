@@ -41,7 +41,8 @@ QVector<int> slotsOf(const FixtureEntry &e)
 }
 
 // Changes bytes of the entry's record in the lists chosen (0 master .. 3 TYPEDATE).
-void patch(FixtureStore &store, const FixtureEntry &e, QVector<int> which, int offset, const QByteArray &bytes)
+void patch(FixtureStore &store, const FixtureEntry &e, QVector<int> which, int offset,
+           const QByteArray &bytes)
 {
     for (int i : which) {
         const QString path = store.path(listsOf(e)[i]);
@@ -121,7 +122,8 @@ void TestMending::tornListsAreMendedFromTheMaster()
         stray.storePath = "MYDB/SETTING/00000003/00000077.INS";
         stray.typeSlot = 2;
         for (FixtureStore *s : {&whole, &torn})
-            QVERIFY(writeFixtureFile(s->path(FixtureStore::typeList(3, 0)), FixtureStore::record(stray), true));
+            QVERIFY(
+                writeFixtureFile(s->path(FixtureStore::typeList(3, 0)), FixtureStore::record(stray), true));
     } else if (tear == "misplaced") {
         cutFromOtherLists(torn, last);
         cutFromOtherLists(whole, last);
@@ -166,7 +168,8 @@ void TestMending::slotsTakenByTheNextSaveMoveTheEntry()
     const StoreOpening opened = openStore(store.parent());
     QCOMPARE(opened.mended, 1);
     QCOMPARE(storeFaults(store.parent()), QStringList());
-    const FixtureEntry moved = FixtureStore::parse(store.readRecord(FixtureStore::masterList(0), torn.masterSlot));
+    const FixtureEntry moved =
+        FixtureStore::parse(store.readRecord(FixtureStore::masterList(0), torn.masterSlot));
     QCOMPARE(moved.storePath, torn.storePath);
     QCOMPARE(moved.typeSlot, torn.typeSlot + 1);
     QCOMPARE(moved.dateSlot, torn.dateSlot + 1);

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 QByteArray pattern(int size, int seed)
 {
     QByteArray b(size, '\0');

@@ -59,8 +59,8 @@ QStringList storeFaults(const QString &parentIn)
         const QString path = it.next();
         const QString rel = path.mid(parent.size());
         const QString name = it.fileName();
-        if ((name.startsWith('.') && name.endsWith(".tmp")) || (name.startsWith('~') && name.endsWith(".part")) ||
-            name == ".JOURNAL")
+        if ((name.startsWith('.') && name.endsWith(".tmp")) ||
+            (name.startsWith('~') && name.endsWith(".part")) || name == ".JOURNAL")
             faults << "left behind: " + rel;
         if (!isListFile(rel))
             continue;
@@ -82,7 +82,10 @@ QStringList storeFaults(const QString &parentIn)
             const QByteArray rec = bytes.mid(slot * kRecord, kRecord);
             const QString path = QString::fromLatin1(text(rec, kOffStorePath, 60));
             if (i32(rec, kOffMasterSlot) != slot)
-                faults << QStringLiteral("%1: master slot %2 recorded as %3").arg(path).arg(slot).arg(i32(rec, kOffMasterSlot));
+                faults << QStringLiteral("%1: master slot %2 recorded as %3")
+                              .arg(path)
+                              .arg(slot)
+                              .arg(i32(rec, kOffMasterSlot));
             const int kind = i32(rec, kOffKind);
             const QString places[3][2] = {
                 {"MYDB/SYS/TYPE/" + eight(kind) + '/' + eight(quint32(i32(rec, kOffTypeFolder))) + ".CFG",
@@ -99,12 +102,16 @@ QStringList storeFaults(const QString &parentIn)
                     faults << path + ": another record at " + key;
                 unclaimed.remove(key);
             }
-            if (rec.at(kOffDeleted) != 1 && !QFileInfo::exists(parent + path))
-                faults << path + ": listed, its file missing";
+            // A recording may have only its data parts and ".SET": some file of its number.
+            const QFileInfo own(parent + path);
+            if (rec.at(kOffDeleted) != 1 && !own.exists() &&
+                QDir(own.path()).entryList({own.completeBaseName() + ".*"}, QDir::Files).isEmpty())
+                faults << path + ": listed, no file of its number";
         }
     }
     for (auto i = unclaimed.cbegin(); i != unclaimed.cend(); ++i)
-        faults << QString::fromLatin1(text(i.value(), kOffStorePath, 60)) + ": no master entry for " + i.key();
+        faults << QString::fromLatin1(text(i.value(), kOffStorePath, 60)) + ": no master entry for " +
+                      i.key();
     return faults;
 }
 
@@ -127,6 +134,7 @@ QMap<QString, QByteArray> storeState(const QString &parentIn)
 
 QString scratchTemplate()
 {
-    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/tarn-store-XXXXXX")
-                                                              : QDir::tempPath() + QStringLiteral("/tarn-store-XXXXXX");
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+               ? QStringLiteral("/dev/shm/tarn-store-XXXXXX")
+               : QDir::tempPath() + QStringLiteral("/tarn-store-XXXXXX");
 }

@@ -7,9 +7,10 @@ QString ratioUnitLabel(const QString &label, bool unityVoltageRatio)
 {
     if (unityVoltageRatio)
         return label;
-    static const QRegularExpression units(QStringLiteral("\\((V|W|VA|Var)\\)"));
+    // In parentheses, or a word of its own ("A Var", "Tot VA fund").
+    static const QRegularExpression units(QStringLiteral("(\\(|^|\\s)(V|W|VA|Var)(?=\\)|\\s|$)"));
     QString out = label;
-    return out.replace(units, QStringLiteral("(K\\1)"));
+    return out.replace(units, QStringLiteral("\\1K\\2"));
 }
 
 void setRatioUnitCells(QTableWidget *table, bool unityVoltageRatio)

@@ -5,9 +5,10 @@
 
 #include <QString>
 
-// `label` with "(V)", "(W)", "(VA)" and "(Var)" (also after a blank, as in
-// "Ua (V)") as "(KV)", "(KW)", "(KVA)" and "(KVar)" when `unityVoltageRatio`
-// is false; unchanged otherwise. Other units ("(A)", "(%)", "(Hz)") stay.
+// `label` with the units V, W, VA and Var, in parentheses ("Ua (V)") or as
+// words of their own ("A Var", "Tot VA fund"), as KV, KW, KVA and KVar when
+// `unityVoltageRatio` is false; unchanged otherwise. Other units ("(A)",
+// "(%)", "Hz") and words that only begin with a unit ("Vrms") stay.
 QString ratioUnitLabel(const QString &label, bool unityVoltageRatio);
 
 class QTableWidget;

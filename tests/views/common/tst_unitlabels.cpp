@@ -11,6 +11,7 @@
 #include "tests/views/unbalance/unbalancefixture.h"
 #include "tests/views/vah/vahfixture.h"
 #include "tests/views/wave/wavefixture.h"
+#include "views/common/unitlabels.h"
 
 #include <QHash>
 #include <QTableView>
@@ -81,9 +82,55 @@ class TestUnitLabels : public QObject
 {
     Q_OBJECT
 private slots:
+    void kiloUnits_data();
+    void kiloUnits();
     void labelsFollowTheVoltageRatio_data();
     void labelsFollowTheVoltageRatio();
 };
+
+void TestUnitLabels::kiloUnits_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("kilo");
+    QTest::newRow("voltage") << "Max.U(V)"
+                             << "Max.U(KV)";
+    QTest::newRow("after a blank") << "Ua (V)"
+                                   << "Ua (KV)";
+    QTest::newRow("power") << "A 有功功率(W)"
+                           << "A 有功功率(KW)";
+    QTest::newRow("apparent") << "A 视在功率(VA)"
+                              << "A 视在功率(KVA)";
+    QTest::newRow("reactive") << "Max.ΣQ(Var)"
+                              << "Max.ΣQ(KVar)";
+    QTest::newRow("tip") << "总无功功率(Var).最小值"
+                         << "总无功功率(KVar).最小值";
+    QTest::newRow("a word of its own") << "A Var"
+                                       << "A KVar";
+    QTest::newRow("a word inside") << "Tot VA fund"
+                                   << "Tot KVA fund";
+    QTest::newRow("current") << "A Arms(A)"
+                             << "A Arms(A)";
+    QTest::newRow("percent") << "εU 负序 (%)"
+                             << "εU 负序 (%)";
+    QTest::newRow("frequency") << "Fund(Hz)"
+                               << "Fund(Hz)";
+    QTest::newRow("a word beginning with V") << "A Vrms"
+                                             << "A Vrms";
+    QTest::newRow("V before a dash") << "V-Positive (V)"
+                                     << "V-Positive (KV)";
+    QTest::newRow("kilo already") << "A Vrms(KV)"
+                                  << "A Vrms(KV)";
+    QTest::newRow("energy") << "Max.Wh"
+                            << "Max.Wh";
+}
+
+void TestUnitLabels::kiloUnits()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, kilo);
+    QCOMPARE(ratioUnitLabel(label, false), kilo);
+    QCOMPARE(ratioUnitLabel(label, true), label);
+}
 
 void TestUnitLabels::labelsFollowTheVoltageRatio_data()
 {

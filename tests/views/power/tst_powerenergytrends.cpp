@@ -484,6 +484,9 @@ void TestPowerEnergyTrends::englishTexts()
     const TrendChart *kilo = k.view<PowerEnergyTrends>()->chart();
     QCOMPARE(kilo->plot(9)->axisTitle(QwtPlot::yLeft).text(), QString("Total active power(KW)"));
     QCOMPARE(kilo->plot(14)->axisTitle(QwtPlot::yLeft).text(), QString("A reactive power(KVar)"));
+    // The read-outs name the kilo units too, as their plots do.
+    QCOMPARE(kilo->table(14)->item(0, 0)->text(), QString("A KVar"));
+    QCOMPARE(kilo->table(29)->item(0, 0)->text(), QString("Tot KVA fund"));
     QCOMPARE(kilo->plot(25)->axisTitle(QwtPlot::yLeft).text(), QString("Total Fund active power(KW)"));
 }
 

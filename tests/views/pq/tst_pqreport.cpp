@@ -348,8 +348,8 @@ void TestPqReport::dialogFitsItsTexts()
     SimpleReportDialog *d = s.dialog();
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d));
-    QVERIFY2(d->findChild<QLineEdit *>("lineEditMeasureTime")->text().size() > 30,
-             qPrintable(d->findChild<QLineEdit *>("lineEditMeasureTime")->text()));
+    const QString span = d->findChild<QLineEdit *>("lineEditMeasureTime")->text();
+    QVERIFY2(span.size() > 30 && span.contains(english ? QString(" to ") : QString(" 至 ")), qPrintable(span));
     for (QLabel *label : d->findChildren<QLabel *>())
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
     for (QLineEdit *edit : d->findChildren<QLineEdit *>()) {
