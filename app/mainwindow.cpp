@@ -2,6 +2,8 @@
 
 #include "app/shellresources.h"
 #include "app/subwindowtabwidget.h"
+#include "files/currentstore.h"
+#include "framework/backgroundtask.h"
 #include "framework/measuredateandsetting.h"
 #include "framework/settings.h"
 #include "framework/subwindow.h"
@@ -11,6 +13,7 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -32,8 +35,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->setupUi(this);
 
     QString stored;
-    if (readStringFile(QString::fromLatin1(kParentPathFile), &stored))
+    QString storeNote;
+    if (readStringFile(QString::fromLatin1(kParentPathFile), &stored)) {
         storeParentPath = stored;
+        // The store is made ready before anything reads it.
+        if (holdsStore(stored))
+            storeNote = storeOpeningNote(openStore(stored));
+    }
     englishTranslator = new QTranslator(this);
     if (uiLanguage != QLatin1String("chinese")) {
         ui->actionLanguageChinese->setChecked(false);
@@ -52,6 +60,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->tabWidget->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 18px; padding: 0 6px; }"));
     ui->actionTimeSpan->setVisible(false);
     setWindowTitle(tr("Ostrevia 电能质量分析仪"));
+    if (!storeNote.isEmpty())
+        showStatusMessage(storeNote, 0);
 }
 
 MainWindow::~MainWindow()
@@ -85,6 +95,8 @@ void MainWindow::applyLanguage()
     else
         QApplication::installTranslator(englishTranslator);
     ui->retranslateUi(this);
+    // The form's title lacks the maker's name the window starts with.
+    setWindowTitle(tr("Ostrevia 电能质量分析仪"));
 }
 
 void MainWindow::setLanguage(const QString &language)
@@ -92,8 +104,11 @@ void MainWindow::setLanguage(const QString &language)
     if (language == uiLanguage)
         return;
     uiLanguage = language;
-    writeStringFile(QString::fromLatin1(kLanguageFile), uiLanguage);
+    const bool remembered = writeStringFile(QString::fromLatin1(kLanguageFile), uiLanguage);
     applyLanguage();
+    if (!remembered)
+        showStatusMessage(
+            tr("无法保存 %1,下次启动时将不记得所选语言。").arg(QString::fromLatin1(kLanguageFile)), 0);
 }
 
 void MainWindow::on_actionLanguageChinese_triggered()
@@ -186,8 +201,46 @@ void MainWindow::addSubWindowMaximized(SubWindow *view, const QString &text, QWi
     addTab(view, text, widget, subWindow);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!BackgroundWork::allowClose(this, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
+    // Asked as a close of its tab asks, but nothing closes before the last answer.
+    for (QMdiSubWindow *subWindow : ui->mdiArea->subWindowList()) {
+        QWidget *form = subWindow->widget();
+        if (!form)
+            continue;
+        QCloseEvent ask;
+        QCoreApplication::sendEvent(form, &ask);
+        if (!ask.isAccepted()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close)
+        if (auto *subWindow = qobject_cast<QMdiSubWindow *>(watched)) {
+            const QPointer<QMdiSubWindow> again(subWindow);
+            if (!BackgroundWork::allowClose(subWindow, [again] {
+                    if (again)
+                        again->close();
+                })) {
+                event->ignore();
+                return true;
+            }
+        }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, QMdiSubWindow *subWindow)
 {
+    subWindow->installEventFilter(this);
     auto *tabPage = new SubWindowTabWidget(this, view, widget, subWindow);
     // A page that dies without announcing it must not leave a tab behind.
     connect(subWindow, &QObject::destroyed, tabPage, [this, tabPage] {
@@ -197,7 +250,8 @@ void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, Q
         if (position >= 0)
             removeTab(position);
     });
-    const int position = ui->tabWidget->addTab(tabPage, text);
+    // A tab reads "&" as a shortcut mark ("Dips & Swells"): it is doubled to show.
+    const int position = ui->tabWidget->addTab(tabPage, QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     view->setTabIndex(position);
     ui->tabWidget->setCurrentIndex(position);
     // The sub-window was activated before it had its tab: follow the new view now.

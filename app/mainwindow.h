@@ -128,6 +128,14 @@ private slots:
     void on_actionLocalZoom_triggered();
     void on_actionRegionalNarrow_triggered();
 
+protected:
+    // Quitting: work still running is asked about (cancelled, then the close
+    // comes back), then every page asks about its unsaved edits; a page that
+    // stays open keeps the program open.
+    void closeEvent(QCloseEvent *event) override;
+    // A sub-window with work running closes only once that work has ended.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     SubWindowTabWidget *page(int position) const;
     int positionOfView(const QObject *viewObject) const;

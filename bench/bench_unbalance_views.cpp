@@ -71,7 +71,7 @@ qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList 
     const QByteArray bytes = f.readAll();
     const int n = bytes.size() / int(sizeof(UnbalanceRecord));
     UnbalanceDisplayOptionsDialog options;
-    const UnbalanceListLayout layout = unbalanceListLayout(options.options(), &kWiringFamilies[0]);
+    const UnbalanceListLayout layout = unbalanceListLayout(options.options(), &kWiringFamilies[0], true);
     struct Cell
     {
         int offset;
@@ -178,7 +178,7 @@ int main(int argc, char **argv)
     storeParentPath = mid;
     auto *list = new UnbalanceTable(&window, midFile);
     const QStringList header =
-        unbalanceListLayout(list->displayOptions()->options(), &kWiringFamilies[0]).exportHeaders();
+        unbalanceListLayout(list->displayOptions()->options(), &kWiringFamilies[0], true).exportHeaders();
     const int compared = compareAllPagesExport(list, dir.path(), prompts, [&](const QString &path) {
         return bareLoop(path, dataPartPath(mid, midFile, 0), header);
     });

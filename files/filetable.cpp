@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -121,6 +122,12 @@ void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate
     view->horizontalHeader()->setSortIndicatorShown(true);
     if (!editable)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void setupDateEdits(std::initializer_list<QDateTimeEdit *> edits)
+{
+    for (QDateTimeEdit *edit : edits)
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 void sortFileTable(QTableView *view, int column)

@@ -1,6 +1,7 @@
 #include "files/storetransfer.h"
 
 #include "files/storeops.h"
+#include "framework/writefailure.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "store/storepath.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 QString tr(const char *text)
@@ -60,26 +63,38 @@ void removeAll(const QStringList &paths)
 
 // Copies one file to `to` in pieces; false on any failure or when cancelled.
 bool copyPieces(const QString &from, const QString &to, qint64 &done, qint64 total,
-                const TransferProgress &progress, bool &cancelled)
+                const TransferProgress &progress, bool &cancelled, int &error)
 {
     QFile in(from);
     QFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = ENOENT == errno ? ENOENT : 0; // the source gone
         return false;
+    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        error = writeFailureError(to, errno);
+        return false;
+    }
     QByteArray piece;
     for (;;) {
         piece = in.read(kPiece);
         if (piece.isEmpty())
             break;
-        if (out.write(piece) != piece.size())
+        errno = 0;
+        if (out.write(piece) != piece.size() || !out.flush()) {
+            error = writeFailureError(to, errno); // while the copy still takes room
             return false;
+        }
         done += piece.size();
         if (progress && !progress(done, total)) {
             cancelled = true;
             return false;
         }
     }
-    return in.error() == QFileDevice::NoError && out.flush() && out.size() == in.size();
+    // On disk before the lists name it.
+    return in.error() == QFileDevice::NoError && out.flush() && out.size() == in.size() &&
+           ::fsync(out.handle()) == 0;
 }
 
 QString entryName(const FILE_INFO &e)
@@ -111,13 +126,34 @@ FILE_INFO targetEntry(const FILE_INFO &source, const QString &storePath)
     e.reserved404 = 0;
     return e;
 }
+// Makes a folder and the missing ones above it, noting each one it made.
+bool makeFolder(const QString &folder, QStringList &created)
+{
+    QStringList missing;
+    for (QString f = QDir::cleanPath(folder); !QFileInfo::exists(f); f = QFileInfo(f).path())
+        missing.prepend(f);
+    for (const QString &f : missing) {
+        if (!QDir().mkdir(f))
+            return false;
+        created << f;
+    }
+    return true;
+}
+
+// Removes the folders makeFolder made, the deepest first, where they are empty.
+void removeFolders(const QStringList &created)
+{
+    for (int i = created.size() - 1; i >= 0; --i)
+        QDir().rmdir(created.at(i));
+}
+
 // The folders of the lists the entry joins: a store unpacked from the skeleton
 // has none for the kinds after 24.
-bool makeListFolders(const QString &parent, const FILE_INFO &entry)
+bool makeListFolders(const QString &parent, const FILE_INFO &entry, QStringList &created)
 {
     for (StoreList which : kStoreLists) {
         const QString path = entryListPath(parent, entry, which);
-        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        if (path.isEmpty() || !makeFolder(QFileInfo(path).absolutePath(), created))
             return false;
     }
     return true;
@@ -178,24 +214,31 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
             report.refused = true;
             break;
         }
-        const QString number = storeops::drawFileNumber(source.kind);
+        // A number is drawn only where no live entry and no file holds it.
+        QStringList createdFolders;
+        const QString kindDir = targetFolder + storeops::kindFolderOf(source.kind);
+        FILE_INFO drawn = source;
+        if (!makeFolder(kindDir, createdFolders) || !drawFreeStorePath(targetFolder, drawn)) {
+            removeFolders(createdFolders);
+            report.skipped << tr("%1: 无法创建目标文件夹 %2").arg(name, kindDir);
+            continue;
+        }
+        const QString number = QFileInfo(validStorePath(drawn)).completeBaseName();
         const QString newRel =
             storeops::kindFolderOf(source.kind) + number + QLatin1Char('.') + sourceRel.right(3);
         if (!isValidStorePath(targetFolder, newRel)) {
+            removeFolders(createdFolders);
             report.skipped << tr("%1: 目标路径无效 (%2)").arg(name, newRel);
             continue;
         }
         const QString targetDir = QFileInfo(targetFolder + newRel).absolutePath();
-        if (!QDir().mkpath(targetDir)) {
-            report.skipped << tr("%1: 无法创建目标文件夹 %2").arg(name, targetDir);
-            continue;
-        }
         // A file of the new number already in the target means its counters and
         // its files disagree: nothing of it is touched.
         const QStringList existing =
             QDir(targetDir).entryList({number + QStringLiteral(".*")},
                                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (!existing.isEmpty()) {
+            removeFolders(createdFolders);
             report.skipped << tr("%1: 目标文件库中已有同名文件 %2,文件库不一致").arg(name, existing.first());
             continue;
         }
@@ -210,33 +253,33 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
                      QStringLiteral(".part");
             QFile::remove(p.temp);
             temps << p.temp;
-            if (!copyPieces(p.source, p.temp, done, total, progress, report.cancelled)) {
+            int error = 0;
+            if (!copyPieces(p.source, p.temp, done, total, progress, report.cancelled, error)) {
                 ok = false;
                 if (!report.cancelled)
-                    report.skipped << tr("%1: 无法复制 %2").arg(name, QFileInfo(p.source).fileName());
+                    report.skipped << withWriteFailureCause(
+                        tr("%1: 无法复制 %2").arg(name, QFileInfo(p.source).fileName()), p.temp, error);
                 break;
             }
         }
         if (!ok) {
             removeAll(temps);
+            removeFolders(createdFolders);
             done = entryStart;
             continue;
         }
-        QStringList finals;
-        for (const FilePlan &p : files) {
-            if (!QFile::rename(p.temp, p.target)) {
-                ok = false;
-                break;
-            }
-            finals << p.target;
-        }
-        if (ok) {
-            FILE_INFO entry = targetEntry(source, newRel);
-            ok = makeListFolders(targetFolder, entry) && registerStoredEntry(targetFolder, &entry) != 0;
+        // The copies are renamed into place in the commit that lists the entry;
+        // from the call on they are the commit's (a journal left by a failed
+        // rename still needs them).
+        FILE_INFO entry = targetEntry(source, newRel);
+        if (!makeListFolders(targetFolder, entry, createdFolders)) {
+            removeAll(temps);
+            ok = false;
+        } else {
+            ok = registerStoredEntry(targetFolder, &entry, temps) != 0;
         }
         if (!ok) {
-            removeAll(temps);
-            removeAll(finals);
+            removeFolders(createdFolders);
             report.skipped << tr("%1: 无法登记到目标文件库").arg(name);
             continue;
         }

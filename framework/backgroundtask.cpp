@@ -1,14 +1,105 @@
 #include "framework/backgroundtask.h"
 
+#include "framework/uiprompt.h"
+
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <vector>
+
+namespace {
+
+// Work started by runWithProgress and not yet returned (GUI thread only).
+struct RunningWork
+{
+    QPointer<QWidget> owner;
+    TaskProgress *state;
+    int loopLevel; // the event-loop depth of the code that started it
+};
+
+std::vector<const RunningWork *> &runningWork()
+{
+    static std::vector<const RunningWork *> list;
+    return list;
+}
+
+bool owns(const RunningWork *work, const QWidget *widget)
+{
+    const QWidget *owner = work->owner.data();
+    return owner && widget && (owner == widget || widget->isAncestorOf(owner));
+}
+
+// The progress dialog: closing it or pressing Escape is a cancel, and it
+// stays up until the work has ended.
+class WorkProgressDialog : public QProgressDialog
+{
+public:
+    using QProgressDialog::QProgressDialog;
+    bool finished = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (finished)
+            return QProgressDialog::closeEvent(event);
+        event->ignore();
+        emit canceled();
+    }
+    void reject() override
+    {
+        if (finished)
+            QProgressDialog::reject();
+        else
+            emit canceled();
+    }
+};
+
+} // namespace
+
+bool BackgroundWork::runsUnder(const QWidget *widget)
+{
+    const auto &list = runningWork();
+    return std::any_of(list.begin(), list.end(), [widget](const RunningWork *w) { return owns(w, widget); });
+}
+
+bool BackgroundWork::allowClose(QWidget *widget, const std::function<void()> &closeAgain)
+{
+    if (!runsUnder(widget))
+        return true;
+    const QMessageBox::StandardButton answer = UiPrompt::question(
+        widget, QCoreApplication::translate("BackgroundWork", "提示"),
+        QCoreApplication::translate("BackgroundWork", "后台任务仍在进行,是否取消并关闭?"),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes || !runsUnder(widget))
+        return answer == QMessageBox::Yes;
+    int level = QThread::currentThread()->loopLevel();
+    for (const RunningWork *w : runningWork())
+        if (owns(w, widget)) {
+            w->state->cancel();
+            level = std::min(level, w->loopLevel);
+        }
+    // The close comes back once the work has ended and the event loop is
+    // back where the work was started from: the code that started it has
+    // returned by then.
+    auto *wait = new QTimer(widget);
+    QPointer<QWidget> target(widget);
+    QObject::connect(wait, &QTimer::timeout, wait, [wait, target, level, closeAgain] {
+        if (!target || runsUnder(target) || QThread::currentThread()->loopLevel() > level)
+            return;
+        wait->deleteLater();
+        closeAgain();
+    });
+    wait->start(20);
+    return false;
+}
 
 void TaskProgress::setStage(const QString &label, int maximum)
 {
@@ -41,8 +132,14 @@ qint64 runWithProgress(QWidget *parent, const QString &label, int maximum,
     if (worker->wait(ulong(std::max(delayMs, 0))))
         return result;
 
-    QProgressDialog progress(label, QCoreApplication::translate("SubWindow", "取消"), 0, std::max(maximum, 0),
-                             parent);
+    const RunningWork running{parent, &state, QThread::currentThread()->loopLevel()};
+    runningWork().push_back(&running);
+    const auto ended = [&running] {
+        auto &list = runningWork();
+        list.erase(std::remove(list.begin(), list.end(), &running), list.end());
+    };
+    WorkProgressDialog progress(label, QCoreApplication::translate("SubWindow", "取消"), 0,
+                                std::max(maximum, 0), parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
@@ -82,6 +179,10 @@ qint64 runWithProgress(QWidget *parent, const QString &label, int maximum,
     QObject::connect(&poll, &QTimer::timeout, &progress, follow);
     poll.start(50);
     loop.exec();
+    if (!worker->isFinished())
+        state.cancel(); // the program is quitting
     worker->wait();
+    progress.finished = true;
+    ended();
     return result;
 }

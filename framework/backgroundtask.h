@@ -41,11 +41,24 @@ private:
 // waits for it as for any short command.
 constexpr int kProgressDelayMs = 800;
 
+// Work running under a widget (the parent given to runWithProgress, or a
+// widget inside it). Such a widget must not be destroyed before the work has
+// ended: the code that started the work is still on the stack.
+namespace BackgroundWork {
+// Whether work runs under `widget`.
+bool runsUnder(const QWidget *widget);
+// For a close request of `widget`: true when no work runs under it, and the
+// close goes on. Otherwise asks whether to cancel the work; on yes cancels it
+// and calls `closeAgain` once the work has ended and the code that started it
+// has returned. False then, and when the user keeps the work running.
+bool allowClose(QWidget *widget, const std::function<void()> &closeAgain);
+} // namespace BackgroundWork
+
 // Runs `work` on a worker thread and returns what it returned once it has
 // ended. Past `delayMs` a window-modal progress dialog over `parent`
 // shows the current stage (first `label` over 0..maximum; 0: a busy bar)
-// while the event loop turns. Its cancel button sets
-// TaskProgress::isCanceled; the work decides where it stops, and the dialog
-// says that it is cancelling until then.
+// while the event loop turns. Its cancel button, its close button and
+// Escape set TaskProgress::isCanceled; the work decides where it stops, and
+// the dialog stays, saying that it is cancelling, until then.
 qint64 runWithProgress(QWidget *parent, const QString &label, int maximum,
                        const std::function<qint64(TaskProgress &)> &work, int delayMs = kProgressDelayMs);

@@ -2,8 +2,10 @@
 
 #include "framework/backgroundtask.h"
 #include "framework/picreportelement.h"
+#include "framework/statusmessage.h"
 #include "framework/timespandialog.h"
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "framework/xlsx/document.h"
 #include "store/eventparts.h"
 #include "store/filekind.h"
@@ -14,11 +16,13 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
 
 int SubWindow::reportElementCounter = 0;
 
@@ -51,12 +55,15 @@ QString noteTitle()
 }
 
 // Writes `text` into the current export: numbers as numbers, "--" and
-// anything that is no number as text.
+// anything that is no number as text; an empty text (a hidden index cell)
+// as the number 0.
 void writeTextOrNumber(xlsx::Document &doc, int row, int column, const QString &text,
                        const xlsx::Format &format)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        doc.write(row, column, 0.0, format);
         return;
+    }
     bool ok = false;
     const double v = text.contains(QLatin1String("--")) ? 0 : text.toDouble(&ok);
     if (ok)
@@ -80,6 +87,23 @@ SubWindow::~SubWindow()
 QString SubWindow::saveFailedText()
 {
     return QCoreApplication::translate("SubWindow", "保存失败");
+}
+
+bool SubWindow::sayIfFileGone(QWidget *parent, int part)
+{
+    if (validStorePath(file).isEmpty())
+        return false; // no stored file
+    const QString path = dataPartPath(storeRootPath, file, part < 0 ? dataPart() : uint32_t(part));
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.isFile() && info.isReadable()))
+        return false;
+    QString name = decodeGbkField(file.name, sizeof(file.name));
+    if (name.isEmpty())
+        name = info.fileName();
+    UiPrompt::warning(parent, noteTitle(),
+                      QCoreApplication::translate("SubWindow", "文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
+                          .arg(name, QDir::toNativeSeparators(path)));
+    return true;
 }
 
 QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
@@ -216,13 +240,21 @@ bool SubWindow::addToPicReport()
 
 bool SubWindow::storeReportPiece(QWidget *display, const QStringList &texts)
 {
-    if (!SubWindow::addToPicReport())
-        return false;
-    PicReportElement element;
-    if (display)
-        element.pixmap = display->grab();
-    element.texts = texts;
-    return saveReportElement(&element);
+    bool written = SubWindow::addToPicReport();
+    if (written) {
+        PicReportElement element;
+        if (display)
+            element.pixmap = display->grab();
+        element.texts = texts;
+        written = saveReportElement(&element);
+    }
+    // Nothing else shows that a piece was added (or why not).
+    const QString caption = texts.value(0);
+    showStatusMessage(display,
+                      written ? QCoreApplication::translate("SubWindow", "已添加为图文报告元素: %1").arg(caption)
+                              : QCoreApplication::translate("SubWindow", "未能添加为图文报告元素: %1").arg(caption),
+                      5000);
+    return written;
 }
 
 bool SubWindow::saveReportElement(PicReportElement *element)
@@ -251,13 +283,14 @@ void SubWindow::drawAllData()
                           QCoreApplication::translate("QObject", "已经将所有数据绘制到趋势图中"));
 }
 
-QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix)
+QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix, const QString &proposedName)
 {
     const QString filter = suffix == QLatin1String(".txt")
                                ? QCoreApplication::translate("SubWindow", "文件 (*.txt)")
                                : QCoreApplication::translate("SubWindow", "文件 (*.xlsx)");
-    QString name = UiPrompt::getSaveFileName(parent, QCoreApplication::translate("SubWindow", "保存"),
-                                             defaultExportName(file.kind), filter);
+    QString name = UiPrompt::getSaveFileName(
+        parent, QCoreApplication::translate("SubWindow", "保存"),
+        proposedName.isEmpty() ? defaultExportName(file.kind) : proposedName, filter);
     if (name.isEmpty())
         return QString();
     if (!name.endsWith(suffix))
@@ -283,9 +316,9 @@ QString SubWindow::exportPageToExcel(QWidget *parent, QStandardItemModel *model)
 }
 
 QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
-                                       const QVector<int> &gaps)
+                                       const QVector<int> &gaps, const QString &proposedName)
 {
-    const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"));
+    const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"), proposedName);
     if (path.isEmpty())
         return QString();
 
@@ -311,7 +344,7 @@ QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QSta
         first += 1 + model->rowCount() + (i < gaps.size() ? gaps[i] : 0);
     }
     if (!doc.saveAs(path)) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, doc.errorNumber()));
         return QString();
     }
     return path;
@@ -362,7 +395,7 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
 
     excel = xlsx::Document::openStreaming(path, exportRowsPerSheet);
     if (!excel) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, errno));
         return QString();
     }
     for (int c = 0; c < header.size(); ++c)
@@ -375,8 +408,9 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
         return !progress.isCanceled();
     });
     const int sheets = excel->streamedSheets();
+    const int writeError = excel->errorNumber();
     excel.reset(); // an unsaved stream removes its temporary file
-    return reportExport(parent, path, records, saved, sheets);
+    return reportExport(parent, path, records, saved ? 0 : writeError, sheets, saved);
 }
 
 QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const TextPageWriter &writePage)
@@ -386,23 +420,26 @@ QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const Te
         return QString();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, errno));
         return QString();
     }
     QTextStream stream(&out);
     bool saved = false;
+    int writeError = 0;
     const qint64 records = runExportPages(
         parent, pageCount, [&](int p) { return writePage(p, stream); },
         [&](TaskProgress &progress) {
             stream.flush();
             if (progress.isCanceled())
                 return false;
+            errno = 0;
             saved = stream.status() == QTextStream::Ok && out.commit();
+            writeError = saved ? 0 : writeFailureError(path, errno);
             return true;
         });
     if (!saved)
         out.cancelWriting();
-    return reportExport(parent, path, records, saved, 1);
+    return reportExport(parent, path, records, writeError, 1, saved);
 }
 
 qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage,
@@ -422,6 +459,7 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
             *counters[i] = keptBytes[i];
     });
     exportReadFailed = false;
+    exportFailedPart = -1;
     // The pages, then the file, are written on a worker thread: the window
     // stays live through both stages, and cancel works in both.
     return runWithProgress(
@@ -446,12 +484,14 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
         });
 }
 
-QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 records, bool saved, int sheets)
+QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 records, int writeError, int sheets,
+                                bool saved)
 {
     if (records < 0)
         return QString(); // cancelled in the progress dialog
     if (exportReadFailed) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        if (!sayIfFileGone(parent, exportFailedPart)) // gone while written: not the target's fault
+            UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
     if (records == 0) {
@@ -460,7 +500,7 @@ QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 rec
         return QString();
     }
     if (!saved) {
-        UiPrompt::critical(parent, noteTitle(), saveFailedText());
+        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, writeError));
         return QString();
     }
     QString text = QCoreApplication::translate("SubWindow", "保存成功");

@@ -1,18 +1,33 @@
 #include "framework/xlsx/document.h"
 
+#include "framework/writefailure.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
+#include <QThread>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace xlsx {
 
 namespace {
+
+// Messages reach the user: in the interface's language.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("xlsx::Document", source);
+}
 
 const QString kNotANumber = QStringLiteral("--");
 
@@ -20,7 +35,22 @@ bool isFiniteNumber(double v)
 {
     return std::isfinite(v);
 }
+} // namespace
 
+double floatDecimal(double v)
+{
+    const float f = float(v);
+    if (double(f) != v || std::trunc(v) == v)
+        return v;
+    char text[32];
+    const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, f);
+    double decimal = v;
+    if (shortest.ec == std::errc())
+        std::from_chars(text, shortest.ptr, decimal);
+    return decimal;
+}
+
+namespace {
 // The workbook goes to a temporary name in the target's folder first.
 QString temporaryPathFor(const QString &target)
 {
@@ -29,15 +59,16 @@ QString temporaryPathFor(const QString &target)
            QUuid::createUuid().toString(QUuid::Id128).left(12) + ".tmp";
 }
 
-bool replaceWith(const QString &temporary, const QString &target, QString *error)
+bool replaceWith(const QString &temporary, const QString &target, QString *error, int *errorNumber)
 {
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
+    *errorNumber = writeFailureError(target, errno);
     QFile::remove(target);
     if (QFile::rename(temporary, target))
         return true;
     QFile::remove(temporary);
-    *error = QStringLiteral("cannot replace %1").arg(target);
+    *error = text("无法替换文件 %1").arg(target);
     return false;
 }
 
@@ -82,6 +113,66 @@ lxw_format *makeFormat(lxw_workbook *wb, const Format &f)
     if (f.rotation != 0)
         format_set_rotation(x, int16_t(f.rotation));
     return x;
+}
+
+// workbook_close of a large streamed workbook compresses for seconds and
+// cannot be stopped half-way. With a cancel to follow it runs in a child
+// process that a cancel ends at once; the parent frees its copy unwritten.
+// *stopped tells whether the cancel ended it.
+// *error takes errno as the close left it (the child's, through a pipe).
+lxw_error closeWorkbook(lxw_workbook *workbook, const std::function<bool()> &cancelled, bool *stopped,
+                        int *error)
+{
+    *stopped = false;
+    const auto closeHere = [&] {
+        errno = 0;
+        const lxw_error e = workbook_close(workbook);
+        *error = errno;
+        return e;
+    };
+    int channel[2];
+    if (!cancelled || pipe(channel) != 0)
+        return closeHere();
+    const pid_t child = fork();
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return closeHere();
+    }
+    if (child == 0) { // the child touches nothing but the workbook
+        const lxw_error e = closeHere();
+        const ssize_t told = write(channel[1], error, sizeof *error);
+        _exit(told == ssize_t(sizeof *error) ? int(e) : int(LXW_ERROR_CREATING_XLSX_FILE));
+    }
+    ::close(channel[1]);
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child)
+            break;
+        if (done < 0 && errno != EINTR) {
+            status = -1;
+            break;
+        }
+        if (cancelled()) {
+            kill(child, SIGKILL);
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            *stopped = true;
+            break;
+        }
+        QThread::msleep(10);
+    }
+    lxw_workbook_free(workbook);
+    *error = 0;
+    if (!*stopped && read(channel[0], error, sizeof *error) != ssize_t(sizeof *error))
+        *error = 0;
+    ::close(channel[0]);
+    if (*stopped)
+        return LXW_NO_ERROR;
+    if (status == -1 || !WIFEXITED(status))
+        return LXW_ERROR_CREATING_XLSX_FILE;
+    return lxw_error(WEXITSTATUS(status));
 }
 
 } // namespace
@@ -129,7 +220,7 @@ struct Document::Stream
 
 Document::Document()
 {
-    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}});
+    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}, false, {}});
 }
 
 Document::~Document() = default;
@@ -138,7 +229,7 @@ std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsP
 {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         if (error)
-            *error = QStringLiteral("no folder for %1").arg(path);
+            *error = text("%1 的文件夹不存在").arg(path);
         return nullptr;
     }
     std::unique_ptr<Document> doc(new Document);
@@ -153,7 +244,7 @@ std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsP
     lxw_worksheet *first = s->workbook ? workbook_add_worksheet(s->workbook, "Sheet1") : nullptr;
     if (!first) {
         if (error)
-            *error = QStringLiteral("cannot start a workbook at %1").arg(path);
+            *error = text("无法在 %1 新建工作簿").arg(path);
         if (s->workbook)
             workbook_close(s->workbook);
         s->closed = true;
@@ -216,7 +307,7 @@ bool Document::addSheet(const QString &name)
     const QString n = uniqueSheetName(name);
     if (n.isEmpty())
         return false;
-    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}});
+    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}, false, {}});
     m_current = int(m_sheets.size()) - 1;
     return true;
 }
@@ -253,7 +344,7 @@ bool Document::write(int row, int column, double value, const Format &format)
 {
     Cell c;
     if (isFiniteNumber(value)) {
-        c.number = value;
+        c.number = floatDecimal(value);
     } else {
         c.isText = true;
         c.text = kNotANumber;
@@ -438,6 +529,20 @@ bool Document::setColumnWidth(int firstColumn, int lastColumn, double width)
     return true;
 }
 
+bool Document::setPageSetup(const PageSetup &setup)
+{
+    if (m_stream)
+        return false;
+    if (setup.repeatFirstRow != 0 &&
+        (!inRange(setup.repeatFirstRow, 1) || !inRange(setup.repeatLastRow, 1) ||
+         setup.repeatLastRow < setup.repeatFirstRow))
+        return false;
+    Sheet &sheet = m_sheets[m_current];
+    sheet.hasPageSetup = true;
+    sheet.page = setup;
+    return true;
+}
+
 QVariant Document::read(int row, int column) const
 {
     if (m_stream)
@@ -452,7 +557,7 @@ QVariant Document::read(int row, int column) const
 bool Document::save(const std::function<bool()> &cancelled)
 {
     if (m_path.isEmpty()) {
-        m_error = QStringLiteral("no file name");
+        m_error = text("没有文件名");
         return false;
     }
     return saveAs(m_path, cancelled);
@@ -460,38 +565,45 @@ bool Document::save(const std::function<bool()> &cancelled)
 
 bool Document::saveAs(const QString &path, const std::function<bool()> &cancelled)
 {
+    m_errorNumber = 0;
     const auto isCancelled = [&] {
         if (!cancelled || !cancelled())
             return false;
-        m_error = QStringLiteral("cancelled");
+        m_error = text("已取消");
         return true;
     };
     if (m_stream) {
         Stream &s = *m_stream;
         if (s.closed || path != s.target) {
-            m_error = QStringLiteral("a streamed workbook is written once, to its own file");
+            m_error = text("流式工作簿只能写入一次, 且只能写入它自己的文件");
             return false;
         }
         s.closed = true;
-        const lxw_error e = workbook_close(s.workbook);
+        bool stopped = false;
+        int closeError = 0;
+        const lxw_error e = closeWorkbook(s.workbook, cancelled, &stopped, &closeError);
         s.workbook = nullptr;
-        if (e != LXW_NO_ERROR || isCancelled()) {
+        if (e != LXW_NO_ERROR)
+            m_errorNumber = writeFailureError(s.temporary, closeError); // while its bytes still take room
+        if (e != LXW_NO_ERROR || stopped || isCancelled()) {
             QFile::remove(s.temporary);
             if (e != LXW_NO_ERROR)
                 m_error = lxwError(e);
             return false;
         }
-        return replaceWith(s.temporary, s.target, &m_error);
+        return replaceWith(s.temporary, s.target, &m_error, &m_errorNumber);
     }
 
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-        m_error = QStringLiteral("no folder for %1").arg(path);
+        m_error = text("%1 的文件夹不存在").arg(path);
+        m_errorNumber = ENOENT;
         return false;
     }
     const QString temporary = temporaryPathFor(path);
     lxw_workbook *wb = workbook_new(QFile::encodeName(temporary).constData());
     if (!wb) {
-        m_error = QStringLiteral("cannot start a workbook at %1").arg(path);
+        m_errorNumber = writeFailureError(path, errno);
+        m_error = text("无法在 %1 新建工作簿").arg(path);
         return false;
     }
     std::vector<lxw_format *> formats;
@@ -512,6 +624,19 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
                                  nullptr);
         for (const auto &h : sheet.rowHeights)
             worksheet_set_row(ws, lxw_row_t(h.first - 1), h.second, nullptr);
+        if (sheet.hasPageSetup) {
+            const PageSetup &p = sheet.page;
+            worksheet_set_paper(ws, 9); // A4
+            if (p.landscape)
+                worksheet_set_landscape(ws);
+            else
+                worksheet_set_portrait(ws);
+            if (p.fitToOnePageWide)
+                worksheet_fit_to_pages(ws, 1, 0);
+            if (p.repeatFirstRow > 0)
+                ok &= worksheet_repeat_rows(ws, lxw_row_t(p.repeatFirstRow - 1), lxw_row_t(p.repeatLastRow - 1)) ==
+                      LXW_NO_ERROR;
+        }
         for (const auto &m : sheet.merges)
             ok &= worksheet_merge_range(ws, lxw_row_t(m.firstRow - 1), lxw_col_t(m.firstColumn - 1),
                                         lxw_row_t(m.lastRow - 1), lxw_col_t(m.lastColumn - 1),
@@ -538,14 +663,17 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
                       &o) == LXW_NO_ERROR;
         }
     }
+    errno = 0;
     const lxw_error e = workbook_close(wb);
+    if (e != LXW_NO_ERROR)
+        m_errorNumber = writeFailureError(temporary, errno); // while its bytes still take room
     if (!ok || e != LXW_NO_ERROR || isCancelled()) {
         QFile::remove(temporary);
         if (!ok || e != LXW_NO_ERROR)
-            m_error = e != LXW_NO_ERROR ? lxwError(e) : QStringLiteral("a cell could not be written");
+            m_error = e != LXW_NO_ERROR ? lxwError(e) : text("有单元格未能写入");
         return false;
     }
-    if (!replaceWith(temporary, path, &m_error))
+    if (!replaceWith(temporary, path, &m_error, &m_errorNumber))
         return false;
     m_path = path;
     m_error.clear();

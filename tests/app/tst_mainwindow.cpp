@@ -3,10 +3,13 @@
 // and quitting with views open.
 #include "app/mainwindow.h"
 #include "app/subwindowtabwidget.h"
+#include "framework/backgroundtask.h"
 #include "framework/settings.h"
 #include "framework/statusmessage.h"
 #include "framework/uiprompt.h"
 #include "tests/app/recordingview.h"
+#include "tests/support/progressprobe.h"
+#include "tests/support/promptrecorder.h"
 #include "ui_mainwindow.h"
 
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QtTest>
+#include <atomic>
 
 namespace {
 
@@ -117,6 +121,16 @@ private slots:
             if (a->isVisible())
                 options << a->text();
         QCOMPARE(options, QStringList({"查看事件", "查看设置", "显示选择", "趋势图", "相量图", "列表查看"}));
+    }
+
+    // A tab shows its page's title as it stands: "&" is no shortcut mark there.
+    void tabTextsShowTheirAmpersands()
+    {
+        addView(QStringLiteral("Dips & Swells | Data List"), true);
+        addView(QStringLiteral("Power & Energy | Trends"));
+        QCOMPARE(tabTexts(), QStringList({"Dips && Swells | Data List", "Power && Energy | Trends"}));
+        for (const QString &text : tabTexts())
+            QVERIFY2(QKeySequence::mnemonic(text).isEmpty(), qPrintable(text));
     }
 
     void threeViewsCloseMiddle()
@@ -542,6 +556,70 @@ private slots:
         RecordingView *view = addView(QStringLiteral("v"));
         QVERIFY(showStatusMessage(view, QStringLiteral("x"), 500));
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("x"));
+    }
+
+    void closeWithWorkRunning_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("cancel");
+        for (const char *how : {"tab", "close window", "close all", "main window"}) {
+            QTest::newRow(qPrintable(QString("%1, cancel").arg(how))) << QString(how) << true;
+            QTest::newRow(qPrintable(QString("%1, keep working").arg(how))) << QString(how) << false;
+        }
+    }
+    // A close request while a view's work runs asks whether to cancel it;
+    // cancelled, the view stays until the work and the code that started it
+    // have ended, then the close goes on. Kept, the work goes on and
+    // nothing closes.
+    void closeWithWorkRunning()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, cancel);
+        PromptRecorder prompts;
+        if (!cancel) {
+            UiPromptAnswer no;
+            no.button = QMessageBox::No;
+            prompts.answers << no;
+        }
+        RecordingView *view = addView(QStringLiteral("busy"), true);
+        const QPointer<RecordingView> alive(view);
+        const QPointer<QMdiSubWindow> subWindow = tabPage(0)->mdiSubWindow;
+        std::atomic<bool> requested{false};
+        QTimer::singleShot(20, window, [&] {
+            if (how == "tab")
+                emit ui->tabWidget->tabCloseRequested(0);
+            else if (how == "close window")
+                ui->actionCloseWindow->trigger();
+            else if (how == "close all")
+                ui->actionCloseAllWindow->trigger();
+            else
+                window->close();
+            requested = true;
+        });
+        const qint64 result = runWithProgress(
+            view, QStringLiteral("busy"), 0,
+            [&](TaskProgress &progress) -> qint64 {
+                waitFor(requested);
+                for (int i = 0; i < 100 && !progress.isCanceled(); ++i)
+                    QThread::msleep(2);
+                return progress.isCanceled() ? -1 : 1;
+            },
+            0);
+        QCOMPARE(result, cancel ? -1 : 1);
+        QCOMPARE(prompts.messages(), QStringList{"提示: 后台任务仍在进行,是否取消并关闭?"});
+        // The caller of the work is still running: nothing it uses is gone.
+        QVERIFY(alive && subWindow && subWindow->isVisible());
+        QVERIFY(window->isVisible());
+        QTest::qWait(100);
+        flushDeletes();
+        if (!cancel)
+            QVERIFY(alive && subWindow && subWindow->isVisible());
+        else if (how == "main window")
+            QVERIFY(alive && subWindow); // hidden with the window, destroyed with it
+        else
+            QVERIFY(!alive && !subWindow);
+        QCOMPARE(window->isVisible(), !(cancel && how == "main window"));
+        QCOMPARE(prompts.messages().size(), 1);
     }
 
     // Quitting with views open: every view announces its end while the window

@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -71,6 +73,8 @@ private slots:
     void exportAllEmpty_data();
     void exportAllEmpty();
     void exportAllCancelled();
+    void closingProgressIsCancel_data();
+    void closingProgressIsCancel();
     void exportAllStaysLiveWhileWriting_data();
     void exportAllStaysLiveWhileWriting();
     void exportAllReadsThroughOneOpenPart();
@@ -170,7 +174,10 @@ void TestTableExport::pageExport()
     QCOMPARE(c["C4"].value.toString(), QString("=1+1"));
     QCOMPARE(c["D4"].value.toDouble(), -1.25);
     QCOMPARE(c["B5"].value.toString(), QString("x"));
-    QVERIFY(!c.contains("C5"));
+    // An empty text (the hidden index cells of some lists) is the number 0.
+    QCOMPARE(c["C5"].type, QString("n"));
+    QCOMPARE(c["C5"].value.toDouble(), 0.0);
+    QCOMPARE(c["C5"].numberFormat, QString("0.0000"));
     QCOMPARE(c["D5"].value.toDouble(), 1000.0);
 }
 
@@ -233,7 +240,7 @@ void TestTableExport::pageExportSaveFailure()
     ListPage p;
     std::unique_ptr<QStandardItemModel> m(model({"a"}, {{"1"}}));
     QCOMPARE(p.exportPageToExcel(&p, m.get()), QString());
-    QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败"});
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败: 文件或文件夹已不存在"});
     QCOMPARE(prompts.count(UiPromptRequest::Critical), 1);
 }
 
@@ -375,6 +382,58 @@ void TestTableExport::exportAllCancelled()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+void TestTableExport::closingProgressIsCancel_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close button") << false;
+    QTest::newRow("escape") << true;
+}
+
+// Closing the progress dialog cancels the export, and the dialog stays over
+// the window until the work has stopped.
+void TestTableExport::closingProgressIsCancel()
+{
+    QFETCH(bool, escape);
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    prompts.nextPath = dir.filePath("closed.xlsx");
+    ListPage p;
+    std::atomic<bool> closed{false}, looked{false};
+    bool shownAfterClose = false;
+    QString labelAfterClose;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *d = p.findChild<QProgressDialog *>();
+        if (!d)
+            return;
+        if (!closed && d->isVisible()) {
+            if (escape)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                d->close();
+            closed = true;
+        } else if (closed && !looked) {
+            shownAfterClose = d->isVisible();
+            labelAfterClose = d->labelText();
+            looked = true;
+        }
+    });
+    watch.start(2);
+    int written = 0;
+    const QString path = p.exportAllPages(&p, {"h"}, 10, [&](int) {
+        waitFor(looked); // the work goes on while the dialog is looked at
+        p.writeExcelRow(QVector<ExcelValue>{"t", "A", 1.0});
+        return ++written;
+    });
+    QVERIFY(closed && looked);
+    QVERIFY(shownAfterClose);
+    QCOMPARE(labelAfterClose, QString("正在取消..."));
+    QCOMPARE(written, 1);
+    QCOMPARE(path, QString());
+    QCOMPARE(prompts.messages(), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 void TestTableExport::exportAllStaysLiveWhileWriting_data()
 {
     QTest::addColumn<bool>("cancel");
@@ -469,16 +528,18 @@ void TestTableExport::exportAllSaveFailure_data()
 {
     QTest::addColumn<bool>("text");
     QTest::addColumn<QString>("name");
-    QTest::newRow("excel, no folder") << false << "no/folder/x";
-    QTest::newRow("excel, folder in the way") << false << "taken.xlsx";
-    QTest::newRow("text, no folder") << true << "no/folder/x";
-    QTest::newRow("text, folder in the way") << true << "taken.txt";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("excel, no folder") << false << "no/folder/x" << "保存失败: 文件或文件夹已不存在";
+    QTest::newRow("excel, folder in the way") << false << "taken.xlsx" << "保存失败";
+    QTest::newRow("text, no folder") << true << "no/folder/x" << "保存失败: 文件或文件夹已不存在";
+    QTest::newRow("text, folder in the way") << true << "taken.txt" << "保存失败";
 }
 
 void TestTableExport::exportAllSaveFailure()
 {
     QFETCH(bool, text);
     QFETCH(QString, name);
+    QFETCH(QString, message);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(text ? "taken.txt" : "taken.xlsx"));
     PromptRecorder prompts;
@@ -495,7 +556,7 @@ void TestTableExport::exportAllSaveFailure()
                                     return ++reads > 1 ? 0 : 1;
                                 });
     QCOMPARE(path, QString());
-    QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败"});
+    QCOMPARE(prompts.messages(), QStringList{"提示: " + message});
     QCOMPARE(prompts.count(UiPromptRequest::Critical), 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

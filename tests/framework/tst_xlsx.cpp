@@ -1,6 +1,7 @@
 #include "framework/xlsx/document.h"
 #include "tests/support/xlsxreadback.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -29,6 +30,9 @@ private slots:
     void streamingKeepsRowsTogether_data();
     void streamingKeepsRowsTogether();
     void unsavedStreamLeavesNoFile();
+    void streamedSaveStopsWhileClosing();
+    void floatValuesAsShortestDecimals_data();
+    void floatValuesAsShortestDecimals();
 };
 
 void TestXlsx::cellNames_data()
@@ -374,6 +378,83 @@ void TestXlsx::unsavedStreamLeavesNoFile()
     QString error;
     QVERIFY(!Document::openStreaming(dir.filePath("no/folder/x.xlsx"), xlsx::kMaxRows, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// A cancel while the workbook is being closed stops the close itself, at
+// once, and leaves no file; without one the same workbook is written.
+void TestXlsx::streamedSaveStopsWhileClosing()
+{
+    QTemporaryDir dir;
+    const auto fill = [](Document &doc) {
+        for (int r = 1; r <= 60000; ++r)
+            for (int c = 1; c <= 8; ++c)
+                doc.write(r, c, r * 0.001 + c);
+    };
+    QElapsedTimer clock;
+    int asked = 0;
+    qint64 stoppedAfter = -1;
+    {
+        auto doc = Document::openStreaming(dir.filePath("stopped.xlsx"));
+        QVERIFY(doc);
+        fill(*doc);
+        clock.start();
+        // The user cancels 30 ms into the close.
+        QVERIFY(!doc->save([&] {
+            ++asked;
+            return clock.elapsed() >= 30;
+        }));
+        stoppedAfter = clock.elapsed();
+    }
+    QVERIFY2(asked > 1, "asked only once the close was over");
+    QVERIFY2(stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    auto doc = Document::openStreaming(dir.filePath("written.xlsx"));
+    fill(*doc);
+    clock.restart();
+    QVERIFY(doc->save([] { return false; }));
+    QVERIFY2(clock.elapsed() > 30, "the close is too short to be cancelled during it");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"written.xlsx"});
+    QFile written(dir.filePath("written.xlsx"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.read(2), QByteArray("PK"));
+    QVERIFY(written.size() > 100000);
+}
+
+void TestXlsx::floatValuesAsShortestDecimals_data()
+{
+    // The number as stored in the file (Python's repr of what openpyxl reads).
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("float 62.6516") << double(62.6516f) << "62.6516";
+    QTest::newRow("float 0.0502") << double(0.0502f) << "0.0502";
+    QTest::newRow("float -3.14159") << double(-3.14159f) << "-3.14159";
+    QTest::newRow("float 1e-7") << double(1e-7f) << "1e-07";
+    QTest::newRow("float 123456.79") << double(123456.79f) << "123456.79";
+    QTest::newRow("double 0.1") << 0.1 << "0.1";
+    QTest::newRow("double 1/3") << 1.0 / 3.0 << "0.3333333333333333";
+    QTest::newRow("double 62.65160000000001") << 62.65160000000001 << "62.65160000000001";
+    // Whole numbers stay exact, even where a float holds them.
+    QTest::newRow("whole float 123456792") << double(123456792.0f) << "123456792.0";
+    QTest::newRow("whole 1073741824") << 1073741824.0 << "1073741824.0";
+    QTest::newRow("zero") << 0.0 << "0.0";
+}
+
+// In memory and streamed alike.
+void TestXlsx::floatValuesAsShortestDecimals()
+{
+    QFETCH(double, value);
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    Document memory;
+    QVERIFY(memory.write(1, 1, value, Format::number("0.0000")));
+    QVERIFY(memory.saveAs(dir.filePath("memory.xlsx")));
+    auto streamed = Document::openStreaming(dir.filePath("streamed.xlsx"));
+    QVERIFY(streamed);
+    QVERIFY(streamed->write(1, 1, value, Format::number("0.0000")));
+    QVERIFY(streamed->save());
+    for (const char *name : {"memory.xlsx", "streamed.xlsx"})
+        QCOMPARE(readXlsx(dir.filePath(name)), QStringList("n:" + stored + "@0.0000"));
 }
 
 QTEST_GUILESS_MAIN(TestXlsx)

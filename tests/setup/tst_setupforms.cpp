@@ -17,8 +17,10 @@
 #include "tests/support/storefixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -233,6 +235,8 @@ private slots:
     void limitGroups_data();
     void limitGroups();
     void userChangingGroupAppliesPreset();
+    void lockedLimitsLookLocked_data();
+    void lockedLimitsLookLocked();
     void zeroedRecordingFileShowsItsIndices();
     void taskFlagsToKinds_data();
     void taskFlagsToKinds();
@@ -257,6 +261,8 @@ private slots:
     void closingChangedFormAsks_data();
     void closingChangedFormAsks();
     void closeAllAsksOnlyForChangedForms();
+    void quittingAsksForEachChangedForm_data();
+    void quittingAsksForEachChangedForm();
 
 private:
     QString writeFile(const QString &rel, const QByteArray &bytes);
@@ -790,6 +796,42 @@ void TestSetupForms::userChangingGroupAppliesPreset()
     QCOMPARE(form.ui->lineEdit->text(), QString("7.5"));
 }
 
+void TestSetupForms::lockedLimitsLookLocked_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("GB") << 0 << true;
+    QTest::newRow("EN50160") << 1 << true;
+    QTest::newRow("user") << 2 << false;
+}
+
+// A field that takes no typing is drawn on the window's ground, not white,
+// and the form says which group is the one to edit.
+void TestSetupForms::lockedLimitsLookLocked()
+{
+    QFETCH(int, group);
+    QFETCH(bool, locked);
+    LimitsSetupForm form(m_main);
+    form.ui->comboBox->setCurrentIndex(2);
+    form.ui->comboBox->setCurrentIndex(group);
+    form.resize(900, 600);
+    const QColor editable = QApplication::palette().color(QPalette::Base);
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    QVERIFY(editable != window);
+    for (QLineEdit *e : {form.ui->lineEdit, form.ui->lineEdit_6, form.ui->lineEdit_31, form.ui->lineEdit_33}) {
+        QCOMPARE(e->isReadOnly(), locked);
+        // A pixel inside the frame, right of the text.
+        const QImage shot = e->grab().toImage();
+        const QColor ground = shot.pixelColor(shot.width() - 6, shot.height() / 2);
+        QCOMPARE(ground, locked ? window : editable);
+        QCOMPARE(e->toolTip().contains(QStringLiteral("用户自定义组")), locked);
+    }
+    auto *note = form.findChild<QLabel *>(QStringLiteral("labelLockNote"));
+    QVERIFY(note);
+    QCOMPARE(note->isVisibleTo(&form), locked);
+    QVERIFY(note->text().contains(QStringLiteral("用户自定义组")));
+}
+
 void TestSetupForms::zeroedRecordingFileShowsItsIndices()
 {
     writeFile("MYDB/SETTING/00000006/00000001.REC", QByteArray(92, '\0'));
@@ -1319,6 +1361,46 @@ void TestSetupForms::closeAllAsksOnlyForChangedForms()
     QCOMPARE(m_prompts.size(), 1);
     QVERIFY(keep);
     QVERIFY(!gone);
+}
+
+void TestSetupForms::quittingAsksForEachChangedForm_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("quits");
+    const int save = QMessageBox::Save, discard = QMessageBox::Discard, cancel = QMessageBox::Cancel;
+    QTest::newRow("discard both") << QList<int>{discard, discard} << true;
+    QTest::newRow("cancel the first") << QList<int>{cancel} << false;
+    QTest::newRow("discard, cancel") << QList<int>{discard, cancel} << false;
+    QTest::newRow("save the first") << QList<int>{save} << false;
+}
+
+// Closing the main window asks about every changed form, as closing its tab
+// does; a form that stays open keeps the program open, with every form.
+void TestSetupForms::quittingAsksForEachChangedForm()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, quits);
+    m_main->show();
+    auto *measurement = new MeasurementSetupForm(m_main);
+    m_main->addSubWindowNormal(measurement, "measurement", measurement);
+    auto *untouched = new LimitsSetupForm(m_main);
+    m_main->addSubWindowNormal(untouched, "untouched", untouched);
+    auto *recording = new RecordingSetupForm(m_main);
+    m_main->addSubWindowNormal(recording, "recording", recording);
+    measurement->findChild<QLineEdit *>("lineEdit")->setText("7");
+    recording->findChild<QLineEdit *>("lineEdit")->setText("42");
+    QVERIFY(measurement->hasUnsavedChanges() && recording->hasUnsavedChanges());
+    for (int a : answers)
+        m_questionAnswers << QMessageBox::StandardButton(a);
+    QPointer<QWidget> first(measurement), second(untouched), third(recording);
+    QCOMPARE(m_main->close(), quits);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_prompts.size(), answers.size());
+    for (const UiPromptRequest &r : m_prompts)
+        QCOMPARE(r.text, QString::fromUtf8("是否保存对本页的修改?"));
+    QCOMPARE(m_main->isVisible(), !quits);
+    QVERIFY(first && second && third); // nothing closes before the last answer
+    QCOMPARE(measurement->saveDialog()->isVisible(), answers.first() == QMessageBox::Save);
 }
 
 QTEST_MAIN(TestSetupForms)

@@ -58,15 +58,25 @@ public:
     using Reader = typename RecordPage<R>::Reader;
 
     void loadPage() override { showPage(page); }
+    // The page commands: a file gone since it was opened is said, and the
+    // view stays on the page it shows.
     void pageUp() override
     {
-        if (page > 0)
-            showPage(page - 1);
+        if (page > 0 && !showPage(page - 1))
+            this->sayIfFileGone(this);
     }
     void pageDown() override
     {
-        if (records.size() >= perPage)
-            showPage(page + 1);
+        if (records.size() >= perPage && !showPage(page + 1))
+            this->sayIfFileGone(this);
+    }
+    bool firstPage() override
+    {
+        return turnPage([this] { return SubWindow::firstPage(); });
+    }
+    bool lastPage() override
+    {
+        return turnPage([this] { return SubWindow::lastPage(); });
     }
 
     int currentPage() const { return page; }
@@ -89,19 +99,18 @@ protected:
         if (!showsRecords() || !pageMayChange())
             return false;
         QVector<R> read;
-        if (readInto(p, read, fileBytes, pageBytes) == 0)
+        if (readInto(p, read, fileBytes, pageBytes) == 0) {
+            missedPage = true;
             return false;
+        }
         page = p;
         records.swap(read);
         showTakenPage();
         return true;
     }
-    // Reads page p into `out` without touching the view's page.
-    int readPage(int p, QVector<R> &out)
-    {
-        uint64_t total = fileBytes, bytes = pageBytes;
-        return readInto(p, out, total, bytes);
-    }
+    // Reads page p into `out` without touching the view's page; the byte
+    // counters take what the reader reports, so lastPage counts the file.
+    int readPage(int p, QVector<R> &out) { return readInto(p, out, fileBytes, pageBytes); }
     // The views of one file, opened together, read each page once
     // (sharedpageread.h). Views that hold their records as read opt in.
     void sharePageReads() { sharedReads = true; }
@@ -124,6 +133,17 @@ protected:
     QVector<R> records;
 
 private:
+    template <class Command> bool turnPage(Command command)
+    {
+        const int kept = page;
+        missedPage = false;
+        const bool moved = command();
+        if (missedPage && this->sayIfFileGone(this)) {
+            page = kept;
+            return false;
+        }
+        return moved;
+    }
     int readInto(int p, QVector<R> &out, uint64_t &total, uint64_t &bytes)
     {
         if (sharedReads)
@@ -131,6 +151,7 @@ private:
         return readViewPage(reader, storePath(), file, out, p, partNumber, total, bytes);
     }
     bool sharedReads = false;
+    bool missedPage = false; // a page read since the flag was cleared held no records
 };
 
 // A paged list: a table of the page's rows with the page number in its
@@ -690,6 +711,8 @@ private:
     // none, and the message must not say otherwise.
     void sayDrawn(qint64 drawn)
     {
+        if (drawn == 0 && this->sayIfFileGone(this))
+            return;
         const qint64 inFile = qint64(this->fileBytes / sizeof(R));
         const QString text =
             drawn == 0 || drawn < inFile

@@ -3,7 +3,7 @@
 // per record and shown phase, one column per order, quantity and statistic
 // of the options (spectrumcolumns.h), exported page by page or whole. The
 // family gives its record, its reader (a value by statistic, phase,
-// quantity and order), its list table and the given-name wrappers.
+// quantity and order), its list table and its fill and row writer per wiring family.
 
 #include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
@@ -62,7 +62,7 @@ protected:
         this->connectToMainWindow(parent, siblings);
     }
 
-    // The family's fill and row writer, by its given names.
+    // The family's fill and row writer: each picks the function of the wiring family.
     virtual void fillFamilyRows() = 0;
     virtual void writeFamilyRows(const QVector<R> &records, const SpectrumListLayout &layout) = 0;
 

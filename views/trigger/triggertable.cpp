@@ -20,7 +20,7 @@ TriggerTable::TriggerTable(QWidget *parent)
 
 TriggerTable::TriggerTable(QWidget *parent, const FILE_INFO &file) : TriggerTable(parent, false, file) {}
 
-// Part 10 of a task holds its triggered recordings.
+// A task keeps its triggered recordings in data part 10.
 TriggerTable::TriggerTable(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordListView(parent, tr("正在打开触发记录数据列表,请稍后......"), readTriggerRecords, kRecordsPerPage,
                      fromTask, fromTask ? kTaskPart : 0),
@@ -33,7 +33,7 @@ void TriggerTable::initView(QWidget *parent, const FILE_INFO &file)
 {
     ui->setupUi(this);
     optionsDialog = new TriggerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     delegate = new ItemDelegateForVAHTable;
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);

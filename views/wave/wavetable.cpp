@@ -99,7 +99,8 @@ QTableWidget *WaveTable::angleLegend() const
 int WaveTable::initHeaderLabels()
 {
     shownOptions = optionsDialog->options();
-    shownColumns = waveListColumns(shownOptions, familyLayoutOf(wiringCode()) != nullptr);
+    shownColumns =
+        waveListColumns(shownOptions, familyLayoutOf(wiringCode()) != nullptr, isUnityVoltageRatio());
     setHeader(shownColumns.headers, shownColumns.tips);
     ui->tableView->setItemDelegate(listDelegate);
     ui->tableView->setColumnWidth(0, 150);
@@ -224,7 +225,7 @@ QString WaveTable::exportAllToExcel(QWidget *)
     // One snapshot of the options gives the header and every row.
     const WaveListOptions o = optionsDialog->options();
     const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
-    const StatColumns columns = waveListColumns(o, family != nullptr);
+    const StatColumns columns = waveListColumns(o, family != nullptr, isUnityVoltageRatio());
     return exportRecordPages(columns.headers, family != nullptr, [&](const QVector<WaveRecord> &pageRecords) {
         dispatchWiringFamily(
             wiringCode(), this,

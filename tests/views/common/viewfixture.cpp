@@ -100,10 +100,10 @@ void checkExportsCancelledOrFailing(ViewStore &s, SubWindow *view)
     QCOMPARE(s.prompts.messages().size(), 0);
     s.prompts.nextPath = s.tempPath("no/such/folder/x.xlsx");
     QCOMPARE(view->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
     QCOMPARE(view->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败", "提示: 保存失败"}));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败: 文件或文件夹已不存在", "提示: 保存失败: 文件或文件夹已不存在"}));
     QVERIFY(s.prompts.asked.size() > asked);
 }
 

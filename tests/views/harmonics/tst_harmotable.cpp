@@ -37,7 +37,7 @@ struct ListChoice
     bool percent = false;
 };
 
-// The header the list should show, built here from the description.
+// The header the list should show, built here independently of the view's tables.
 QStringList expectedHeaders(const ListChoice &c, bool unity = true)
 {
     static const char *const stats[3] = {"Max.", "Avg.", "Min."};
@@ -328,7 +328,7 @@ void TestHarmoTable::pageExportSaysWhatHappened()
     // A folder that cannot take the file: the save fails and says so.
     s.prompts.nextPath = s.tempPath("no/such/folder/page.xlsx");
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败: 文件或文件夹已不存在"}));
     // No rows: nothing to export, no file dialog.
     s.prompts.asked.clear();
     applySpectrumOptions(list->displayOptions(), {"-A", "-B", "-C"});

@@ -282,12 +282,15 @@ void TestHarmoTable2::closingWithoutChangeRedrawsNothing()
     HarmonicStore s;
     s.window()->openingFile(s.addFile(2, 3));
     auto *b = s.view<HarmoTable2>();
-    QTableWidgetItem *cell = b->barPlots().table(0)->item(0, 1);
+    // A mark on the cell, not its address: a freed item's address can come back.
+    const int mark = Qt::UserRole + 100;
+    b->barPlots().table(0)->item(0, 1)->setData(mark, QStringLiteral("kept"));
+    const auto marked = [b, mark] { return b->barPlots().table(0)->item(0, 1)->data(mark).isValid(); };
     close(b->displayOptions());
-    QCOMPARE(b->barPlots().table(0)->item(0, 1), cell);
+    QVERIFY(marked());
     b->displayOptions()->findChild<QCheckBox *>("checkBoxN")->setChecked(true);
     close(b->displayOptions());
-    QVERIFY(b->barPlots().table(0)->item(0, 1) != cell);
+    QVERIFY(!marked());
     QCOMPARE(titlesOf(b->barPlots().chart(0)), QStringList({"A", "B", "C", "N"}));
 }
 

@@ -207,7 +207,7 @@ void TestHarmITable::pageExportSaysWhatHappened()
     QCOMPARE(s.prompts.messages(), QStringList());
     s.prompts.nextPath = s.tempPath("missing/folder/page.xlsx");
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败: 文件或文件夹已不存在"}));
 }
 
 void TestHarmITable::allPagesExportReadBack()

@@ -137,11 +137,14 @@ void TestFreqViews::listWithoutPart()
     auto *l = s.view<FreqTable>();
     QCOMPARE(l->tableModel()->columnCount(), 0);
     QCOMPARE(l->pageNumberLabel()->text(), QString());
-    // A part that cannot be read fails the export; nothing is left behind.
+    // A part that cannot be read fails the export, saying that the file
+    // cannot be read (the target is not at fault); nothing is left behind.
     s.prompts.nextPath = s.tempPath("none.xlsx");
     QVERIFY(l->exportAllToExcel(nullptr).isEmpty());
-    QCOMPARE(s.prompts.count(UiPromptRequest::Critical), 1);
-    QVERIFY(s.prompts.saw("保存失败"));
+    QCOMPARE(s.prompts.count(UiPromptRequest::Critical), 0);
+    QCOMPARE(s.prompts.count(UiPromptRequest::Warning), 1);
+    QVERIFY(s.prompts.saw("已无法读取"));
+    QVERIFY(!s.prompts.saw("保存失败"));
     QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
 }
 

@@ -11,7 +11,12 @@
 #include "views/vah/vahtableview2.h"
 #include "views/vah/vahtrendsview.h"
 
+#include "store/records.h"
+#include "store/storepath.h"
+#include "store/textfield.h"
+
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +93,8 @@ private slots:
     void taskMeasurementReadsPart0();
     void sampleTable();
     void timesInsideSummerTimeGap();
+    void vanishedFileIsSaid_data();
+    void vanishedFileIsSaid();
 };
 
 void TestVahTableView::openFromListBuildsThreeViews()
@@ -541,6 +548,71 @@ void TestVahTableView::timesInsideSummerTimeGap()
     for (int row = 0; row < 600; ++row)
         QCOMPARE(m->data(m->index(row, 0)).toString(),
                  first.addSecs(4 * row).toString("yy-MM-dd hh:mm:ss.zzz"));
+}
+
+void TestVahTableView::vanishedFileIsSaid_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("command");
+    const char *const hows[] = {"files deleted", "data part removed", "folder in its place"};
+    const char *const commands[] = {"first page", "page up",  "page down", "last page",
+                                    "draw all",   "draw all", "export all", "export all"};
+    for (int i = 0; i < 8; ++i)
+        QTest::newRow(qPrintable(QString("%1, %2").arg(hows[i % 3], commands[i])))
+            << QString(hows[i % 3]) << QString(commands[i]);
+}
+
+// A file gone since its views opened: each command says that it can no
+// longer be read, naming it, and the views stay as they were.
+void TestVahTableView::vanishedFileIsSaid()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, command);
+    VahStore s;
+    const FILE_INFO entry = s.addFile(8, 1500); // pages 0..2
+    s.window()->openingFile(entry);
+    auto *list = s.view<VAHTableView>();
+    auto *trend = s.view<VAHTrendsView>();
+    list->pageDown();
+    trend->pageDown();
+    const QStringList row = modelRowTexts(list->tableModel(), 0);
+    const auto trendFirst = trend->pageRecords().first().time;
+
+    const QString part = dataPartPath(s.folder(), entry, 0);
+    QVERIFY(QFile::remove(part));
+    if (how == "files deleted")
+        for (const char *ext : {"VAH", "SET"})
+            QFile::remove(storeFilePath(s.folder(), entry, ext));
+    else if (how == "folder in its place")
+        QVERIFY(QDir().mkdir(part));
+    s.prompts.asked.clear();
+    s.prompts.nextPath = s.tempPath("all.xlsx");
+
+    if (command == "first page")
+        QVERIFY(!list->firstPage());
+    else if (command == "page up")
+        list->pageUp();
+    else if (command == "page down")
+        list->pageDown();
+    else if (command == "last page")
+        QVERIFY(!list->lastPage());
+    else if (command == "draw all")
+        trend->drawAllData();
+    else
+        QCOMPARE(list->exportAllToExcel(nullptr), QString());
+
+    const QString name = decodeGbkField(entry.name, sizeof(entry.name));
+    QCOMPARE(s.prompts.messages(),
+             QStringList{QString("提示: 文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
+                             .arg(name, QDir::toNativeSeparators(part))});
+    QCOMPARE(s.prompts.count(UiPromptRequest::SaveFile), command == "export all" ? 1 : 0);
+    QVERIFY(!QFile::exists(s.prompts.nextPath));
+    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
+    QCOMPARE(modelRowTexts(list->tableModel(), 0), row);
+    QCOMPARE(trend->currentPage(), 1);
+    QCOMPARE(trend->pageRecords().size(), 600);
+    QVERIFY(std::memcmp(&trend->pageRecords().first().time, &trendFirst, sizeof(trendFirst)) == 0);
 }
 
 QTEST_MAIN(TestVahTableView)

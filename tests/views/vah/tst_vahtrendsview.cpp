@@ -281,7 +281,8 @@ void TestVahTrendsView::drawAllDataWhenTheReadFails()
     auto *t = s.view<VAHTrendsView>();
     QVERIFY(QFile::remove(dataPartPath(s.folder(), file, 0)));
     t->drawAllData();
-    QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 700 条)"));
+    QCOMPARE(s.prompts.texts().last(), QString("文件\"fixture\"已无法读取(%1),它可能已被删除或移走。")
+                                           .arg(QDir::toNativeSeparators(dataPartPath(s.folder(), file, 0))));
     QCOMPARE(t->pageRecords().size(), 600);
     QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 600);
     QCOMPARE(t->currentPage(), 0);
@@ -390,7 +391,8 @@ void TestVahTrendsView::voltageRatioTitles()
     QCOMPARE(chart->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("A Vrms(KV)"));
     QCOMPARE(chart->plot(3)->axisTitle(QwtPlot::yLeft).text(), QString("N Vrms(KV)"));
     QCOMPARE(chart->plot(4)->axisTitle(QwtPlot::yLeft).text(), QString("A V pk(V)"));
-    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(V)"));
+    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(KV)"));
+    QCOMPARE(chart->table(4)->item(0, 0)->text(), QString("A V pk(V)")); // as its plot
 }
 
 void TestVahTrendsView::mouseModesBeforeAndAfterTools()

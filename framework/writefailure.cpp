@@ -1,0 +1,61 @@
+#include "framework/writefailure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+// Less room than this on a file system that refused a write counts as full.
+constexpr unsigned long long kFullBytes = 1024 * 1024;
+
+bool isCause(int error)
+{
+    return !writeFailureCause(error).isEmpty();
+}
+
+} // namespace
+
+int writeFailureError(const QString &path, int error)
+{
+    if (isCause(error))
+        return error;
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray native = QFile::encodeName(folder);
+    if (!QFileInfo(folder).isDir())
+        return ENOENT;
+    if (::access(native.constData(), W_OK) != 0)
+        return errno == EROFS ? EROFS : EACCES;
+    struct statvfs fs;
+    if (::statvfs(native.constData(), &fs) == 0 &&
+        (unsigned long long)fs.f_bavail * fs.f_frsize < kFullBytes)
+        return ENOSPC;
+    return 0;
+}
+
+QString writeFailureCause(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("WriteFailure", "磁盘已满");
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("WriteFailure", "文件夹是只读的");
+    case ENOENT:
+        return QCoreApplication::translate("WriteFailure", "文件或文件夹已不存在");
+    default:
+        return QString();
+    }
+}
+
+QString withWriteFailureCause(const QString &message, const QString &path, int error)
+{
+    const QString cause = writeFailureCause(writeFailureError(path, error));
+    return cause.isEmpty() ? message : message + QStringLiteral(": ") + cause;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Why a write failed, in words the user can act on and in the interface's
+// language: the disk is full, the folder is read-only, the file or folder is
+// gone. Shared by every message about a failed write.
+
+#include <QString>
+
+// The cause of a failed write to `path` as an errno value: `error` when it
+// names one of the causes, otherwise what the target's folder shows now (no
+// folder, a folder that cannot be written, a file system with no room
+// left). 0 when none of them applies.
+int writeFailureError(const QString &path, int error);
+// The cause's text for an errno value (disk full, read-only, gone); empty
+// for any other.
+QString writeFailureCause(int error);
+// `message`, followed by the cause of the failed write to `path` when one is
+// known ("保存失败: 磁盘已满").
+QString withWriteFailureCause(const QString &message, const QString &path, int error);
