@@ -55,22 +55,26 @@ void FileManagement::save() {}
 
 void FileManagement::listStore(const QString &folder)
 {
+    const FileTablePlace place = fileTablePlace(form->tableView, files);
     if (typeIndex < 0)
         openStoreListAll(folder, form->lineEdit, listModel, form->tableView, &files);
     else
         openStoreListOfType(folder, form->lineEdit, listModel, form->tableView, typeIndex, &files);
+    restoreFileTablePlace(form->tableView, files, place);
 }
 
 void FileManagement::listAgain(const QString &changedFolder, const QObject *source)
 {
     if (source == this || folderPath.isEmpty() || normalisedStoreFolder(folderPath) != changedFolder)
         return;
+    const FileTablePlace place = fileTablePlace(form->tableView, files);
     sayNoData = false;
     if (typeIndex < 0)
         listAllFiles(folderPath, listModel, form->tableView, &files);
     else
         listFilesOfType(folderPath, listModel, form->tableView, &files, typeIndex);
     sayNoData = true;
+    restoreFileTablePlace(form->tableView, files, place);
 }
 
 void FileManagement::slot_sortByColumn(int column)
