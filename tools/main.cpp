@@ -21,15 +21,38 @@ int main(int argc, char *argv[])
                                    "2024-03-05 00:00:00");
     const QCommandLineOption duration("duration-seconds", "Length of the recordings.", "seconds", "86400");
     const QCommandLineOption interval("interval-seconds", "Interval of the VAH records.", "seconds", "1");
-    const QCommandLineOption vah("vah-records", "Number of VAH records (default duration / interval).", "n");
+    // A record count for each kind whose count can be set; -1 (unset): what the duration holds.
+    struct CountOption
+    {
+        const char *name;
+        const char *description;
+        int demo::Options::*count;
+    };
+    static const CountOption kCounts[] = {
+        {"vah-records", "Number of VAH records (default duration / interval).", &demo::Options::vahRecords},
+        {"pq-summary-records", "Number of power-quality summary records (10 minutes each).",
+         &demo::Options::pqSummaryRecords},
+        {"spectrum-records", "Number of harmonic and interharmonic records (at most 50000).",
+         &demo::Options::spectrumRecords},
+        {"power-records", "Number of power and energy records (one a minute).", &demo::Options::powerRecords},
+        {"wave-records", "Number of waveform-capture statistics records.", &demo::Options::waveRecords},
+        {"waveform-records", "Number of sampled waveform records of the capture.",
+         &demo::Options::waveformRecords},
+        {"unbalance-records", "Number of unbalance records (one a minute).", &demo::Options::unbalanceRecords},
+        {"flicker-records", "Number of 1-minute flicker records.", &demo::Options::flickerRecords},
+        {"trigger-records", "Number of triggered-recording records.", &demo::Options::triggerRecords},
+    };
+    QList<QCommandLineOption> countOptions;
+    for (const CountOption &c : kCounts)
+        countOptions << QCommandLineOption(c.name, c.description, "n");
     const QCommandLineOption wiring("wiring", "Wiring code 0..10 (2: three-phase four-wire).", "code", "2");
     const QCommandLineOption families("vah-per-wiring-family",
                                       "Add one VAH file for each other wiring family.");
     const QCommandLineOption nominal("nominal-voltage", "220 or 57.7 (behind a 100:1 PT).", "volts", "220");
     const QCommandLineOption seed("seed", "Seed of the synthetic values.", "n", "20240305");
     const QCommandLineOption bad("bad", "Add a missing .SET, a truncated data part and a hostile storePath.");
-    parser.addOptions(
-        {out, parentFile, start, duration, interval, vah, wiring, families, nominal, seed, bad});
+    parser.addOptions({out, parentFile, start, duration, interval, wiring, families, nominal, seed, bad});
+    parser.addOptions(countOptions);
     parser.process(app);
 
     demo::Options o;
@@ -39,7 +62,15 @@ int main(int argc, char *argv[])
     bool ok[6];
     o.durationSeconds = parser.value(duration).toInt(&ok[0]);
     o.intervalSeconds = parser.value(interval).toInt(&ok[1]);
-    o.vahRecords = parser.isSet(vah) ? parser.value(vah).toInt(&ok[2]) : (ok[2] = true, -1);
+    ok[2] = true;
+    for (int i = 0; i < countOptions.size(); ++i) {
+        if (!parser.isSet(countOptions[i]))
+            continue;
+        bool read = false;
+        const int n = parser.value(countOptions[i]).toInt(&read);
+        ok[2] = ok[2] && read && n >= 0;
+        o.*kCounts[i].count = n;
+    }
     o.wiringCode = parser.value(wiring).toInt(&ok[3]);
     o.nominalVoltage = parser.value(nominal).toDouble(&ok[4]);
     o.seed = parser.value(seed).toUInt(&ok[5]);

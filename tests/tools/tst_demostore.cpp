@@ -1,6 +1,7 @@
 // Reads a generated demo store back at the analyser's byte offsets: every
 // entry in each of the four lists, counters, data part sizes and a few fields.
 
+#include "store/fileinfo.h"
 #include "store/records.h"
 #include "store/storelists.h"
 #include "store/storepath.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstddef>
@@ -137,6 +139,8 @@ private slots:
     void sameSeedSameStore();
     void refusesAnExistingStore();
     void parentPathFile();
+    void commandSetsEachRecordCount_data();
+    void commandSetsEachRecordCount();
 
 private:
     QString store(const QString &relative) const { return m_parent + relative; }
@@ -612,6 +616,44 @@ void TestDemoStore::parentPathFile()
     in >> path;
     QCOMPARE(path, QFileInfo(m_dir.path() + "/main").absoluteFilePath() + '/');
     QVERIFY(in.atEnd());
+}
+
+void TestDemoStore::commandSetsEachRecordCount_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("recordSize");
+    QTest::newRow("VAH") << "vah-records" << 7 << 0 << 352;
+    QTest::newRow("power-quality summary") << "pq-summary-records" << 15 << 0 << 800;
+    QTest::newRow("harmonics") << "spectrum-records" << 9 << 0 << 15052;
+    QTest::newRow("interharmonics") << "spectrum-records" << 10 << 0 << 5116;
+    QTest::newRow("power and energy") << "power-records" << 11 << 0 << 808;
+    QTest::newRow("waveform statistics") << "wave-records" << 18 << 0 << 316;
+    QTest::newRow("waveform samples") << "waveform-records" << 18 << 2 << 4096;
+    QTest::newRow("unbalance") << "unbalance-records" << 12 << 0 << 532;
+    QTest::newRow("flicker") << "flicker-records" << 13 << 0 << 28;
+    QTest::newRow("trigger") << "trigger-records" << 17 << 0 << 244;
+}
+
+// Each count on the command line sizes the file of its kind, as a user who
+// wants a large file of that kind asks for it.
+void TestDemoStore::commandSetsEachRecordCount()
+{
+    QFETCH(QString, option);
+    QFETCH(int, kind);
+    QFETCH(int, part);
+    QFETCH(int, recordSize);
+    QTemporaryDir dir;
+    const QString parent = dir.path() + "/";
+    QProcess run;
+    run.start(TARN_DEMOSTORE_COMMAND,
+              {"--out", parent, "--duration-seconds", "600", "--" + option, "1234"});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    FILE_INFO page[40];
+    QVERIFY(readTypeListPage(parent, page, kind, 0) > 0);
+    QCOMPARE(QFileInfo(dataPartPath(parent, page[0], uint32_t(part))).size(), qint64(1234) * recordSize);
 }
 
 QTEST_MAIN(TestDemoStore)

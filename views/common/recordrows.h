@@ -5,6 +5,7 @@
 
 #include "framework/subwindow.h"
 #include "views/common/listcellvalue.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 
@@ -15,28 +16,25 @@
 
 // Fills `model` with `columns` columns and a row per record and phase: the
 // time, the phase code, then the items that `cells(record, index, phase,
-// put)` hands to put(). The model is detached from `table` meanwhile, so no
-// view update runs per cell.
+// put)` hands to put(). The rows go in silently (listpage.h).
 template <class R, class Cells>
-void fillRecordRows(QTableView *table, QStandardItemModel *model, const QVector<R> &records,
-                    const QVector<int> &phases, int columns, Cells cells)
+void fillRecordRows(QStandardItemModel *model, const QVector<R> &records, const QVector<int> &phases, int columns,
+                    Cells cells)
 {
-    table->setModel(nullptr);
-    model->setRowCount(records.size() * phases.size());
-    model->setColumnCount(columns);
-    int row = 0;
-    for (int i = 0; i < records.size(); ++i) {
-        const QString time = recordTimeText(records[i].time);
-        for (int phase : phases) {
-            int column = 0;
-            const auto put = [&](QStandardItem *item) { model->setItem(row, column++, item); };
-            put(makeTextItem(time));
-            put(makePhaseItem(phase));
-            cells(records[i], i, phase, put);
-            ++row;
+    fillListRows(model, records.size() * phases.size(), columns, [&](const auto &set) {
+        int row = 0;
+        for (int i = 0; i < records.size(); ++i) {
+            const QString time = recordTimeText(records[i].time);
+            for (int phase : phases) {
+                int column = 0;
+                const auto put = [&](QStandardItem *item) { set(row, column++, item); };
+                put(makeTextItem(time));
+                put(makePhaseItem(phase));
+                cells(records[i], i, phase, put);
+                ++row;
+            }
         }
-    }
-    table->setModel(model);
+    });
 }
 
 // Writes a row per record and phase into the export in progress (on its

@@ -9,6 +9,7 @@
 #include "framework/backgroundtask.h"
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"
+#include "views/common/listpage.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedread.h"
 #include "views/common/pagenumberlabel.h"
@@ -25,6 +26,7 @@
 #include <QTableView>
 #include <QVector>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <qwt_slider.h>
@@ -94,7 +96,7 @@ protected:
     // holds records; false leaves the page, records and what is shown as they were.
     bool showPage(int p)
     {
-        if (!showsRecords())
+        if (!showsRecords() || !pageMayChange())
             return false;
         QVector<R> read;
         if (readInto(p, read, fileBytes, pageBytes) == 0) {
@@ -103,7 +105,7 @@ protected:
         }
         page = p;
         records.swap(read);
-        showRecords();
+        showTakenPage();
         return true;
     }
     // Reads page p into `out` without touching the view's page.
@@ -120,6 +122,10 @@ protected:
 
     // Shows `records` (the page just taken).
     virtual void showRecords() = 0;
+    // The same, for a page turn: a list keeps what the user set on it.
+    virtual void showTakenPage() { showRecords(); }
+    // False refuses a new page now (a chart that is drawing every record).
+    virtual bool pageMayChange() { return true; }
     // False while the view would show nothing of any page (a trend chart with
     // no statistic ticked): no page is read then, so the records stay those
     // that are drawn and a pick reads the record it points at.
@@ -189,7 +195,7 @@ protected:
         listModel->clear();
         listModel->setHorizontalHeaderLabels(headers);
         setHeaderLabels(listModel, tips);
-        listTable->setModel(listModel);
+        showListModel(listTable, listModel);
     }
     // A fresh header in the list's look: `delegate` on the table, the time
     // column 150 pixels wide, the phase column as wide as its header.
@@ -203,6 +209,13 @@ protected:
         return columns.headers.size();
     }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
+    // The sort state and the picked cell outlive the page.
+    void showTakenPage() override
+    {
+        const ListPageState kept(listTable);
+        this->showRecords();
+        kept.restore();
+    }
 
     // The page as the list shows it, the outcome said: "保存成功" after a
     // checked save ("保存失败" comes from the save), nothing after a cancelled
@@ -322,6 +335,40 @@ protected:
     QwtSlider *browserSlider = nullptr;
 };
 
+// The values the curves of a trend chart draw: each record's x and the y of
+// each curve, by the family's curve number. A draw of every record builds
+// one of its own on its worker and hands it over when it has ended.
+struct TrendSamples
+{
+    QVector<double> times;
+    QVector<QVector<double>> values;
+    int expected = 0; // the records to make room for
+
+    void addTime(double x)
+    {
+        if (times.isEmpty())
+            times.reserve(expected);
+        times.append(x);
+    }
+    // Curve c, with room for every expected sample: vectors grown page by
+    // page would be copied again and again.
+    QVector<double> &curve(int c)
+    {
+        if (values.size() <= c)
+            values.resize(c + 1);
+        QVector<double> &v = values[c];
+        if (v.isEmpty())
+            v.reserve(expected);
+        return v;
+    }
+    // The samples of curve c; empty when it has none.
+    const QVector<double> &curveAt(int c) const
+    {
+        static const QVector<double> none;
+        return c < values.size() ? values[c] : none;
+    }
+};
+
 // A trend chart of the page's records: the chart's mouse modes, read-outs
 // that follow a pick on any plot, and a draw of every record of the file.
 template <class R> class RecordTrendView : public RecordView<R>
@@ -335,11 +382,16 @@ public:
     void setNarrowMode() override { m_chart->setMouseMode(MouseMode::ZoomOut); }
     void setLocalZoomMode() override { m_chart->setMouseMode(MouseMode::LocalZoom); }
     void setRegionalNarrowMode() override { m_chart->setMouseMode(MouseMode::RegionalNarrow); }
+    // No page while the curves of every record are built (pageMayChange).
+    bool firstPage() override { return drawing != Drawing::OnWindow && Base::firstPage(); }
+    bool lastPage() override { return drawing != Drawing::OnWindow && Base::lastPage(); }
 
     // Draws every record of the file (up to the reader's limit, or the one
     // set here) under a cancellable progress dialog, then says how many.
     void drawAllData() override
     {
+        if (drawing != Drawing::No)
+            return; // one draw at a time
         if (!this->showsRecords()) {
             sayDrawn(0); // nothing would be drawn: the page shown stays
             return;
@@ -364,7 +416,9 @@ public:
         const bool read = !all.isEmpty();
         if (read) {
             this->records.swap(all);
+            drawing = Drawing::OnWindow; // the progress turns the event loop: no page meanwhile
             showRecords();
+            drawing = Drawing::No;
         }
         this->page = kept;
         drawProgress = nullptr;
@@ -401,24 +455,43 @@ protected:
 
     // The read-out of plot `plot` at record `point` of the page.
     virtual void writeReadOut(int plot, int point) = 0;
-    // Builds the curves of the page; draw-all progress goes through goOn().
-    virtual void buildCurves() = 0;
+    // Builds the curves of the page (by default through the page sampler);
+    // a family without one reads its records, and draws all data from the
+    // records of every page, its progress through goOn().
+    virtual void buildCurves() { sampleCurves(); }
 
     // Draw all data reads the data part page by page and keeps only the
-    // drawn values, never every record: the curves start empty
-    // (clearCurves, with the records to expect), take each page
-    // (appendCurves) and are shown at the end (showCurves). A read-out of a
-    // drawn point reads its one record (recordAt). For views whose records
-    // are large.
+    // drawn values, never every record: the family's page sampler turns
+    // each page into samples of the draw's own, shown at the end
+    // (showSamples). A read-out of a drawn point reads its one record
+    // (recordAt). The page itself goes the same way (buildCurves).
     // At most `cap` records are drawn (the reader's limit for one read of all).
     void drawAllByPages(int cap)
     {
         byPages = true;
         byPagesCap = cap;
     }
-    virtual void clearCurves(int expectedRecords) { Q_UNUSED(expectedRecords) }
-    virtual void appendCurves(const QVector<R> &) {}
-    virtual void showCurves() {}
+    // Appends the values of a page of records to samples.
+    using PageSampler = std::function<void(const QVector<R> &page, TrendSamples &into)>;
+    // A sampler of the options as they are now, made on the window's
+    // thread; it runs on the draw's worker and reads nothing of the view.
+    // Null: nothing would be drawn, the curves stay as they are.
+    virtual PageSampler pageSampler() { return nullptr; }
+    // Puts `samples` on the chart (a page, or every drawn record).
+    virtual void showSamples() {}
+    // The page's curves through the sampler.
+    void sampleCurves()
+    {
+        const PageSampler take = pageSampler();
+        if (!take)
+            return;
+        TrendSamples page;
+        page.expected = this->records.size();
+        take(qAsConst(this->records), page);
+        samples = std::move(page);
+        showSamples();
+    }
+    TrendSamples samples; // what the curves show
 
     // The records a pick can name: the page's, or every drawn one.
     int pickCount() const { return allDrawn ? drawnCount : this->records.size(); }
@@ -464,11 +537,21 @@ protected:
             writeReadOut(i, point);
     }
 
+    // While every record is read a new page ends the draw, which then draws
+    // nothing; while the curves are built on the window's thread it waits.
+    bool pageMayChange() override
+    {
+        if (drawing == Drawing::OnWindow)
+            return false;
+        drawStop.store(true);
+        return true;
+    }
     void showRecords() override
     {
         allDrawn = false;
         if (this->page < 0 && readAllLimit > 0 && this->records.size() > readAllLimit)
             this->records.resize(readAllLimit);
+        const TrendChart::Batch onePass(m_chart); // the axes aligned once for the page
         buildCurves();
         followPicks();
     }
@@ -539,55 +622,71 @@ private:
         return true;
     }
 
-    // Page after page into the curves, keeping no page: the pages are read
-    // and their values taken on a worker thread, the window live under a
-    // cancellable progress dialog; the curves are shown once all are in.
+    // Page after page into samples of the draw's own, keeping no page: the
+    // pages are read and sampled on a worker thread, the window live under a
+    // cancellable progress dialog; a new page meanwhile ends the draw. The
+    // samples go to the chart once the worker has ended.
     void drawPageByPage()
     {
+        const PageSampler take = pageSampler(); // here: it reads the options
+        if (!take) {
+            sayDrawn(0);
+            return;
+        }
         const int cap = readAllLimit > 0 ? readAllLimit : byPagesCap;
         const qint64 known = std::min<qint64>(cap, qint64(this->fileBytes / sizeof(R)));
         const int pages = int(std::max<qint64>(1, (known + this->perPage - 1) / this->perPage));
-        clearCurves(int(known)); // here: it reads the options
+        const typename RecordView<R>::Reader read = this->reader;
+        const int perPage = this->perPage;
         const QString root = this->storePath();
         const FILE_INFO entry = this->file;
         const int part = this->partNumber;
         uint64_t total = this->fileBytes, bytes = this->pageBytes;
-        const qint64 drawn = runWithProgress(
+        TrendSamples drawn;
+        drawn.expected = int(known);
+        drawStop.store(false);
+        drawing = Drawing::OnWorker;
+        const qint64 count = runWithProgress(
             this, MeasurementView::tr("正在绘制所有数据..."), pages,
-            [&](TaskProgress &progress) -> qint64 {
+            [&, take](TaskProgress &progress) -> qint64 {
                 const DataPartSession session; // one open of the part for all its pages
                 QVector<R> pageRead;
                 qint64 taken = 0;
                 for (int p = 0; taken < cap; ++p) {
-                    if (progress.isCanceled())
+                    if (progress.isCanceled() || drawStop.load())
                         return -1;
-                    const int n = readViewPage(this->reader, root, entry, pageRead, p, part, total, bytes);
+                    const int n = readViewPage(read, root, entry, pageRead, p, part, total, bytes);
                     if (n <= 0)
                         break;
                     if (taken + n > cap)
                         pageRead.resize(int(cap - taken));
-                    appendCurves(pageRead); // values only: no widget, nothing the window uses
+                    take(pageRead, drawn);
                     taken += pageRead.size();
                     progress.setValue(p + 1);
-                    if (n < this->perPage)
+                    if (n < perPage)
                         break;
                 }
                 return taken;
             },
             progressDelay);
+        drawing = Drawing::No;
+        if (count < 0)
+            return; // cancelled, or another page asked for: the curves are as they were
         this->fileBytes = total;
-        if (drawn <= 0) {
-            this->loadPage(); // the page shown before, with its own values
-            if (drawn < 0)
-                return; // cancelled: nothing said
-        } else {
-            showCurves();
+        if (count == 0) {
+            sayDrawn(0); // nothing read: the page shown stays
+            return;
+        }
+        {
+            const TrendChart::Batch onePass(m_chart);
+            samples = std::move(drawn);
             allDrawn = true;
-            drawnCount = int(drawn);
+            drawnCount = int(count);
             oneIndex = -1;
+            showSamples();
             followPicks();
         }
-        sayDrawn(drawn);
+        sayDrawn(count);
     }
 
     // How many of the file's records the curves show. A failed read drew
@@ -604,6 +703,11 @@ private:
         UiPrompt::information(this, MeasurementView::tr("提示"), text);
     }
 
+    // A draw of all data: reading on its worker, or building the curves on
+    // the window's thread (with the records of every page).
+    enum class Drawing { No, OnWorker, OnWindow };
+    Drawing drawing = Drawing::No;
+    std::atomic<bool> drawStop{false};
     bool byPages = false;
     int byPagesCap = 0;
     bool allDrawn = false; // the curves show every drawn record, not the page

@@ -98,24 +98,21 @@ protected:
     {
         const Reader reader(kWiringFamilies[familyIndex]);
         const int columns = shown.headers.size();
-        // Rows are built before the model is shown again: one reset, not a
-        // signal per cell.
-        table->setModel(nullptr);
-        model->setRowCount(this->records.size() * shown.rowPhases.size());
-        model->setColumnCount(columns);
-        int row = 0;
-        for (const R &r : qAsConst(this->records)) { // no detach from a shared page
-            const QString time = recordTimeText(r.time);
-            for (int phase : shown.rowPhases) {
-                int column = 0;
-                model->setItem(row, column++, makeTextItem(time));
-                model->setItem(row, column++, makePhaseItem(phase));
-                spectrumRowValues(reader, r, shown, phase,
-                                  [&](double v) { model->setItem(row, column++, makeNumberItem(v)); });
-                ++row;
+        const int rows = this->records.size() * shown.rowPhases.size();
+        fillListRows(model, rows, columns, [&](const auto &set) {
+            int row = 0;
+            for (const R &r : qAsConst(this->records)) { // no detach from a shared page
+                const QString time = recordTimeText(r.time);
+                for (int phase : shown.rowPhases) {
+                    int column = 0;
+                    set(row, column++, makeTextItem(time));
+                    set(row, column++, makePhaseItem(phase));
+                    spectrumRowValues(reader, r, shown, phase,
+                                      [&](double v) { set(row, column++, makeNumberItem(v)); });
+                    ++row;
+                }
             }
-        }
-        table->setModel(model);
+        });
         table->setColumnWidth(0, timeColumnWidth(table));
     }
 

@@ -94,7 +94,6 @@ protected:
         this->drawAllByPages(recordKindInfo(R::kind).readAllCap);
         this->openRecords(file, 1);
         this->m_chart->setVoltageUnit(this->isUnityVoltageRatio());
-        values.resize(curveTotal());
         this->loadPage();
         this->connectToMainWindow(parent);
     }
@@ -133,45 +132,33 @@ protected:
     void buildCurvesOf(int familyIndex)
     {
         Q_UNUSED(familyIndex)
-        clearCurves(this->records.size());
-        appendCurves(this->records);
-        showCurves();
+        this->sampleCurves();
     }
 
-    void clearCurves(int expectedRecords) override
+    // The values of the order chosen now; curveValue reads the record alone.
+    typename Base::PageSampler pageSampler() override
     {
-        times = QVector<double>();
-        times.reserve(expectedRecords);
         const WiringFamilyLayout *family = familyLayoutOf(this->wiringCode());
-        for (int i = 0, c = 0; i < spec.rowCount; ++i) {
-            for (int p = 0; p < spec.rows[i].phases; ++p, ++c) {
-                values[c] = QVector<double>();
-                if (family && familyHasPhase(*family, p))
-                    values[c].reserve(expectedRecords);
-            }
-        }
         curveOrder = options->currentH1Index();
-    }
-
-    void appendCurves(const QVector<R> &page) override
-    {
-        const WiringFamilyLayout *family = familyLayoutOf(this->wiringCode());
-        if (!family)
-            return;
-        for (const R &r : page)
-            times.append(recordTimeX(r.time));
-        for (int i = 0, c = 0; i < spec.rowCount; ++i) {
-            for (int p = 0; p < spec.rows[i].phases; ++p, ++c) {
-                if (!familyHasPhase(*family, p))
-                    continue;
-                QVector<double> &v = values[c];
-                for (const R &r : page)
-                    v.append(curveValue(r, *family, i, p, curveOrder));
+        const int order = curveOrder;
+        return [this, family, order](const QVector<R> &page, TrendSamples &into) {
+            if (!family)
+                return;
+            for (const R &r : page)
+                into.addTime(recordTimeX(r.time));
+            for (int i = 0, c = 0; i < spec.rowCount; ++i) {
+                for (int p = 0; p < spec.rows[i].phases; ++p, ++c) {
+                    if (!familyHasPhase(*family, p))
+                        continue;
+                    QVector<double> &v = into.curve(c);
+                    for (const R &r : page)
+                        v.append(curveValue(r, *family, i, p, order));
+                }
             }
-        }
+        };
     }
 
-    void showCurves() override
+    void showSamples() override
     {
         const WiringFamilyLayout *family = familyLayoutOf(this->wiringCode());
         if (!family)
@@ -186,12 +173,12 @@ protected:
             for (int p = 0; p < row.phases; ++p, ++c) {
                 // A phase whose box is off keeps its last samples, hidden.
                 if (familyHasPhase(*family, p) && o.phase[p])
-                    chart->setCurve(i, p, times, values[c], true);
+                    chart->setCurve(i, p, this->samples.times, this->samples.curveAt(c), true);
                 else
                     chart->setCurveVisible(i, p, false);
             }
-            if (!times.isEmpty())
-                chart->divideTimeAxis(i, times);
+            if (!this->samples.times.isEmpty())
+                chart->divideTimeAxis(i, this->samples.times);
         }
     }
 
@@ -239,8 +226,6 @@ private:
     }
 
     ItemDelegateForHarmoTable2 *delegate = nullptr;
-    QVector<double> times;
-    QVector<QVector<double>> values; // by plot, then phase
     int curveOrder = 0;
     SpectrumOptions drawnOptions;
     bool drawnOnce = false;

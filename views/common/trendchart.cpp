@@ -215,8 +215,16 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
     m_firstCurve.append(m_curves.size());
     for (QwtPlot *p : m_plots)
         connect(p->axisWidget(QwtPlot::yLeft), &QwtScaleWidget::scaleDivChanged, this,
-                &TrendChart::alignLeftAxes);
+                &TrendChart::requestAlignment);
     alignLeftAxes();
+}
+
+void TrendChart::requestAlignment()
+{
+    if (m_batches > 0)
+        m_alignPending = true;
+    else
+        alignLeftAxes();
 }
 
 void TrendChart::alignLeftAxes()
@@ -224,16 +232,23 @@ void TrendChart::alignLeftAxes()
     if (m_aligning)
         return;
     m_aligning = true;
+    m_alignPending = false;
+    ++m_alignments;
+    // A scale draw's extent is at least its minimum: measure each without it.
+    QVector<double> kept;
     double widest = 0;
     for (QwtPlot *p : m_plots) {
         QwtScaleWidget *axis = p->axisWidget(QwtPlot::yLeft);
+        kept << axis->scaleDraw()->minimumExtent();
         axis->scaleDraw()->setMinimumExtent(0);
         if (!p->isHidden())
             widest = std::max(widest, axis->scaleDraw()->extent(axis->font()));
     }
-    for (QwtPlot *p : m_plots) {
-        p->axisWidget(QwtPlot::yLeft)->scaleDraw()->setMinimumExtent(widest);
-        p->updateLayout();
+    // Only the plots whose axis width changes lay out again.
+    for (int i = 0; i < m_plots.size(); ++i) {
+        m_plots[i]->axisWidget(QwtPlot::yLeft)->scaleDraw()->setMinimumExtent(widest);
+        if (kept[i] != widest)
+            m_plots[i]->updateLayout();
     }
     m_aligning = false;
 }
@@ -261,16 +276,17 @@ void TrendChart::setCurveColour(int plot, int stat, int colour)
 
 void TrendChart::setRowVisible(int plot, bool visible)
 {
-    m_plots[plot]->setVisible(visible);
     for (QTableWidget *t : m_readOuts[plot])
         t->setVisible(visible);
-    alignLeftAxes();
+    setPlotVisible(plot, visible);
 }
 
 void TrendChart::setPlotVisible(int plot, bool visible)
 {
+    if (m_plots[plot]->isHidden() != visible)
+        return; // as it was: the axes stay as they are
     m_plots[plot]->setVisible(visible);
-    alignLeftAxes();
+    requestAlignment();
 }
 
 void TrendChart::setReadOutVisible(int plot, int k, bool visible)

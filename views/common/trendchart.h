@@ -153,8 +153,29 @@ public:
 
     // Gives the left axis of every shown plot the width the widest needs, so
     // the canvases start at one x and a pick sits at one place in each plot.
-    // Runs by itself whenever a left scale changes.
+    // Runs by itself whenever a left scale changes or a plot is shown or
+    // hidden; within a Batch once, when the batch ends.
     void alignLeftAxes();
+    // How many times the axes were aligned so far.
+    int alignmentCount() const { return m_alignments; }
+
+    // While one lives (a page being drawn), new scales and plots shown or
+    // hidden only mark the axes; they are aligned once when the last ends.
+    class Batch
+    {
+    public:
+        explicit Batch(TrendChart *chart) : m_chart(chart) { ++m_chart->m_batches; }
+        ~Batch()
+        {
+            if (--m_chart->m_batches == 0 && m_chart->m_alignPending)
+                m_chart->alignLeftAxes();
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        TrendChart *m_chart;
+    };
 
     // A pick on plot i calls `handler(i, point)`.
     void onPick(std::function<void(int plot, int point)> handler);
@@ -189,5 +210,10 @@ private:
     QScrollArea *m_scrollArea = nullptr;
     bool m_syncing = false;
     bool m_aligning = false;
+    int m_batches = 0;
+    bool m_alignPending = false;
+    int m_alignments = 0;
+    // Aligns now, or marks the axes while a batch lives.
+    void requestAlignment();
     int m_picked = -1;
 };

@@ -108,27 +108,29 @@ void DipSwellsTable::fillPage(int familyIndex)
 {
     const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
     const DipSwellListLayout &layout = shownLayout;
-    model->setRowCount(records.size() * layout.rowPhases.size());
-    model->setColumnCount(layout.columns.headers.size());
-    int row = 0;
-    for (const DipSwellRecord &r : records) {
-        const QString time = recordTimeText(r.time);
-        for (int phase : layout.rowPhases) {
-            int column = 0;
-            model->setItem(row, column++, makeTextItem(time));
-            model->setItem(row, column++, makePhaseItem(phase));
-            for (int i = 0; i < layout.columns.values.size(); ++i) {
-                const bool current = layout.current[i];
-                // A quantity whose box is unticked for this phase is not shown.
-                const bool ticked = current ? shownOptions.current[phase] : shownOptions.voltage[phase];
-                model->setItem(row, column++,
-                               ticked ? makeNumberItem(double(dipSwellValue(r, layout.columns.values[i].stat,
-                                                                            current, family.slot[phase])))
-                                      : makeTextItem(QString()));
-            }
-            ++row;
-        }
-    }
+    fillListRows(model, records.size() * layout.rowPhases.size(), layout.columns.headers.size(),
+                 [&](const auto &set) {
+                     int row = 0;
+                     for (const DipSwellRecord &r : records) {
+                         const QString time = recordTimeText(r.time);
+                         for (int phase : layout.rowPhases) {
+                             int column = 0;
+                             set(row, column++, makeTextItem(time));
+                             set(row, column++, makePhaseItem(phase));
+                             for (int i = 0; i < layout.columns.values.size(); ++i) {
+                                 const bool current = layout.current[i];
+                                 // A quantity whose box is unticked for this phase is not shown.
+                                 const bool ticked =
+                                     current ? shownOptions.current[phase] : shownOptions.voltage[phase];
+                                 set(row, column++,
+                                     ticked ? makeNumberItem(double(dipSwellValue(
+                                                  r, layout.columns.values[i].stat, current, family.slot[phase])))
+                                            : makeTextItem(QString()));
+                             }
+                             ++row;
+                         }
+                     }
+                 });
 }
 
 void DipSwellsTable::slot_sortByColumn(int column)

@@ -31,6 +31,8 @@ void DipSwellsTrends::setupForm()
         setObjectName("DipSwellsTrends");
     resize(746, 476);
     buildChart(dipSwellTrendRows(), "DipSwellsTrends");
+    // Every record drawn keeps only its values: a read-out reads its record again.
+    drawAllByPages(recordKindInfo(RecordKind::DipSwell).readAllCap);
     setWindowTitle(tr("趋势图"));
 }
 
@@ -43,7 +45,6 @@ void DipSwellsTrends::initView(QWidget *parent, const FILE_INFO &file)
     m_chart->setDelegate(valueDelegate);
     openRecords(file, dipsViewCode(partNumber, 1));
     m_chart->setVoltageUnit(isUnityVoltageRatio());
-    valueSamples.resize(kPlots * 3);
     loadPage();
     connectToMainWindow(parent);
 }
@@ -60,11 +61,6 @@ void DipSwellsTrends::slot_displayOptionChange()
 
 void DipSwellsTrends::buildCurves()
 {
-    if (!optionsDialog->options().anyStat())
-        return; // the plots stay as they were
-    timeSamples = QVector<double>();
-    for (QVector<double> &v : valueSamples)
-        v = QVector<double>();
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (DipSwellsTrends::*)(), 5>{
                              &DipSwellsTrends::buildCurvesWiring2, &DipSwellsTrends::buildCurvesWiring4,
@@ -93,58 +89,62 @@ void DipSwellsTrends::buildCurvesWiring9()
     buildCurves(4);
 }
 
-void DipSwellsTrends::buildCurves(int familyIndex)
+void DipSwellsTrends::buildCurves(int)
 {
-    const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    const DipSwellOptions o = optionsDialog->options();
-    const int n = records.size();
-    // Drawing all data: progress in 50 steps of times and one per plot; a
-    // cancel leaves the curves as they were.
-    const auto step = [&](int s) { return goOn(s, 50 + kPlots); };
-    timeSamples.reserve(n);
-    const int chunk = std::max(1, (n + 49) / 50);
-    for (int first = 0; first < n; first += chunk) {
-        if (!step(first / chunk))
-            return;
-        for (int k = first; k < std::min(n, first + chunk); ++k)
-            timeSamples.append(recordTimeX(records[k].time));
-    }
-    for (int i = 0; i < kPlots; ++i) {
-        const DipSwellTrendPlot &p = kDipSwellTrendPlots[i];
-        if (!step(50 + i))
-            return;
-        if (!familyHasPhase(family, p.phase))
-            continue;
-        for (int s = 0; s < 3; ++s) {
-            QVector<double> &v = valueSamples[3 * i + s];
-            v.reserve(n);
-            for (const DipSwellRecord &r : records)
-                v.append(double(dipSwellValue(r, s, p.current, family.slot[p.phase])));
+    sampleCurves();
+}
+
+DipSwellsTrends::PageSampler DipSwellsTrends::pageSampler()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family || !optionsDialog->options().anyStat())
+        return nullptr; // the plots stay as they were
+    return [family](const QVector<DipSwellRecord> &page, TrendSamples &into) {
+        for (const DipSwellRecord &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int i = 0; i < kPlots; ++i) {
+            const DipSwellTrendPlot &p = kDipSwellTrendPlots[i];
+            if (!familyHasPhase(*family, p.phase))
+                continue;
+            for (int s = 0; s < 3; ++s) {
+                QVector<double> &v = into.curve(3 * i + s);
+                for (const DipSwellRecord &r : page)
+                    v.append(double(dipSwellValue(r, s, p.current, family->slot[p.phase])));
+            }
         }
-    }
+    };
+}
+
+void DipSwellsTrends::showSamples()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family)
+        return;
+    const DipSwellOptions o = optionsDialog->options();
     for (int i = 0; i < kPlots; ++i) {
         const DipSwellTrendPlot &p = kDipSwellTrendPlots[i];
-        const bool present = familyHasPhase(family, p.phase);
+        const bool present = familyHasPhase(*family, p.phase);
         m_chart->setRowVisible(i, present && (p.current ? o.current[p.phase] : o.voltage[p.phase]));
         if (!present)
             continue;
         for (int s = 0; s < 3; ++s)
-            m_chart->setCurve(i, s, timeSamples, valueSamples[3 * i + s], o.stat[s]);
-        m_chart->divideTimeAxis(i, timeSamples);
+            m_chart->setCurve(i, s, samples.times, samples.curveAt(3 * i + s), o.stat[s]);
+        m_chart->divideTimeAxis(i, samples.times);
     }
 }
 
 void DipSwellsTrends::writeReadOut(int plot, int point)
 {
-    if (point < 0 || point >= records.size() || !familyLayoutOf(wiringCode()))
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    const DipSwellRecord *r = family ? recordAt(point) : nullptr;
+    if (!r)
         return;
-    const WiringFamilyLayout &family = *familyLayoutOf(wiringCode());
     const DipSwellTrendPlot &p = kDipSwellTrendPlots[plot];
     // A phase the family lacks reads its family-2 slot, for a table no one sees.
-    const int slot = familyHasPhase(family, p.phase) ? family.slot[p.phase] : p.phase;
+    const int slot = familyHasPhase(*family, p.phase) ? family->slot[p.phase] : p.phase;
     QStringList values;
     for (int stat : kReadOutOrder)
-        values << QString::number(double(dipSwellValue(records[point], stat, p.current, slot)), 'f', 4);
+        values << QString::number(double(dipSwellValue(*r, stat, p.current, slot)), 'f', 4);
     m_chart->setReadOut(plot, values);
 }
 

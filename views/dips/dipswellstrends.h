@@ -50,10 +50,11 @@ private:
     void optionsChanged() override { slot_displayOptionChange(); }
     void buildCurves() override;
     void buildCurves(int familyIndex);
+    // A page or every record, page by page: only the drawn values are kept.
+    PageSampler pageSampler() override;
+    void showSamples() override;
     void writeReadOut(int plot, int point) override;
 
     ItemDelegateForTrendTable *valueDelegate = nullptr;
     DipSwellDisplayOptionsDialog *optionsDialog = nullptr;
-    QVector<double> timeSamples;
-    QVector<QVector<double>> valueSamples; // 3 x plot + statistic
 };

@@ -3,6 +3,7 @@
 #include "files/filetable.h"
 #include "framework/plot/canvaspicker.h"
 #include "framework/plot/plotlook.h"
+#include "views/common/listpage.h"
 #include "views/common/recordtime.h"
 #include "views/events/eventitemdelegate.h"
 
@@ -120,7 +121,9 @@ void EventListView::finishView(QWidget *mainWindow)
 
 void EventListView::setRows(const QVector<EventRow> &rows)
 {
+    const ListPageState kept(m_table);
     setEventRows(m_model, rows);
+    kept.restore();
     // The table is as wide as the form says, or as its columns need.
     int columns = 0;
     for (int c = 0; c < 4; ++c)

@@ -1,5 +1,7 @@
 #include "views/events/eventrows.h"
 
+#include "views/common/listpage.h"
+
 #include <QStandardItemModel>
 #include <cstring>
 
@@ -283,25 +285,19 @@ void appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r,
 
 void setEventRows(QStandardItemModel *model, const QVector<EventRow> &rows)
 {
-    model->removeRows(0, model->rowCount());
-    // One insertion and one change for all rows: a view on the model lays
-    // out once instead of once per cell.
-    model->setRowCount(rows.size());
-    const bool blocked = model->blockSignals(true);
-    for (int i = 0; i < rows.size(); ++i) {
-        const EventRow &r = rows[i];
-        auto *level = new QStandardItem;
-        level->setData(r.level, Qt::DisplayRole);
-        auto *index = new QStandardItem;
-        index->setData(r.indexText(), kIndexRole);
-        QStandardItem *items[EventColumns] = {new QStandardItem(r.time), new QStandardItem(r.type), level,
-                                              new QStandardItem(r.duration), index};
-        for (int c = 0; c < EventColumns; ++c) {
-            items[c]->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            model->setItem(i, c, items[c]);
+    fillListRows(model, rows.size(), EventColumns, [&](const auto &set) {
+        for (int i = 0; i < rows.size(); ++i) {
+            const EventRow &r = rows[i];
+            auto *level = new QStandardItem;
+            level->setData(r.level, Qt::DisplayRole);
+            auto *index = new QStandardItem;
+            index->setData(r.indexText(), kIndexRole);
+            QStandardItem *items[EventColumns] = {new QStandardItem(r.time), new QStandardItem(r.type), level,
+                                                  new QStandardItem(r.duration), index};
+            for (int c = 0; c < EventColumns; ++c) {
+                items[c]->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                set(i, c, items[c]);
+            }
         }
-    }
-    model->blockSignals(blocked);
-    if (!rows.isEmpty())
-        emit model->dataChanged(model->index(0, 0), model->index(rows.size() - 1, EventColumns - 1));
+    });
 }

@@ -87,7 +87,7 @@ int FlickerTable::initHeaderLabels()
         const QStringList h = headerOf(list, o);
         models[list]->clear();
         models[list]->setHorizontalHeaderLabels(h);
-        table(list)->setModel(models[list]);
+        showListModel(table(list), models[list]);
         table(list)->setItemDelegate(delegate);
         table(list)->setColumnWidth(0, 150);
         table(list)->resizeColumnToContents(1);
@@ -98,6 +98,7 @@ int FlickerTable::initHeaderLabels()
 
 void FlickerTable::showLists()
 {
+    const ListPageState kept[3] = {ListPageState(table(0)), ListPageState(table(1)), ListPageState(table(2))};
     if (initHeaderLabels() <= 2)
         return;
     dispatchWiringFamily(wiringCode(), this,
@@ -110,6 +111,7 @@ void FlickerTable::showLists()
         table(list)->horizontalHeader()->setResizeContentsPrecision(20);
         table(list)->resizeColumnsToContents();
         pageLabels[list]->setText(QString::number(page + 1));
+        kept[list].restore();
     }
 }
 
@@ -156,11 +158,11 @@ void FlickerTable::fillPage(int familyIndex)
         };
         const int columns = headerOf(list, o).size();
         if (list == 0)
-            fillRecordRows(table(0), models[0], m_lists.minute, phases, columns, value);
+            fillRecordRows(models[0], m_lists.minute, phases, columns, value);
         else if (list == 1)
-            fillRecordRows(table(1), models[1], m_lists.pst, phases, columns, value);
+            fillRecordRows(models[1], m_lists.pst, phases, columns, value);
         else
-            fillRecordRows(table(2), models[2], m_lists.plt, phases, columns, value);
+            fillRecordRows(models[2], m_lists.plt, phases, columns, value);
     }
 }
 

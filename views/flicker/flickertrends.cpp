@@ -119,6 +119,7 @@ void FlickerTrends::slot_displayOptionChange()
 
 void FlickerTrends::showLists()
 {
+    const TrendChart::Batch onePass(m_chart); // the axes aligned once for the page
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (FlickerTrends::*)(), 5>{
                              &FlickerTrends::buildCurvesWiring2, &FlickerTrends::buildCurvesWiring4,

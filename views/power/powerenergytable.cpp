@@ -107,21 +107,22 @@ void PowerEnergyTable::fillPage()
 {
     const PowerListLayout &layout = shownLayout;
     const QString placeholder = powerPlaceholder();
-    model->setRowCount(records.size() * layout.shownRows.size());
-    model->setColumnCount(layout.columns.headers.size());
-    int row = 0;
-    for (const PowerEnergyRecord &r : records) {
-        const QString time = recordTimeText(r.time);
-        for (int phase : layout.shownRows) {
-            int column = 0;
-            model->setItem(row, column++, makeTextItem(time));
-            model->setItem(row, column++, makePhaseItem(phase));
-            powerRowValues(r, layout, phase, [&](bool present, double v) {
-                model->setItem(row, column++, present ? makeNumberItem(v) : makeTextItem(placeholder));
-            });
-            ++row;
-        }
-    }
+    fillListRows(model, records.size() * layout.shownRows.size(), layout.columns.headers.size(),
+                 [&](const auto &set) {
+                     int row = 0;
+                     for (const PowerEnergyRecord &r : records) {
+                         const QString time = recordTimeText(r.time);
+                         for (int phase : layout.shownRows) {
+                             int column = 0;
+                             set(row, column++, makeTextItem(time));
+                             set(row, column++, makePhaseItem(phase));
+                             powerRowValues(r, layout, phase, [&](bool present, double v) {
+                                 set(row, column++, present ? makeNumberItem(v) : makeTextItem(placeholder));
+                             });
+                             ++row;
+                         }
+                     }
+                 });
 }
 
 void PowerEnergyTable::slot_sortByColumn(int column)

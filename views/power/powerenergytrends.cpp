@@ -46,7 +46,6 @@ void PowerEnergyTrends::setupForm()
     if (objectName().isEmpty())
         setObjectName("PowerEnergyTrends");
     resize(775, 517);
-    valueSamples.resize(kPlots * 3);
     TrendChartStyle style;
     style.contentsName = "scrollAreaWidgetContents";
     style.contentsGeometry = QRect(0, 0, 738, 6114);
@@ -96,24 +95,16 @@ void PowerEnergyTrends::updatePlotVisibility()
     }
 }
 
-void PowerEnergyTrends::clearSeries()
-{
-    timeSamples = QVector<double>();
-    for (QVector<double> &v : valueSamples)
-        v = QVector<double>();
-}
-
 void PowerEnergyTrends::buildCurves()
 {
+    // A code of no family: empty plots by their boxes.
     if (!dispatchWiringFamily(
             wiringCode(), this,
             std::array<void (PowerEnergyTrends::*)(), 5>{
                 &PowerEnergyTrends::buildCurvesWiring2, &PowerEnergyTrends::buildCurvesWiring2,
                 &PowerEnergyTrends::buildCurvesWiring8, &PowerEnergyTrends::buildCurvesWiring8,
-                &PowerEnergyTrends::buildCurvesWiring9})) {
-        clearCurves(0);
-        showCurves();
-    }
+                &PowerEnergyTrends::buildCurvesWiring9}))
+        sampleCurves();
 }
 
 void PowerEnergyTrends::buildCurvesWiring2()
@@ -129,50 +120,36 @@ void PowerEnergyTrends::buildCurvesWiring9()
     buildCurves(kPowerFamilyRows[4]);
 }
 
-void PowerEnergyTrends::buildCurves(const PowerFamilyRows &rows)
+void PowerEnergyTrends::buildCurves(const PowerFamilyRows &)
 {
-    clearCurves(records.size());
-    family = &rows;
-    appendCurves(records);
-    showCurves();
+    sampleCurves();
 }
 
-void PowerEnergyTrends::clearCurves(int expectedRecords)
+PowerEnergyTrends::PageSampler PowerEnergyTrends::pageSampler()
 {
-    clearSeries();
-    family = familyRowsOf(wiringCode());
-    if (!family)
-        return;
-    // Room for every sample at once: vectors grown page by page would be
-    // copied again and again, two copies at a time.
-    timeSamples.reserve(expectedRecords);
-    for (int i = 0; i < kPlots; ++i)
-        if (familyServesPlot(*family, kPowerTrendPlots[i]))
-            for (int s = 0; s < 3; ++s)
-                valueSamples[3 * i + s].reserve(expectedRecords);
-}
-
-void PowerEnergyTrends::appendCurves(const QVector<PowerEnergyRecord> &page)
-{
-    if (!family)
-        return;
-    for (const PowerEnergyRecord &r : page)
-        timeSamples.append(recordTimeX(r.time));
-    for (int i = 0; i < kPlots; ++i) {
-        const PowerTrendPlot &p = kPowerTrendPlots[i];
-        if (!familyServesPlot(*family, p))
-            continue;
-        const int field = powerPlotField(p);
-        for (int s = 0; s < 3; ++s) {
-            QVector<double> &v = valueSamples[3 * i + s];
-            for (const PowerEnergyRecord &r : page)
-                v.append(double(powerValue(r, s, field)));
+    const PowerFamilyRows *rows = familyRowsOf(wiringCode());
+    return [rows](const QVector<PowerEnergyRecord> &page, TrendSamples &into) {
+        if (!rows)
+            return;
+        for (const PowerEnergyRecord &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int i = 0; i < kPlots; ++i) {
+            const PowerTrendPlot &p = kPowerTrendPlots[i];
+            if (!familyServesPlot(*rows, p))
+                continue;
+            const int field = powerPlotField(p);
+            for (int s = 0; s < 3; ++s) {
+                QVector<double> &v = into.curve(3 * i + s);
+                for (const PowerEnergyRecord &r : page)
+                    v.append(double(powerValue(r, s, field)));
+            }
         }
-    }
+    };
 }
 
-void PowerEnergyTrends::showCurves()
+void PowerEnergyTrends::showSamples()
 {
+    family = familyRowsOf(wiringCode());
     updatePlotVisibility();
     if (!family)
         return; // no family: empty plots by their boxes
@@ -183,8 +160,8 @@ void PowerEnergyTrends::showCurves()
         if (!familyServesPlot(*family, kPowerTrendPlots[i]))
             continue;
         for (int s = 0; s < 3; ++s)
-            m_chart->setCurve(i, s, timeSamples, valueSamples[3 * i + s], o.stat[s]);
-        m_chart->divideTimeAxis(i, timeSamples);
+            m_chart->setCurve(i, s, samples.times, samples.curveAt(3 * i + s), o.stat[s]);
+        m_chart->divideTimeAxis(i, samples.times);
     }
 }
 
@@ -192,11 +169,10 @@ void PowerEnergyTrends::writeReadOut(int plot, int point)
 {
     // Plots of quantities the family lacks have no samples: their tables are
     // hidden. Read without detaching: the curves share the vectors.
-    const QVector<QVector<double>> &samples = valueSamples;
-    if (point < 0 || point >= samples[3 * plot].size())
+    if (point < 0 || point >= samples.curveAt(3 * plot).size())
         return;
     QStringList values;
     for (int stat : kReadOutOrder)
-        values << valueText(samples[3 * plot + stat].at(point));
+        values << valueText(samples.curveAt(3 * plot + stat).at(point));
     m_chart->setReadOut(plot, values);
 }

@@ -35,8 +35,8 @@ public:
 
     PowerEnergyTrendsDisplayOptionsDialog *displayOptions() const { return optionsDialog; }
     // The samples the curves draw: times, and Max, Avg, Min of each plot.
-    const QVector<double> &times() const { return timeSamples; }
-    const QVector<double> &values(int plot, int stat) const { return valueSamples[3 * plot + stat]; }
+    const QVector<double> &times() const { return samples.times; }
+    const QVector<double> &values(int plot, int stat) const { return samples.curveAt(3 * plot + stat); }
 
 public slots:
     void slot_displayOptionChange();
@@ -85,22 +85,17 @@ private:
     void initView(QWidget *parent, const FILE_INFO &file);
     void optionsChanged() override { slot_displayOptionChange(); }
     void buildCurves() override;
-    // Drawing all data, page by page (and the page itself): the samples of
-    // the family start empty, take each page and are shown at the end.
-    void clearCurves(int expectedRecords) override;
-    void appendCurves(const QVector<PowerEnergyRecord> &page) override;
-    void showCurves() override;
+    // Drawing all data, page by page (and the page itself).
+    PageSampler pageSampler() override;
+    void showSamples() override;
     void writeReadOut(int plot, int point) override;
 
     // Plots and read-out tables shown by their boxes and, with a family, by
     // whether the family has their quantity.
     void updatePlotVisibility();
-    void clearSeries();
     void buildCurves(const PowerFamilyRows &family);
 
     ItemDelegateForTrendTable *delegate = nullptr;
     PowerEnergyTrendsDisplayOptionsDialog *optionsDialog = nullptr;
-    QVector<double> timeSamples;
-    QVector<QVector<double>> valueSamples;   // 3 x plot + statistic
-    const PowerFamilyRows *family = nullptr; // of the samples being built; null: none
+    const PowerFamilyRows *family = nullptr; // of the samples shown; null: none
 };

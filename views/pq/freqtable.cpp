@@ -47,13 +47,14 @@ int FreqTable::initHeaderLabels()
 void FreqTable::showRecords()
 {
     initHeaderLabels();
-    model->setRowCount(records.size());
-    for (int row = 0; row < records.size(); ++row) {
-        const FrequencyRecord &r = records[row];
-        model->setItem(row, 0, makeTextItem(recordTimeText(r.time)));
-        model->setItem(row, 1, makeNumberItem(double(pq::floatAt(r, pq::kFrequency))));
-        model->setItem(row, 2, makeNumberItem(double(pq::floatAt(r, pq::kFrequencyDeviation))));
-    }
+    fillListRows(model, records.size(), model->columnCount(), [&](const auto &set) {
+        for (int row = 0; row < records.size(); ++row) {
+            const FrequencyRecord &r = records[row];
+            set(row, 0, makeTextItem(recordTimeText(r.time)));
+            set(row, 1, makeNumberItem(double(pq::floatAt(r, pq::kFrequency))));
+            set(row, 2, makeNumberItem(double(pq::floatAt(r, pq::kFrequencyDeviation))));
+        }
+    });
     showPageNumber();
 }
 

@@ -35,6 +35,8 @@ FreqTrends::FreqTrends(QWidget *parent, const FILE_INFO &file, int part)
         setObjectName("FreqTrends");
     resize(804, 527);
     buildChart(trendRows(), "FreqTrends");
+    // Every record drawn keeps only its values: a read-out reads its record again.
+    drawAllByPages(recordKindInfo(RecordKind::Frequency).readAllCap);
     setWindowTitle(tr("Form"));
     delegate = new QItemDelegate(this);
     m_chart->setDelegate(delegate);
@@ -58,31 +60,39 @@ void FreqTrends::buildCurves()
 
 void FreqTrends::buildCurvesWiring2()
 {
-    QVector<double> times, values[2];
-    if (!collectRecordTimes(times, 52))
-        return; // cancelled: the curves stay as they were
+    sampleCurves();
+}
+
+FreqTrends::PageSampler FreqTrends::pageSampler()
+{
+    if (!familyLayoutOf(wiringCode()))
+        return nullptr;
+    return [](const QVector<FrequencyRecord> &page, TrendSamples &into) {
+        for (const FrequencyRecord &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int i = 0; i < 2; ++i) {
+            QVector<double> &v = into.curve(i);
+            for (const FrequencyRecord &r : page)
+                v.append(double(pq::floatAt(r, kFields[i])));
+        }
+    };
+}
+
+void FreqTrends::showSamples()
+{
     for (int i = 0; i < 2; ++i) {
-        if (!goOn(50 + i, 52))
-            return;
-        values[i].reserve(records.size());
-        for (const FrequencyRecord &r : records)
-            values[i].append(double(pq::floatAt(r, kFields[i])));
-    }
-    sampleTimes.swap(times);
-    for (int i = 0; i < 2; ++i) {
-        sampleValues[i].swap(values[i]);
         m_chart->setRowVisible(i, true);
-        m_chart->setCurve(i, 0, sampleTimes, sampleValues[i], true);
-        m_chart->divideTimeAxis(i, sampleTimes);
+        m_chart->setCurve(i, 0, samples.times, samples.curveAt(i), true);
+        m_chart->divideTimeAxis(i, samples.times);
     }
 }
 
 void FreqTrends::writeReadOut(int plot, int point)
 {
-    if (point < 0 || point >= records.size())
+    const FrequencyRecord *r = recordAt(point);
+    if (!r)
         return;
-    m_chart->setReadOut(plot, {QString::number(double(pq::floatAt(records[point], kFields[plot])), 'f', 4),
-                               kAbsent, kAbsent});
+    m_chart->setReadOut(plot, {QString::number(double(pq::floatAt(*r, kFields[plot])), 'f', 4), kAbsent, kAbsent});
 }
 
 bool FreqTrends::addToPicReport()

@@ -36,9 +36,10 @@ public slots:
 
 private:
     void buildCurves() override;
+    // A page or every record, page by page: only the drawn values are kept.
+    PageSampler pageSampler() override;
+    void showSamples() override;
     void writeReadOut(int plot, int point) override;
 
     QItemDelegate *delegate = nullptr;
-    QVector<double> sampleTimes;
-    QVector<double> sampleValues[2]; // frequency, deviation
 };

@@ -68,16 +68,15 @@ void PQSummaryTableView::showRecords()
 void PQSummaryTableView::fillPage(int familyIndex)
 {
     const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    model->setRowCount(records.size());
-    model->setColumnCount(shownLayout.headers.size());
-    for (int row = 0; row < records.size(); ++row) {
-        int column = 0;
-        model->setItem(row, column++, makeTextItem(recordTimeText(records[row].time)));
-        pqRowValues(
-            records[row], family, shownLayout,
-            [&](double v) { model->setItem(row, column++, makeNumberItem(v)); },
-            [&] { model->setItem(row, column++, makeTextItem(kAbsent)); });
-    }
+    fillListRows(model, records.size(), shownLayout.headers.size(), [&](const auto &set) {
+        for (int row = 0; row < records.size(); ++row) {
+            int column = 0;
+            set(row, column++, makeTextItem(recordTimeText(records[row].time)));
+            pqRowValues(
+                records[row], family, shownLayout, [&](double v) { set(row, column++, makeNumberItem(v)); },
+                [&] { set(row, column++, makeTextItem(kAbsent)); });
+        }
+    });
 }
 
 QString PQSummaryTableView::exportPageToExcel(QWidget *, QStandardItemModel *)

@@ -113,6 +113,8 @@ PQSummaryTrends::PQSummaryTrends(QWidget *parent, const FILE_INFO &file, int sou
         setObjectName("PQSummaryTrends");
     resize(726, 456);
     buildChart(trendRows(), "PQSummaryTrends");
+    // Every record drawn keeps only its values: a read-out reads its record again.
+    drawAllByPages(recordKindInfo(RecordKind::PQSummary).readAllCap);
     setWindowTitle(tr("电能质量趋势图"));
     optionsDialog = new PQSummaryTrendsDisplayOptionsDialog(this);
     attachOptions(optionsDialog);
@@ -125,7 +127,6 @@ PQSummaryTrends::PQSummaryTrends(QWidget *parent, const FILE_INFO &file, int sou
     partNumber = source == 2 ? 8 : 0;
     openRecords(file, 1);
     m_chart->setVoltageUnit(isUnityVoltageRatio());
-    sampleValues.resize(3 * kPlots);
     loadPage();
     connectToMainWindow(parent);
 }
@@ -152,33 +153,40 @@ void PQSummaryTrends::buildCurves()
                              &PQSummaryTrends::buildCurvesWiring9});
 }
 
-void PQSummaryTrends::buildCurves(int familyIndex)
+void PQSummaryTrends::buildCurves(int)
 {
-    const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    const PqTrendOptions o = optionsDialog->options();
-    const int n = records.size();
-    // Drawing all data: progress in 50 steps of times and one per plot; a
-    // cancel leaves the curves as they were.
-    QVector<double> times;
-    if (!collectRecordTimes(times, 50 + kPlots))
-        return;
-    QVector<QVector<double>> values(3 * kPlots);
-    for (int plot = 0; plot < kPlots; ++plot) {
-        if (!goOn(50 + plot, 50 + kPlots))
-            return;
-        for (int c = 0; c < 3; ++c) {
-            const int offset = curveOffset(plot, c, o);
-            if (offset < 0)
-                continue;
-            QVector<double> &v = values[3 * plot + c];
-            v.reserve(n);
-            for (const PQSummaryRecord &r : records)
-                v.append(double(pq::floatAt(r, size_t(offset))));
-        }
-    }
-    sampleTimes.swap(times);
-    sampleValues.swap(values);
+    sampleCurves();
+}
 
+PQSummaryTrends::PageSampler PQSummaryTrends::pageSampler()
+{
+    if (!familyLayoutOf(wiringCode()))
+        return nullptr;
+    // Where each curve's value lies, for the orders chosen now.
+    const PqTrendOptions o = optionsDialog->options();
+    QVector<int> offsets(3 * kPlots);
+    for (int plot = 0; plot < kPlots; ++plot)
+        for (int c = 0; c < 3; ++c)
+            offsets[3 * plot + c] = curveOffset(plot, c, o);
+    return [offsets](const QVector<PQSummaryRecord> &page, TrendSamples &into) {
+        for (const PQSummaryRecord &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int k = 0; k < offsets.size(); ++k) {
+            if (offsets[k] < 0)
+                continue;
+            QVector<double> &v = into.curve(k);
+            for (const PQSummaryRecord &r : page)
+                v.append(double(pq::floatAt(r, size_t(offsets[k]))));
+        }
+    };
+}
+
+void PQSummaryTrends::showSamples()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family)
+        return;
+    const PqTrendOptions o = optionsDialog->options();
     for (int plot = 0; plot < kPlots; ++plot) {
         const PqTrendPlot &p = kTrendPlots[plot];
         const bool shown = p.gate ? o.*p.gate : curveOffset(plot, 0, o) >= 0;
@@ -187,17 +195,18 @@ void PQSummaryTrends::buildCurves(int familyIndex)
             // Phases the family does not draw, components not chosen, and
             // the unused third curve of the unbalance factors stay hidden.
             const bool drawn = p.sequence ? p.component[c] != NoCurve && componentChecked(o, p.component[c])
-                                          : o.phase[c] && familyHasPhase(family, c);
-            m_chart->setCurve(plot, c, sampleTimes, sampleValues[3 * plot + c], drawn);
+                                          : o.phase[c] && familyHasPhase(*family, c);
+            m_chart->setCurve(plot, c, samples.times, samples.curveAt(3 * plot + c), drawn);
         }
-        if (shown && !sampleTimes.isEmpty())
-            m_chart->divideTimeAxis(plot, sampleTimes);
+        if (shown && !samples.times.isEmpty())
+            m_chart->divideTimeAxis(plot, samples.times);
     }
 }
 
 void PQSummaryTrends::writeReadOut(int plot, int point)
 {
-    if (point < 0 || point >= records.size())
+    const PQSummaryRecord *r = recordAt(point);
+    if (!r)
         return;
     const PqTrendOptions o = optionsDialog->options();
     const PqTrendPlot &p = kTrendPlots[plot];
@@ -215,7 +224,7 @@ void PQSummaryTrends::writeReadOut(int plot, int point)
         }
         const int offset = curve < 0 ? -1 : curveOffset(plot, curve, o);
         values << (offset < 0 ? kAbsent
-                              : QString::number(double(pq::floatAt(records[point], size_t(offset))), 'f', 4));
+                              : QString::number(double(pq::floatAt(*r, size_t(offset))), 'f', 4));
     }
     m_chart->setReadOut(plot, values);
 }

@@ -69,6 +69,9 @@ private:
     void optionsChanged() override { slot_displayOptionChange(); }
     void buildCurves() override;
     void buildCurves(int familyIndex);
+    // A page or every record, page by page: only the drawn values are kept.
+    PageSampler pageSampler() override;
+    void showSamples() override;
     void writeReadOut(int plot, int point) override;
     // The field offset of curve `curve` of plot `plot`; -1 when it has none
     // (or the plot's harmonic order is "no").
@@ -76,7 +79,5 @@ private:
 
     ItemDelegate4PQSumaryTrends *delegate = nullptr;
     PQSummaryTrendsDisplayOptionsDialog *optionsDialog = nullptr;
-    QVector<double> sampleTimes;
-    QVector<QVector<double>> sampleValues; // 3 x plot + curve
     int m_source = 0;
 };

@@ -67,18 +67,18 @@ protected:
     // The rows of the page, one per record, with the columns of the header.
     void fillRows()
     {
-        model->setRowCount(this->records.size());
-        model->setColumnCount(1 + shown.size());
-        for (int row = 0; row < this->records.size(); ++row) {
-            const R &r = this->records[row];
-            model->setItem(row, 0, makeTextItem(recordTimeText(r.time)));
-            for (int i = 0; i < shown.size(); ++i) {
-                const FlatColumn &c = *shown[i];
-                model->setItem(row, 1 + i,
-                               c.kind == CellKind::Text ? makeTextItem(flatText(r, c))
-                                                        : makeNumberItem(flatNumber(r, c), flatText(r, c)));
+        fillListRows(model, this->records.size(), 1 + shown.size(), [&](const auto &set) {
+            for (int row = 0; row < this->records.size(); ++row) {
+                const R &r = this->records[row];
+                set(row, 0, makeTextItem(recordTimeText(r.time)));
+                for (int i = 0; i < shown.size(); ++i) {
+                    const FlatColumn &c = *shown[i];
+                    set(row, 1 + i,
+                        c.kind == CellKind::Text ? makeTextItem(flatText(r, c))
+                                                 : makeNumberItem(flatNumber(r, c), flatText(r, c)));
+                }
             }
-        }
+        });
     }
     void showRecords() override
     {

@@ -102,7 +102,7 @@ void TriggerTable::fillPageWiring9()
 void TriggerTable::fillPage()
 {
     const TriggerListLayout &layout = shownLayout;
-    fillRecordRows(ui->tableView, model, records, layout.rowPhases, layout.headers.size(),
+    fillRecordRows(model, records, layout.rowPhases, layout.headers.size(),
                    [&](const TriggerRecord &r, int, int phase, const auto &put) {
                        for (const TriggerCell &cell : layout.cells)
                            put(makeNumberItem(double(triggerCellValue(r, cell, phase))));

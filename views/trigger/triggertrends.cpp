@@ -54,6 +54,8 @@ void TriggerTrends::setupForm()
         setObjectName("TriggerTrends");
     resize(750, 477);
     buildChart(triggerTrendRows(), "TriggerTrends");
+    // Every record drawn keeps only its values: a read-out reads its record again.
+    drawAllByPages(recordKindInfo(RecordKind::Trigger).readAllCap);
     setWindowTitle(tr("触发录波趋势图"));
 }
 
@@ -65,7 +67,6 @@ void TriggerTrends::initView(QWidget *parent, const FILE_INFO &file)
     tableDelegate = new ItemDelegateForTrendTable;
     m_chart->setDelegate(tableDelegate);
     openRecords(file, 1);
-    values.resize(kPlots * 3);
     loadPage();
     connectToMainWindow(parent);
 }
@@ -92,9 +93,6 @@ bool TriggerTrends::showsRecords() const
 
 void TriggerTrends::buildCurves()
 {
-    timeValues = QVector<double>();
-    for (QVector<double> &v : values)
-        v = QVector<double>();
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (TriggerTrends::*)(), 5>{
                              &TriggerTrends::buildCurvesWiring2, &TriggerTrends::buildCurvesWiring4,
@@ -124,49 +122,61 @@ void TriggerTrends::buildCurvesWiring9()
     buildCurves(4);
 }
 
-void TriggerTrends::buildCurves(int familyIndex)
+void TriggerTrends::buildCurves(int)
 {
-    const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    const TriggerOptions o = optionsDialog->options();
-    // Drawing all data: progress in 50 steps of times and one per plot; a
-    // cancel leaves the curves as they were.
-    if (!collectRecordTimes(timeValues, 50 + kPlots))
-        return;
-    for (int q = 0; q < kPlots; ++q) {
-        if (!goOn(50 + q, 50 + kPlots))
-            return;
-        if (!isPresent(q, family))
-            continue;
-        for (int s = 0; s < 3; ++s) {
-            QVector<double> &v = values[3 * q + s];
-            v.reserve(records.size());
-            for (const TriggerRecord &r : records)
-                v.append(double(triggerValue(r, s, q)));
+    sampleCurves();
+}
+
+TriggerTrends::PageSampler TriggerTrends::pageSampler()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family)
+        return nullptr;
+    return [family](const QVector<TriggerRecord> &page, TrendSamples &into) {
+        for (const TriggerRecord &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int q = 0; q < kPlots; ++q) {
+            if (!isPresent(q, *family))
+                continue;
+            for (int s = 0; s < 3; ++s) {
+                QVector<double> &v = into.curve(3 * q + s);
+                for (const TriggerRecord &r : page)
+                    v.append(double(triggerValue(r, s, q)));
+            }
         }
-    }
+    };
+}
+
+void TriggerTrends::showSamples()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family)
+        return;
+    const TriggerOptions o = optionsDialog->options();
     for (int q = 0; q < kPlots; ++q) {
-        const bool present = isPresent(q, family);
+        const bool present = isPresent(q, *family);
         m_chart->setRowVisible(q, present && o.quantity(q));
         if (!present) {
             for (int s = 0; s < 3; ++s)
                 m_chart->curve(q, s)->setVisible(false);
             continue;
         }
-        // Unticked statistics and hidden rows get the page too, so every
-        // picker picks in this page.
+        // Unticked statistics and hidden rows get the samples too, so every
+        // picker picks in them.
         for (int s = 0; s < 3; ++s)
-            m_chart->setCurve(q, s, timeValues, values[3 * q + s], o.stat(s));
-        m_chart->divideTimeAxis(q, timeValues);
+            m_chart->setCurve(q, s, samples.times, samples.curveAt(3 * q + s), o.stat(s));
+        m_chart->divideTimeAxis(q, samples.times);
     }
 }
 
 void TriggerTrends::writeReadOut(int plot, int point)
 {
-    if (point < 0 || point >= records.size())
+    const TriggerRecord *r = recordAt(point);
+    if (!r)
         return;
     QStringList texts;
     for (int stat : kReadOutOrder)
-        texts << QString::number(double(triggerValue(records[point], stat, plot)), 'f', 4);
+        texts << QString::number(double(triggerValue(*r, stat, plot)), 'f', 4);
     m_chart->setReadOut(plot, texts);
 }
 

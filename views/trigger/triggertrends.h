@@ -64,10 +64,11 @@ private:
     bool showsRecords() const override;
     void buildCurves() override;
     void buildCurves(int familyIndex);
+    // A page or every record, page by page: only the drawn values are kept.
+    PageSampler pageSampler() override;
+    void showSamples() override;
     void writeReadOut(int plot, int point) override;
 
     ItemDelegateForTrendTable *tableDelegate = nullptr;
     TriggerDisplayOptionsDialog *optionsDialog = nullptr;
-    QVector<double> timeValues;
-    QVector<QVector<double>> values; // 3 x plot + statistic (Max, Avg, Min)
 };

@@ -146,7 +146,7 @@ void UnbalanceTable::fillPageWiring9()
 void UnbalanceTable::fillPage()
 {
     const UnbalanceListLayout &layout = shownLayout;
-    fillRecordRows(ui->tableView, model, records, layout.rowPhases, layout.headers.size(),
+    fillRecordRows(model, records, layout.rowPhases, layout.headers.size(),
                    [&](const UnbalanceRecord &r, int index, int phase, const auto &put) {
                        QStandardItem *place = makeTextItem(QString());
                        place->setData(index, kRecordIndexRole);

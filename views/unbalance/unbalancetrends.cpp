@@ -55,13 +55,14 @@ void UnbalanceTrends::initView(QWidget *parent, const FILE_INFO &file)
         setObjectName("UnbalanceTrends");
     resize(771, 434);
     buildChart(unbalanceTrendRows(), "UnbalanceTrends");
+    // Every record drawn keeps only its values: a read-out reads its record again.
+    drawAllByPages(recordKindInfo(RecordKind::Unbalance).readAllCap);
     setWindowTitle(tr("不平衡趋势图"));
     optionsDialog = new UnbalanceDisplayOptionsDialog(this);
     attachOptions(optionsDialog);
     tableDelegate = new ItemDelegateForTrendTable;
     m_chart->setDelegate(tableDelegate);
     openRecords(file);
-    valueSamples.resize(kPlots * 3);
     loadPage();
     connectToMainWindow(parent);
 }
@@ -93,9 +94,6 @@ bool UnbalanceTrends::showsRecords() const
 
 void UnbalanceTrends::buildCurves()
 {
-    timeSamples = QVector<double>();
-    for (QVector<double> &v : valueSamples)
-        v = QVector<double>();
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (UnbalanceTrends::*)(), 5>{
                              &UnbalanceTrends::buildCurvesWiring2, &UnbalanceTrends::buildCurvesWiring4,
@@ -125,36 +123,41 @@ void UnbalanceTrends::buildCurvesWiring9()
     buildCurves(4);
 }
 
-void UnbalanceTrends::buildCurves(int familyIndex)
+void UnbalanceTrends::buildCurves(int)
 {
-    const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    const UnbalanceOptions o = optionsDialog->options();
-    const int n = records.size();
-    // Drawing all data: progress in 50 steps of times and one per plot; a
-    // cancel leaves the curves as they were.
-    auto goOn = [&](int step) { return RecordTrendView::goOn(step, 50 + kPlots); };
-    if (!collectRecordTimes(timeSamples, 50 + kPlots))
-        return;
-    for (int i = 0; i < kPlots; ++i) {
-        const UnbalanceTrendPlot &p = kUnbalanceTrendPlots[i];
-        if (!goOn(50 + i))
-            return;
-        if (!isDrawn(p, family))
-            continue;
-        for (int s = 0; s < 3; ++s) {
-            QVector<double> &v = valueSamples[3 * i + s];
-            if (p.q == kZeroAngle) {
-                v.fill(0.0, n);
+    sampleCurves();
+}
+
+UnbalanceTrends::PageSampler UnbalanceTrends::pageSampler()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family)
+        return nullptr;
+    return [family](const QVector<UnbalanceRecord> &page, TrendSamples &into) {
+        for (const UnbalanceRecord &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int i = 0; i < kPlots; ++i) {
+            const UnbalanceTrendPlot &p = kUnbalanceTrendPlots[i];
+            if (!isDrawn(p, *family))
                 continue;
+            for (int s = 0; s < 3; ++s) {
+                QVector<double> &v = into.curve(3 * i + s);
+                for (const UnbalanceRecord &r : page)
+                    v.append(p.q == kZeroAngle ? 0.0 : double(unbalanceValue(r, s, p.q)));
             }
-            v.reserve(n);
-            for (const UnbalanceRecord &r : records)
-                v.append(double(unbalanceValue(r, s, p.q)));
         }
-    }
+    };
+}
+
+void UnbalanceTrends::showSamples()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family)
+        return;
+    const UnbalanceOptions o = optionsDialog->options();
     for (int i = 0; i < kPlots; ++i) {
         const UnbalanceTrendPlot &p = kUnbalanceTrendPlots[i];
-        const bool drawn = isDrawn(p, family);
+        const bool drawn = isDrawn(p, *family);
         const bool shown = drawn && o[p.gate] && o[p.inner] && (!p.phaseGated || o.phase(p.presence));
         m_chart->setRowVisible(i, shown);
         if (!drawn) {
@@ -162,25 +165,25 @@ void UnbalanceTrends::buildCurves(int familyIndex)
                 m_chart->curve(i, s)->setVisible(false);
             continue;
         }
-        // Curves of unticked statistics and hidden rows get the page too, so
-        // every picker picks in this page.
+        // Curves of unticked statistics and hidden rows get the samples too,
+        // so every picker picks in them.
         for (int s = 0; s < 3; ++s)
-            m_chart->setCurve(i, s, timeSamples, valueSamples[3 * i + s], o.stat(s));
+            m_chart->setCurve(i, s, samples.times, samples.curveAt(3 * i + s), o.stat(s));
         if (shown)
-            m_chart->divideTimeAxis(i, timeSamples);
+            m_chart->divideTimeAxis(i, samples.times);
     }
 }
 
 void UnbalanceTrends::writeReadOut(int plot, int point)
 {
-    if (point < 0 || point >= records.size())
+    const UnbalanceRecord *r = recordAt(point);
+    if (!r)
         return;
     const UnbalanceTrendPlot &p = kUnbalanceTrendPlots[plot];
     QStringList values;
     for (int stat : kReadOutOrder)
-        values << (p.q == kZeroAngle
-                       ? QStringLiteral("0.0")
-                       : QString::number(double(unbalanceValue(records[point], stat, p.q)), 'f', p.decimals));
+        values << (p.q == kZeroAngle ? QStringLiteral("0.0")
+                                     : QString::number(double(unbalanceValue(*r, stat, p.q)), 'f', p.decimals));
     m_chart->setReadOut(plot, values);
 }
 

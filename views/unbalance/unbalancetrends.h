@@ -85,10 +85,11 @@ private:
     bool showsRecords() const override;
     void buildCurves() override;
     void buildCurves(int familyIndex);
+    // A page or every record, page by page: only the drawn values are kept.
+    PageSampler pageSampler() override;
+    void showSamples() override;
     void writeReadOut(int plot, int point) override;
 
     ItemDelegateForTrendTable *tableDelegate = nullptr;
     UnbalanceDisplayOptionsDialog *optionsDialog = nullptr;
-    QVector<double> timeSamples;
-    QVector<QVector<double>> valueSamples; // 3 x plot + statistic
 };

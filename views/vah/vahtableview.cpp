@@ -119,20 +119,20 @@ void VAHTableView::fillPage(int familyIndex)
     const VahRecordReader reader(kWiringFamilies[familyIndex]);
     const VahListLayout &layout = shownLayout;
     const int columns = layout.columns.headers.size();
-    model->setRowCount(records.size() * layout.rowPhases.size());
-    model->setColumnCount(columns);
-    int row = 0;
-    for (const VahRecord &r : records) {
-        const QString time = recordTimeText(r.time);
-        for (int phase : layout.rowPhases) {
-            int column = 0;
-            model->setItem(row, column++, makeTextItem(time));
-            model->setItem(row, column++, makePhaseItem(phase));
-            auto put = [&](double v) { model->setItem(row, column++, makeNumberItem(v)); };
-            vahRowValues(r, reader, layout, phase, put);
-            ++row;
+    fillListRows(model, records.size() * layout.rowPhases.size(), columns, [&](const auto &set) {
+        int row = 0;
+        for (const VahRecord &r : records) {
+            const QString time = recordTimeText(r.time);
+            for (int phase : layout.rowPhases) {
+                int column = 0;
+                set(row, column++, makeTextItem(time));
+                set(row, column++, makePhaseItem(phase));
+                auto put = [&](double v) { set(row, column++, makeNumberItem(v)); };
+                vahRowValues(r, reader, layout, phase, put);
+                ++row;
+            }
         }
-    }
+    });
 }
 
 void VAHTableView::slot_sortByColumn(int column)

@@ -41,6 +41,8 @@ void VAHTrendsView::setupForm()
         setObjectName("VAHTrendsView");
     resize(773, 386);
     buildChart(vahTrendRows(), "VAHTrendsView");
+    // Every record drawn keeps only its values: a read-out reads its record again.
+    drawAllByPages(recordKindInfo(RecordKind::Vah).readAllCap);
     setWindowTitle(tr("VAH趋势图"));
 }
 
@@ -53,7 +55,6 @@ void VAHTrendsView::initView(QWidget *parent, const FILE_INFO &file)
     m_chart->setDelegate(delegate);
     openRecords(file);
     m_chart->setVoltageUnit(isUnityVoltageRatio());
-    sampleValues.resize(kPlots * 3);
     loadPage();
     connectToMainWindow(parent);
 }
@@ -70,9 +71,6 @@ void VAHTrendsView::slot_displayOptionChange()
 
 void VAHTrendsView::buildCurves()
 {
-    sampleTimes = QVector<double>();
-    for (QVector<double> &v : sampleValues)
-        v = QVector<double>();
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (VAHTrendsView::*)(), 5>{
                              &VAHTrendsView::buildCurvesWiring2, &VAHTrendsView::buildCurvesWiring4,
@@ -101,67 +99,74 @@ void VAHTrendsView::buildCurvesWiring9()
     buildCurves(4);
 }
 
-void VAHTrendsView::buildCurves(int familyIndex)
+void VAHTrendsView::buildCurves(int)
 {
-    const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    const VahRecordReader reader(family);
+    sampleCurves();
+}
+
+VAHTrendsView::PageSampler VAHTrendsView::pageSampler()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family)
+        return nullptr;
     const VahOptions o = optionsDialog->options();
     int checked = 0;
-    for (int i = 0; i < family.phaseCount; ++i)
-        checked += o.checkedBoxes(family.phases[i]);
+    for (int i = 0; i < family->phaseCount; ++i)
+        checked += o.checkedBoxes(family->phases[i]);
     // The frequency alone is enough to draw, in every family.
     if ((checked == 0 && !o.freq) || !o.anyStat())
-        return;
-
-    auto present = [&](const VahTrendPlot &p) { return p.phase < 0 || familyHasPhase(family, p.phase); };
-    const int n = records.size();
-    // Drawing all data: progress in 50 steps of times and one per plot; a
-    // cancel leaves the curves as they were.
-    auto goOn = [&](int step) { return RecordTrendView::goOn(step, 50 + kPlots); };
-    if (!collectRecordTimes(sampleTimes, 50 + kPlots))
-        return;
-    for (int i = 0; i < kPlots; ++i) {
-        const VahTrendPlot &p = kVahTrendPlots[i];
-        if (!goOn(50 + i))
-            return;
-        if (!present(p))
-            continue;
-        for (int s = 0; s < 3; ++s) {
-            QVector<double> &v = sampleValues[3 * i + s];
-            v.reserve(n);
-            for (const VahRecord &r : records)
-                v.append(double(reader.value(r, s, p.phase, p.field)));
+        return nullptr;
+    return [family](const QVector<VahRecord> &page, TrendSamples &into) {
+        const VahRecordReader reader(*family);
+        for (const VahRecord &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int i = 0; i < kPlots; ++i) {
+            const VahTrendPlot &p = kVahTrendPlots[i];
+            if (p.phase >= 0 && !familyHasPhase(*family, p.phase))
+                continue;
+            for (int s = 0; s < 3; ++s) {
+                QVector<double> &v = into.curve(3 * i + s);
+                for (const VahRecord &r : page)
+                    v.append(double(reader.value(r, s, p.phase, p.field)));
+            }
         }
-    }
+    };
+}
+
+void VAHTrendsView::showSamples()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    if (!family)
+        return;
+    const VahOptions o = optionsDialog->options();
     for (int i = 0; i < kPlots; ++i) {
         const VahTrendPlot &p = kVahTrendPlots[i];
-        const bool shown = present(p) && (p.phase < 0 ? o.freq : o.channel[p.phase][p.box]);
+        const bool present = p.phase < 0 || familyHasPhase(*family, p.phase);
+        const bool shown = present && (p.phase < 0 ? o.freq : o.channel[p.phase][p.box]);
         m_chart->setRowVisible(i, shown);
-        if (!present(p))
+        if (!present)
             continue;
-        // Hidden rows get the page too, so every picker picks in this page.
+        // Hidden rows get the samples too, so every picker picks in them.
         for (int s = 0; s < 3; ++s)
-            m_chart->setCurve(i, s, sampleTimes, sampleValues[3 * i + s], o.stat[s]);
+            m_chart->setCurve(i, s, samples.times, samples.curveAt(3 * i + s), o.stat[s]);
         if (shown)
-            m_chart->divideTimeAxis(i, sampleTimes);
+            m_chart->divideTimeAxis(i, samples.times);
     }
 }
 
 void VAHTrendsView::writeReadOut(int plot, int point)
 {
-    if (point < 0 || point >= records.size())
-        return;
     const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
-    if (!family)
+    const VahRecord *r = family ? recordAt(point) : nullptr;
+    if (!r)
         return;
     const VahTrendPlot &p = kVahTrendPlots[plot];
     QStringList values;
     const bool present = p.phase < 0 || familyHasPhase(*family, p.phase);
     const VahRecordReader reader(*family);
     for (int stat : kReadOutOrder)
-        values << (present
-                       ? QString::number(double(reader.value(records[point], stat, p.phase, p.field)), 'f', 4)
-                       : kAbsent);
+        values << (present ? QString::number(double(reader.value(*r, stat, p.phase, p.field)), 'f', 4)
+                           : kAbsent);
     m_chart->setReadOut(plot, values);
 }
 

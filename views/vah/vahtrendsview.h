@@ -67,10 +67,11 @@ private:
     void optionsChanged() override { slot_displayOptionChange(); }
     void buildCurves() override;
     void buildCurves(int familyIndex);
+    // A page or every record, page by page: only the drawn values are kept.
+    PageSampler pageSampler() override;
+    void showSamples() override;
     void writeReadOut(int plot, int point) override;
 
     ItemDelegateForTrendTable *delegate = nullptr;
     VAHDisplayOptionsDialog *optionsDialog = nullptr;
-    QVector<double> sampleTimes;
-    QVector<QVector<double>> sampleValues; // 3 x plot + statistic
 };

@@ -110,19 +110,11 @@ void WaveTable::showRecords()
 {
     if (initHeaderLabels() <= 3)
         return;
-    // The rows go in while no view watches the model: a table that follows
-    // every new cell takes ten times as long. The header keeps its sort order.
-    QHeaderView *header = ui->tableView->horizontalHeader();
-    const int sortSection = header->sortIndicatorSection();
-    const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
-    ui->tableView->setModel(nullptr);
     dispatchWiringFamily(
         wiringCode(), this,
         std::array<void (WaveTable::*)(), 5>{&WaveTable::fillPageWiring2, &WaveTable::fillPageWiring4,
                                              &WaveTable::fillPageWiring8, &WaveTable::fillPageWiring7,
                                              &WaveTable::fillPageWiring9});
-    ui->tableView->setModel(model);
-    header->setSortIndicator(sortSection, sortOrder);
     ui->tableView->setColumnHidden(kIndexColumn, true);
     // Every text shown whole, the time column at least its 150 pixels. The
     // rows of a column are alike: a few of them tell its width.
@@ -169,25 +161,24 @@ void WaveTable::fillPage(int familyIndex)
     const WaveRecordReader reader(kWiringFamilies[familyIndex]);
     const QVector<int> phases = rowPhases(reader.family(), shownOptions, true);
     const StatColumns &columns = shownColumns;
-    model->setRowCount(records.size() * phases.size());
-    model->setColumnCount(columns.headers.size());
-    int row = 0;
-    for (int i = 0; i < records.size(); ++i) {
-        const WaveRecord &r = records[i];
-        const QString time = recordTimeText(r.time);
-        for (int phase : phases) {
-            int column = 0;
-            model->setItem(row, column++, makeTextItem(time));
-            model->setItem(row, column++, makePhaseItem(phase));
-            model->setItem(row, column++, makeIndexItem(i));
-            for (const StatColumn &c : columns.values) {
-                const double v = waveListValue(reader, r, c, phase);
-                model->setItem(row, column++,
-                               makeNumberItem(v, QString::number(v, 'f', kWaveListGroups[c.key].decimals)));
+    fillListRows(model, records.size() * phases.size(), columns.headers.size(), [&](const auto &set) {
+        int row = 0;
+        for (int i = 0; i < records.size(); ++i) {
+            const WaveRecord &r = records[i];
+            const QString time = recordTimeText(r.time);
+            for (int phase : phases) {
+                int column = 0;
+                set(row, column++, makeTextItem(time));
+                set(row, column++, makePhaseItem(phase));
+                set(row, column++, makeIndexItem(i));
+                for (const StatColumn &c : columns.values) {
+                    const double v = waveListValue(reader, r, c, phase);
+                    set(row, column++, makeNumberItem(v, QString::number(v, 'f', kWaveListGroups[c.key].decimals)));
+                }
+                ++row;
             }
-            ++row;
         }
-    }
+    });
 }
 
 void WaveTable::slot_sortByColumn(int column)

@@ -119,30 +119,40 @@ void WaveTrends::buildCurvesWiring9()
     buildCurves(4);
 }
 
-void WaveTrends::buildCurves(int familyIndex)
+void WaveTrends::buildCurves(int)
 {
-    const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    sampleTimes = QVector<double>();
-    for (QVector<double> &v : channelSamples)
-        v = QVector<double>();
-    appendSamples(family, records, sampleTimes, channelSamples);
-    showSamples(family);
+    sampleCurves();
+}
+
+WaveTrends::PageSampler WaveTrends::pageSampler()
+{
+    const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
+    return [family](const QVector<WaveRecord> &page, TrendSamples &into) {
+        if (family)
+            appendSamples(*family, page, into);
+    };
 }
 
 void WaveTrends::appendSamples(const WiringFamilyLayout &family, const QVector<WaveRecord> &recs,
-                               QVector<double> &times, QVector<double> values[WaveChannelCount])
+                               TrendSamples &into)
 {
     const WaveRecordReader reader(family);
     for (const WaveRecord &r : recs)
-        times.append(recordTimeX(r.time));
+        into.addTime(recordTimeX(r.time));
     for (int slot = 0; slot < WaveChannelCount; ++slot) {
         const WaveChannelSlot &c = kWaveChannelSlots[slot];
         if (!reader.hasPhase(c.phase))
             continue;
-        QVector<double> &v = values[slot];
+        QVector<double> &v = into.curve(slot);
         for (const WaveRecord &r : recs)
             v.append(double(c.current ? reader.i(r, WaveAvg, c.phase) : reader.u(r, WaveAvg, c.phase)));
     }
+}
+
+void WaveTrends::showSamples()
+{
+    if (const WiringFamilyLayout *family = familyLayoutOf(wiringCode()))
+        showSamples(*family);
 }
 
 void WaveTrends::showSamples(const WiringFamilyLayout &family)
@@ -162,14 +172,14 @@ void WaveTrends::showSamples(const WiringFamilyLayout &family)
         for (int c = 0; c < 4; ++c) {
             const int slot = waveSlotOf(plot, c);
             if (familyHasPhase(family, c))
-                m_chart->setCurve(plot, c, sampleTimes, channelSamples[slot], o.channel[slot]);
+                m_chart->setCurve(plot, c, samples.times, samples.curveAt(slot), o.channel[slot]);
             else
                 m_chart->curve(plot, c)->setVisible(false);
         }
     }
-    if (!sampleTimes.isEmpty()) {
-        m_chart->divideTimeAxis(kWaveVoltagePlot, sampleTimes);
-        m_chart->divideTimeAxis(kWaveCurrentPlot, sampleTimes);
+    if (!samples.times.isEmpty()) {
+        m_chart->divideTimeAxis(kWaveVoltagePlot, samples.times);
+        m_chart->divideTimeAxis(kWaveCurrentPlot, samples.times);
     }
 }
 
@@ -193,32 +203,6 @@ void WaveTrends::writeReadOut(int plot, int point)
         }
         m_chart->setReadOut(plot, c, values);
     }
-}
-
-void WaveTrends::clearCurves(int expectedRecords)
-{
-    drawFamily = familyLayoutOf(wiringCode());
-    sampleTimes = QVector<double>();
-    for (QVector<double> &v : channelSamples)
-        v = QVector<double>();
-    if (!drawFamily)
-        return;
-    sampleTimes.reserve(expectedRecords);
-    for (int slot = 0; slot < WaveChannelCount; ++slot)
-        if (familyHasPhase(*drawFamily, kWaveChannelSlots[slot].phase))
-            channelSamples[slot].reserve(expectedRecords);
-}
-
-void WaveTrends::appendCurves(const QVector<WaveRecord> &page)
-{
-    if (drawFamily)
-        appendSamples(*drawFamily, page, sampleTimes, channelSamples);
-}
-
-void WaveTrends::showCurves()
-{
-    if (drawFamily)
-        showSamples(*drawFamily);
 }
 
 bool WaveTrends::addToPicReport()

@@ -49,18 +49,14 @@ private:
     void buildCurves(int familyIndex);
     // The Avg voltage and current of each channel of `records`, and their times.
     static void appendSamples(const WiringFamilyLayout &family, const QVector<WaveRecord> &records,
-                              QVector<double> &times, QVector<double> values[WaveChannelCount]);
+                              TrendSamples &into);
+    // Drawing a page or every record page by page: only the drawn values are kept.
+    PageSampler pageSampler() override;
+    void showSamples() override;
     // The curves, plots and tables of the family from the samples, as the options say.
     void showSamples(const WiringFamilyLayout &family);
     void writeReadOut(int plot, int point) override;
-    // Drawing every record page by page: only the drawn values are kept.
-    void clearCurves(int expectedRecords) override;
-    void appendCurves(const QVector<WaveRecord> &page) override;
-    void showCurves() override;
 
     ItemDelegateForTrendTable *tableDelegate = nullptr;
     WaveDisplayOptionsDialog *optionsDialog = nullptr;
-    QVector<double> sampleTimes;
-    QVector<double> channelSamples[WaveChannelCount];
-    const WiringFamilyLayout *drawFamily = nullptr; // of the draw of every record
 };

@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QtTest>
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
 #include <qwt_slider.h>
 #include <qwt_text.h>
@@ -35,6 +36,8 @@ int readCalls = 0;
 int failingPage = -100; // the page whose read fails; -1 reads all, so none is -100
 // Called by a read of every record, on the thread that reads.
 std::function<void()> onReadAll;
+// Called by a read of a page off the window's thread (a draw page by page).
+std::function<void(int page)> onWorkerPage;
 
 int readSamples(const QString &, const FILE_INFO &, QVector<Sample> &out, int page, uint32_t,
                 uint64_t &fileBytes, uint64_t &pageBytes)
@@ -44,6 +47,8 @@ int readSamples(const QString &, const FILE_INFO &, QVector<Sample> &out, int pa
         return kReadFailed;
     if (page < 0 && onReadAll)
         onReadAll();
+    if (page >= 0 && onWorkerPage && QThread::currentThread() != QCoreApplication::instance()->thread())
+        onWorkerPage(page);
     out.clear(); // a reader replaces the list's content
     constexpr int perPage = 10;
     fileBytes = uint64_t(fileRecords) * sizeof(Sample);
@@ -143,6 +148,41 @@ public:
     bool progressShown = false;
 };
 
+// The same chart drawn through a page sampler: every record is drawn page
+// by page into samples of the draw's own.
+class PagedSampleTrend : public RecordTrendView<Sample>
+{
+public:
+    PagedSampleTrend() : RecordTrendView(nullptr, QString(), readSamples, 10)
+    {
+        buildChart({{"plotValue", "tableValue", "value", "value(V)", 12, "value(KV)"}}, "PagedSampleTrend");
+        drawAllByPages(1000);
+        setDrawProgressDelay(0);
+        openRecords(FILE_INFO{});
+        loadPage();
+    }
+    PageSampler pageSampler() override
+    {
+        return [](const QVector<Sample> &page, TrendSamples &into) {
+            for (const Sample &r : page) {
+                into.addTime(r.value);
+                into.curve(0).append(r.other);
+            }
+        };
+    }
+    void showSamples() override
+    {
+        for (int c = 0; c < 3; ++c)
+            m_chart->setCurve(0, c, samples.times, samples.curveAt(0), true);
+    }
+    void writeReadOut(int plot, int point) override
+    {
+        if (const Sample *r = recordAt(point))
+            m_chart->setReadOut(plot, {QString::number(r->value), QString::number(r->other)});
+    }
+    const TrendSamples &shown() const { return samples; }
+};
+
 QString readOutText(TrendChart *chart, int plot, int row)
 {
     return chart->table(plot)->item(row, 1)->text();
@@ -167,6 +207,7 @@ private slots:
         fileRecords = 25;
         failingPage = -100;
         onReadAll = nullptr;
+        onWorkerPage = nullptr;
     }
 
     void listPagesOnlyToPagesWithRecords();
@@ -183,6 +224,8 @@ private slots:
     void pageNumberIsReadableInTheCorner();
     void drawAllReadsOffTheWindowThread_data();
     void drawAllReadsOffTheWindowThread();
+    void drawAllMeetsPagingAndASecondDraw_data();
+    void drawAllMeetsPagingAndASecondDraw();
     void plotTableProblems_data();
     void plotTableProblems();
     void lastPagePast4GiB_data();
@@ -421,6 +464,60 @@ void TestViewBases::drawAllReadsOffTheWindowThread()
         QCOMPARE(prompts.texts(), QStringList{"已经将所有数据绘制到趋势图中"});
     }
     QCOMPARE(t.currentPage(), 0);
+}
+
+void TestViewBases::drawAllMeetsPagingAndASecondDraw_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("samples");     // shown after the draw
+    QTest::addColumn<QStringList>("said"); // after the draw
+    const QStringList drawn{"已经将所有数据绘制到趋势图中"};
+    // A new page ends the draw first: the page is shown, nothing is said.
+    QTest::newRow("page down") << "pageDown" << 1 << 10 << QStringList();
+    QTest::newRow("options closed") << "loadPage" << 0 << 10 << QStringList();
+    QTest::newRow("last page") << "lastPage" << 2 << 5 << QStringList();
+    // A second draw is refused: the first one ends as it would.
+    QTest::newRow("second draw") << "drawAllData" << 0 << 25 << drawn;
+}
+
+// While the draw's worker reads, the view's samples are the page's, and a
+// page turn, the options or a second draw meet no shared arrays.
+void TestViewBases::drawAllMeetsPagingAndASecondDraw()
+{
+    QFETCH(QString, action);
+    QFETCH(int, page);
+    QFETCH(int, samples);
+    QFETCH(QStringList, said);
+    PromptRecorder prompts;
+    PagedSampleTrend t;
+    QCOMPARE(t.shown().times.size(), 10);
+    const QMap<QString, std::function<void()>> actions{{"pageDown", [&] { t.pageDown(); }},
+                                                        {"loadPage", [&] { t.loadPage(); }},
+                                                        {"lastPage", [&] { t.lastPage(); }},
+                                                        {"drawAllData", [&] { t.drawAllData(); }}};
+    std::atomic<bool> acted{false};
+    int pageSamplesMeanwhile = -1;
+    ProgressProbe probe(&t);
+    probe.onTurn([&](QProgressDialog *) {
+        if (acted)
+            return;
+        pageSamplesMeanwhile = t.shown().times.size();
+        actions[action]();
+        acted = true;
+    });
+    // The worker holds on after its first page until the window acted.
+    onWorkerPage = [&](int p) {
+        if (p == 1)
+            waitFor(acted);
+    };
+    t.drawAllData();
+    QVERIFY(acted);
+    QCOMPARE(pageSamplesMeanwhile, 10); // the worker's samples are its own
+    QCOMPARE(t.currentPage(), page);
+    QCOMPARE(t.shown().times.size(), samples);
+    QCOMPARE(int(t.chart()->curve(0, 0)->dataSize()), samples);
+    QCOMPARE(prompts.texts(), said);
 }
 
 void TestViewBases::plotTableProblems_data()

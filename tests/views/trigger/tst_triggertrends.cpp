@@ -261,8 +261,8 @@ void TestTriggerTrends::pagingRefreshesReadOuts()
     QCOMPARE(readOut(t->chart(), 1), expectedReadOut(5, 1));
 }
 
-// Drawing all data holds the records the file has, not a buffer of the most
-// a file could hold.
+// Drawing all data holds the drawn values of the records the file has, not
+// its records nor a buffer of the most a file could hold.
 void TestTriggerTrends::drawAllDataHoldsTheFileOnly()
 {
     TriggerStore s;
@@ -271,8 +271,7 @@ void TestTriggerTrends::drawAllDataHoldsTheFileOnly()
     t->pageDown();
     t->drawAllData();
     QCOMPARE(t->currentPage(), 1);
-    QCOMPARE(t->pageRecords().size(), 1500);
-    QVERIFY(t->pageRecords().capacity() < 2000);
+    QCOMPARE(t->pageRecords().size(), 600);
     QCOMPARE(int(t->chart()->curve(3, 1)->dataSize()), 1500);
     QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
     t->chart()->picker(0)->setSelectedPoint(1400);

@@ -373,7 +373,8 @@ void TestUnbalanceTrends::drawAllData()
     t->pageDown();
     t->drawAllData();
     QCOMPARE(t->currentPage(), 1);
-    QCOMPARE(t->pageRecords().size(), 1500);
+    // Only the drawn values are kept: the view's records stay its page.
+    QCOMPARE(t->pageRecords().size(), 600);
     QCOMPARE(int(t->chart()->curve(3, 1)->dataSize()), 1500);
     QCOMPARE(t->chart()->curve(3, 1)->sample(1499).y(), value(1499, 1, kPlots[3]));
     QCOMPARE(t->chart()->plot(3)->axisScaleDiv(QwtPlot::xBottom).upperBound(), timeX(1499));

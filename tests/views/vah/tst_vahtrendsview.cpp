@@ -77,6 +77,7 @@ private slots:
     void drawAllDataAtTheReadLimit();
     void drawAllDataWhenTheReadFails();
     void pickReplotsEachPlotOnce();
+    void pageAlignsAxesOnce();
     void reducedCurvesRedrawTheSame();
     void optionsHideCurvesAndPlots();
     void voltageRatioTitles();
@@ -232,10 +233,14 @@ void TestVahTrendsView::drawAllData()
     t->pageDown();
     t->drawAllData();
     QCOMPARE(t->currentPage(), 1);
-    QCOMPARE(t->pageRecords().size(), 1500);
+    // Only the drawn values are kept: the view's records stay its page, and
+    // a read-out reads its record again.
+    QCOMPARE(t->pageRecords().size(), 600);
     QCOMPARE(int(t->chart()->curve(3, 1)->dataSize()), 1500);
     QCOMPARE(t->chart()->plot(3)->axisScaleDiv(QwtPlot::xBottom).upperBound(), timeX(1499));
     QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
+    t->chart()->picker(3)->setSelectedPoint(1234);
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(1234, 0));
     t->pageDown(); // counts from the page kept
     QCOMPARE(t->currentPage(), 2);
     QCOMPARE(t->pageRecords().size(), 300);
@@ -261,7 +266,7 @@ void TestVahTrendsView::drawAllDataAtTheReadLimit()
     auto *t = s.view<VAHTrendsView>();
     t->setReadAllLimit(limit);
     t->drawAllData();
-    QCOMPARE(t->pageRecords().size(), drawn);
+    QCOMPARE(t->pageRecords().size(), 600);
     QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), drawn);
     QCOMPARE(s.prompts.texts().last(), said);
     QCOMPARE(t->currentPage(), 0);
@@ -299,6 +304,35 @@ void TestVahTrendsView::pickReplotsEachPlotOnce()
     // The same point again: every picker holds it, nothing is redrawn.
     chart->picker(7)->setSelectedPoint(3);
     QCOMPARE(counters.take(), QVector<int>(25, 0));
+}
+
+// A page and a change of the plots shown lay the axes out once, not once
+// per plot and per new scale; the page replots each plot once.
+void TestVahTrendsView::pageAlignsAxesOnce()
+{
+    VahStore s;
+    s.window()->openingFile(s.addFile(2, 1250));
+    auto *t = s.view<VAHTrendsView>();
+    TrendChart *chart = t->chart();
+    s.window()->show();
+    t->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    ReplotCounters counters(chart);
+    int before = chart->alignmentCount();
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 1);
+    // None when no axis needs another width.
+    QVERIFY2(chart->alignmentCount() - before <= 1, qPrintable(QString::number(chart->alignmentCount() - before)));
+    QCOMPARE(counters.take(), QVector<int>(25, 1));
+    // The options hide every plot but one: once more.
+    VAHDisplayOptionsDialog *d = t->displayOptions();
+    for (QCheckBox *b : d->findChildren<QCheckBox *>())
+        b->setChecked(b->objectName() == "checkBoxUaRms" || b->objectName() == "checkBoxAvg");
+    before = chart->alignmentCount();
+    d->show();
+    d->close();
+    QCOMPARE(chart->alignmentCount() - before, 1);
+    QVERIFY(chart->plot(0)->isVisibleTo(t) && !chart->plot(1)->isVisibleTo(t));
 }
 
 // Many samples: the curve keeps the picture of its reduced line and draws it
