@@ -4,6 +4,7 @@
 #include "files/filetable.h"
 #include "files/storechanges.h"
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "store/storelists.h"
 #include "store/storepath.h"
 #include "store/storing.h"
@@ -169,7 +170,7 @@ void FileManagement::on_pushButton_clicked()
         UiPrompt::warning(this, tr("提示!"), tr("此文件已在别处修改,修改未保存。列表已更新。"));
     else if (storeFilePath(folderPath, entry).isEmpty() ||
              !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData()))
-        UiPrompt::warning(this, tr("提示!"), tr("保存失败"));
+        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("保存失败"), folderPath));
     listStore(folderPath);
     announceStoreChange(folderPath, this);
 }
