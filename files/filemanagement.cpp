@@ -4,6 +4,7 @@
 #include "files/filetable.h"
 #include "files/storechanges.h"
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "store/storelists.h"
 #include "store/storepath.h"
 #include "store/storing.h"
@@ -55,22 +56,26 @@ void FileManagement::save() {}
 
 void FileManagement::listStore(const QString &folder)
 {
+    const FileTablePlace place = fileTablePlace(form->tableView, files);
     if (typeIndex < 0)
         openStoreListAll(folder, form->lineEdit, listModel, form->tableView, &files);
     else
         openStoreListOfType(folder, form->lineEdit, listModel, form->tableView, typeIndex, &files);
+    restoreFileTablePlace(form->tableView, files, place);
 }
 
 void FileManagement::listAgain(const QString &changedFolder, const QObject *source)
 {
     if (source == this || folderPath.isEmpty() || normalisedStoreFolder(folderPath) != changedFolder)
         return;
+    const FileTablePlace place = fileTablePlace(form->tableView, files);
     sayNoData = false;
     if (typeIndex < 0)
         listAllFiles(folderPath, listModel, form->tableView, &files);
     else
         listFilesOfType(folderPath, listModel, form->tableView, &files, typeIndex);
     sayNoData = true;
+    restoreFileTablePlace(form->tableView, files, place);
 }
 
 void FileManagement::slot_sortByColumn(int column)
@@ -165,7 +170,7 @@ void FileManagement::on_pushButton_clicked()
         UiPrompt::warning(this, tr("提示!"), tr("此文件已在别处修改,修改未保存。列表已更新。"));
     else if (storeFilePath(folderPath, entry).isEmpty() ||
              !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData()))
-        UiPrompt::warning(this, tr("提示!"), tr("保存失败"));
+        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("保存失败"), folderPath));
     listStore(folderPath);
     announceStoreChange(folderPath, this);
 }

@@ -4,6 +4,7 @@
 #include "files/filetable.h"
 #include "files/storechanges.h"
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "store/filekind.h"
 #include "store/layout.h"
 #include "store/setupblocks.h"
@@ -192,7 +193,7 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
     list.count = 1;
     if (!savesTask()) {
         if (!storeNewFile(folder, &list)) {
-            fail(tr("无法把文件写入文件库:\n%1").arg(folder));
+            fail(withStoreWriteFailureCause(tr("无法把文件写入文件库:\n%1").arg(folder), folder));
             return false;
         }
         return true;
@@ -209,7 +210,7 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
     }
     if (!existingTask) {
         if (!storeNewTask(folder, &list, setup, setupFolder)) {
-            fail(tr("无法把任务写入文件库:\n%1").arg(folder));
+            fail(withStoreWriteFailureCause(tr("无法把任务写入文件库:\n%1").arg(folder), folder));
             return false;
         }
         return true;
@@ -224,7 +225,7 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
     }
     const QByteArray modified = nowText();
     if (!overwriteStoredFile(folder, &list, setup, modified.constData(), setupFolder)) {
-        fail(tr("无法覆盖文件库中的任务:\n%1").arg(folder));
+        fail(withStoreWriteFailureCause(tr("无法覆盖文件库中的任务:\n%1").arg(folder), folder));
         return false;
     }
     return true;

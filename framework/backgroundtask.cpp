@@ -5,14 +5,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -103,7 +106,7 @@ bool BackgroundWork::allowClose(QWidget *widget, const std::function<void()> &cl
 
 void TaskProgress::setStage(const QString &label, int maximum)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_label = label;
     m_maximum = maximum;
     m_value.store(0);
@@ -112,7 +115,7 @@ void TaskProgress::setStage(const QString &label, int maximum)
 
 int TaskProgress::stage(QString *label, int *maximum) const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     *label = m_label;
     *maximum = m_maximum;
     return m_stage;
@@ -123,14 +126,32 @@ qint64 runWithProgress(QWidget *parent, const QString &label, int maximum,
 {
     TaskProgress state;
     state.setStage(label, std::max(maximum, 0));
+    // The end of the work is told through a standard mutex, and the worker
+    // is a standard thread joined before the result is read: both hand over
+    // in a way the thread checker sees.
     qint64 result = -1;
-    std::unique_ptr<QThread> worker(QThread::create([&] { result = work(state); }));
-    // Made before the start, so the end of the work cannot pass unseen.
-    QEventLoop loop;
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    if (worker->wait(ulong(std::max(delayMs, 0))))
-        return result;
+    std::mutex endMutex;
+    std::condition_variable endSignal;
+    bool done = false;
+    std::thread worker([&] {
+        const qint64 r = work(state);
+        const std::lock_guard<std::mutex> lock(endMutex);
+        result = r;
+        done = true;
+        endSignal.notify_all();
+    });
+    const auto isDone = [&] {
+        const std::lock_guard<std::mutex> lock(endMutex);
+        return done;
+    };
+    {
+        std::unique_lock<std::mutex> lock(endMutex);
+        if (endSignal.wait_for(lock, std::chrono::milliseconds(std::max(delayMs, 0)), [&] { return done; })) {
+            lock.unlock();
+            worker.join();
+            return result;
+        }
+    }
 
     const RunningWork running{parent, &state, QThread::currentThread()->loopLevel()};
     runningWork().push_back(&running);
@@ -175,13 +196,20 @@ qint64 runWithProgress(QWidget *parent, const QString &label, int maximum,
     };
     follow();
     progress.show();
+    QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &progress, follow);
     poll.start(50);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (isDone())
+            loop.quit();
+    });
+    watch.start(10);
     loop.exec();
-    if (!worker->isFinished())
+    if (!isDone())
         state.cancel(); // the program is quitting
-    worker->wait();
+    worker.join();
     progress.finished = true;
     ended();
     return result;

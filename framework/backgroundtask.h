@@ -4,11 +4,11 @@
 // touches no widget and no state the GUI thread uses meanwhile; it reports
 // through TaskProgress.
 
-#include <QMutex>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class QWidget;
 
@@ -29,7 +29,7 @@ public:
     int stage(QString *label, int *maximum) const;
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QString m_label;
     int m_maximum = 0;
     int m_stage = 0;

@@ -59,3 +59,8 @@ QString withWriteFailureCause(const QString &message, const QString &path, int e
     const QString cause = writeFailureCause(writeFailureError(path, error));
     return cause.isEmpty() ? message : message + QStringLiteral(": ") + cause;
 }
+
+QString withStoreWriteFailureCause(const QString &message, const QString &storeFolder)
+{
+    return withWriteFailureCause(message, storeFolder + QStringLiteral("MYDB/SYS/"), 0);
+}

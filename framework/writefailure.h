@@ -16,3 +16,6 @@ QString writeFailureCause(int error);
 // `message`, followed by the cause of the failed write to `path` when one is
 // known ("保存失败: 磁盘已满").
 QString withWriteFailureCause(const QString &message, const QString &path, int error);
+// The same for a failed write into the store under `storeFolder`; the
+// store's writers keep no errno, so the cause is what the store shows.
+QString withStoreWriteFailureCause(const QString &message, const QString &storeFolder);

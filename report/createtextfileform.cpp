@@ -1,6 +1,7 @@
 #include "report/createtextfileform.h"
 
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "ui_createtextfileform.h"
 
 #include <QSaveFile>
@@ -52,7 +53,7 @@ bool CreateTextFileForm::saveText()
     if (!name.endsWith(QLatin1String(".txt")))
         name += QLatin1String(".txt");
     if (!writeGbkTextFile(name, form->plainTextEdit->toPlainText())) {
-        UiPrompt::critical(this, tr("提示"), tr("无法写入文件"));
+        UiPrompt::critical(this, tr("提示"), withWriteFailureCause(tr("无法写入文件"), name, 0));
         return false;
     }
     setCurrentFile(name);

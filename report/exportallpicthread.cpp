@@ -1,5 +1,6 @@
 #include "report/exportallpicthread.h"
 
+#include "framework/writefailure.h"
 #include "report/screenshotimage.h"
 #include "store/textfield.h"
 
@@ -61,8 +62,8 @@ void ExportAllPicThread::run()
             continue;
         }
         if (!writeImageFile(image, target, "PNG")) {
-            emit picFailed(
-                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target));
+            emit picFailed(withWriteFailureCause(
+                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target, 0));
             continue;
         }
         taken.insert(fileName.toLower());

@@ -3,6 +3,7 @@
 #include "framework/settings.h"
 #include "framework/statusmessage.h"
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "report/screenshotimage.h"
 #include "store/textfield.h"
 #include "ui_formscreenplayback.h"
@@ -71,7 +72,7 @@ void FormScreenPlayBack::saveAs(QString *lastPath, const QString &filter, const 
     if (!name.endsWith(suffix))
         name += suffix;
     if (!writeImageFile(screenImage, name, format)) {
-        UiPrompt::critical(this, tr("提示"), tr("无法写入文件: %1").arg(name));
+        UiPrompt::critical(this, tr("提示"), withWriteFailureCause(tr("无法写入文件: %1").arg(name), name, 0));
         return;
     }
     *lastPath = name;

@@ -212,7 +212,7 @@ struct Document::Stream
     ~Stream()
     {
         if (!closed && workbook) {
-            workbook_close(workbook);
+            lxw_workbook_free(workbook); // unwritten: closing would write the whole workbook first
             QFile::remove(temporary);
         }
     }

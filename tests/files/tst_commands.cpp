@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -140,6 +141,62 @@ private slots:
         QVERIFY(screens);
         QCOMPARE(screens->listedTypeIndex(), 15);
         QCOMPARE(screens->findChild<QTableView *>()->model()->rowCount(), 1);
+    }
+
+    // Coming back to the file-management tab keeps the list where the user
+    // left it, the entry at its top, the current one and the selection,
+    // though another page changed the store meanwhile.
+    void fileListKeepsItsPlaceWhenShownAgain_data()
+    {
+        QTest::addColumn<bool>("deleteElsewhere");
+        QTest::newRow("store unchanged") << false;
+        QTest::newRow("an entry above deleted in another tab") << true;
+    }
+    void fileListKeepsItsPlaceWhenShownAgain()
+    {
+        QFETCH(bool, deleteElsewhere);
+        QTemporaryDir dir;
+        const QString many = dir.path() + QStringLiteral("/many/");
+        fixture::Store s(many);
+        for (int i = 0; i < 120; ++i) {
+            fixture::Entry e;
+            e.name = QByteArray("F") + QByteArray::number(i);
+            e.kind = 22;
+            e.files = {{"000", QByteArray(16, 'x')}};
+            s.add(e);
+        }
+        makeCurrentStore(many);
+        PromptRecorder prompts;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        action(w, "action_4")->trigger();
+        auto *page = dynamic_cast<FileManagement *>(w.currentView());
+        auto *list = page->findChild<QTableView *>();
+        QCOMPARE(list->model()->rowCount(), 120);
+        const auto nameAt = [list](int row) { return list->model()->index(row, 0).data().toString(); };
+        list->verticalScrollBar()->setValue(61);
+        list->setCurrentIndex(list->model()->index(70, 3));
+        QTest::qWait(20);
+        const QString top = nameAt(list->rowAt(0)), current = nameAt(70);
+        QVERIFY(list->rowAt(0) > 1);
+
+        action(w, "action_4")->trigger(); // another list in front
+        auto *other = dynamic_cast<FileManagement *>(w.currentView());
+        QVERIFY(other && other != page);
+        if (deleteElsewhere) {
+            other->findChild<QTableView *>()->setCurrentIndex(other->findChild<QTableView *>()->model()->index(1, 0));
+            other->findChild<QPushButton *>("pushButton_3")->click(); // delete, answered yes
+            QCOMPARE(list->model()->rowCount(), 119);
+        }
+        tabs(w)->setCurrentIndex(0);
+        QTest::qWait(20);
+        QCOMPARE(nameAt(list->rowAt(0)), top);
+        QCOMPARE(nameAt(list->currentIndex().row()), current);
+        QCOMPARE(list->currentIndex().column(), 3);
+        QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{list->currentIndex()});
+        makeCurrentStore(store);
     }
 
     void categoriesMapToTypeIndexes_data()

@@ -5,6 +5,7 @@
 #include "store/fileutil.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
+#include "tests/support/smallfilesystem.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -290,6 +291,27 @@ private slots:
         QVERIFY(!dialog.saveNow());
         QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
         QCOMPARE(prompts.asked.last().title, QStringLiteral("保存失败"));
+        QCOMPARE(masterCount(parent), 0);
+    }
+
+    // A store on a full disk: the failed save says that the disk is full.
+    void aFullDiskIsNamed()
+    {
+        SmallFileSystem fs("size=1m");
+        if (!fs.isMounted())
+            QSKIP("a tmpfs cannot be mounted here");
+        PromptRecorder prompts;
+        const QString parent = fs.path() + QStringLiteral("/");
+        QVERIFY(unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), parent));
+        makeCurrentStore(parent);
+        QVERIFY(fs.fill());
+        SaveFileDialog dialog;
+        dialog.setSaveKind(3);
+        dialog.setContent(pattern(92, 'r'));
+        QVERIFY(!dialog.saveNow());
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(prompts.asked.last().text, QString("无法把文件写入文件库:\n%1: 磁盘已满").arg(parent));
+        fs.unfill();
         QCOMPARE(masterCount(parent), 0);
     }
 

@@ -381,7 +381,8 @@ void TestXlsx::unsavedStreamLeavesNoFile()
 }
 
 // A cancel while the workbook is being closed stops the close itself, at
-// once, and leaves no file; without one the same workbook is written.
+// once, and leaves no file, as does dropping it unsaved; without a cancel
+// the same workbook is written.
 void TestXlsx::streamedSaveStopsWhileClosing()
 {
     QTemporaryDir dir;
@@ -409,11 +410,24 @@ void TestXlsx::streamedSaveStopsWhileClosing()
     QVERIFY2(stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
+    // A workbook dropped unsaved (an export cancelled in its pages) is not
+    // written first: it goes in a fraction of the time a save takes.
+    qint64 dropped = -1;
+    {
+        auto unsaved = Document::openStreaming(dir.filePath("dropped.xlsx"));
+        fill(*unsaved);
+        clock.restart();
+        unsaved.reset();
+        dropped = clock.elapsed();
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
     auto doc = Document::openStreaming(dir.filePath("written.xlsx"));
     fill(*doc);
     clock.restart();
     QVERIFY(doc->save([] { return false; }));
     QVERIFY2(clock.elapsed() > 30, "the close is too short to be cancelled during it");
+    QVERIFY2(dropped * 5 < clock.elapsed(), qPrintable(QString("%1 ms to drop, %2 to save").arg(dropped).arg(clock.elapsed())));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"written.xlsx"});
     QFile written(dir.filePath("written.xlsx"));
     QVERIFY(written.open(QIODevice::ReadOnly));

@@ -212,7 +212,7 @@ void TestScreenshotManager::shortDataPartIsReported()
     // An unwritable folder: nothing written, each failure named.
     QCOMPARE(runExport(s, m, s.tempPath("missing")), qMakePair(0, 3));
     QVERIFY(s.prompts.saw("已导出 0 张图片, 共 3 张"));
-    QVERIFY(s.prompts.saw("good1: 无法写入"));
+    QVERIFY(s.prompts.saw(QString("good1: 无法写入 %1: 文件或文件夹已不存在").arg(s.tempPath("missing/good1.png"))));
 }
 
 void TestScreenshotManager::sharedNamesGetFilesOfTheirOwn_data()

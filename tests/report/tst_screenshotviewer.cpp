@@ -139,7 +139,7 @@ void TestScreenshotViewer::failedSaveKeepsTheName()
     s.prompts.nextPath = s.tempPath("no/such/folder/shot.png");
     v->findChild<QAction *>("actionSavePic")->trigger();
     QCOMPARE(lastPngSavePath, before);
-    QVERIFY(s.prompts.saw("无法写入文件"));
+    QVERIFY(s.prompts.saw(QString("无法写入文件: %1: 文件或文件夹已不存在").arg(s.tempPath("no/such/folder/shot.png"))));
 }
 
 void TestScreenshotViewer::unreadableScreenshot_data()

@@ -120,7 +120,7 @@ void TestTextFileForm::failedSaveIsReportedAndKeepsTheFile()
     QVERIFY(f);
     s.prompts.nextPath = s.tempPath("no/such/folder/a.txt");
     QVERIFY(!f->saveText());
-    QVERIFY(s.prompts.saw("无法写入文件"));
+    QVERIFY(s.prompts.saw("无法写入文件: 文件或文件夹已不存在"));
     QCOMPARE(s.prompts.asked.last().title, QStringLiteral("提示"));
     QVERIFY(f->currentFile().isEmpty());
     // Over an existing file: replaced whole, no temporary file left beside it.
