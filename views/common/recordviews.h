@@ -11,6 +11,7 @@
 #include "framework/uiprompt.h"
 #include "views/common/listpage.h"
 #include "views/common/measurementview.h"
+#include "views/common/pagedraw.h"
 #include "views/common/pagedread.h"
 #include "views/common/pagenumberlabel.h"
 #include "views/common/recordtime.h"
@@ -353,40 +354,6 @@ protected:
     QwtSlider *browserSlider = nullptr;
 };
 
-// The values the curves of a trend chart draw: each record's x and the y of
-// each curve, by the family's curve number. A draw of every record builds
-// one of its own on its worker and hands it over when it has ended.
-struct TrendSamples
-{
-    QVector<double> times;
-    QVector<QVector<double>> values;
-    int expected = 0; // the records to make room for
-
-    void addTime(double x)
-    {
-        if (times.isEmpty())
-            times.reserve(expected);
-        times.append(x);
-    }
-    // Curve c, with room for every expected sample: vectors grown page by
-    // page would be copied again and again.
-    QVector<double> &curve(int c)
-    {
-        if (values.size() <= c)
-            values.resize(c + 1);
-        QVector<double> &v = values[c];
-        if (v.isEmpty())
-            v.reserve(expected);
-        return v;
-    }
-    // The samples of curve c; empty when it has none.
-    const QVector<double> &curveAt(int c) const
-    {
-        static const QVector<double> none;
-        return c < values.size() ? values[c] : none;
-    }
-};
-
 // A trend chart of the page's records: the chart's mouse modes, read-outs
 // that follow a pick on any plot, and a draw of every record of the file.
 template <class R> class RecordTrendView : public RecordView<R>
@@ -408,7 +375,7 @@ public:
     // set here) under a cancellable progress dialog, then says how many.
     void drawAllData() override
     {
-        if (drawing != Drawing::No)
+        if (drawing != Drawing::No || pagedDraw.running())
             return; // one draw at a time
         if (!this->showsRecords()) {
             sayDrawn(0); // nothing would be drawn: the page shown stays
@@ -522,14 +489,9 @@ protected:
         if (!allDrawn)
             return this->records.constData() + point;
         if (oneIndex != point) {
-            uint64_t total = 0, bytes = 0;
             oneIndex = -1;
-            const int n =
-                readRecordSpan(this->storePath(), this->file, uint32_t(this->partNumber), sizeof(R), point, 1,
-                               total, bytes, [this](int) { return reinterpret_cast<char *>(&oneRecord); });
-            if (n != 1)
+            if (!readRecordBack(this->storePath(), this->file, this->partNumber, point, oneRecord))
                 return nullptr;
-            restoreRecords(&oneRecord, 1);
             oneIndex = point;
         }
         return &oneRecord;
@@ -561,7 +523,7 @@ protected:
     {
         if (drawing == Drawing::OnWindow)
             return false;
-        drawStop.store(true);
+        pagedDraw.stop();
         return true;
     }
     void showRecords() override
@@ -652,8 +614,6 @@ private:
             return;
         }
         const int cap = readAllLimit > 0 ? readAllLimit : byPagesCap;
-        const qint64 known = std::min<qint64>(cap, qint64(this->fileBytes / sizeof(R)));
-        const int pages = int(std::max<qint64>(1, (known + this->perPage - 1) / this->perPage));
         const typename RecordView<R>::Reader read = this->reader;
         const int perPage = this->perPage;
         const QString root = this->storePath();
@@ -661,33 +621,16 @@ private:
         const int part = this->partNumber;
         uint64_t total = this->fileBytes, bytes = this->pageBytes;
         TrendSamples drawn;
-        drawn.expected = int(known);
-        drawStop.store(false);
-        drawing = Drawing::OnWorker;
-        const qint64 count = runWithProgress(
-            this, MeasurementView::tr("正在绘制所有数据..."), pages,
-            [&, take](TaskProgress &progress) -> qint64 {
-                const DataPartSession session; // one open of the part for all its pages
-                QVector<R> pageRead;
-                qint64 taken = 0;
-                for (int p = 0; taken < cap; ++p) {
-                    if (progress.isCanceled() || drawStop.load())
-                        return -1;
-                    const int n = readViewPage(read, root, entry, pageRead, p, part, total, bytes);
-                    if (n <= 0)
-                        break;
-                    if (taken + n > cap)
-                        pageRead.resize(int(cap - taken));
-                    take(pageRead, drawn);
-                    taken += pageRead.size();
-                    progress.setValue(p + 1);
-                    if (n < perPage)
-                        break;
-                }
-                return taken;
-            },
-            progressDelay);
-        drawing = Drawing::No;
+        drawn.expected = int(std::min<qint64>(cap, qint64(this->fileBytes / sizeof(R))));
+        const qint64 count = pagedDraw.run(
+            this, drawPageCount(cap, qint64(this->fileBytes / sizeof(R)), perPage), progressDelay,
+            [&](const PagedDraw::GoOn &goOn) {
+                return takePages<R>(
+                    [&](int p, QVector<R> &page) {
+                        return readViewPage(read, root, entry, page, p, part, total, bytes);
+                    },
+                    perPage, cap, goOn, [&](const QVector<R> &page) { take(page, drawn); });
+            });
         if (count < 0)
             return; // cancelled, or another page asked for: the curves are as they were
         this->fileBytes = total;
@@ -707,25 +650,18 @@ private:
         sayDrawn(count);
     }
 
-    // How many of the file's records the curves show. A failed read drew
-    // none, and the message must not say otherwise.
+    // How many of the file's records the curves show.
     void sayDrawn(qint64 drawn)
     {
-        if (drawn == 0 && this->sayIfFileGone(this))
-            return;
         const qint64 inFile = qint64(this->fileBytes / sizeof(R));
-        const QString text =
-            drawn == 0 || drawn < inFile
-                ? MeasurementView::tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(drawn).arg(inFile)
-                : MeasurementView::tr("已经将所有数据绘制到趋势图中");
-        UiPrompt::information(this, MeasurementView::tr("提示"), text);
+        sayRecordsDrawn(this, drawn > 0 && drawn >= inFile, drawn, inFile);
     }
 
-    // A draw of all data: reading on its worker, or building the curves on
-    // the window's thread (with the records of every page).
-    enum class Drawing { No, OnWorker, OnWindow };
+    // A draw of all data that builds the curves on the window's thread
+    // (with the records of every page); a draw page by page runs on its worker.
+    enum class Drawing { No, OnWindow };
     Drawing drawing = Drawing::No;
-    std::atomic<bool> drawStop{false};
+    PagedDraw pagedDraw;
     bool byPages = false;
     int byPagesCap = 0;
     bool allDrawn = false; // the curves show every drawn record, not the page

@@ -51,19 +51,19 @@ bool FlickerView::readLists(int p, FlickerPage &out)
     return !out.isEmpty();
 }
 
-int FlickerView::readListPage(int list, int p, FlickerPage &out) const
+int FlickerView::readListPage(int list, int p, FlickerPage &out, uint64_t &listBytes) const
 {
     if (m_source < 0 || m_source > 2)
         return 0;
-    uint64_t total = 1, bytes = 1;
+    uint64_t bytes = 1;
     const QString root = storePath();
     switch (list) {
     case 0:
-        return readFlickerRecords1M(root, file, out.minute, p, uint32_t(m_parts[0]), total, bytes);
+        return readFlickerRecords1M(root, file, out.minute, p, uint32_t(m_parts[0]), listBytes, bytes);
     case 1:
-        return readFlickerRecordsPst(root, file, out.pst, p, uint32_t(m_parts[1]), total, bytes);
+        return readFlickerRecordsPst(root, file, out.pst, p, uint32_t(m_parts[1]), listBytes, bytes);
     default:
-        return readFlickerRecordsPlt(root, file, out.plt, p, uint32_t(m_parts[2]), total, bytes);
+        return readFlickerRecordsPlt(root, file, out.plt, p, uint32_t(m_parts[2]), listBytes, bytes);
     }
 }
 
@@ -79,7 +79,7 @@ bool FlickerView::partAbsent(int list) const
 bool FlickerView::showPage(int p)
 {
     FlickerPage read;
-    if (!readLists(p, read))
+    if (!pageMayChange() || !readLists(p, read))
         return false; // past the end of every list: the page stays
     page = p;
     m_lists = std::move(read);

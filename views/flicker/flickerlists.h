@@ -88,14 +88,17 @@ protected:
     void openFlicker(const FILE_INFO &file, int ownCode, int qualityCode);
     // Reads page p (below zero: every record) of the three lists into `out`.
     bool readLists(int p, FlickerPage &out);
-    // Reads page p of one list into its vector of `out`, with counters of
-    // its own (an export's walk, on its worker thread); the records read, 0
-    // past the end, below 0 when the page could not be read.
-    int readListPage(int list, int p, FlickerPage &out) const;
+    // Reads page p of one list into its vector of `out`, apart from the
+    // view's page (an export's or a draw's walk, on its worker thread);
+    // `listBytes` takes the size of the list's data part. The records read,
+    // 0 past the end, below 0 when the page could not be read.
+    virtual int readListPage(int list, int p, FlickerPage &out, uint64_t &listBytes) const;
     // Whether nothing stands under the name of list `list`'s data part (the
     // file keeps no such list); false for a name outside the store.
     bool partAbsent(int list) const;
     bool showPage(int p);
+    // False refuses a new page now.
+    virtual bool pageMayChange() { return true; }
     // Shows m_lists, the page just taken.
     virtual void showLists() = 0;
 

@@ -249,7 +249,8 @@ QString FlickerTable::exportAllToExcel(QWidget *)
     // none of the three parts left, fails the export.
     return exportAllPages(this, headers[0], pages, [&](int) {
         while (list < 3) {
-            int n = readListPage(list, listPage, read);
+            uint64_t listBytes = 1;
+            int n = readListPage(list, listPage, read, listBytes);
             if (n < 0 && listPage == 0 && partAbsent(list)) {
                 n = 0;
                 ++absent;

@@ -10,12 +10,52 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
 namespace {
 // Qt::yellow, Qt::green, Qt::red: the curves of phases A, B, C.
 constexpr int kPhaseColour[3] = {12, 8, 7};
+
+// The values the plots draw of a page of one list: the record times and the
+// phases of a wiring family. Reads nothing of the view (a draw's worker runs it).
+class FlickerSampler
+{
+public:
+    explicit FlickerSampler(const FlickerFamily &family)
+    {
+        for (int i = 0; i < family.count; ++i)
+            m_drawn[family.phases[i]] = true;
+    }
+    bool draws(int phase) const { return m_drawn[phase]; }
+    template <class R> void operator()(const QVector<R> &page, TrendSamples &into) const
+    {
+        for (const R &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int phase = 0; phase < 3; ++phase) {
+            if (!m_drawn[phase])
+                continue;
+            QVector<double> &v = into.curve(phase);
+            for (const R &r : page)
+                v.append(double(flickerValue(r, phase)));
+        }
+    }
+
+private:
+    bool m_drawn[3] = {};
+};
+
+// The records of list `List` in a page.
+template <int List> auto &listRecords(FlickerPage &page)
+{
+    if constexpr (List == 0)
+        return page.minute;
+    else if constexpr (List == 1)
+        return page.pst;
+    else
+        return page.plt;
+}
 
 QVector<TrendPlotRow> flickerTrendRows()
 {
@@ -103,14 +143,76 @@ bool FlickerTrends::addToPicReport()
 
 void FlickerTrends::drawAllData()
 {
-    const int kept = page;
-    const bool read = showPage(-1);
-    page = kept;
-    const QString text = read ? MeasurementView::tr("已经将所有数据绘制到趋势图中")
-                              : MeasurementView::tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)")
-                                    .arg(0)
-                                    .arg(qint64(fileBytes / uint64_t(kFlickerLists[0].recordSize)));
-    UiPrompt::information(this, MeasurementView::tr("提示"), text);
+    if (draw.running())
+        return; // one draw at a time
+    const int familyIndex = familyIndexOf(wiringCode());
+    const qint64 minutes = qint64(fileBytes / uint64_t(kFlickerLists[0].recordSize));
+    if (familyIndex < 0 || m_source < 0 || m_source > 2) {
+        sayRecordsDrawn(this, false, 0, minutes, m_parts[0]);
+        return;
+    }
+    const FlickerSampler take(kFlickerFamilies[familyIndex]);
+    uint64_t total[3] = {fileBytes, fileBytes2, fileBytes3};
+    qint64 caps[3], inFile[3];
+    int firstStep[4] = {0};
+    TrendSamples drawn[3];
+    for (int list = 0; list < 3; ++list) {
+        const FlickerListInfo &l = kFlickerLists[list];
+        caps[list] = recordKindInfo(list == 0 ? RecordKind::Flicker1M
+                                    : list == 1 ? RecordKind::FlickerPst
+                                                : RecordKind::FlickerPlt)
+                         .readAllCap;
+        inFile[list] = qint64(total[list] / uint64_t(l.recordSize));
+        drawn[list].expected = int(std::min(caps[list], inFile[list]));
+        firstStep[list + 1] = firstStep[list] + drawPageCount(caps[list], inFile[list], l.perPage);
+    }
+    qint64 taken[3] = {};
+    const qint64 count = draw.run(this, firstStep[3], progressDelay, [&](const PagedDraw::GoOn &goOn) {
+        FlickerPage read;
+        // The pages of one list into its samples; its steps follow the lists before it.
+        const auto walk = [&](auto list) -> bool {
+            constexpr int l = decltype(list)::value;
+            using R = typename std::decay_t<decltype(listRecords<l>(read))>::value_type;
+            const auto readPage = [&](int p, QVector<R> &page) {
+                const int n = readListPage(l, p, read, total[l]);
+                page.swap(listRecords<l>(read));
+                return n;
+            };
+            taken[l] = takePages<R>(
+                readPage, kFlickerLists[l].perPage, caps[l], [&](int p) { return goOn(firstStep[l] + p); },
+                [&](const QVector<R> &page) { take(page, drawn[l]); });
+            return taken[l] >= 0;
+        };
+        if (!walk(std::integral_constant<int, 0>()) || !walk(std::integral_constant<int, 1>()) ||
+            !walk(std::integral_constant<int, 2>()))
+            return qint64(-1);
+        return taken[0] + taken[1] + taken[2];
+    });
+    if (count < 0)
+        return; // cancelled, or another page asked for: the curves are as they were
+    fileBytes = total[0];
+    fileBytes2 = total[1];
+    fileBytes3 = total[2];
+    bool every = count > 0;
+    for (int list = 0; list < 3; ++list)
+        every = every && taken[list] >= qint64(total[list] / uint64_t(kFlickerLists[list].recordSize));
+    if (count > 0) {
+        const TrendChart::Batch onePass(m_chart);
+        for (int list = 0; list < 3; ++list) {
+            samples[list] = std::move(drawn[list]);
+            drawnCount[list] = int(taken[list]);
+        }
+        allDrawn = true;
+        showSamples(familyIndex);
+        followPicks();
+    }
+    sayRecordsDrawn(this, every, taken[0], qint64(fileBytes / uint64_t(kFlickerLists[0].recordSize)), m_parts[0]);
+}
+
+bool FlickerTrends::pageMayChange()
+{
+    draw.stop();
+    return true;
 }
 
 void FlickerTrends::slot_displayOptionChange()
@@ -120,16 +222,21 @@ void FlickerTrends::slot_displayOptionChange()
 
 void FlickerTrends::showLists()
 {
+    allDrawn = false;
     const TrendChart::Batch onePass(m_chart); // the axes aligned once for the page
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (FlickerTrends::*)(), 5>{
                              &FlickerTrends::buildCurvesWiring2, &FlickerTrends::buildCurvesWiring4,
                              &FlickerTrends::buildCurvesWiring8, &FlickerTrends::buildCurvesWiring7,
                              &FlickerTrends::buildCurvesWiring9});
+    followPicks();
+}
+
+void FlickerTrends::followPicks()
+{
     m_chart->createTools();
-    // Each read-out follows its plot's pick into the new page.
     for (int list = 0; list < 3; ++list) {
-        const int n = m_lists.size(list);
+        const int n = pickCount(list);
         if (n == 0)
             continue;
         const int index = picked[list] < 0 ? 0 : std::min(picked[list], n - 1);
@@ -165,39 +272,41 @@ void FlickerTrends::buildCurvesWiring9()
 
 void FlickerTrends::buildCurves(int familyIndex)
 {
+    const FlickerSampler take(kFlickerFamilies[familyIndex]);
+    TrendSamples page[3];
+    for (int list = 0; list < 3; ++list)
+        page[list].expected = m_lists.size(list);
+    take(m_lists.minute, page[0]);
+    take(m_lists.pst, page[1]);
+    take(m_lists.plt, page[2]);
+    for (int list = 0; list < 3; ++list)
+        samples[list] = std::move(page[list]);
+    showSamples(familyIndex);
+}
+
+void FlickerTrends::showSamples(int familyIndex)
+{
     const FlickerOptions o = optionsDialog->options();
-    const FlickerFamily &family = kFlickerFamilies[familyIndex];
+    const FlickerSampler family(kFlickerFamilies[familyIndex]);
     for (int list = 0; list < 3; ++list) {
         // The plot shows while one of its boxes is ticked; its table stays.
         m_chart->plot(list)->setVisible(o.any(list));
-        const int n = m_lists.size(list);
-        times[list] = QVector<double>();
-        times[list].reserve(n);
-        for (int i = 0; i < n; ++i)
-            times[list].append(recordTimeX(m_lists.time(list, i)));
-        bool drawn[3] = {};
-        for (int i = 0; i < family.count; ++i)
-            drawn[family.phases[i]] = true;
         for (int phase = 0; phase < 3; ++phase) {
-            QVector<double> &v = values[list][phase] = QVector<double>();
-            if (!drawn[phase]) {
+            if (family.draws(phase))
+                m_chart->setCurve(list, phase, samples[list].times, samples[list].curveAt(phase),
+                                  o.box[list][phase]);
+            else
                 m_chart->curve(list, phase)->setVisible(false);
-                continue;
-            }
-            v.reserve(n);
-            for (int i = 0; i < n; ++i)
-                v.append(double(m_lists.value(list, i, phase)));
-            m_chart->setCurve(list, phase, times[list], v, o.box[list][phase]);
         }
     }
     // The lists start and end at different times (the first 2-hour value
     // two hours in): the plots share the time range of all three, so a
     // moment stands at one x in each.
     double from = qInf(), to = -qInf();
-    for (const QVector<double> &t : times) {
-        if (!t.isEmpty()) {
-            from = std::min(from, t.first());
-            to = std::max(to, t.last());
+    for (const TrendSamples &s : samples) {
+        if (!s.times.isEmpty()) {
+            from = std::min(from, s.times.first());
+            to = std::max(to, s.times.last());
         }
     }
     if (from <= to) {
@@ -206,20 +315,42 @@ void FlickerTrends::buildCurves(int familyIndex)
     }
 }
 
+bool FlickerTrends::pickedValues(int list, int point, float values[3])
+{
+    if (point < 0 || point >= pickCount(list))
+        return false;
+    if (!allDrawn) {
+        for (int phase = 0; phase < 3; ++phase)
+            values[phase] = m_lists.value(list, point, phase);
+        return true;
+    }
+    const auto readBack = [&](auto record) {
+        if (!readRecordBack(storePath(), file, m_parts[list], point, record))
+            return false;
+        for (int phase = 0; phase < 3; ++phase)
+            values[phase] = flickerValue(record, phase);
+        return true;
+    };
+    return list == 0   ? readBack(FlickerRecord1M{})
+           : list == 1 ? readBack(FlickerRecordPst{})
+                       : readBack(FlickerRecordPlt{});
+}
+
 // The picked record's three phases, whatever the family shows.
 void FlickerTrends::readOut(int list, int point)
 {
-    if (point < 0 || point >= m_lists.size(list))
+    float values[3];
+    if (!pickedValues(list, point, values))
         return;
     QStringList texts;
-    for (int phase = 0; phase < 3; ++phase)
-        texts << QString::number(double(m_lists.value(list, point, phase)), 'f', 4);
+    for (float v : values)
+        texts << QString::number(double(v), 'f', 4);
     m_chart->setReadOut(list, texts);
 }
 
 void FlickerTrends::pick(int list, int point)
 {
-    if (point < 0 || point >= m_lists.size(list))
+    if (point < 0 || point >= pickCount(list))
         return;
     picked[list] = point;
     readOut(list, point);

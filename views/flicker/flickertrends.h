@@ -3,6 +3,7 @@
 // 10-minute, 2-hour) with a curve per phase, each with a read-out of the
 // record picked on it; the plots pick apart, as their lists differ.
 
+#include "views/common/pagedraw.h"
 #include "views/flicker/flickerlists.h"
 
 class FlickerDisplayOptionsDialog;
@@ -27,8 +28,11 @@ public:
     void setLocalZoomMode() override;
     void setRegionalNarrowMode() override;
     bool addToPicReport() override;
-    // Every record of the three lists; says how it went.
+    // Every record of the three lists, read page by page on a worker and
+    // kept as the drawn values alone; says how it went.
     void drawAllData() override;
+    // Milliseconds before the draw-all progress shows (800 by default).
+    void setDrawProgressDelay(int ms) { progressDelay = std::max(ms, 0); }
 
     void buildCurvesWiring2();
     void buildCurvesWiring4();
@@ -49,7 +53,19 @@ private:
     void setupForm();
     void showLists() override;
     void optionsChanged() override { slot_displayOptionChange(); }
+    // A new page ends a draw of all data, which then draws nothing.
+    bool pageMayChange() override;
     void buildCurves(int familyIndex);
+    // Puts `samples` on the plots: the curves of the family's phases, one
+    // time range for the three plots.
+    void showSamples(int familyIndex);
+    // The tools exist; each read-out follows its plot's pick into the new curves.
+    void followPicks();
+    // The records plot `list` can pick: the page's, or every drawn one.
+    int pickCount(int list) const { return allDrawn ? drawnCount[list] : m_lists.size(list); }
+    // The three phases of record `point` of what plot `list` shows (read
+    // back from the file after draw-all); false when it cannot be read.
+    bool pickedValues(int list, int point, float values[3]);
     // A pick on the plot of `list`: its read-out, remembered for the next page.
     void pick(int list, int point);
     void readOut(int list, int point);
@@ -57,7 +73,10 @@ private:
     TrendChart *m_chart = nullptr;
     ItemDelegateForFlickerTrendTable *tableDelegate = nullptr;
     FlickerDisplayOptionsDialog *optionsDialog = nullptr;
-    QVector<double> times[3];
-    QVector<double> values[3][3]; // [list][phase]
+    TrendSamples samples[3]; // what each plot's curves show; curve = phase
     int picked[3] = {-1, -1, -1};
+    PagedDraw draw;
+    int progressDelay = 800;
+    bool allDrawn = false; // the curves show every drawn record, not the page
+    int drawnCount[3] = {};
 };

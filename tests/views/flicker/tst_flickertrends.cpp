@@ -6,6 +6,8 @@
 #include "framework/plot/canvaspicker.h"
 #include "framework/plot/zoomer.h"
 #include "framework/settings.h"
+#include "store/records.h"
+#include "tests/support/progressprobe.h"
 #include "tests/views/flicker/flickerfixture.h"
 #include "views/common/trendchart.h"
 #include "views/flicker/flickerdisplayoptionsdialog.h"
@@ -20,6 +22,8 @@
 #include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_panner.h>
@@ -46,6 +50,26 @@ QStringList expectedReadOut(int list, int record)
     return r;
 }
 
+// A flicker chart whose draw-all worker holds on before page 1 of the
+// 1-minute list until the window has acted.
+class HeldFlickerTrends : public FlickerTrends
+{
+public:
+    using FlickerTrends::FlickerTrends;
+    std::atomic<bool> acted{false};
+    std::atomic<bool> held{false};
+
+protected:
+    int readListPage(int list, int p, FlickerPage &out, uint64_t &listBytes) const override
+    {
+        if (list == 0 && p == 1 && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+            const_cast<std::atomic<bool> &>(held) = true;
+            waitFor(acted);
+        }
+        return FlickerTrends::readListPage(list, p, out, listBytes);
+    }
+};
+
 QSet<QString> only(const QStringList &names)
 {
     return QSet<QString>(names.begin(), names.end());
@@ -63,6 +87,8 @@ private slots:
     void picksStayOnTheirPlot();
     void pagingTogetherWithReadOuts();
     void drawAllData();
+    void drawAllMeetsPagingAndASecondDraw_data();
+    void drawAllMeetsPagingAndASecondDraw();
     void powerQualitySource();
     void mouseModesBeforeAndAfterTools();
     void labelDelegate();
@@ -216,19 +242,90 @@ void TestFlickerTrends::pagingTogetherWithReadOuts()
 void TestFlickerTrends::drawAllData()
 {
     FlickerStore s;
-    s.window()->openingFile(s.addFile(2, 1300, 130, 11));
+    const FILE_INFO file = s.addFile(2, 1300, 130, 11);
+    s.window()->openingFile(file);
     auto *t = s.view<FlickerTrends>();
     t->pageDown();
     t->drawAllData();
     QCOMPARE(t->currentPage(), 1);
-    QCOMPARE(t->lists().size(0), 1300);
     QCOMPARE(int(t->chart()->curve(0, 2)->dataSize()), 1300);
+    QCOMPARE(int(t->chart()->curve(1, 0)->dataSize()), 130);
     QCOMPARE(int(t->chart()->curve(2, 2)->dataSize()), 11);
     QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
+    // The view keeps the page it shows, not the records drawn.
+    QCOMPARE(t->lists().size(0), 600);
+    QCOMPARE(t->lists().size(1), 60);
+    QCOMPARE(t->lists().size(2), 5);
     t->chart()->picker(0)->setSelectedPoint(1200);
     QCOMPARE(readOut(t->chart(), 0), expectedReadOut(0, 1200));
+    t->chart()->picker(2)->setSelectedPoint(10);
+    QCOMPARE(readOut(t->chart(), 2), expectedReadOut(2, 10));
+    // A read-out reads its record back from the file.
+    QFile part(dataPartPath(s.folder(), file, 1));
+    QVERIFY(part.open(QIODevice::ReadWrite));
+    QVERIFY(part.seek(125 * 32));
+    const float changed[3] = {7.5f, 8.5f, 9.5f};
+    part.write(reinterpret_cast<const char *>(changed), sizeof changed);
+    part.close();
+    t->chart()->picker(1)->setSelectedPoint(125);
+    QCOMPARE(readOut(t->chart(), 1), QStringList({"7.5000", "8.5000", "9.5000"}));
     t->pageDown(); // counts from the page kept
     QCOMPARE(t->currentPage(), 2);
+    QCOMPARE(int(t->chart()->curve(0, 2)->dataSize()), 100);
+}
+
+void TestFlickerTrends::drawAllMeetsPagingAndASecondDraw_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("minutes");      // 1-minute samples shown after the draw
+    QTest::addColumn<QStringList>("said"); // after the draw
+    // A new page ends the draw first: the page is shown, nothing is said.
+    QTest::newRow("page down") << "pageDown" << 1 << 600 << QStringList();
+    QTest::newRow("options closed") << "options" << 0 << 600 << QStringList();
+    QTest::newRow("last page") << "lastPage" << 2 << 100 << QStringList();
+    // A second draw is refused: the first one ends as it would.
+    QTest::newRow("second draw") << "drawAllData" << 0 << 1300
+                                 << QStringList{"已经将所有数据绘制到趋势图中"};
+}
+
+// While the draw's worker reads, the plots show the page, and a page turn,
+// the options or a second draw meet no arrays of the worker's.
+void TestFlickerTrends::drawAllMeetsPagingAndASecondDraw()
+{
+    QFETCH(QString, action);
+    QFETCH(int, page);
+    QFETCH(int, minutes);
+    QFETCH(QStringList, said);
+    FlickerStore s;
+    const FILE_INFO file = s.addFile(2, 1300, 130, 11);
+    auto *t = new HeldFlickerTrends(s.window(), file, 0);
+    t->setDrawProgressDelay(0);
+    const QMap<QString, std::function<void()>> actions{
+        {"pageDown", [&] { t->pageDown(); }},
+        {"options", [&] { applyAndClose(t->displayOptions(), allFlickerBoxes()); }},
+        {"lastPage", [&] { t->lastPage(); }},
+        {"drawAllData", [&] { t->drawAllData(); }}};
+    int shownMeanwhile[3] = {-1, -1, -1};
+    ProgressProbe probe(t);
+    probe.onTurn([&](QProgressDialog *) {
+        if (t->acted || !t->held)
+            return;
+        for (int l = 0; l < 3; ++l)
+            shownMeanwhile[l] = int(t->chart()->curve(l, 0)->dataSize());
+        actions[action]();
+        t->acted = true;
+    });
+    t->drawAllData();
+    QVERIFY(t->acted);
+    // The worker's samples are its own: the plots showed the page meanwhile.
+    QCOMPARE(shownMeanwhile[0], 600);
+    QCOMPARE(shownMeanwhile[1], 60);
+    QCOMPARE(shownMeanwhile[2], 5);
+    QCOMPARE(t->currentPage(), page);
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), minutes);
+    QCOMPARE(s.prompts.texts(), said);
+    delete t;
 }
 
 void TestFlickerTrends::powerQualitySource()
