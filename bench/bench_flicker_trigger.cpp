@@ -4,7 +4,9 @@
 // - opening the views of the big files against the small ones (at most 1.5x);
 // - after "draw all data" on the big trigger chart, one key press moving all
 //   19 synced pickers against the same press on a page of 600, with the peak
-//   memory against 2x the drawn samples as doubles + 100 MB.
+//   memory against 1.5x the drawn samples as doubles + 100 MB;
+// - the peak memory of "draw all data" on the big flicker chart, against the
+//   same bound.
 // Last line, ratio: key press after draw-all / key press on the first page of
 // the same file, drawn as long curves are (at most 3).
 #include "app/mainwindow.h"
@@ -96,6 +98,25 @@ int main(int argc, char **argv)
     std::printf("open the flicker and trigger views, 600 records: %.3f s\n", openSmall);
     std::printf("open the flicker and trigger views, 600000 records: %.3f s\n", openBig);
     std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
+
+    // Draw-all of the big flicker chart: the drawn samples alone stay.
+    {
+        storeParentPath = big;
+        auto *flicker = new FlickerTrends(&window, bigFiles.flicker, 0);
+        QApplication::processEvents();
+        resetPeak();
+        const double before = peakMb();
+        t.start();
+        flicker->drawAllData();
+        const double seconds = t.nsecsElapsed() / 1e9;
+        const double rise = peakMb() - before;
+        const double samples = drawnSampleMb(flicker->chart());
+        std::printf("flicker draw all data: %d 1-minute records in %.2f s (%s)\n",
+                    int(flicker->chart()->curve(0, 0)->dataSize()), seconds, qPrintable(prompts.said.last()));
+        std::printf("flicker draw-all peak rise: %.0f MB; bound 1.5 x %.0f MB of samples + 100 MB = %.0f MB\n",
+                    rise, samples, 1.5 * samples + 100);
+        delete flicker;
+    }
 
     // The press on the big file's first page, drawn as long curves are.
     TriggerTrends *view = openViewMaximized<TriggerTrends>(window, big, bigFiles.trigger);

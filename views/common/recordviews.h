@@ -477,6 +477,13 @@ protected:
         showSamples();
     }
     TrendSamples samples; // what the curves show
+    // Puts the samples of every drawn record on the chart, picks followed.
+    virtual void showAllDrawn()
+    {
+        const TrendChart::Batch onePass(m_chart);
+        showSamples();
+        followPicks();
+    }
 
     // The records a pick can name: the page's, or every drawn one.
     int pickCount() const { return allDrawn ? drawnCount : this->records.size(); }
@@ -638,15 +645,11 @@ private:
             sayDrawn(0); // nothing read: the page shown stays
             return;
         }
-        {
-            const TrendChart::Batch onePass(m_chart);
-            samples = std::move(drawn);
-            allDrawn = true;
-            drawnCount = int(count);
-            oneIndex = -1;
-            showSamples();
-            followPicks();
-        }
+        samples = std::move(drawn);
+        allDrawn = true;
+        drawnCount = int(count);
+        oneIndex = -1;
+        showAllDrawn();
         sayDrawn(count);
     }
 

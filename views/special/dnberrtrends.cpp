@@ -56,7 +56,7 @@ void DnbErrTrends::initView(QWidget *parent, const FILE_INFO &file)
     attachOptions(optionsDialog);
     openRecords(file, 0);
     initPlots();
-    series.resize(kSeries);
+    drawAllByPages(recordKindInfo(RecordKind::MeterError).readAllCap);
     loadPage();
     connectToMainWindow(parent);
     void (DnbErrTrends::*const pickSlots[kPlots])(int) = {
@@ -85,18 +85,45 @@ void DnbErrTrends::initPlots()
 
 void DnbErrTrends::showRecords()
 {
-    if (page < 0 && readAllLimit > 0 && records.size() > readAllLimit)
-        records.resize(readAllLimit);
-    buildCurves();
+    sampleCurves();
+    createTools();
+}
+
+void DnbErrTrends::showAllDrawn()
+{
+    showSamples();
+    createTools();
+}
+
+void DnbErrTrends::createTools()
+{
     for (int i = 0; i < kPlots; ++i)
         createPlotTools(plots[i], tools[i]);
 }
 
-void DnbErrTrends::buildCurves()
+// The samples of every quantity the wiring family has.
+DnbErrTrends::PageSampler DnbErrTrends::pageSampler()
 {
-    sampleTimes = QVector<double>();
-    for (QVector<double> &v : series)
-        v = QVector<double>();
+    const int familyIndex = familyIndexOf(wiringCode());
+    if (familyIndex < 0)
+        return nullptr;
+    const int code = kWiringFamilies[familyIndex].family;
+    return [code](const QVector<MeterErrorRecord> &page, TrendSamples &into) {
+        for (const MeterErrorRecord &r : page)
+            into.addTime(recordTimeX(r.time));
+        for (int s = 0; s < kSeries; ++s) {
+            const MeterErrorQuantity &q = kMeterErrorQuantities[s];
+            if (!meterErrorQuantityIn(q, code))
+                continue;
+            QVector<double> &v = into.curve(s);
+            for (const MeterErrorRecord &r : page)
+                v.append(meterErrorValue(r, q.column.offset));
+        }
+    };
+}
+
+void DnbErrTrends::showSamples()
+{
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (DnbErrTrends::*)(), 5>{
                              &DnbErrTrends::buildCurvesWiring2, &DnbErrTrends::buildCurvesWiring4,
@@ -138,29 +165,13 @@ void DnbErrTrends::buildCurves(int familyIndex)
     }
     for (int i = 0; i < kPlots; ++i)
         plots[i]->setVisible(plotShown[i]);
-
-    const int n = records.size();
-    sampleTimes.reserve(n);
-    for (int k = 0; k < n; ++k) {
-        if (k % 4096 == 0 && !goOn(k, n))
-            return;
-        sampleTimes.append(recordTimeX(records[k].time));
-    }
     for (int s = 0; s < kSeries; ++s) {
-        if (!filled[s]) {
-            curves[s]->setVisible(false);
-            continue;
-        }
-        QVector<double> &v = series[s];
-        v.reserve(n);
-        for (const MeterErrorRecord &r : records)
-            v.append(meterErrorValue(r, kMeterErrorQuantities[s].column.offset));
-        if (checked[s])
-            setCurveSamples(curves[s], sampleTimes, v);
-        curves[s]->setVisible(checked[s]);
+        if (filled[s])
+            setCurveSamples(curves[s], samples.times, samples.curveAt(s));
+        curves[s]->setVisible(filled[s] && checked[s]);
     }
     for (QwtPlot *p : plots)
-        setTimeAxisDivision(p, sampleTimes);
+        setTimeAxisDivision(p, samples.times);
 }
 
 void DnbErrTrends::syncPickers(int from, int point)

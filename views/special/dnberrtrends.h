@@ -66,8 +66,12 @@ private:
     void initPlots();
     void optionsChanged() override { slot_displayOptionChange(); }
     void showRecords() override;
-    void buildCurves() override;
     void buildCurves(int familyIndex);
+    PageSampler pageSampler() override;
+    void showSamples() override;
+    void showAllDrawn() override;
+    // The mouse tools of every plot, once it has curves.
+    void createTools();
     void writeReadOut(int, int) override {} // no read-out tables
     void syncPickers(int from, int point);
     // Runs `use` on the tools of every plot that has them.
@@ -85,6 +89,4 @@ private:
     CanvasPicker *pickers[kPlots] = {};
     PlotTools tools[kPlots] = {};
     bool syncing = false;
-    QVector<double> sampleTimes;
-    QVector<QVector<double>> series;
 };

@@ -435,6 +435,24 @@ void TestSpecialLists::meterErrorTrends()
     QVERIFY(s.prompts.saw("已经将所有数据绘制到趋势图中"));
     delete t;
 
+    // Draw-all keeps the drawn values, not the records: the view holds its page.
+    ViewStore big;
+    auto *all = new DnbErrTrends(big.window(), big.addEntry(25, meterRecords(1300), setFile(8)));
+    all->pageDown();
+    all->drawAllData();
+    QCOMPARE(all->currentPage(), 1);
+    QCOMPARE(all->pageRecords().size(), 600);
+    QCOMPARE(int(all->curve(4)->dataSize()), 1300);
+    QCOMPARE(all->curve(4)->sample(1250).x(), double(fixtureTime(1250).toMSecsSinceEpoch()));
+    QVERIFY(big.prompts.saw("已经将所有数据绘制到趋势图中"));
+    all->picker(5)->setSelectedPoint(1250);
+    for (int i = 0; i < DnbErrTrends::kPlots; ++i)
+        QVERIFY2(all->picker(i)->isSelectedPoint(1250), qPrintable(QString::number(i)));
+    all->pageDown();
+    QCOMPARE(all->currentPage(), 2);
+    QCOMPARE(int(all->curve(4)->dataSize()), 100);
+    delete all;
+
     ViewStore other;
     auto *seven = new DnbErrTrends(other.window(), other.addEntry(25, meterRecords(3), setFile(7)));
     untick(seven->displayOptions(), {"checkBoxUaRms", "checkBoxUnRms"});
