@@ -2,6 +2,7 @@
 
 #include "app/shellresources.h"
 #include "app/subwindowtabwidget.h"
+#include "files/currentstore.h"
 #include "framework/backgroundtask.h"
 #include "framework/measuredateandsetting.h"
 #include "framework/settings.h"
@@ -34,8 +35,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->setupUi(this);
 
     QString stored;
-    if (readStringFile(QString::fromLatin1(kParentPathFile), &stored))
+    QString storeNote;
+    if (readStringFile(QString::fromLatin1(kParentPathFile), &stored)) {
         storeParentPath = stored;
+        // The store is made ready before anything reads it.
+        if (holdsStore(stored))
+            storeNote = storeOpeningNote(openStore(stored));
+    }
     englishTranslator = new QTranslator(this);
     if (uiLanguage != QLatin1String("chinese")) {
         ui->actionLanguageChinese->setChecked(false);
@@ -54,6 +60,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->tabWidget->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 18px; padding: 0 6px; }"));
     ui->actionTimeSpan->setVisible(false);
     setWindowTitle(tr("Ostrevia 电能质量分析仪"));
+    if (!storeNote.isEmpty())
+        showStatusMessage(storeNote, 0);
 }
 
 MainWindow::~MainWindow()
@@ -87,6 +95,8 @@ void MainWindow::applyLanguage()
     else
         QApplication::installTranslator(englishTranslator);
     ui->retranslateUi(this);
+    // The form's title lacks the maker's name the window starts with.
+    setWindowTitle(tr("Ostrevia 电能质量分析仪"));
 }
 
 void MainWindow::setLanguage(const QString &language)
@@ -94,8 +104,11 @@ void MainWindow::setLanguage(const QString &language)
     if (language == uiLanguage)
         return;
     uiLanguage = language;
-    writeStringFile(QString::fromLatin1(kLanguageFile), uiLanguage);
+    const bool remembered = writeStringFile(QString::fromLatin1(kLanguageFile), uiLanguage);
     applyLanguage();
+    if (!remembered)
+        showStatusMessage(
+            tr("无法保存 %1,下次启动时将不记得所选语言。").arg(QString::fromLatin1(kLanguageFile)), 0);
 }
 
 void MainWindow::on_actionLanguageChinese_triggered()
@@ -237,7 +250,8 @@ void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, Q
         if (position >= 0)
             removeTab(position);
     });
-    const int position = ui->tabWidget->addTab(tabPage, text);
+    // A tab reads "&" as a shortcut mark ("Dips & Swells"): it is doubled to show.
+    const int position = ui->tabWidget->addTab(tabPage, QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     view->setTabIndex(position);
     ui->tabWidget->setCurrentIndex(position);
     // The sub-window was activated before it had its tab: follow the new view now.

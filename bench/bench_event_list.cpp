@@ -1,9 +1,11 @@
 // Building the store-wide event list (every event entry of the store, one
 // event block or first page of records and one ".SET" read per entry) on demo
 // stores of 30 and of 1,000 event entries.
-// Last line, ratio: cost per entry at 1,000 entries / cost per entry at 30
-// (at most 1.5: no walk that grows with the store for each entry). Peak
-// memory while building the large list is printed before it (under 300 MB).
+// Last line, ratio: cost per entry at 1,000 entries / cost per entry at 30,
+// each without the view's fixed set-up (the list built on a store with no
+// event entry) (at most 1.5: no walk that grows with the store for each
+// entry). Peak memory while building the large list is printed before it
+// (under 300 MB).
 #include "app/mainwindow.h"
 #include "bench/procmemory.h"
 #include "framework/settings.h"
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -81,12 +84,16 @@ int main(int argc, char **argv)
     const double peak = peakMb();
     if (empty.entries != 0 || a.entries != 30 || b.entries != 1000)
         return 1;
-    const double perSmall = a.seconds / a.entries, perBig = b.seconds / b.entries;
-    std::printf("30 entries: %d rows in %.4f s, %.1f us per entry\n", a.rows, a.seconds, perSmall * 1e6);
-    std::printf("1000 entries: %d rows in %.4f s, %.1f us per entry\n", b.rows, b.seconds, perBig * 1e6);
-    // The same without the view's fixed cost (its form and plots, an empty store).
-    std::printf("no entries: %.4f s; beyond it, per entry: %.1f us at 30, %.1f us at 1000\n", empty.seconds,
-                (a.seconds - empty.seconds) / a.entries * 1e6, (b.seconds - empty.seconds) / b.entries * 1e6);
+    // Per entry without the view's fixed cost (its form and plots, an empty store).
+    const double perSmall = std::max(a.seconds - empty.seconds, 0.0) / a.entries;
+    const double perBig = std::max(b.seconds - empty.seconds, 0.0) / b.entries;
+    std::printf("no entries (the view's set-up): %.4f s\n", empty.seconds);
+    std::printf("30 entries: %d rows in %.4f s, %.1f us per entry beyond the set-up\n", a.rows, a.seconds,
+                perSmall * 1e6);
+    std::printf("1000 entries: %d rows in %.4f s, %.1f us per entry beyond the set-up\n", b.rows, b.seconds,
+                perBig * 1e6);
+    if (perSmall <= 0)
+        return 1;
     std::printf("peak memory while building the 1000-entry list: %.1f MB (at most 300)\n", peak);
     std::printf("ratio: %.2f\n", perBig / perSmall);
     return 0;

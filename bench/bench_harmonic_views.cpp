@@ -1,4 +1,4 @@
-// The three harmonic views on demo stores of 600 and of 20,000 harmonic
+// The three harmonic views on demo stores of 600 and of 50,000 harmonic
 // records; what is measured: bench/spectrumbench.h.
 #include "bench/spectrumbench.h"
 #include "views/harmonics/harmotable.h"

@@ -1,4 +1,4 @@
-// The three interharmonic views on demo stores of 600 and of 20,000
+// The three interharmonic views on demo stores of 600 and of 50,000
 // interharmonic records; what is measured: bench/spectrumbench.h.
 #include "bench/spectrumbench.h"
 #include "views/interharmonics/harmitable.h"

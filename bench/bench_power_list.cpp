@@ -20,8 +20,8 @@
 #include <cstring>
 
 namespace {
-// The export's cells with every box checked, read from the bytes as the
-// record description gives them: per record the rows A, B, C and total,
+// The export's cells with every box checked, read from the bytes at their
+// fixed offsets: per record the rows A, B, C and total,
 // each the time, the phase and the 17 groups' Max, Avg and Min; the total
 // row's RMS voltage and current are the text "------".
 qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList &header)

@@ -1,9 +1,9 @@
 // The power-quality trend chart, summary list and frequency views on demo
 // power-quality files of 600 and of 100,000 summary records, in one run.
 // First ratio: opening the four views of the big file / of the small one
-// (at most 1.5). Peak memory during draw-all against 2 x the drawn samples
+// (at most 1.5). Peak memory during draw-all against 1.5 x the drawn samples
 // as doubles + 100 MB. Last line, ratio: one key press moving every synced
-// picker after draw-all on the big file / the same on a 600-record page
+// picker after draw-all on the big file / the same on its first page, drawn as long curves are
 // (at most 3).
 #include "app/mainwindow.h"
 #include "app/viewdispatch.h"
@@ -94,11 +94,12 @@ int main(int argc, char **argv)
     std::printf("open the four views, 100000 summaries: %.3f s\n", openBig);
     std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
 
-    PQSummaryTrends *view = openTrend(window, small, smallFile);
-    const double onePage = timeKeyPresses(view->chart());
-    view = openTrend(window, big, bigFile);
+    // Against a press on the big file's first page, drawn as long curves are.
+    PQSummaryTrends *view = openTrend(window, big, bigFile);
+    const double onePage = timePagePresses(view->chart(), 40);
     if (onePage <= 0)
         return 1;
+    view->firstPage();
     const double before = statusKb("VmRSS") / 1024.0;
     resetPeak();
     t.start();
@@ -110,16 +111,16 @@ int main(int argc, char **argv)
     for (int p = 0; p < view->chart()->plotCount(); ++p)
         for (int k = 0; k < TrendChart::kCurvesPerPlot; ++k)
             curves += view->chart()->curve(p, k)->dataSize() > 0;
-    const int records = view->pageRecords().size();
-    const double samplesMb = double(records) * (curves + 1) * 8 / (1024.0 * 1024.0);
+    const int records = int(view->chart()->curve(0, 0)->dataSize());
+    const double samplesMb = drawnSampleMb(view->chart());
     const double allData = timeKeyPresses(view->chart());
     if (allData <= 0)
         return 1;
     std::printf("draw all data: %d records, %d curves, in %.2f s (%s)\n", records, curves, drawSeconds,
                 qPrintable(said));
-    std::printf("peak memory rise during draw-all: %.0f MB (at most 2 x %.0f MB + 100 MB = %.0f MB)\n", rise,
-                samplesMb, 2 * samplesMb + 100);
-    std::printf("key press, 600 records, every plot synced: %.2f ms\n", onePage * 1e3);
+    std::printf("peak memory rise during draw-all: %.0f MB (at most 1.5 x %.0f MB + 100 MB = %.0f MB)\n", rise,
+                samplesMb, 1.5 * samplesMb + 100);
+    std::printf("key press, first page, every plot synced: %.2f ms\n", onePage * 1e3);
     std::printf("key press, all records, every plot synced: %.2f ms\n", allData * 1e3);
     std::printf("ratio: %.2f\n", allData / onePage);
     return 0;

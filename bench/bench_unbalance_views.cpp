@@ -2,7 +2,7 @@
 // 600,000 records (wiring family 2), in one run:
 // - opening both views of the big file against the small one (at most 1.5x);
 // - after "draw all data" on the big file, one key press moving all 42
-//   synced pickers against the same press on a page of 600 (at most 3x),
+//   synced pickers against the same press on the first page, drawn as long curves are (at most 3x),
 //   with the peak memory against 2x the drawn samples as doubles + 100 MB;
 // - last line, ratio: a bare libxlsxwriter loop writing the same cells /
 //   our all-pages export of the 100,000-record file (at least 0.7).
@@ -71,7 +71,7 @@ qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList 
     const QByteArray bytes = f.readAll();
     const int n = bytes.size() / int(sizeof(UnbalanceRecord));
     UnbalanceDisplayOptionsDialog options;
-    const UnbalanceListLayout layout = unbalanceListLayout(options.options(), &kWiringFamilies[0]);
+    const UnbalanceListLayout layout = unbalanceListLayout(options.options(), &kWiringFamilies[0], true);
     struct Cell
     {
         int offset;
@@ -148,11 +148,12 @@ int main(int argc, char **argv)
     std::printf("open ratio (big / small, at most 1.5): %.2f\n", openBig / openSmall);
 
     // A key press after draw-all.
-    UnbalanceTrends *view = openViewMaximized<UnbalanceTrends>(window, small, smallFile);
-    const double onePage = view ? timeKeyPresses(view->chart(), kPresses) : -1;
-    view = openViewMaximized<UnbalanceTrends>(window, big, bigFile);
+    // Against a press on the big file's first page, drawn as long curves are.
+    UnbalanceTrends *view = openViewMaximized<UnbalanceTrends>(window, big, bigFile);
+    const double onePage = view ? timePagePresses(view->chart(), kPresses) : -1;
     if (!view || onePage <= 0)
         return 1;
+    view->firstPage();
     resetPeak();
     t.start();
     view->drawAllData();
@@ -162,26 +163,22 @@ int main(int argc, char **argv)
     const double peak = peakMb();
     if (allData <= 0)
         return 1;
-    const qint64 records = view->pageRecords().size();
-    int curves = 0;
-    for (int p = 0; p < view->chart()->plotCount(); ++p)
-        for (int s = 0; s < 3; ++s)
-            curves += view->chart()->curve(p, s)->dataSize() > 0;
-    const double samplesMb = double(records) * (curves + 1) * 8 / (1024.0 * 1024.0);
+    const qint64 records = qint64(view->chart()->curve(0, 0)->dataSize());
+    const double samplesMb = drawnSampleMb(view->chart());
     std::printf("draw all data: %lld records in %.2f s (%s)\n", records, drawSeconds,
                 qPrintable(said.last()));
-    std::printf("key press, 600 records, 42 plots synced: %.2f ms\n", onePage * 1e3);
+    std::printf("key press, first page, 42 plots synced: %.2f ms\n", onePage * 1e3);
     std::printf("key press, all records, 42 plots synced: %.2f ms\n", allData * 1e3);
-    std::printf("pick ratio (all records / 600, at most 3): %.2f\n", allData / onePage);
-    std::printf("peak memory after draw-all: %.0f MB; bound 2 x %.0f MB of samples + 100 MB = %.0f MB\n",
-                peak, samplesMb, 2 * samplesMb + 100);
+    std::printf("pick ratio (all records / first page, at most 3): %.2f\n", allData / onePage);
+    std::printf("peak memory after draw-all: %.0f MB; bound 1.5 x %.0f MB of samples + 100 MB = %.0f MB\n",
+                peak, samplesMb, 1.5 * samplesMb + 100);
     closeAllViews(window);
 
     // The all-pages export.
     storeParentPath = mid;
     auto *list = new UnbalanceTable(&window, midFile);
     const QStringList header =
-        unbalanceListLayout(list->displayOptions()->options(), &kWiringFamilies[0]).exportHeaders();
+        unbalanceListLayout(list->displayOptions()->options(), &kWiringFamilies[0], true).exportHeaders();
     const int compared = compareAllPagesExport(list, dir.path(), prompts, [&](const QString &path) {
         return bareLoop(path, dataPartPath(mid, midFile, 0), header);
     });

@@ -1,9 +1,9 @@
 #pragma once
 // The benchmark of a spectrum family's three views (harmonics,
-// interharmonics) on demo stores of 600 and of 20,000 records (wiring family
+// interharmonics) on demo stores of 600 and of 50,000 records (wiring family
 // 2), in one run:
 // - opening the three views of the big file against the small one (at most 1.5);
-// - the peak memory that draw-all adds on the big file against 2 x the drawn
+// - the peak memory that draw-all adds on the big file against 1.5 x the drawn
 //   samples as doubles (records x curves x 8 bytes) + 100 MB (at most 1);
 // - last line, ratio: bare libxlsxwriter loop time / our all-pages export
 //   time for the same cells (at least 0.7).
@@ -31,7 +31,7 @@
 
 namespace spectrumbench {
 
-constexpr int kBig = 20000;
+constexpr int kBig = 50000; // the most records a spectrum file holds
 
 inline bool makeStore(const QString &folder, int kind, int records, FILE_INFO *entry)
 {
@@ -135,11 +135,11 @@ int run(int argc, char **argv, int kind, const std::function<int(int s, int k, i
     const double peak = peakMb();
     const int drawn = int(trends->chart()->curve(0, 0)->dataSize());
     const double samplesMb = double(drawn) * curves * 8 / (1024.0 * 1024.0);
-    const double bound = 2 * samplesMb + 100;
+    const double bound = 1.5 * samplesMb + 100;
     std::printf("draw all data: %d records x %d curves in %.2f s (%s)\n", drawn, curves, drawSeconds,
                 qPrintable(prompts.said.last()));
     std::printf(
-        "peak memory: %.0f MB before draw-all, %.0f MB peak; added %.1f MB, bound 2 x %.1f + 100 = %.1f MB\n",
+        "peak memory: %.0f MB before draw-all, %.0f MB peak; added %.1f MB, bound 1.5 x %.1f + 100 = %.1f MB\n",
         before, peak, peak - before, samplesMb, bound);
     std::printf("memory ratio (added / bound, at most 1): %.3f\n", (peak - before) / bound);
     if (drawn != kBig)

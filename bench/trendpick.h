@@ -17,25 +17,25 @@
 // What a trend-pick benchmark measured.
 struct TrendPick
 {
-    double onePage = -1;    // seconds per key press on one page of 600 records
-    double allData = -1;    // the same after drawing all 600,000 records
+    double onePage = -1;    // seconds per key press on the first page of the big file
+    double allData = -1;    // the same after drawing all its records
     double drawSeconds = 0; // drawing all data
     double peakBefore = 0;  // MB, before drawing all data
     double peak = 0;        // MB, the most while drawing and picking
     QString said;           // the message of drawing all data
 };
 
-// Opens the chart `View` on demo files of 600 and of 600,000 records
+// Opens the chart `View` on a demo file of 600,000 records
 // (`makeStore(folder, records, &entry)`) and times `presses` key presses on
-// each, the big one after drawing all data; `drawn(view)` is told the view
+// its first page and after drawing all data; `drawn(view)` is told the view
 // after drawing. False when a step failed.
 template <class View, class MakeStore, class Drawn>
 bool runTrendPick(MakeStore makeStore, int presses, TrendPick *r, Drawn drawn)
 {
     QTemporaryDir dir;
-    const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
-    FILE_INFO smallFile, bigFile;
-    if (!makeStore(small, 600, &smallFile) || !makeStore(big, 600000, &bigFile))
+    const QString big = dir.filePath("big") + "/";
+    FILE_INFO bigFile;
+    if (!makeStore(big, 600000, &bigFile))
         return false;
     ScopedUiPromptHandler prompts([r](const UiPromptRequest &request) {
         r->said = request.text;
@@ -45,22 +45,20 @@ bool runTrendPick(MakeStore makeStore, int presses, TrendPick *r, Drawn drawn)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    const auto open = [&window](const QString &parent, const FILE_INFO &file) -> View * {
-        closeAllViews(window);
-        storeParentPath = parent;
-        window.openingFile(file);
-        const QList<View *> views = window.findChildren<View *>();
-        if (views.size() != 1)
-            return nullptr;
-        views.first()->parentWidget()->showMaximized();
-        QApplication::processEvents();
-        return views.first();
-    };
-    View *view = open(small, smallFile);
-    r->onePage = view ? timeKeyPresses(view->chart(), presses) : -1;
-    view = open(big, bigFile);
-    if (!view || r->onePage <= 0)
+    closeAllViews(window);
+    storeParentPath = big;
+    window.openingFile(bigFile);
+    const QList<View *> views = window.findChildren<View *>();
+    if (views.size() != 1)
         return false;
+    View *view = views.first();
+    view->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    r->onePage = timePagePresses(view->chart(), presses);
+    if (r->onePage <= 0)
+        return false;
+    view->firstPage();
+    QApplication::processEvents();
     resetPeak();
     r->peakBefore = peakMb();
     QElapsedTimer t;

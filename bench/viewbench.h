@@ -12,6 +12,7 @@
 #include "store/records.h"
 #include "store/storelists.h"
 #include "tools/demostore.h"
+#include "views/common/cachedtrendcurve.h"
 #include "views/common/trendchart.h"
 
 #include <QApplication>
@@ -81,22 +82,36 @@ inline double timeKeyPresses(TrendChart *chart, int presses = 40)
     return seconds;
 }
 
-// A demo store whose first file of `kind` has its data part `part` replaced
-// by `count` synthetic records of `size` bytes: `floats` float32 values from
-// offset 0 and a time stamp (one second apart) at `timeOffset`.
-inline bool makeSyntheticStore(const QString &folder, int kind, int part, int count, int size, int floats,
-                               int timeOffset, FILE_INFO *entry)
+// Seconds per key press on the page `chart` shows, its curves drawn as long
+// curves are (a kept picture): the press after draw-all is compared with
+// one that draws the same way.
+inline double timePagePresses(TrendChart *chart, int presses)
 {
-    demo::Options o;
-    o.parentFolder = folder;
-    o.durationSeconds = 600;
-    if (!demo::generateDemoStore(o))
-        return false;
-    FILE_INFO page[40];
-    if (readTypeListPage(folder, page, kind, 0) <= 0)
-        return false;
-    *entry = page[0];
-    QFile f(dataPartPath(folder, *entry, uint32_t(part)));
+    CachedTrendCurve::setCachedFrom(1);
+    const double seconds = timeKeyPresses(chart, presses);
+    CachedTrendCurve::setCachedFrom(CachedTrendCurve::kCachedFrom);
+    return seconds;
+}
+
+// The doubles the chart's curves hold: each curve's y samples and one x
+// vector (the curves share it).
+inline double drawnSampleMb(const TrendChart *chart)
+{
+    qint64 doubles = 0, times = 0;
+    for (int p = 0; p < chart->plotCount(); ++p)
+        for (int c = 0; c < chart->curveCount(p); ++c) {
+            doubles += qint64(chart->curve(p, c)->dataSize());
+            times = std::max<qint64>(times, qint64(chart->curve(p, c)->dataSize()));
+        }
+    return double(doubles + times) * 8 / (1024 * 1024);
+}
+
+// Replaces the file at `path` with `count` synthetic records of `size`
+// bytes: `floats` float32 values from offset 0 and a time stamp (one second
+// apart) at `timeOffset`.
+inline bool writeSyntheticRecords(const QString &path, int count, int size, int floats, int timeOffset)
+{
+    QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     std::vector<char> chunk(size_t(600) * size_t(size), 0);
@@ -123,6 +138,23 @@ inline bool makeSyntheticStore(const QString &folder, int kind, int part, int co
             return false;
     }
     return true;
+}
+
+// A demo store whose first file of `kind` has its data part `part` replaced
+// by `count` synthetic records (writeSyntheticRecords).
+inline bool makeSyntheticStore(const QString &folder, int kind, int part, int count, int size, int floats,
+                               int timeOffset, FILE_INFO *entry)
+{
+    demo::Options o;
+    o.parentFolder = folder;
+    o.durationSeconds = 600;
+    if (!demo::generateDemoStore(o))
+        return false;
+    FILE_INFO page[40];
+    if (readTypeListPage(folder, page, kind, 0) <= 0)
+        return false;
+    *entry = page[0];
+    return writeSyntheticRecords(dataPartPath(folder, *entry, uint32_t(part)), count, size, floats, timeOffset);
 }
 
 // Best of three runs of `open` (which opens views of a file and says whether

@@ -1,7 +1,9 @@
 #include "files/currentstore.h"
 
 #include "framework/settings.h"
+#include "framework/statusmessage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,9 +12,35 @@ QString currentStoreFolder()
     return parentPath();
 }
 
+QString storeOpeningNote(const StoreOpening &opening)
+{
+    QStringList notes;
+    if (opening.journal == JournalState::Failed)
+        notes << QCoreApplication::translate("MainWindow",
+                                             "文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。");
+    if (opening.mended > 0)
+        notes << QCoreApplication::translate("MainWindow", "文件库的索引不一致:已按主索引修复 %1 个条目。")
+                     .arg(opening.mended);
+    if (opening.mendFailed)
+        notes << QCoreApplication::translate("MainWindow", "文件库的索引不一致,无法修复。");
+    return notes.join(QLatin1Char(' '));
+}
+
+QString storeChoiceNote(const StoreChoice &choice)
+{
+    QString note = storeOpeningNote(choice.opening);
+    if (!choice.remembered)
+        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) +
+                QCoreApplication::translate("MainWindow", "无法保存 %1,下次启动时将不记得此文件库。")
+                    .arg(QString::fromLatin1(kParentPathFile));
+    return note;
+}
+
 void makeCurrentStore(const QString &folder)
 {
-    setParentPath(folder);
+    const QString note = storeChoiceNote(setParentPath(folder));
+    if (!note.isEmpty())
+        showStatusMessage(QApplication::activeWindow(), note, 0);
 }
 
 QString normalisedStoreFolder(const QString &folder)
@@ -26,5 +54,5 @@ QString normalisedStoreFolder(const QString &folder)
 
 bool folderHoldsStore(const QString &folder)
 {
-    return !folder.isEmpty() && QFileInfo(folder + QStringLiteral("MYDB")).isDir();
+    return storeIsWhole(folder);
 }

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -125,6 +126,12 @@ void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate
     view->horizontalHeader()->setSortIndicatorShown(true);
     if (!editable)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void setupDateEdits(std::initializer_list<QDateTimeEdit *> edits)
+{
+    for (QDateTimeEdit *edit : edits)
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 void sortFileTable(QTableView *view, int column)

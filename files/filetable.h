@@ -10,10 +10,12 @@
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QVector>
+#include <initializer_list>
 
 class QTableView;
 
 class QComboBox;
+class QDateTimeEdit;
 class QTableView;
 
 class MyStandardItemModel : public QStandardItemModel
@@ -59,6 +61,10 @@ const char *typeLabel(int typeIndex);
 // (only the name and remark columns are then editable).
 void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate,
                     const char *context, bool editable = false);
+
+// The time-span fields of a file dialog show their time as the lists do
+// ("yyyy-MM-dd hh:mm:ss"), whatever the system's locale.
+void setupDateEdits(std::initializer_list<QDateTimeEdit *> edits);
 
 // Sorts by a clicked column in the header's current indicator order.
 void sortFileTable(QTableView *view, int column);

@@ -6,10 +6,12 @@
 #include "store/fileutil.h"
 #include "store/layout.h"
 #include "store/storelists.h"
+#include "store/storeopen.h"
 #include "store/storepath.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -145,12 +147,14 @@ QString ListFile::askStoreFolder(QWidget *parent)
     answer = normalisedStoreFolder(answer);
     if (folderHoldsStore(answer))
         return answer;
-    if (UiPrompt::question(
-            parent, tr("提示!"),
-            tr("所选文件夹中没有文件库:\n%1\n是否在此文件夹中创建一个新的空文件库?").arg(answer)) !=
-        QMessageBox::Yes)
+    // A MYDB folder without its counter files is no store either.
+    const QString question =
+        QFileInfo(answer + QStringLiteral("MYDB")).exists()
+            ? tr("所选文件夹中的文件库不完整(没有计数文件):\n%1\n是否在此文件夹中创建一个新的空文件库?")
+            : tr("所选文件夹中没有文件库:\n%1\n是否在此文件夹中创建一个新的空文件库?");
+    if (UiPrompt::question(parent, tr("提示!"), question.arg(answer)) != QMessageBox::Yes)
         return QString();
-    if (!unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), answer) || !folderHoldsStore(answer)) {
+    if (!createStore(answer) || !folderHoldsStore(answer)) {
         UiPrompt::warning(parent, tr("提示!"), tr("无法在所选文件夹中创建文件库:\n%1").arg(answer));
         return QString();
     }

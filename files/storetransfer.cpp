@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 QString tr(const char *text)
@@ -91,7 +92,9 @@ bool copyPieces(const QString &from, const QString &to, qint64 &done, qint64 tot
             return false;
         }
     }
-    return in.error() == QFileDevice::NoError && out.flush() && out.size() == in.size();
+    // On disk before the lists name it.
+    return in.error() == QFileDevice::NoError && out.flush() && out.size() == in.size() &&
+           ::fsync(out.handle()) == 0;
 }
 
 QString entryName(const FILE_INFO &e)
@@ -123,13 +126,34 @@ FILE_INFO targetEntry(const FILE_INFO &source, const QString &storePath)
     e.reserved404 = 0;
     return e;
 }
+// Makes a folder and the missing ones above it, noting each one it made.
+bool makeFolder(const QString &folder, QStringList &created)
+{
+    QStringList missing;
+    for (QString f = QDir::cleanPath(folder); !QFileInfo::exists(f); f = QFileInfo(f).path())
+        missing.prepend(f);
+    for (const QString &f : missing) {
+        if (!QDir().mkdir(f))
+            return false;
+        created << f;
+    }
+    return true;
+}
+
+// Removes the folders makeFolder made, the deepest first, where they are empty.
+void removeFolders(const QStringList &created)
+{
+    for (int i = created.size() - 1; i >= 0; --i)
+        QDir().rmdir(created.at(i));
+}
+
 // The folders of the lists the entry joins: a store unpacked from the skeleton
 // has none for the kinds after 24.
-bool makeListFolders(const QString &parent, const FILE_INFO &entry)
+bool makeListFolders(const QString &parent, const FILE_INFO &entry, QStringList &created)
 {
     for (StoreList which : kStoreLists) {
         const QString path = entryListPath(parent, entry, which);
-        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        if (path.isEmpty() || !makeFolder(QFileInfo(path).absolutePath(), created))
             return false;
     }
     return true;
@@ -190,24 +214,31 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
             report.refused = true;
             break;
         }
-        const QString number = storeops::drawFileNumber(source.kind);
+        // A number is drawn only where no live entry and no file holds it.
+        QStringList createdFolders;
+        const QString kindDir = targetFolder + storeops::kindFolderOf(source.kind);
+        FILE_INFO drawn = source;
+        if (!makeFolder(kindDir, createdFolders) || !drawFreeStorePath(targetFolder, drawn)) {
+            removeFolders(createdFolders);
+            report.skipped << tr("%1: 无法创建目标文件夹 %2").arg(name, kindDir);
+            continue;
+        }
+        const QString number = QFileInfo(validStorePath(drawn)).completeBaseName();
         const QString newRel =
             storeops::kindFolderOf(source.kind) + number + QLatin1Char('.') + sourceRel.right(3);
         if (!isValidStorePath(targetFolder, newRel)) {
+            removeFolders(createdFolders);
             report.skipped << tr("%1: 目标路径无效 (%2)").arg(name, newRel);
             continue;
         }
         const QString targetDir = QFileInfo(targetFolder + newRel).absolutePath();
-        if (!QDir().mkpath(targetDir)) {
-            report.skipped << tr("%1: 无法创建目标文件夹 %2").arg(name, targetDir);
-            continue;
-        }
         // A file of the new number already in the target means its counters and
         // its files disagree: nothing of it is touched.
         const QStringList existing =
             QDir(targetDir).entryList({number + QStringLiteral(".*")},
                                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (!existing.isEmpty()) {
+            removeFolders(createdFolders);
             report.skipped << tr("%1: 目标文件库中已有同名文件 %2,文件库不一致").arg(name, existing.first());
             continue;
         }
@@ -233,24 +264,22 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         }
         if (!ok) {
             removeAll(temps);
+            removeFolders(createdFolders);
             done = entryStart;
             continue;
         }
-        QStringList finals;
-        for (const FilePlan &p : files) {
-            if (!QFile::rename(p.temp, p.target)) {
-                ok = false;
-                break;
-            }
-            finals << p.target;
-        }
-        if (ok) {
-            FILE_INFO entry = targetEntry(source, newRel);
-            ok = makeListFolders(targetFolder, entry) && registerStoredEntry(targetFolder, &entry) != 0;
+        // The copies are renamed into place in the commit that lists the entry;
+        // from the call on they are the commit's (a journal left by a failed
+        // rename still needs them).
+        FILE_INFO entry = targetEntry(source, newRel);
+        if (!makeListFolders(targetFolder, entry, createdFolders)) {
+            removeAll(temps);
+            ok = false;
+        } else {
+            ok = registerStoredEntry(targetFolder, &entry, temps) != 0;
         }
         if (!ok) {
-            removeAll(temps);
-            removeAll(finals);
+            removeFolders(createdFolders);
             report.skipped << tr("%1: 无法登记到目标文件库").arg(name);
             continue;
         }

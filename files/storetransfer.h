@@ -1,8 +1,10 @@
 #pragma once
 // Copies stored files from one store into another. The source store is only
-// read. Each entry's files are copied under temporary names and renamed, and
-// the entry is registered in the target's lists only once its files are in
-// place; an entry that cannot be copied whole leaves nothing behind.
+// read. Each entry gets a number that no live entry and no file of the target
+// holds; its files are copied and synced under staged names, then renamed
+// into place in the one commit that registers the entry in the target's
+// lists. An entry that cannot be copied whole leaves nothing behind, not even
+// the folders made for it.
 
 #include "store/fileinfo.h"
 

@@ -1,6 +1,8 @@
 #include "framework/settings.h"
 
+#include "store/checkedwrite.h"
 #include "store/storelists.h"
+#include "store/storeopen.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -23,11 +25,17 @@ QString parentPath()
     return storeParentPath;
 }
 
-void setParentPath(const QString &folder)
+StoreChoice setParentPath(const QString &folder)
 {
+    StoreChoice choice;
     storeParentPath = folder;
+    // An unfinished commit is completed, staged files left are removed and
+    // torn lists mended, before the store is used.
+    if (!folder.isEmpty())
+        choice.opening = openStore(storeParentPath);
     loadStoreSysFiles(storeParentPath);
-    writeStringFile(QString::fromLatin1(kParentPathFile), storeParentPath);
+    choice.remembered = writeStringFile(QString::fromLatin1(kParentPathFile), storeParentPath);
+    return choice;
 }
 
 QString wiringModeName(int code)
@@ -68,12 +76,10 @@ bool readStringFile(const QString &path, QString *value)
 
 bool writeStringFile(const QString &path, const QString &value)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out << value;
-    return out.status() == QDataStream::Ok;
+    return out.status() == QDataStream::Ok && writeWholeFile(path, bytes);
 }
 
 bool holdsStore(const QString &parent)

@@ -3,6 +3,8 @@
 // ("language.dat", "parentPath.dat") that keep the language and the store
 // folder from one run to the next.
 
+#include "store/storeopen.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,16 +19,24 @@ extern const char *const kLanguageFile;   // "language.dat"
 extern const char *const kParentPathFile; // "parentPath.dat"
 
 QString parentPath();
-// Makes `folder` the current store's parent folder, loads its counter files
-// and remembers it in "parentPath.dat".
-void setParentPath(const QString &folder);
+// What choosing a store found: what opening it did, and whether
+// "parentPath.dat" now holds it.
+struct StoreChoice
+{
+    StoreOpening opening;
+    bool remembered = true;
+};
+// Makes `folder` the current store's parent folder, opens it (openStore),
+// loads its counter files and remembers it in "parentPath.dat".
+StoreChoice setParentPath(const QString &folder);
 // Name of a wiring code, "" for a code outside the list (negative included).
 QString wiringModeName(int code);
 // Fills wiringModeNames with the eleven names, translated in context "MainWindow".
 void fillWiringModeNames();
 
 // One string in Qt data-stream encoding (u32 byte length, UTF-16 big-endian).
-// Reading fails when the file is missing or cannot be opened.
+// Reading fails when the file is missing or cannot be opened. Writing goes
+// through the checked writer: on a failure the old file stays whole.
 bool readStringFile(const QString &path, QString *value);
 bool writeStringFile(const QString &path, const QString &value);
 

@@ -2,6 +2,7 @@
 
 #include "framework/backgroundtask.h"
 #include "framework/picreportelement.h"
+#include "framework/statusmessage.h"
 #include "framework/timespandialog.h"
 #include "framework/uiprompt.h"
 #include "framework/writefailure.h"
@@ -54,12 +55,15 @@ QString noteTitle()
 }
 
 // Writes `text` into the current export: numbers as numbers, "--" and
-// anything that is no number as text.
+// anything that is no number as text; an empty text (a hidden index cell)
+// as the number 0.
 void writeTextOrNumber(xlsx::Document &doc, int row, int column, const QString &text,
                        const xlsx::Format &format)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        doc.write(row, column, 0.0, format);
         return;
+    }
     bool ok = false;
     const double v = text.contains(QLatin1String("--")) ? 0 : text.toDouble(&ok);
     if (ok)
@@ -85,17 +89,17 @@ QString SubWindow::saveFailedText()
     return QCoreApplication::translate("SubWindow", "保存失败");
 }
 
-bool SubWindow::sayIfFileGone(QWidget *parent)
+bool SubWindow::sayIfFileGone(QWidget *parent, int part)
 {
     if (validStorePath(file).isEmpty())
         return false; // no stored file
-    const QString path = dataPartPath(storeRootPath, file, dataPart());
-    const QFileInfo part(path);
-    if (path.isEmpty() || (part.isFile() && part.isReadable()))
+    const QString path = dataPartPath(storeRootPath, file, part < 0 ? dataPart() : uint32_t(part));
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.isFile() && info.isReadable()))
         return false;
     QString name = decodeGbkField(file.name, sizeof(file.name));
     if (name.isEmpty())
-        name = part.fileName();
+        name = info.fileName();
     UiPrompt::warning(parent, noteTitle(),
                       QCoreApplication::translate("SubWindow", "文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
                           .arg(name, QDir::toNativeSeparators(path)));
@@ -236,13 +240,21 @@ bool SubWindow::addToPicReport()
 
 bool SubWindow::storeReportPiece(QWidget *display, const QStringList &texts)
 {
-    if (!SubWindow::addToPicReport())
-        return false;
-    PicReportElement element;
-    if (display)
-        element.pixmap = display->grab();
-    element.texts = texts;
-    return saveReportElement(&element);
+    bool written = SubWindow::addToPicReport();
+    if (written) {
+        PicReportElement element;
+        if (display)
+            element.pixmap = display->grab();
+        element.texts = texts;
+        written = saveReportElement(&element);
+    }
+    // Nothing else shows that a piece was added (or why not).
+    const QString caption = texts.value(0);
+    showStatusMessage(display,
+                      written ? QCoreApplication::translate("SubWindow", "已添加为图文报告元素: %1").arg(caption)
+                              : QCoreApplication::translate("SubWindow", "未能添加为图文报告元素: %1").arg(caption),
+                      5000);
+    return written;
 }
 
 bool SubWindow::saveReportElement(PicReportElement *element)
@@ -271,13 +283,14 @@ void SubWindow::drawAllData()
                           QCoreApplication::translate("QObject", "已经将所有数据绘制到趋势图中"));
 }
 
-QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix)
+QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix, const QString &proposedName)
 {
     const QString filter = suffix == QLatin1String(".txt")
                                ? QCoreApplication::translate("SubWindow", "文件 (*.txt)")
                                : QCoreApplication::translate("SubWindow", "文件 (*.xlsx)");
-    QString name = UiPrompt::getSaveFileName(parent, QCoreApplication::translate("SubWindow", "保存"),
-                                             defaultExportName(file.kind), filter);
+    QString name = UiPrompt::getSaveFileName(
+        parent, QCoreApplication::translate("SubWindow", "保存"),
+        proposedName.isEmpty() ? defaultExportName(file.kind) : proposedName, filter);
     if (name.isEmpty())
         return QString();
     if (!name.endsWith(suffix))
@@ -303,9 +316,9 @@ QString SubWindow::exportPageToExcel(QWidget *parent, QStandardItemModel *model)
 }
 
 QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
-                                       const QVector<int> &gaps)
+                                       const QVector<int> &gaps, const QString &proposedName)
 {
-    const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"));
+    const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"), proposedName);
     if (path.isEmpty())
         return QString();
 
@@ -446,6 +459,7 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
             *counters[i] = keptBytes[i];
     });
     exportReadFailed = false;
+    exportFailedPart = -1;
     // The pages, then the file, are written on a worker thread: the window
     // stays live through both stages, and cancel works in both.
     return runWithProgress(
@@ -476,7 +490,7 @@ QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 rec
     if (records < 0)
         return QString(); // cancelled in the progress dialog
     if (exportReadFailed) {
-        if (!sayIfFileGone(parent)) // gone while written: not the target's fault
+        if (!sayIfFileGone(parent, exportFailedPart)) // gone while written: not the target's fault
             UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }

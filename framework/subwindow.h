@@ -88,9 +88,10 @@ public:
     // cancelled, without a model, or when the save failed ("保存失败" shown).
     virtual QString exportPageToExcel(QWidget *parent, QStandardItemModel *model);
     // The same for several models, one block below the other (header, then
-    // rows), with gaps[i] empty rows after block i.
+    // rows), with gaps[i] empty rows after block i; the file dialog proposes
+    // `proposedName` (empty: the name of the file's kind).
     QString exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
-                                const QVector<int> &gaps);
+                                const QVector<int> &gaps, const QString &proposedName = QString());
     // Ask for an ".xlsx" / ".txt" name; write nothing. Empty when cancelled.
     virtual QString exportAllToExcel(QWidget *parent);
     virtual QString exportAllToText(QWidget *parent);
@@ -169,8 +170,9 @@ public:
     virtual uint32_t dataPart() const { return 0; }
     // When the page's stored file can no longer be read (its data part gone,
     // or something other than a file in its place), says so over `parent`,
-    // naming the file, and returns true.
-    bool sayIfFileGone(QWidget *parent);
+    // naming the file, and returns true. `part` names the data part to look
+    // at (below 0: dataPart()).
+    bool sayIfFileGone(QWidget *parent, int part = -1);
     // Rows per sheet of all-pages exports (tests lower it).
     void setExportRowsPerSheet(int rows) { exportRowsPerSheet = rows; }
 
@@ -181,7 +183,8 @@ public:
     // What every view's addToPicReport override does after the base: makes
     // sure the folder exists, stores a grab of `display` (the whole widget at
     // its size) with the caption lines (the title, then for measurement views
-    // "接线方式: " + the wiring-mode name). Returns whether it was written.
+    // "接线方式: " + the wiring-mode name). Says in the status bar whether it
+    // was written, and returns it.
     bool storeReportPiece(QWidget *display, const QStringList &texts);
 
 protected:
@@ -211,6 +214,9 @@ protected:
     // The workbook of the export in progress; every export starts a new one.
     std::unique_ptr<xlsx::Document> excel;
     int excelRow = 0;
+    // The data part that a failed page of the running export could not
+    // read, when the page writer names it (below 0: dataPart()).
+    int exportFailedPart = -1;
     // Bytes of one full page (records per page x record size) of the main
     // reader and of the 10-minute flicker reader, for the page count of
     // lastPage. Views set them; while 0 the bytes of the page last read
@@ -223,8 +229,9 @@ protected:
 
     // Last page index of `totalBytes` in pages of `bytesPerPage`: -1 when unknown.
     static int lastPageIndex(uint64_t totalBytes, uint64_t bytesPerPage);
-    // Asks for a file name with `suffix` (".xlsx" or ".txt"); empty when cancelled.
-    QString chooseExportFile(QWidget *parent, const QString &suffix);
+    // Asks for a file name with `suffix` (".xlsx" or ".txt"), proposing
+    // `proposedName` (empty: the name of the file's kind); empty when cancelled.
+    QString chooseExportFile(QWidget *parent, const QString &suffix, const QString &proposedName = QString());
     static QString saveFailedText();
 
 private:

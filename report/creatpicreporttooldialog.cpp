@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGridLayout>
 #include <QMimeData>
+#include <QAbstractScrollArea>
 #include <QToolButton>
 
 const char *const kReportPieceMime = "image/x-report-piece";
@@ -179,9 +180,20 @@ PicReportItemWidget *PicReportItemListShow::entry(int row) const
     return qobject_cast<PicReportItemWidget *>(itemWidget(item(row)));
 }
 
-bool PicReportItemListShow::acceptsAt(const QMimeData *data, const QPoint &position) const
+bool PicReportItemListShow::acceptsAt(const QMimeData *data, const QPoint &) const
 {
-    return offersPiece(data) && (count() == 0 || itemAt(position) != nullptr);
+    // Anywhere: over an entry's cell the piece goes before or after it, below
+    // the last entry at the end.
+    return offersPiece(data);
+}
+
+int PicReportItemListShow::rowForDrop(const QPoint &position) const
+{
+    QListWidgetItem *over = itemAt(position);
+    if (!over)
+        return count();
+    const QRect cell = visualItemRect(over);
+    return row(over) + (position.y() >= cell.center().y() ? 1 : 0);
 }
 
 void PicReportItemListShow::dragEnterEvent(QDragEnterEvent *event)
@@ -208,6 +220,7 @@ void PicReportItemListShow::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
+    dropRow = rowForDrop(event->pos());
     insertPiece(reportPieceName(event->mimeData()));
     event->setDropAction(Qt::MoveAction);
     event->accept();
@@ -226,7 +239,8 @@ void PicReportItemListShow::removeItem(QListWidgetItem *item)
 
 void PicReportItemListShow::dropItemEvent(QListWidgetItem *target, const QString &baseName)
 {
-    const int r = row(target);
+    // No target: after the last entry.
+    const int r = target ? row(target) : count();
     if (r < 0)
         return;
     dropRow = r;
@@ -260,6 +274,13 @@ PicReportItemWidget::PicReportItemWidget(QListWidgetItem *item, QWidget *parent)
 {
     this->item = item;
     setAcceptDrops(true);
+    // The picture and the captions would take a drag for themselves and refuse
+    // it; without them the whole entry is the target.
+    for (QAbstractScrollArea *area : {static_cast<QAbstractScrollArea *>(form->graphicsView),
+                                      static_cast<QAbstractScrollArea *>(form->textBrowser)}) {
+        area->setAcceptDrops(false);
+        area->viewport()->setAcceptDrops(false);
+    }
 }
 
 PicReportItemWidget::~PicReportItemWidget()
@@ -348,7 +369,13 @@ void PicReportItemWidget::dropEvent(QDropEvent *event)
     event->accept();
     const QString name = reportPieceName(event->mimeData());
     setStyleSheet(QString());
-    emit dropEventSignal(item, name);
+    // The upper half of the entry puts the piece before it, the lower half after it.
+    QListWidgetItem *before = item;
+    if (event->pos().y() >= height() / 2 && item && item->listWidget()) {
+        QListWidget *list = item->listWidget();
+        before = list->item(list->row(item) + 1); // none after the last entry
+    }
+    emit dropEventSignal(before, name);
 }
 
 // ---- the dialog ------------------------------------------------------------

@@ -97,6 +97,8 @@ protected:
 
 private:
     bool acceptsAt(const QMimeData *data, const QPoint &position) const;
+    // The row a piece dropped at `position` of the viewport goes to.
+    int rowForDrop(const QPoint &position) const;
 
     int dropRow = 0;
 };

@@ -108,11 +108,14 @@ void ExportAllPicForm::on_pushButton_clicked()
     exportTotal = entries.size();
     exportWritten = 0;
     exportFailures.clear();
+    exportRenamed.clear();
     form->progressBar->setValue(0);
     form->pushButton->setEnabled(false);
     thread = new ExportAllPicThread(entries, folderPath, folder);
     connect(thread, &ExportAllPicThread::picAdd, this, &ExportAllPicForm::addPic, Qt::QueuedConnection);
     connect(thread, &ExportAllPicThread::picFailed, this, &ExportAllPicForm::showError, Qt::QueuedConnection);
+    connect(thread, &ExportAllPicThread::picRenamed, this, [this](const QString &name) { exportRenamed << name; },
+            Qt::QueuedConnection);
     connect(thread, &QThread::finished, this, &ExportAllPicForm::deleteThread, Qt::QueuedConnection);
     thread->start(QThread::InheritPriority);
 }
@@ -137,13 +140,27 @@ void ExportAllPicForm::deleteThread()
         finished->deleteLater();
     thread = nullptr;
     form->pushButton->setEnabled(true);
+    // The count is of the files written; pictures whose name another one had
+    // already are named, since they are not where the user would look.
+    QString renamed;
+    if (!exportRenamed.isEmpty()) {
+        QStringList shown = exportRenamed.mid(0, 10);
+        if (exportRenamed.size() > shown.size())
+            shown << QStringLiteral("...");
+        renamed = QLatin1Char('\n') + tr("%1 张图片与前面的图片同名, 另存为:\n%2")
+                                          .arg(exportRenamed.size())
+                                          .arg(shown.join(QLatin1Char('\n')));
+    }
     if (exportWritten == exportTotal && exportFailures.isEmpty())
-        UiPrompt::information(this, tr("导出完毕!"), tr("全部图片导出完成"));
+        UiPrompt::information(this, tr("导出完毕!"),
+                              tr("全部图片导出完成") + QLatin1Char('\n') +
+                                  tr("已写入 %1 个图片文件").arg(exportWritten) + renamed);
     else
         UiPrompt::warning(this, tr("导出完毕!"),
                           tr("已导出 %1 张图片, 共 %2 张; 未能导出:\n%3")
-                              .arg(exportWritten)
-                              .arg(exportTotal)
-                              .arg(exportFailures.join(QLatin1Char('\n'))));
+                                  .arg(exportWritten)
+                                  .arg(exportTotal)
+                                  .arg(exportFailures.join(QLatin1Char('\n'))) +
+                              renamed);
     emit exportFinished(exportWritten, exportTotal);
 }

@@ -52,4 +52,5 @@ private:
     int exportTotal = 0;
     int exportWritten = 0;
     QStringList exportFailures;
+    QStringList exportRenamed;
 };

@@ -5,6 +5,7 @@
 #include "store/textfield.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 QString exportFileName(const FILE_INFO &entry)
 {
@@ -29,13 +30,30 @@ ExportAllPicThread::ExportAllPicThread(const QList<FILE_INFO> &files, const QStr
 {
 }
 
+QString uniqueExportFileName(const QString &fileName, const QSet<QString> &taken)
+{
+    // Compared without case: the folder may be on a file system that ignores it.
+    if (!taken.contains(fileName.toLower()))
+        return fileName;
+    const QString stem = fileName.left(fileName.size() - 4); // without ".png"
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2).png").arg(stem).arg(n);
+        if (!taken.contains(candidate.toLower()))
+            return candidate;
+    }
+}
+
 void ExportAllPicThread::run()
 {
     int written = 0;
+    // The names this export wrote: a later entry of the same name gets its own file.
+    QSet<QString> taken;
     for (const FILE_INFO &entry : files) {
         if (isInterruptionRequested())
             return;
-        const QString target = exportFolder + exportFileName(entry);
+        const QString wanted = exportFileName(entry);
+        const QString fileName = uniqueExportFileName(wanted, taken);
+        const QString target = exportFolder + fileName;
         const QByteArray pixels = readScreenshotPixels(storeRoot, entry);
         const QImage image = screenshotImage(pixels);
         const QString name = decodeGbkField(entry.name, sizeof entry.name);
@@ -48,6 +66,9 @@ void ExportAllPicThread::run()
                 QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target, 0));
             continue;
         }
+        taken.insert(fileName.toLower());
+        if (fileName != wanted)
+            emit picRenamed(fileName);
         emit picAdd(++written);
     }
 }

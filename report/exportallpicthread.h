@@ -6,12 +6,16 @@
 #include "store/fileinfo.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
 // The file name of an entry's picture: its name with separators and ".."
 // taken out, so that it names a file inside the export folder.
 QString exportFileName(const FILE_INFO &entry);
+// `fileName` (ending in ".png"), or "NAME (2).png", "NAME (3).png" ... when
+// `taken` (lower-case names) holds it already.
+QString uniqueExportFileName(const QString &fileName, const QSet<QString> &taken);
 
 class ExportAllPicThread : public QThread
 {
@@ -24,6 +28,8 @@ public:
 signals:
     // Pictures written so far.
     void picAdd(int written);
+    // A picture written under a numbered name, its name being taken.
+    void picRenamed(const QString &fileName);
     // One entry that could not be exported, and why.
     void picFailed(const QString &message);
 

@@ -66,7 +66,7 @@ void FormScreenPlayBack::saveAs(QString *lastPath, const QString &filter, const 
     if (screenImage.isNull())
         return;
     QString name =
-        UiPrompt::getSaveFileName(form->graphicsView, QStringLiteral("Save File"), *lastPath, filter);
+        UiPrompt::getSaveFileName(form->graphicsView, tr("保存文件"), *lastPath, filter);
     if (name.isEmpty())
         return;
     if (!name.endsWith(suffix))

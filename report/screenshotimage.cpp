@@ -34,7 +34,10 @@ bool writeImageFile(const QImage &image, const QString &path, const char *format
     // Encoded in memory first, then written in one piece.
     QByteArray encoded;
     QBuffer buffer(&encoded);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, 100))
+    // PNG at its default compression (its "quality" 100 is no compression at
+    // all, 1 MB a picture); JPEG at its best quality.
+    const int quality = qstricmp(format, "PNG") == 0 ? -1 : 100;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality))
         return false;
     // Under a temporary name beside the target, renamed over it when whole: a
     // failed write leaves no partial picture and keeps an older file. Not

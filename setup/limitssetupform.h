@@ -4,6 +4,8 @@
 
 #include "setup/setupformbase.h"
 
+class QLabel;
+
 namespace Ui {
 class LimitsSetupForm;
 }
@@ -32,4 +34,7 @@ protected:
 private:
     void build();
     void setLocked(bool locked);
+
+    // Beside the group: why the limits cannot be typed into, shown while they cannot.
+    QLabel *lockNote = nullptr;
 };

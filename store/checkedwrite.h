@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     // finish(), then the rename over the target.
     bool commit();
     void cancel();
+    // After finish(): hands the synced temporary file to the caller, who then
+    // renames or removes it (the writer no longer does). Empty when not finished whole.
+    QString release();
 
 private:
     QString m_target;
@@ -38,19 +42,44 @@ private:
 // The whole of `bytes` as the file at path, through CheckedFileWriter.
 bool writeWholeFile(const QString &path, const QByteArray &bytes);
 
-// Replacements of several whole files that succeed or fail together. Every
-// new content is written and synced first, then the files are renamed into
-// place; if a rename fails, the files renamed before it get their old content
-// back (a file that did not exist is removed again).
+// Replacements of several files that succeed or fail together, also across
+// a crash. Every new content is written and synced under a staged name first;
+// then a journal naming each staged file and its target (with a checksum) is
+// written and synced in the store, the files are renamed into place, the
+// files to remove are removed, and the journal goes. A journal left by a crash
+// or by a rename that failed is completed by settleJournal(); a journal that is
+// not whole is discarded with its staged files, the targets untouched. When a
+// rename fails, the batch first tries to put the renamed files back (through a
+// journal of its own); if that fails too, the journal stays for the next open.
 class FileBatch
 {
 public:
+    // One file only: a single rename, no journal.
+    FileBatch() = default;
+    // Files of the store under storeParent (ending in "/").
+    explicit FileBatch(const QString &storeParent);
+    FileBatch(const FileBatch &) = delete;
+    FileBatch &operator=(const FileBatch &) = delete;
+    // Staged files that were not renamed are removed.
+    ~FileBatch();
+
     // The content the batch will write to path, first read from the file as it
     // is (empty when missing). nullptr when the file exists but cannot be read.
     QByteArray *edit(const QString &path);
     // A file the batch writes from scratch; false as for edit().
     bool replace(const QString &path, const QByteArray &bytes);
+    // A new file already written and synced under `staged` (a ".NAME.*.tmp" or
+    // "~NAME.part" beside path); the batch renames it, or removes it on failure.
+    bool adopt(const QString &staged, const QString &path);
+    // A file removed once every file is in place.
+    void removeAfter(const QString &path);
     bool commit();
+    // Off: commits rename file after file with no journal, as before journals
+    // were kept (no safety across a crash); only the benchmark's reference
+    // turns it off. On by default.
+    static void setJournaling(bool on);
+    // Files of removeAfter() that could not be removed by the last commit.
+    QStringList leftBehind() const { return m_leftBehind; }
 
 private:
     struct Entry
@@ -59,7 +88,36 @@ private:
         bool existed = false;
         QByteArray before;
         QByteArray after;
+        QString staged; // set once written (or adopted)
+        bool adopted = false;
     };
     Entry *find(const QString &path);
+    void removeStaged();
+    QString m_parent;
     std::vector<Entry> m_entries;
+    QStringList m_removals;
+    QStringList m_leftBehind;
 };
+
+// What settleJournal found: no journal; one completed (its renames rolled
+// forward, a rename already done skipped); one not whole (cut or without its
+// checksum), discarded with its staged files; one that could not be completed
+// (it stays, and the store must not be written).
+enum class JournalState { None, Completed, Discarded, Failed };
+JournalState settleJournal(const QString &storeParent);
+// Absolute path of the store's journal.
+QString journalPath(const QString &storeParent);
+// Settles the journal, then removes the staged files (".*.tmp", "~*.part")
+// under the store folder that no journal names; the number removed.
+int removeStaleStagedFiles(const QString &storeParent);
+
+// Test hook of the commit: each rename and removal of a FileBatch commit is
+// one step. ExitAfter ends the process with _exit(kCommitFaultExitCode) once
+// `step` steps are done (0: before the first); FailFrom makes step `step`
+// (counted from 1) and every later one fail as on storage that went away.
+namespace commitfault {
+enum class Mode { Off, ExitAfter, FailFrom };
+constexpr int kExitCode = 77;
+void set(Mode mode, int step);
+int stepsTaken();
+} // namespace commitfault

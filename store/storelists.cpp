@@ -221,6 +221,11 @@ int loadStoreSysFiles(QString parent)
 {
     QMutexLocker lock(&pageBufferLock());
     clearCounterTables();
+    // A commit left unfinished is completed (or discarded) before anything is read.
+    if (settleJournal(slashEnded(parent)) == JournalState::Failed) {
+        setCounterState(CounterState::Failed);
+        return 0;
+    }
     for (const CounterFile &f : kCounterFiles) {
         std::memset(pageBuffer, 0, size_t(f.bytes));
         const int64_t n = readFileBlock(sysPath(parent, f.name), pageBuffer, 0, f.bytes);
@@ -245,7 +250,7 @@ int loadStoreSysFilesFor(const QString &parent)
 int saveStoreSysFiles(const QString &parent)
 {
     QMutexLocker lock(&pageBufferLock());
-    FileBatch batch;
+    FileBatch batch(slashEnded(parent));
     // The three files are replaced together: a failed save keeps all of the old ones.
     return stageStoreSysFiles(batch, parent) && batch.commit() ? 1 : 0;
 }

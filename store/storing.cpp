@@ -60,13 +60,25 @@ QString contentPath(const QString &parent, const FILE_INFO &entry)
     return path;
 }
 
-// The blocks written whole under a temporary name, synced and renamed over
-// `path`, so a failed write leaves the old file (or none).
-bool writeBlocksReplacing(const QString &path, const BlockList &list)
+// The blocks written whole and synced under a staged name beside `path`, for
+// the batch to rename; false (nothing left) when a write fails.
+bool stageBlocks(FileBatch &batch, const QString &path, const BlockList &list)
 {
     CheckedFileWriter out(path);
-    return out.open() && gatherContent(list, [&](int64_t bytes) { return out.write(pageBuffer, bytes); }) &&
-           out.commit();
+    if (!out.open() || !gatherContent(list, [&](int64_t bytes) { return out.write(pageBuffer, bytes); }))
+        return false;
+    const QString staged = out.release();
+    return !staged.isEmpty() && batch.adopt(staged, path);
+}
+
+// A copy of the setup file at `source` as `sibling`, added to a batch.
+bool stageSetupCopy(FileBatch &batch, const QString &source, const QString &sibling)
+{
+    QFile in(source);
+    if (source.isEmpty() || sibling.isEmpty() || !QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray setup = in.readAll();
+    return setup.size() == in.size() && batch.replace(sibling, setup);
 }
 
 // The blocks as one byte array, for a batch; false for a block without data.
@@ -79,11 +91,12 @@ bool gatheredBytes(const BlockList &list, QByteArray &bytes)
     });
 }
 
-// Base names (8 digits) already used in a kind folder.
+// Base names (8 digits) already used in a kind folder, by a file, a link or a folder.
 QSet<QString> usedNumbers(const QString &folder)
 {
     QSet<QString> used;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &n : names)
         used.insert(n.left(8));
     return used;
@@ -120,10 +133,10 @@ QSet<QString> listedNumbers(const QString &parent, int kind, const QString &fold
     return used;
 }
 
-// Draws the entry's four slots from the loaded counters, then writes it at
-// them and saves the counters in one batch. On a failure no list or counter
-// file has changed and the counters in memory go back to `before`.
-bool registerAtSlots(const QString &parent, FILE_INFO &e, const CounterSnapshot &before)
+// Draws the entry's four slots from the loaded counters and adds the entry at
+// them and the counters to the batch, then commits it. On a failure no list or
+// counter file has changed and the counters in memory go back to `before`.
+bool registerAtSlots(FileBatch &batch, const QString &parent, FILE_INFO &e, const CounterSnapshot &before)
 {
     e.masterSlot = nextMasterListSlot();
     e.masterFile = cfgCounterTable[0];
@@ -135,7 +148,6 @@ bool registerAtSlots(const QString &parent, FILE_INFO &e, const CounterSnapshot 
         before.restore();
         return false;
     }
-    FileBatch batch;
     for (StoreList which : kStoreLists) {
         if (!stageEntryAt(batch, entryListPath(parent, e, which), entryListSlot(e, which), e)) {
             before.restore();
@@ -177,30 +189,18 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
         size += list->blocks[b].length;
     e.size = task ? 0 : uint32_t(std::min<uint64_t>(size, UINT32_MAX));
 
-    // The content first, then the entry, then the counters.
+    // The content, a task's setup copy, the entry and the counters in one commit.
     const QString content = contentPath(parent, e);
-    if (content.isEmpty() || QFileInfo::exists(content) || !writeBlocksReplacing(content, *list))
+    FileBatch batch(parent);
+    if (content.isEmpty() || QFileInfo::exists(content) || !stageBlocks(batch, content, *list))
         return fail();
-    QStringList created{content};
-    auto removeCreated = [&] {
-        for (const QString &f : created)
-            QFile::remove(f);
-    };
-    if (task && hasStorePath(setupFile)) {
-        const QString source =
-            storeFilePath(setupParentIn.isEmpty() ? parent : slashEnded(setupParentIn), *setupFile);
-        const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
-        if (source.isEmpty() || sibling.isEmpty() || !copyFileReplace(source, sibling, true)) {
-            removeCreated();
-            return fail();
-        }
-        created << sibling;
-    }
-
-    if (!registerAtSlots(parent, e, before)) {
-        removeCreated();
+    if (task && hasStorePath(setupFile) &&
+        !stageSetupCopy(
+            batch, storeFilePath(setupParentIn.isEmpty() ? parent : slashEnded(setupParentIn), *setupFile),
+            storeFilePath(parent, e, QStringLiteral("SET"))))
+        return fail();
+    if (!registerAtSlots(batch, parent, e, before))
         return 0;
-    }
     *list->entry = e;
     return 1;
 }
@@ -261,12 +261,12 @@ int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
     FILE_INFO e = *entry;
     if (refuseProtected && e.origin == 2)
         return 0;
-    if (!allSlotsHold(parent, e))
+    if (settleJournal(parent) == JournalState::Failed || !allSlotsHold(parent, e))
         return 0;
     if (stateAtSlots(parent, e) != ListedEntry::Current)
         return 0; // deleted or changed since it was listed: never written back
     change(e);
-    FileBatch batch;
+    FileBatch batch(parent);
     if (!stageAtSlots(batch, parent, e) || !batch.commit())
         return 0;
     *entry = e;
@@ -370,17 +370,30 @@ int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO 
     return overwriteStoredFile(parent, list, setupFile, modified, QString());
 }
 
-int registerStoredEntry(const QString &parentIn, FILE_INFO *entry)
+int registerStoredEntry(const QString &parent, FILE_INFO *entry)
+{
+    return registerStoredEntry(parent, entry, QStringList());
+}
+
+int registerStoredEntry(const QString &parentIn, FILE_INFO *entry, const QStringList &staged)
 {
     if (!entry)
         return 0;
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
     FILE_INFO e = *entry;
+    FileBatch batch(parent);
+    for (const QString &s : staged) {
+        const QFileInfo info(s);
+        // "~NNNNNNNN.EXT.part" becomes NNNNNNNN.EXT beside it.
+        const QString name = info.fileName().mid(1, info.fileName().size() - 6);
+        if (!batch.adopt(s, info.absoluteDir().filePath(name)))
+            return 0;
+    }
     if (!isStoredKind(e.kind) || storeFilePath(parent, e).isEmpty() || !countersLoadedFor(parent))
         return 0;
     const CounterSnapshot before;
-    if (!registerAtSlots(parent, e, before))
+    if (!registerAtSlots(batch, parent, e, before))
         return 0;
     *entry = e;
     return 1;
@@ -397,28 +410,22 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     if (e.origin == 2)
         return 0;
     const QString content = contentPath(parent, e);
-    if (content.isEmpty() || !allSlotsHold(parent, e) || stateAtSlots(parent, e) == ListedEntry::Deleted)
+    if (content.isEmpty() || settleJournal(parent) == JournalState::Failed || !allSlotsHold(parent, e) ||
+        stateAtSlots(parent, e) == ListedEntry::Deleted)
         return 0;
     setEntryText(e.modified, sizeof e.modified, modified);
     // The content, a task's setup file and the four lists change together.
-    FileBatch batch;
+    FileBatch batch(parent);
     QByteArray bytes;
     if (!gatheredBytes(*list, bytes) || !batch.replace(content, bytes))
         return 0;
     // Only a task has a chosen setup file beside it; for a total setup (".SET")
     // the sibling would be the content just written.
-    if (toFileKind(e.kind) == FileKind::Task && hasStorePath(setupFile)) {
-        const QString source =
-            storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile);
-        const QString sibling = storeFilePath(parent, e, QStringLiteral("SET"));
-        QFile in(source);
-        if (source.isEmpty() || sibling.isEmpty() || !QFileInfo(source).isFile() ||
-            !in.open(QIODevice::ReadOnly))
-            return 0;
-        const QByteArray setup = in.readAll();
-        if (setup.size() != in.size() || !batch.replace(sibling, setup))
-            return 0;
-    }
+    if (toFileKind(e.kind) == FileKind::Task && hasStorePath(setupFile) &&
+        !stageSetupCopy(batch,
+                        storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile),
+                        storeFilePath(parent, e, QStringLiteral("SET"))))
+        return 0;
     if (!stageAtSlots(batch, parent, e) || !batch.commit())
         return 0;
     *list->entry = e;
@@ -471,13 +478,9 @@ int deleteStoreFile(const QString &parentIn, FILE_INFO *entry, QStringList *left
     if (storeFilePath(parent, *entry).isEmpty())
         return 0; // a path outside the store's form: nothing is marked or removed
     FILE_INFO e = *entry;
-    if (!allSlotsHold(parent, e))
+    if (settleJournal(parent) == JournalState::Failed || !allSlotsHold(parent, e))
         return 0; // not listed where it says: nothing is marked or removed
     e.deleted = 1;
-    FileBatch batch;
-    if (!stageAtSlots(batch, parent, e) || !batch.commit())
-        return 0; // still listed everywhere: its files stay
-    *entry = e;
     // Entries that share the file number share its ".SET" and data parts: an
     // entry takes only its own file with it, the last one takes the rest.
     QStringList files{storeFilePath(parent, e)};
@@ -487,14 +490,19 @@ int deleteStoreFile(const QString &parentIn, FILE_INFO *entry, QStringList *left
             files << storeFilePath(parent, e, QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')));
     }
     files.removeDuplicates(); // a total setup's own file is its ".SET"
-    bool removed = true;
+    // The marks and the removals in one commit.
+    FileBatch batch(parent);
+    if (!stageAtSlots(batch, parent, e))
+        return 0;
     for (const QString &f : files) {
         const QFileInfo info(f);
-        if ((info.exists() || info.isSymLink()) && !QFile::remove(f)) {
-            removed = false;
-            if (leftBehind)
-                leftBehind->append(f);
-        }
+        if (info.exists() || info.isSymLink())
+            batch.removeAfter(f);
     }
-    return removed ? 1 : 0;
+    if (!batch.commit())
+        return 0; // still listed everywhere: its files stay
+    *entry = e;
+    if (leftBehind)
+        *leftBehind = batch.leftBehind();
+    return batch.leftBehind().isEmpty() ? 1 : 0;
 }

@@ -3,10 +3,12 @@
 // overwriting them in place, rewriting and deleting entries.
 //
 // Each works on a copy of the caller's entry and hands the result back only
-// when it succeeded. Contents are written under a temporary name and renamed,
-// before the entry is registered; a failed step undoes the earlier ones, so a
-// store never holds an entry without its content, and an existing content is
-// never replaced by a new file. Results: 1 done, 0 failed or refused.
+// when it succeeded. The files one operation changes (content, setup copy,
+// the four lists, the counters, the files a deletion removes) change in one
+// journaled commit (FileBatch): after a crash the store holds all of it or
+// none, so a store never holds an entry without its content, and an existing
+// content is never replaced by a new file. Each first completes a commit that
+// an earlier crash left. Results: 1 done, 0 failed or refused.
 
 #include "store/fileinfo.h"
 
@@ -34,6 +36,10 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
 // go back to what they were at the call; the entry is handed back only on
 // success.
 int registerStoredEntry(const QString &parent, FILE_INFO *entry);
+// The same, with the entry's files still under their staged names
+// ("~NNNNNNNN.EXT.part" beside NNNNNNNN.EXT, written and synced): they are
+// renamed into place in the commit that lists the entry, or removed.
+int registerStoredEntry(const QString &parent, FILE_INFO *entry, const QStringList &staged);
 // Rewrites the content and the entry at its four slots, together (a failure
 // leaves all of them as they were); 0 for a protected entry (origin 2), a deleted
 // one, or one whose slots do not hold it. For a task with a setup file its copy replaces

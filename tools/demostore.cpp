@@ -233,6 +233,19 @@ QVector<Record> eventFileRecords(const QVector<Record> &list, int fields, int st
     return out;
 }
 
+// The same records in a measurement's event parts: each followed by 8 bytes,
+// which here repeat its time stamp.
+QVector<Record> measureEventRecords(const QVector<Record> &list, int fields, int stampAt)
+{
+    QVector<Record> out;
+    for (const Record &r : eventFileRecords(list, fields, stampAt)) {
+        Record b(fields + 16);
+        b.bytes(0, r.data()).bytes(fields + 8, r.data().mid(fields, 8));
+        out.append(b);
+    }
+    return out;
+}
+
 bool Generator::writeMeasureEventParts(const QString &base, int first, double t0, double t1) const
 {
     QVector<Record> events;
@@ -245,10 +258,11 @@ bool Generator::writeMeasureEventParts(const QString &base, int first, double t0
             .text(kEventBlockSize, m_eventPaths[i], 60);
         events.append(r);
     }
-    return records(part(base, first), events) && records(part(base, first + 1), flaggedPst(t0, t1)) &&
-           records(part(base, first + 2), flaggedPlt(t0, t1)) &&
+    return records(part(base, first), events) &&
+           records(part(base, first + 1), measureEventRecords(flaggedPst(t0, t1), 16, 24)) &&
+           records(part(base, first + 2), measureEventRecords(flaggedPlt(t0, t1), 16, 24)) &&
            records(part(base, first + 3), flaggedSummaries(t0, t1)) &&
-           records(part(base, first + 4), flaggedFrequency(t0, t1));
+           records(part(base, first + 4), measureEventRecords(flaggedFrequency(t0, t1), 12, 20));
 }
 
 Planned &Generator::add(int kind, const QString &name, const QString &remark, const QDateTime &storedAt,

@@ -1,11 +1,17 @@
 #include "framework/plot/timescaledraw.h"
 
 #include <cmath>
+#include <qwt_scale_div.h>
 
 QwtText TimeScaleDraw::label(double value) const
 {
     const QDateTime t = localTimeOfMsecs(value);
-    return t.isValid() ? QwtText(t.time().toString(Qt::TextDate)) : QwtText();
+    if (!t.isValid())
+        return QwtText();
+    constexpr double kDayMsecs = 86400000.0;
+    if (std::abs(scaleDiv().range()) > kDayMsecs)
+        return QwtText(t.toString(QStringLiteral("MM-dd hh:mm")));
+    return QwtText(t.time().toString(Qt::TextDate));
 }
 
 bool isRecordTime(double msecs)

@@ -3,6 +3,7 @@
 #include "framework/writefailure.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QUuid>
 #include <QThread>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -21,13 +23,34 @@ namespace xlsx {
 
 namespace {
 
+// Messages reach the user: in the interface's language.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("xlsx::Document", source);
+}
+
 const QString kNotANumber = QStringLiteral("--");
 
 bool isFiniteNumber(double v)
 {
     return std::isfinite(v);
 }
+} // namespace
 
+double floatDecimal(double v)
+{
+    const float f = float(v);
+    if (double(f) != v || std::trunc(v) == v)
+        return v;
+    char text[32];
+    const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, f);
+    double decimal = v;
+    if (shortest.ec == std::errc())
+        std::from_chars(text, shortest.ptr, decimal);
+    return decimal;
+}
+
+namespace {
 // The workbook goes to a temporary name in the target's folder first.
 QString temporaryPathFor(const QString &target)
 {
@@ -45,7 +68,7 @@ bool replaceWith(const QString &temporary, const QString &target, QString *error
     if (QFile::rename(temporary, target))
         return true;
     QFile::remove(temporary);
-    *error = QStringLiteral("cannot replace %1").arg(target);
+    *error = text("无法替换文件 %1").arg(target);
     return false;
 }
 
@@ -197,7 +220,7 @@ struct Document::Stream
 
 Document::Document()
 {
-    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}});
+    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}, false, {}});
 }
 
 Document::~Document() = default;
@@ -206,7 +229,7 @@ std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsP
 {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         if (error)
-            *error = QStringLiteral("no folder for %1").arg(path);
+            *error = text("%1 的文件夹不存在").arg(path);
         return nullptr;
     }
     std::unique_ptr<Document> doc(new Document);
@@ -221,7 +244,7 @@ std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsP
     lxw_worksheet *first = s->workbook ? workbook_add_worksheet(s->workbook, "Sheet1") : nullptr;
     if (!first) {
         if (error)
-            *error = QStringLiteral("cannot start a workbook at %1").arg(path);
+            *error = text("无法在 %1 新建工作簿").arg(path);
         if (s->workbook)
             workbook_close(s->workbook);
         s->closed = true;
@@ -284,7 +307,7 @@ bool Document::addSheet(const QString &name)
     const QString n = uniqueSheetName(name);
     if (n.isEmpty())
         return false;
-    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}});
+    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}, false, {}});
     m_current = int(m_sheets.size()) - 1;
     return true;
 }
@@ -321,7 +344,7 @@ bool Document::write(int row, int column, double value, const Format &format)
 {
     Cell c;
     if (isFiniteNumber(value)) {
-        c.number = value;
+        c.number = floatDecimal(value);
     } else {
         c.isText = true;
         c.text = kNotANumber;
@@ -506,6 +529,20 @@ bool Document::setColumnWidth(int firstColumn, int lastColumn, double width)
     return true;
 }
 
+bool Document::setPageSetup(const PageSetup &setup)
+{
+    if (m_stream)
+        return false;
+    if (setup.repeatFirstRow != 0 &&
+        (!inRange(setup.repeatFirstRow, 1) || !inRange(setup.repeatLastRow, 1) ||
+         setup.repeatLastRow < setup.repeatFirstRow))
+        return false;
+    Sheet &sheet = m_sheets[m_current];
+    sheet.hasPageSetup = true;
+    sheet.page = setup;
+    return true;
+}
+
 QVariant Document::read(int row, int column) const
 {
     if (m_stream)
@@ -520,7 +557,7 @@ QVariant Document::read(int row, int column) const
 bool Document::save(const std::function<bool()> &cancelled)
 {
     if (m_path.isEmpty()) {
-        m_error = QStringLiteral("no file name");
+        m_error = text("没有文件名");
         return false;
     }
     return saveAs(m_path, cancelled);
@@ -532,13 +569,13 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
     const auto isCancelled = [&] {
         if (!cancelled || !cancelled())
             return false;
-        m_error = QStringLiteral("cancelled");
+        m_error = text("已取消");
         return true;
     };
     if (m_stream) {
         Stream &s = *m_stream;
         if (s.closed || path != s.target) {
-            m_error = QStringLiteral("a streamed workbook is written once, to its own file");
+            m_error = text("流式工作簿只能写入一次, 且只能写入它自己的文件");
             return false;
         }
         s.closed = true;
@@ -558,7 +595,7 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
     }
 
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-        m_error = QStringLiteral("no folder for %1").arg(path);
+        m_error = text("%1 的文件夹不存在").arg(path);
         m_errorNumber = ENOENT;
         return false;
     }
@@ -566,7 +603,7 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
     lxw_workbook *wb = workbook_new(QFile::encodeName(temporary).constData());
     if (!wb) {
         m_errorNumber = writeFailureError(path, errno);
-        m_error = QStringLiteral("cannot start a workbook at %1").arg(path);
+        m_error = text("无法在 %1 新建工作簿").arg(path);
         return false;
     }
     std::vector<lxw_format *> formats;
@@ -587,6 +624,19 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
                                  nullptr);
         for (const auto &h : sheet.rowHeights)
             worksheet_set_row(ws, lxw_row_t(h.first - 1), h.second, nullptr);
+        if (sheet.hasPageSetup) {
+            const PageSetup &p = sheet.page;
+            worksheet_set_paper(ws, 9); // A4
+            if (p.landscape)
+                worksheet_set_landscape(ws);
+            else
+                worksheet_set_portrait(ws);
+            if (p.fitToOnePageWide)
+                worksheet_fit_to_pages(ws, 1, 0);
+            if (p.repeatFirstRow > 0)
+                ok &= worksheet_repeat_rows(ws, lxw_row_t(p.repeatFirstRow - 1), lxw_row_t(p.repeatLastRow - 1)) ==
+                      LXW_NO_ERROR;
+        }
         for (const auto &m : sheet.merges)
             ok &= worksheet_merge_range(ws, lxw_row_t(m.firstRow - 1), lxw_col_t(m.firstColumn - 1),
                                         lxw_row_t(m.lastRow - 1), lxw_col_t(m.lastColumn - 1),
@@ -620,7 +670,7 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
     if (!ok || e != LXW_NO_ERROR || isCancelled()) {
         QFile::remove(temporary);
         if (!ok || e != LXW_NO_ERROR)
-            m_error = e != LXW_NO_ERROR ? lxwError(e) : QStringLiteral("a cell could not be written");
+            m_error = e != LXW_NO_ERROR ? lxwError(e) : text("有单元格未能写入");
         return false;
     }
     if (!replaceWith(temporary, path, &m_error, &m_errorNumber))

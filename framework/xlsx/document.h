@@ -9,10 +9,11 @@
 // them all.
 //
 // Rows and columns are 1-based. Text is always a text cell (never a formula
-// or link, whatever it starts with); numbers are doubles; NaN and infinities
-// are written as the text "--". A save is true only when the workbook was
-// completely written: it goes to a temporary file beside the target, which
-// replaces the target only after libxlsxwriter closed it without error.
+// or link, whatever it starts with); numbers are doubles, a value widened
+// from a float32 field written as the shortest decimal that reads back as
+// that float (floatDecimal); NaN and infinities are written as the text "--". A save is true only when the
+// workbook was completely written: it goes to a temporary file beside the target, which replaces the target
+// only after libxlsxwriter closed it without error.
 
 #include "framework/xlsx/format.h"
 
@@ -30,12 +31,27 @@ struct lxw_worksheet;
 
 namespace xlsx {
 
+// `v` when it is no float widened to double (or a whole number); otherwise
+// the double nearest the shortest decimal that reads back as that float, so a
+// stored 62.6516f is written 62.6516, not 62.6515998840332.
+double floatDecimal(double v);
+
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
 constexpr int kMaxTextLength = 32767;
 
 // "C13" -> row 13, column 3. False for a malformed name.
 bool cellFromName(const QString &name, int *row, int *column);
+
+// How a sheet prints: on A4, in either orientation, optionally scaled to one
+// page wide (as many pages tall as it takes), with rows repeated at the top
+// of every page (none when repeatFirstRow is 0).
+struct PageSetup
+{
+    bool landscape = false;
+    bool fitToOnePageWide = false;
+    int repeatFirstRow = 0, repeatLastRow = 0;
+};
 
 class Document
 {
@@ -74,6 +90,8 @@ public:
                      double xScale = 1.0, double yScale = 1.0);
     bool setRowHeight(int row, double points);
     bool setColumnWidth(int firstColumn, int lastColumn, double width);
+    // In-memory documents: the page setup of the current sheet (A4 always).
+    bool setPageSetup(const PageSetup &setup);
 
     // In-memory documents: the value at a cell of the current sheet (QString
     // or double), invalid when empty.
@@ -124,6 +142,8 @@ private:
         std::vector<Image> images;
         std::map<int, double> rowHeights;
         std::vector<std::pair<std::pair<int, int>, double>> columnWidths;
+        bool hasPageSetup = false;
+        PageSetup page;
     };
     struct Stream;
 

@@ -64,6 +64,10 @@
 <context>
     <name>FormScreenPlayBack</name>
     <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
         <source>正在打开设备截屏,请稍后......</source>
         <translation>Is opening device screenshots, please wait ......</translation>
     </message>
@@ -187,6 +191,16 @@
     <message>
         <source>%1: 无法写入 %2</source>
         <translation>%1: cannot write %2</translation>
+    </message>
+    <message>
+        <source>已写入 %1 个图片文件</source>
+        <translation>%1 picture files written</translation>
+    </message>
+    <message>
+        <source>%1 张图片与前面的图片同名, 另存为:
+%2</source>
+        <translation>%1 pictures have the name of an earlier one and were saved as:
+%2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o to All</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Yes to &amp;All</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>关于</source>
@@ -114,6 +196,26 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。</source>
+        <translation>An unfinished write in the store cannot be completed; the store cannot be written for now.</translation>
+    </message>
+    <message>
+        <source>文件库的索引不一致:已按主索引修复 %1 个条目。</source>
+        <translation>The store's lists disagreed: %1 entries were mended from the master list.</translation>
+    </message>
+    <message>
+        <source>文件库的索引不一致,无法修复。</source>
+        <translation>The store's lists disagree and could not be mended.</translation>
+    </message>
+    <message>
+        <source>无法保存 %1,下次启动时将不记得此文件库。</source>
+        <translation>Cannot save %1: the next start will not remember this store.</translation>
+    </message>
+    <message>
+        <source>无法保存 %1,下次启动时将不记得所选语言。</source>
+        <translation>Cannot save %1: the next start will not remember the language chosen.</translation>
+    </message>
     <message>
         <source>打开文件</source>
         <translation>Open File</translation>
@@ -232,7 +334,7 @@
     </message>
     <message>
         <source>拖拽</source>
-        <translation>Drag &amp; Drop</translation>
+        <translation>Drag &amp;&amp; Drop</translation>
     </message>
     <message>
         <source>放大</source>
@@ -384,7 +486,7 @@
     </message>
     <message>
         <source>工具(T)</source>
-        <translation>tools(T)</translation>
+        <translation>Tools(T)</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -762,6 +864,14 @@
 </context>
 <context>
     <name>SubWindow</name>
+    <message>
+        <source>已添加为图文报告元素: %1</source>
+        <translation>Added to the picture report: %1</translation>
+    </message>
+    <message>
+        <source>未能添加为图文报告元素: %1</source>
+        <translation>Could not add to the picture report: %1</translation>
+    </message>
     <message>
         <source>文件&quot;%1&quot;已无法读取(%2),它可能已被删除或移走。</source>
         <translation>The file &quot;%1&quot; can no longer be read (%2): it may have been deleted or moved.</translation>
@@ -1348,6 +1458,14 @@
         <translation>Please select a folder</translation>
     </message>
     <message>
+        <source>所选文件夹中的文件库不完整(没有计数文件):
+%1
+是否在此文件夹中创建一个新的空文件库?</source>
+        <translation>The file store in the selected folder is incomplete (it has no counter files):
+%1
+Create a new, empty file store in this folder?</translation>
+    </message>
+    <message>
         <source>所选文件夹中没有文件库:
 %1
 是否在此文件夹中创建一个新的空文件库?</source>
@@ -1689,6 +1807,16 @@ Create a new, empty file store in this folder?</translation>
 </context>
 <context>
     <name>DownloadUploadDialog</name>
+    <message>
+        <source>文件夹中没有文件库:
+%1</source>
+        <translation>The folder holds no file store:
+%1</translation>
+    </message>
+    <message>
+        <source>请先在左边的列表中选择要复制的文件。</source>
+        <translation>First select the files to copy in the list on the left.</translation>
+    </message>
     <message>
         <source>文件名</source>
         <translation>File Name</translation>
@@ -2065,7 +2193,7 @@ Skipped:
     </message>
     <message>
         <source>骤升骤降</source>
-        <translation>Dips &amp; Swells</translation>
+        <translation>Dips &amp;&amp; Swells</translation>
     </message>
     <message>
         <source>谐波</source>
@@ -2077,7 +2205,7 @@ Skipped:
     </message>
     <message>
         <source>功率能量</source>
-        <translation>Power &amp; Energy</translation>
+        <translation>Power &amp;&amp; Energy</translation>
     </message>
     <message>
         <source>不平衡</source>
@@ -2298,6 +2426,37 @@ Efficiencey</translation>
     <message>
         <source>是否保存对本页的修改?</source>
         <translation>Whether or not to save the changes of this page?</translation>
+    </message>
+</context>
+<context>
+    <name>xlsx::Document</name>
+    <message>
+        <source>无法替换文件 %1</source>
+        <translation>cannot replace %1</translation>
+    </message>
+    <message>
+        <source>%1 的文件夹不存在</source>
+        <translation>no folder for %1</translation>
+    </message>
+    <message>
+        <source>无法在 %1 新建工作簿</source>
+        <translation>cannot start a workbook at %1</translation>
+    </message>
+    <message>
+        <source>没有文件名</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>流式工作簿只能写入一次, 且只能写入它自己的文件</source>
+        <translation>a streamed workbook is written once, to its own file</translation>
+    </message>
+    <message>
+        <source>有单元格未能写入</source>
+        <translation>a cell could not be written</translation>
     </message>
 </context>
 <context>

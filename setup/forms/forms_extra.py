@@ -3,9 +3,9 @@
 TASK = 'TaskForm'
 
 task_flags = [
-    ("checkBox", "电压电流频率", "Volt Ampere Frequency"), ("checkBox_2", "骤升和骤降", "Dips & Swells"),
+    ("checkBox", "电压电流频率", "Volt Ampere Frequency"), ("checkBox_2", "骤升和骤降", "Dips && Swells"),
     ("checkBox_3", "谐波", "Harmonics"), ("checkBox_4", "间谐波", "Interharmonics"),
-    ("checkBox_5", "功率和电能", "Power & Energy"), ("checkBox_6", "不平衡", "Unbalance"),
+    ("checkBox_5", "功率和电能", "Power && Energy"), ("checkBox_6", "不平衡", "Unbalance"),
     ("checkBox_7", "浪涌电流", "Inrush"), ("checkBox_8", "闪变", "Flicker"),
     ("checkBox_9", "电能质量", "Power Quality"), ("checkBox_10", "瞬变", "Transients"),
     ("checkBox_11", "触发录波", "Trigger"), ("checkBox_12", "自动录波", "Wave"),

@@ -49,7 +49,7 @@ actionH|下一页|Page Down|PageDown.png|||menu_3 toolBar_2
 actionLastPage|最后一页|Last Page|LastPage.png|||menu_3 toolBar_2
 actionFirstPage|第一页|First Page|FirstPage.png|||menu_3 toolBar_2
 actionMouseArrow|鼠标选择|Mouse|MouseArrow.png||checkable checked|menu_3 toolBar_2
-actionHandPoint|拖拽|Drag & Drop|HandPoint.png||checkable|menu_3 toolBar_2
+actionHandPoint|拖拽|Drag && Drop|HandPoint.png||checkable|menu_3 toolBar_2
 actionZoom|放大|Zoom In|Zoom.png||checkable|menu_3 toolBar_2
 actionNarrow|缩小|Zoom Out|Narrow.png||checkable|menu_3 toolBar_2
 actionLocalZoom|局部放大|Local Zoom In|LocalZoom.png||checkable|menu_3 toolBar_2
@@ -192,8 +192,12 @@ private slots:
         window->setLanguage(QStringLiteral("english"));
         const QString englishText = action->text();
         const QKeySequence englishShortcut = action->shortcut();
+        const QString englishTip = action->toolTip();
         window->setLanguage(QStringLiteral("chinese"));
         QCOMPARE(englishText, english);
+        // A menu item reads "&" as a shortcut mark: a text names none (a "&" shows as "&&").
+        QVERIFY2(QKeySequence::mnemonic(englishText).isEmpty(), qPrintable(englishText));
+        QVERIFY2(!englishTip.contains(QLatin1String("&&")), qPrintable(englishTip));
         QCOMPARE(englishShortcut, QKeySequence(shortcut));
         QCOMPARE(action->text(), text);
     }
@@ -252,11 +256,12 @@ private slots:
                                         "menu_H=帮助(H)", "新建", "语言选择", "toolBar", "toolBar_2", "",
                                         "Ostrevia 电能质量分析仪"}));
         window->setLanguage(QStringLiteral("english"));
-        QCOMPARE(titles(), QStringList({"menu=File(F)", "menu_3=tools(T)", "menu_2=Options(O)",
+        QCOMPARE(titles(), QStringList({"menu=File(F)", "menu_3=Tools(T)", "menu_2=Options(O)",
                                         "menu_W=Window(W)", "menu_H=Help(H)", "New", "Language Selection",
                                         "toolBar", "toolBar_2", "", "Power Quality Analyzer"}));
+        // Back in Chinese the maker's name stands in the title again.
         window->setLanguage(QStringLiteral("chinese"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("电能质量分析仪"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Ostrevia 电能质量分析仪"));
         for (QToolBar *bar : {ui->mainToolBar, ui->toolBar, ui->toolBar_2})
             QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
         QCOMPARE(ui->menuBar->geometry(), QRect(0, 0, 1125, 19));

@@ -123,6 +123,16 @@ private slots:
         QCOMPARE(options, QStringList({"查看事件", "查看设置", "显示选择", "趋势图", "相量图", "列表查看"}));
     }
 
+    // A tab shows its page's title as it stands: "&" is no shortcut mark there.
+    void tabTextsShowTheirAmpersands()
+    {
+        addView(QStringLiteral("Dips & Swells | Data List"), true);
+        addView(QStringLiteral("Power & Energy | Trends"));
+        QCOMPARE(tabTexts(), QStringList({"Dips && Swells | Data List", "Power && Energy | Trends"}));
+        for (const QString &text : tabTexts())
+            QVERIFY2(QKeySequence::mnemonic(text).isEmpty(), qPrintable(text));
+    }
+
     void threeViewsCloseMiddle()
     {
         window->openingFile(storedEntry(7));

@@ -6,13 +6,17 @@
 #include "app/generatereport.h"
 #include "app/shellresources.h"
 #include "app/testform.h"
+#include "files/filemanagement.h"
+#include "setup/taskform.h"
 #include "framework/uiprompt.h"
+#include "tests/support/promptrecorder.h"
 #include "ui_aboutdialog.h"
 #include "ui_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTranslator>
 
 #include <QLabel>
@@ -206,6 +210,29 @@ private slots:
                                    "Modify Date",
                                    "Size(KB)",
                                    "Comment"}));
+    }
+
+    // In English no button or check box of the category page and the task
+    // form loses its "&" to a shortcut mark ("Dips & Swells" reads "Dips _Swells").
+    void englishButtonsShowTheirAmpersands()
+    {
+        initShellResources();
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/english.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        PromptRecorder prompts;
+        FileManagementCategory category(nullptr);
+        TaskForm task(nullptr);
+        QStringList shown;
+        for (QWidget *page : {static_cast<QWidget *>(&category), static_cast<QWidget *>(&task)})
+            for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+                QVERIFY2(QKeySequence::mnemonic(b->text()).isEmpty(), qPrintable(b->text()));
+                if (b->text().contains(QLatin1Char('&')))
+                    shown << b->text();
+            }
+        shown.sort();
+        QCOMPARE(shown, QStringList({"Dips && Swells", "Dips && Swells", "Power && Energy", "Power && Energy"}));
     }
 
     void folderDialogButtons()

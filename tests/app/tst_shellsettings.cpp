@@ -9,10 +9,16 @@
 #include "store/storelists.h"
 #include "tests/app/recordingview.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/storefixture.h"
 #include "ui_mainwindow.h"
 
+#include "files/currentstore.h"
+
+#include <QStatusBar>
 #include <QTextCodec>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 class TestShellSettings : public QObject
@@ -62,6 +68,69 @@ private slots:
         // A folder of that name exists but cannot be read as a file.
         QVERIFY(QDir().mkdir(QStringLiteral("language.dat")));
         QVERIFY(!readStringFile(QStringLiteral("language.dat"), &value));
+    }
+
+    void aWriteThatFailsKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("parentPath.dat") << "parentPath.dat";
+        QTest::newRow("language.dat") << "language.dat";
+    }
+
+    // Past a file-size limit (a full disk alike) the file keeps its old string
+    // whole, the write says it failed, and the window says so.
+    void aWriteThatFailsKeepsTheOldFile()
+    {
+        QFETCH(QString, file);
+        const QString old = QStringLiteral("/a/store/folder/with/a/long/name/");
+        QVERIFY(writeStringFile(file, old));
+        const QByteArray before = fileBytes(file);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 8;
+        MainWindow window;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        QString note;
+        bool written;
+        if (file == "parentPath.dat") {
+            const StoreChoice choice = setParentPath(QStringLiteral("/another/folder/"));
+            written = choice.remembered;
+            note = storeChoiceNote(choice);
+        } else {
+            written = writeStringFile(file, QStringLiteral("english"));
+            window.setLanguage(QStringLiteral("english"));
+            note = window.statusBar()->currentMessage();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!written);
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY2(note.contains(file), qPrintable(note));
+        QString back;
+        QVERIFY(readStringFile(file, &back));
+        QCOMPARE(back, old);
+    }
+
+    // The store named in "parentPath.dat" is opened before the window shows
+    // it: lists torn by a save that reached only the master are mended, and
+    // the status bar says so.
+    void startupMendsTheStore()
+    {
+        QTemporaryDir dir;
+        FixtureStore store(dir.path());
+        store.createSkeleton();
+        store.addEntry(3, "2018-09-13 09:00:00");
+        const FixtureEntry torn = store.addEntry(3, "2018-09-13 09:10:00");
+        for (const QString &list : {FixtureStore::typeList(3, 0), FixtureStore::dateList(torn.storedAt),
+                                    FixtureStore::typeDateList(3, torn.storedAt)})
+            QVERIFY(writeFixtureFile(store.path(list), store.readFile(list).left(FixtureStore::RecordSize)));
+        QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), store.parent()));
+        MainWindow window;
+        QVERIFY2(window.statusBar()->currentMessage().contains(QStringLiteral(" 1 ")),
+                 qPrintable(window.statusBar()->currentMessage()));
+        QCOMPARE(store.recordCount(FixtureStore::typeList(3, 0)), 2);
+        QCOMPARE(store.readRecord(FixtureStore::dateList(torn.storedAt), 1), FixtureStore::record(torn));
     }
 
     void startLanguage()
@@ -273,7 +342,7 @@ private slots:
         QStringList titles;
         for (QAction *menu : ui->menuBar->actions())
             titles << menu->text();
-        QCOMPARE(titles, QStringList({"File(F)", "tools(T)", "Options(O)", "Window(W)", "Help(H)"}));
+        QCOMPARE(titles, QStringList({"File(F)", "Tools(T)", "Options(O)", "Window(W)", "Help(H)"}));
         QCOMPARE(ui->action->text(), QStringLiteral("Open File"));
         QCOMPARE(ui->action->toolTip(), QStringLiteral("Open the working directory"));
         QCOMPARE(ui->actionDrawAllData->iconText(),
@@ -281,10 +350,10 @@ private slots:
         QCOMPARE(ui->actionTile->shortcut(), QKeySequence(QStringLiteral("Shift+T")));
         QCOMPARE(window.windowTitle(), QStringLiteral("Power Quality Analyzer"));
 
-        // Back to Chinese; the form's own title replaces the start title.
+        // Back to Chinese: the start title, with the maker's name, again.
         ui->actionLanguageChinese->trigger();
         QCOMPARE(ui->menu->title(), QStringLiteral("文件(F)"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("电能质量分析仪"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ostrevia 电能质量分析仪"));
         QCOMPARE(fileBytes(QStringLiteral("language.dat")).size(), 18);
 
         // The language in force writes nothing.
@@ -300,7 +369,7 @@ private slots:
         MainWindow window;
         QVERIFY(window.form()->actionLanguageEnglish->isChecked());
         QVERIFY(!window.form()->actionLanguageChinese->isChecked());
-        QCOMPARE(window.form()->menu_3->title(), QStringLiteral("tools(T)"));
+        QCOMPARE(window.form()->menu_3->title(), QStringLiteral("Tools(T)"));
         window.setLanguage(QStringLiteral("chinese"));
         QCOMPARE(window.form()->menu_3->title(), QStringLiteral("工具(T)"));
     }

@@ -2,14 +2,19 @@
 
 #include "files/currentstore.h"
 #include "files/downloaduploaddialog.h"
+#include "files/filetable.h"
 #include "files/storetransfer.h"
 #include "store/fileutil.h"
+#include "store/storing.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/smallfilesystem.h"
 
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +60,16 @@ FILE_INFO asEntry(const QByteArray &record)
     FILE_INFO e;
     memcpy(&e, record.constData(), sizeof e);
     return e;
+}
+
+QStringList folders(const QString &parent)
+{
+    QStringList found;
+    QDirIterator it(parent, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    found.sort();
+    return found;
 }
 
 QByteArray big(int size)
@@ -204,46 +219,42 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
-    void anExistingNameInTheTargetIsSkippedAndReported()
-    {
-        // A stray file with the number the target's counters give next.
-        fixture::writeFile(target + "MYDB/DATA/00000007/00000002.SET", "stray");
-        const QMap<QString, QByteArray> before = fixture::snapshot(target);
-        const TransferReport report =
-            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
-        QCOMPARE(report.skipped.size(), 1);
-        QVERIFY(report.skipped.first().startsWith(QStringLiteral("REC")));
-        QCOMPARE(report.copied.size(), 1);
-        QCOMPARE(fixture::readFile(target + "MYDB/DATA/00000007/00000002.SET"), QByteArray("stray"));
-        QVERIFY(!QFile::exists(target + "MYDB/DATA/00000007/00000002.000"));
-        QCOMPARE(records(listFile(target, "00000000.CFG")), 3);
-        QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 2);
-        QVERIFY(report.summary().contains(QStringLiteral("REC")));
-        Q_UNUSED(before);
-    }
-
-    void anExistingLinkOrFolderInTheTargetIsSkipped_data()
+    void aTakenNumberInTheTargetIsPassedOver_data()
     {
         QTest::addColumn<QString>("what");
+        QTest::newRow("stray file") << "file";
         QTest::newRow("dangling link") << "link";
         QTest::newRow("folder") << "folder";
     }
 
-    void anExistingLinkOrFolderInTheTargetIsSkipped()
+    // A file, link or folder with the number the target's counters give next
+    // is left as it is, and the copy takes the next free number.
+    void aTakenNumberInTheTargetIsPassedOver()
     {
         QFETCH(QString, what);
-        const QString taken = target + "MYDB/DATA/00000007/00000002.001";
-        if (what == "link")
+        const QString data7 = target + "MYDB/DATA/00000007/";
+        const QString taken = data7 + "00000002.001";
+        if (what == "file")
+            fixture::writeFile(taken, "stray");
+        else if (what == "link")
             QVERIFY(QFile::link(tmp.path() + "/nowhere", taken));
         else
             QVERIFY(QDir().mkpath(taken));
-        const QMap<QString, QByteArray> before = fixture::snapshot(target);
-        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
-        QCOMPARE(report.copied.size(), 0);
-        QCOMPARE(report.skipped.size(), 1);
-        QCOMPARE(fixture::snapshot(target), before);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QCOMPARE(report.skipped.size(), 0);
+        QCOMPARE(report.copied.size(), 2);
         QCOMPARE(QFileInfo(taken).isSymLink(), what == "link");
         QCOMPARE(QFileInfo(taken).isDir(), what == "folder");
+        if (what == "file")
+            QCOMPARE(fixture::readFile(taken), QByteArray("stray"));
+        QVERIFY(!QFile::exists(data7 + "00000002.000"));
+        QCOMPARE(fixture::readFile(data7 + "00000003.001"), QByteArray("p1"));
+        const QByteArray master = listFile(target, "00000000.CFG");
+        QCOMPARE(records(master), 4);
+        QCOMPARE(QString::fromLatin1(field(recordAt(master, 2), fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/DATA/00000007/00000003.VAH"));
+        QCOMPARE(records(listFile(target, "TYPE/00000007/00000000.CFG")), 3);
     }
 
     // A target disk that fills during the copy: the report names the cause.
@@ -270,6 +281,74 @@ private slots:
         QCOMPARE(report.copied.size(), 0);
         QCOMPARE(report.skipped.size(), 1);
         QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void aZeroedCounterFileDrawsAFreeNumber_data()
+    {
+        QTest::addColumn<bool>("filesInPlace");
+        QTest::newRow("files in place") << true;
+        QTest::newRow("files missing") << false;
+    }
+
+    // CFG.SYS cut to nothing starts the numbers at 0 again: the copy passes over
+    // the numbers that the target's live entries and files hold, and deleting
+    // an old entry afterwards leaves the new one's files.
+    void aZeroedCounterFileDrawsAFreeNumber()
+    {
+        QFETCH(bool, filesInPlace);
+        const QString data7 = target + "MYDB/DATA/00000007/";
+        if (!filesInPlace) {
+            QVERIFY(QFile::remove(data7 + "00000000.000"));
+            QVERIFY(QFile::remove(data7 + "00000001.000"));
+        }
+        fixture::writeFile(target + "MYDB/SYS/CFG.SYS", QByteArray());
+        for (int round = 0; round < 2; ++round) {
+            const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[0])});
+            QCOMPARE(report.copied.size(), 1);
+            QCOMPARE(fixture::readFile(data7 + QStringLiteral("0000000%1.001").arg(2 + round)),
+                     QByteArray("p1"));
+        }
+        const QByteArray master = listFile(target, "00000000.CFG");
+        QCOMPARE(records(master), 4);
+        QCOMPARE(QString::fromLatin1(field(recordAt(master, 2), fixture::OffStorePath, 60)),
+                 QStringLiteral("MYDB/DATA/00000007/00000002.VAH"));
+        FILE_INFO old = asEntry(recordAt(master, 0));
+        QCOMPARE(deleteStoreFile(target, &old), 1);
+        QCOMPARE(fixture::readFile(data7 + "00000002.VAH"), QByteArray("main"));
+        QCOMPARE(fixture::readFile(data7 + "00000002.000"), big(3 * 1024 * 1024 + 5));
+    }
+
+    void aFailedCopyRemovesTheFoldersItMade_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("cancelled while copying") << "cancel";
+        QTest::newRow("the lists refuse it") << "lists";
+    }
+
+    // An entry of a kind the target has no folders for yet (kinds after 24):
+    // a copy that fails takes the folders it made with it.
+    void aFailedCopyRemovesTheFoldersItMade()
+    {
+        QFETCH(QString, failure);
+        fixture::Store pc(source);
+        fixture::Entry e;
+        e.name = "CTB";
+        e.kind = 26;
+        e.files = {{"CTB", QByteArray(3000, 'c')}, {"SET", QByteArray(804, 's')}};
+        const QByteArray record = pc.add(e);
+        const QString today = QDate::currentDate().toString("yyyyMMdd");
+        if (failure == "lists")
+            QVERIFY(QDir().mkpath(target + "MYDB/SYS/DATE/" + today + ".CFG"));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const QStringList foldersBefore = folders(target);
+        const TransferReport report = transferEntries(source, target, {asEntry(record)},
+                                                      [&](qint64, qint64) { return failure != "cancel"; });
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(fixture::snapshot(target), before);
+        QCOMPARE(folders(target), foldersBefore);
+        QVERIFY(!QFileInfo::exists(target + "MYDB/DATA/00000026"));
+        QVERIFY(!QFileInfo::exists(target + "MYDB/SYS/TYPE/00000026"));
+        QVERIFY(!QFileInfo::exists(target + "MYDB/SYS/TYPEDATE/00000026"));
     }
 
     // The user copies a recording and a setup into a store whose recordings'
@@ -613,6 +692,105 @@ private slots:
         QCOMPARE(d.pane2Folder(), target);
         QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
         QCOMPARE(prompts.asked.size(), 1);
+    }
+
+    // A click on any cell of a row selects the row, which ">>>" then copies;
+    // ">>>" with nothing selected says so.
+    void aClickTakesTheFileOfItsRow_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("name") << 0;
+        QTest::newRow("date") << 2;
+        QTest::newRow("remark") << 4;
+    }
+
+    void aClickTakesTheFileOfItsRow()
+    {
+        QFETCH(int, column);
+        PromptRecorder prompts;
+        DownloadUploadDialog d;
+        d.setTransferMode(1);
+        d.openPane(1, source);
+        d.openPane(2, target);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *view = d.findChild<QTableView *>("tableView");
+        auto *view2 = d.findChild<QTableView *>("tableView_2");
+        QCOMPARE(view2->model()->rowCount(), 2);
+        d.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.last().text, QStringLiteral("请先在左边的列表中选择要复制的文件。"));
+        QCOMPARE(view2->model()->rowCount(), 2);
+
+        view->sortByColumn(0, Qt::AscendingOrder); // ABCDEFGHIJKL, REC, TASK
+        const QModelIndex cell = view->model()->index(2, column);
+        view->scrollTo(cell);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+        QCOMPARE(view->selectionModel()->selectedRows(ColIndex).size(), 1);
+        d.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(view2->model()->rowCount(), 3);
+        QCOMPARE(prompts.asked.last().kind, UiPromptRequest::Information);
+        QVERIFY2(prompts.asked.last().text.contains(QStringLiteral("TASK")), qPrintable(prompts.asked.last().text));
+    }
+
+    // The lists take the room the dialog has, from the start and when it grows.
+    void theListsGrowWithTheDialog()
+    {
+        DownloadUploadDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (const char *name : {"tableView", "tableView_2"}) {
+            auto *t = d.findChild<QTableView *>(name);
+            const int rows = t->viewport()->height() / t->verticalHeader()->defaultSectionSize();
+            QVERIFY2(rows >= 12, qPrintable(QStringLiteral("%1: %2 rows").arg(name).arg(rows)));
+        }
+        auto *t = d.findChild<QTableView *>("tableView");
+        const int before = t->height();
+        d.resize(d.width(), d.height() + 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(t->height(), before + 300);
+    }
+
+    // Enter in a folder line lists the typed store; it neither presses Ok nor
+    // leaves a folder without a store in the line.
+    void enterListsTheTypedFolder()
+    {
+        PromptRecorder prompts;
+        DownloadUploadDialog d;
+        QSignalSpy opened(&d, &DownloadUploadDialog::emit_openFile_signals);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *line = d.findChild<QLineEdit *>("lineEdit_3");
+        line->setFocus();
+        line->setText(target);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(d.pane2Folder(), target);
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
+        QVERIFY(d.isVisible());
+        QCOMPARE(opened.size(), 0);
+        QVERIFY(prompts.asked.isEmpty());
+        line->setText(tmp.filePath("nothing here"));
+        QTest::keyClick(line, Qt::Key_Enter);
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(line->text(), target);
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
+        auto *line1 = d.findChild<QLineEdit *>("lineEdit");
+        line1->setText(source);
+        QTest::keyClick(line1, Qt::Key_Return);
+        QCOMPARE(d.pane1Folder(), source);
+        QCOMPARE(d.findChild<QTableView *>("tableView")->model()->rowCount(), 3);
+    }
+
+    // The time-span fields show their time as the lists do, in either language.
+    void dateFieldsShowNumbers()
+    {
+        DownloadUploadDialog d;
+        const QDateTime t(QDate(2024, 3, 5), QTime(14, 7, 9));
+        for (const char *name : {"dateTimeEdit", "dateTimeEdit_2", "dateTimeEdit_3", "dateTimeEdit_4"}) {
+            auto *edit = d.findChild<QDateTimeEdit *>(name);
+            edit->setDateTime(t);
+            QCOMPARE(edit->text(), QStringLiteral("2024-03-05 14:07:09"));
+        }
     }
 
     void okOpensThePaneEntry()

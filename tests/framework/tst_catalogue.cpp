@@ -3,6 +3,7 @@
 #include "framework/subwindow.h"
 #include "framework/timespandialog.h"
 #include "framework/vahdisplayoptionsdialog2.h"
+#include "framework/xlsx/document.h"
 #include "tests/framework/fixtureentry.h"
 #include "tests/support/progressprobe.h"
 #include "tests/support/promptrecorder.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -42,6 +44,8 @@ private slots:
     void titles();
     void exportPrompts();
     void dialogs();
+    void workbookMessages_data();
+    void workbookMessages();
 
 private:
     QTranslator english;
@@ -171,6 +175,55 @@ void TestCatalogue::dialogs()
     const QStringList texts{"Max", "Avg", "Min"};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(options.findChild<QCheckBox *>(names[i])->text(), texts[i]);
+}
+
+void TestCatalogue::workbookMessages_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("message"); // %1: the path
+    enum { MissingFolder, StreamMissingFolder, NoName, Cancelled };
+    QTest::newRow("missing folder, Chinese") << false << int(MissingFolder) << "%1 的文件夹不存在";
+    QTest::newRow("missing folder, English") << true << int(MissingFolder) << "no folder for %1";
+    QTest::newRow("streamed, Chinese") << false << int(StreamMissingFolder) << "%1 的文件夹不存在";
+    QTest::newRow("streamed, English") << true << int(StreamMissingFolder) << "no folder for %1";
+    QTest::newRow("no name, Chinese") << false << int(NoName) << "没有文件名";
+    QTest::newRow("no name, English") << true << int(NoName) << "no file name";
+    QTest::newRow("cancelled, Chinese") << false << int(Cancelled) << "已取消";
+    QTest::newRow("cancelled, English") << true << int(Cancelled) << "cancelled";
+}
+
+// What a failed workbook write says reaches the user: in the interface's language.
+void TestCatalogue::workbookMessages()
+{
+    QFETCH(bool, english);
+    QFETCH(int, failure);
+    QFETCH(QString, message);
+    if (!english)
+        QCoreApplication::removeTranslator(&this->english);
+    const auto restore = qScopeGuard([&] { QCoreApplication::installTranslator(&this->english); });
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("no/such/folder/r.xlsx");
+    QString error;
+    xlsx::Document doc;
+    switch (failure) {
+    case 0:
+        QVERIFY(!doc.saveAs(missing));
+        error = doc.errorString();
+        break;
+    case 1:
+        QVERIFY(!xlsx::Document::openStreaming(missing, xlsx::kMaxRows, &error));
+        break;
+    case 2:
+        QVERIFY(!doc.save());
+        error = doc.errorString();
+        break;
+    default:
+        QVERIFY(!doc.saveAs(dir.filePath("r.xlsx"), [] { return true; }));
+        error = doc.errorString();
+        QVERIFY(!QFile::exists(dir.filePath("r.xlsx")));
+    }
+    QCOMPARE(error, message.contains("%1") ? message.arg(missing) : message);
 }
 
 QTEST_MAIN(TestCatalogue)

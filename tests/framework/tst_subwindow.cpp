@@ -322,14 +322,25 @@ void TestSubWindow::reportPieceOfView()
     QTemporaryDir dir;
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    Page p;
-    p.resize(64, 48);
+    StatusWindow main;
+    auto *p = new Page;
+    p->setParent(&main);
+    p->resize(64, 48);
     const int n = SubWindow::reportElementCount();
-    QVERIFY(p.storeReportPiece(&p, {"VAH 趋势图", "接线方式: 3P4W"}));
+    QVERIFY(p->storeReportPiece(p, {"VAH 趋势图", "接线方式: 3P4W"}));
     PicReportElement back;
     QVERIFY(loadReportPiece(QString("reportElement%1").arg(n), back));
     QCOMPARE(back.texts, (QStringList{"VAH 趋势图", "接线方式: 3P4W"}));
     QCOMPARE(back.pixmap.size(), QSize(64, 48));
+    // The status bar says what happened, written or not.
+    QCOMPARE(main.shown, QStringList{"已添加为图文报告元素: VAH 趋势图/5000"});
+    QFile blocker("blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    p->reportDir = "blocker/report_temp";
+    QVERIFY(!p->storeReportPiece(p, {"VAH 趋势图"}));
+    QCOMPARE(main.shown.last(), QStringLiteral("未能添加为图文报告元素: VAH 趋势图/5000"));
+    QCOMPARE(SubWindow::reportElementCount(), n + 1);
     QDir::setCurrent(old);
 }
 

@@ -174,7 +174,10 @@ void TestTableExport::pageExport()
     QCOMPARE(c["C4"].value.toString(), QString("=1+1"));
     QCOMPARE(c["D4"].value.toDouble(), -1.25);
     QCOMPARE(c["B5"].value.toString(), QString("x"));
-    QVERIFY(!c.contains("C5"));
+    // An empty text (the hidden index cells of some lists) is the number 0.
+    QCOMPARE(c["C5"].type, QString("n"));
+    QCOMPARE(c["C5"].value.toDouble(), 0.0);
+    QCOMPARE(c["C5"].numberFormat, QString("0.0000"));
     QCOMPARE(c["D5"].value.toDouble(), 1000.0);
 }
 

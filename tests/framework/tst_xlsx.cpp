@@ -31,6 +31,8 @@ private slots:
     void streamingKeepsRowsTogether();
     void unsavedStreamLeavesNoFile();
     void streamedSaveStopsWhileClosing();
+    void floatValuesAsShortestDecimals_data();
+    void floatValuesAsShortestDecimals();
 };
 
 void TestXlsx::cellNames_data()
@@ -431,6 +433,42 @@ void TestXlsx::streamedSaveStopsWhileClosing()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.read(2), QByteArray("PK"));
     QVERIFY(written.size() > 100000);
+}
+
+void TestXlsx::floatValuesAsShortestDecimals_data()
+{
+    // The number as stored in the file (Python's repr of what openpyxl reads).
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("float 62.6516") << double(62.6516f) << "62.6516";
+    QTest::newRow("float 0.0502") << double(0.0502f) << "0.0502";
+    QTest::newRow("float -3.14159") << double(-3.14159f) << "-3.14159";
+    QTest::newRow("float 1e-7") << double(1e-7f) << "1e-07";
+    QTest::newRow("float 123456.79") << double(123456.79f) << "123456.79";
+    QTest::newRow("double 0.1") << 0.1 << "0.1";
+    QTest::newRow("double 1/3") << 1.0 / 3.0 << "0.3333333333333333";
+    QTest::newRow("double 62.65160000000001") << 62.65160000000001 << "62.65160000000001";
+    // Whole numbers stay exact, even where a float holds them.
+    QTest::newRow("whole float 123456792") << double(123456792.0f) << "123456792.0";
+    QTest::newRow("whole 1073741824") << 1073741824.0 << "1073741824.0";
+    QTest::newRow("zero") << 0.0 << "0.0";
+}
+
+// In memory and streamed alike.
+void TestXlsx::floatValuesAsShortestDecimals()
+{
+    QFETCH(double, value);
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    Document memory;
+    QVERIFY(memory.write(1, 1, value, Format::number("0.0000")));
+    QVERIFY(memory.saveAs(dir.filePath("memory.xlsx")));
+    auto streamed = Document::openStreaming(dir.filePath("streamed.xlsx"));
+    QVERIFY(streamed);
+    QVERIFY(streamed->write(1, 1, value, Format::number("0.0000")));
+    QVERIFY(streamed->save());
+    for (const char *name : {"memory.xlsx", "streamed.xlsx"})
+        QCOMPARE(readXlsx(dir.filePath(name)), QStringList("n:" + stored + "@0.0000"));
 }
 
 QTEST_GUILESS_MAIN(TestXlsx)

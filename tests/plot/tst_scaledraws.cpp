@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QTest>
+#include <qwt_scale_div.h>
 
 namespace {
 // The plot value of a local wall-clock time.
@@ -30,26 +31,41 @@ void TestScaleDraws::timeLabels_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("from"); // the scale shown
+    QTest::addColumn<double>("to");
     // Labels are local wall-clock times; the tests run in a zone with summer
     // time and in one without.
-    QTest::newRow("local midnight 1970") << local(1970, 1, 1, 0, 0, 0) << "00:00:00";
-    QTest::newRow("record time") << local(2018, 9, 13, 14, 5, 9, 120) << "14:05:09";
-    QTest::newRow("truncated ms") << local(2018, 9, 13, 14, 5, 9, 999) + 0.9 << "14:05:09";
-    QTest::newRow("before epoch") << local(1969, 12, 31, 23, 59, 58, 500) << "23:59:58";
-    QTest::newRow("summer") << local(2026, 7, 1, 12, 0, 0) << "12:00:00";
-    QTest::newRow("summer time starts") << local(2026, 3, 29, 3, 30, 0) << "03:30:00";
-    QTest::newRow("summer time ends") << local(2026, 10, 25, 4, 15, 0) << "04:15:00";
+    QTest::newRow("local midnight 1970") << local(1970, 1, 1, 0, 0, 0) << "00:00:00" << 0.0 << 0.0;
+    QTest::newRow("record time") << local(2018, 9, 13, 14, 5, 9, 120) << "14:05:09" << 0.0 << 0.0;
+    QTest::newRow("truncated ms") << local(2018, 9, 13, 14, 5, 9, 999) + 0.9 << "14:05:09" << 0.0 << 0.0;
+    QTest::newRow("before epoch") << local(1969, 12, 31, 23, 59, 58, 500) << "23:59:58" << 0.0 << 0.0;
+    QTest::newRow("summer") << local(2026, 7, 1, 12, 0, 0) << "12:00:00" << 0.0 << 0.0;
+    QTest::newRow("summer time starts") << local(2026, 3, 29, 3, 30, 0) << "03:30:00" << 0.0 << 0.0;
+    QTest::newRow("summer time ends") << local(2026, 10, 25, 4, 15, 0) << "04:15:00" << 0.0 << 0.0;
+    // A scale of more than a day: the date too, to the minute.
+    const double day = 86400000.0, start = local(2024, 3, 5, 0, 0, 0);
+    QTest::newRow("one day") << local(2024, 3, 5, 14, 0, 0) << "14:00:00" << start << start + day;
+    QTest::newRow("a day and a second")
+        << local(2024, 3, 5, 14, 0, 0) << "03-05 14:00" << start << start + day + 1000;
+    QTest::newRow("120 days") << local(2024, 5, 1, 0, 10, 0) << "05-01 00:10" << start << start + 120 * day;
+    QTest::newRow("reversed scale") << local(2024, 3, 6, 9, 5, 59) << "03-06 09:05" << start + 2 * day
+                                    << start;
+    QTest::newRow("nan over days") << qQNaN() << "" << start << start + 2 * day;
     // What a damaged record may hold: no label.
-    QTest::newRow("nan") << qQNaN() << "";
-    QTest::newRow("infinite") << qInf() << "";
-    QTest::newRow("huge") << -1e300 << "";
+    QTest::newRow("nan") << qQNaN() << "" << 0.0 << 0.0;
+    QTest::newRow("infinite") << qInf() << "" << 0.0 << 0.0;
+    QTest::newRow("huge") << -1e300 << "" << 0.0 << 0.0;
 }
 
 void TestScaleDraws::timeLabels()
 {
     QFETCH(double, value);
     QFETCH(QString, label);
-    QCOMPARE(TimeScaleDraw().label(value).text(), label);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    TimeScaleDraw draw;
+    draw.setScaleDiv(QwtScaleDiv(from, to));
+    QCOMPARE(draw.label(value).text(), label);
 }
 
 void TestScaleDraws::harmoLabels_data()

@@ -20,6 +20,8 @@ private slots:
     void thumbnails();
     void dropOntoEmptyListThenBeforeEntry();
     void dropAfterRemovalInsertsAtRemovedRow();
+    void dropAnywhereOnAnEntry_data();
+    void dropAnywhereOnAnEntry();
     void dropsThatChangeNothing();
     void entryShowsLinesAndCollapses();
     void workbookLayout();
@@ -155,9 +157,71 @@ void TestPicReportComposer::dropAfterRemovalInsertsAtRemovedRow()
     QTRY_COMPARE(report->count(), 2);
     QCOMPARE(report->dropRowValue(), 2);
     auto d = dragOf(c.get(), "reportElement3");
-    // Received by the list itself, over an entry's cell.
+    // Received by the list itself, over the upper half of the first entry's
+    // cell: the drop position decides, not the row removed last.
     QVERIFY(sendDrop(report->viewport(), d.get()));
-    QCOMPARE(firstLines(report), (QStringList{"piece 2", "piece 1", "piece 3"}));
+    QCOMPARE(firstLines(report), (QStringList{"piece 3", "piece 2", "piece 1"}));
+}
+
+void TestPicReportComposer::dropAnywhereOnAnEntry_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("part"); // where in the entry the drop lands
+    QTest::addColumn<double>("height"); // fraction of the entry's height
+    QTest::addColumn<bool>("collapsed");
+    QTest::addColumn<QStringList>("order");
+    const QStringList before0{"piece 2", "piece 0", "piece 1"}, after0{"piece 0", "piece 2", "piece 1"},
+        after1{"piece 0", "piece 1", "piece 2"};
+    QTest::newRow("picture, upper half") << 0 << "graphicsView" << 0.3 << false << before0;
+    QTest::newRow("picture, lower half") << 0 << "graphicsView" << 0.8 << false << after0;
+    QTest::newRow("captions") << 0 << "textBrowser" << 0.1 << false << before0;
+    QTest::newRow("button strip") << 0 << "widget" << 0.02 << false << before0;
+    QTest::newRow("last entry's picture, lower half") << 1 << "graphicsView" << 0.9 << false << after1;
+    // A collapsed entry leaves its cell empty but for the buttons: the list
+    // takes the drop, by the half of the cell.
+    QTest::newRow("collapsed entry's cell, lower half") << 0 << "list" << 0.75 << true << after0;
+    QTest::newRow("collapsed entry's cell, upper half") << 0 << "list" << 0.4 << true << before0;
+}
+
+void TestPicReportComposer::dropAnywhereOnAnEntry()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, part);
+    QFETCH(double, height);
+    QFETCH(bool, collapsed);
+    QFETCH(QStringList, order);
+    PromptRecorder prompts;
+    writePieces(3);
+    auto c = readyComposer(3);
+    QVERIFY(c);
+    PicReportItemListShow *report = c->reportList();
+    QVERIFY(report->insertPiece("reportElement1"));
+    QVERIFY(report->insertPiece("reportElement0"));
+    c->resize(1000, 1500);
+    c->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.get()));
+    PicReportItemWidget *w = report->entry(entry);
+    if (collapsed) {
+        QTest::mouseClick(w->findChild<QToolButton *>("toolButton_3"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    auto d = dragOf(c.get(), "reportElement2");
+    QWidget *target;
+    QPoint at;
+    if (part == QLatin1String("list")) {
+        target = report->viewport();
+        const QRect cell = report->visualItemRect(report->item(entry));
+        at = QPoint(cell.center().x(), cell.top() + int(cell.height() * height));
+    } else {
+        auto *child = w->findChild<QWidget *>(part);
+        QVERIFY(child);
+        auto *area = qobject_cast<QAbstractScrollArea *>(child);
+        target = area ? area->viewport() : child;
+        at = target->mapFrom(w, QPoint(w->width() / 2, int(w->height() * height)));
+        QVERIFY2(target->rect().contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
+    QVERIFY(sendDrop(target, d.get(), at));
+    QCOMPARE(firstLines(report), order);
 }
 
 void TestPicReportComposer::dropsThatChangeNothing()

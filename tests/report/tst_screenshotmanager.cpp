@@ -6,6 +6,7 @@
 #include "tests/report/reportfixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,6 +25,8 @@ private slots:
     void hostileNamesStayInTheFolder_data();
     void hostileNamesStayInTheFolder();
     void shortDataPartIsReported();
+    void sharedNamesGetFilesOfTheirOwn_data();
+    void sharedNamesGetFilesOfTheirOwn();
     void oneExportAtATime();
     void emptiedTableDuringExport();
 };
@@ -158,6 +161,9 @@ void TestScreenshotManager::exportWritesEveryPicture()
         QImage png(s.tempPath(QStringLiteral("out/shot%1.png").arg(i + 1)), "PNG");
         QCOMPARE(png.size(), QSize(640, 480));
         QCOMPARE(png.pixelColor(100, 100), colours[i]);
+        // Compressed: a picture of one colour is a few KB, not the 900 KB of raw rows.
+        const qint64 bytes = QFileInfo(s.tempPath(QStringLiteral("out/shot%1.png").arg(i + 1))).size();
+        QVERIFY2(bytes > 0 && bytes < 20000, qPrintable(QString::number(bytes)));
     }
     QVERIFY(!m->isExporting());
     QVERIFY(m->findChild<QPushButton *>("pushButton")->isEnabled());
@@ -207,6 +213,62 @@ void TestScreenshotManager::shortDataPartIsReported()
     QCOMPARE(runExport(s, m, s.tempPath("missing")), qMakePair(0, 3));
     QVERIFY(s.prompts.saw("已导出 0 张图片, 共 3 张"));
     QVERIFY(s.prompts.saw(QString("good1: 无法写入 %1: 文件或文件夹已不存在").arg(s.tempPath("missing/good1.png"))));
+}
+
+void TestScreenshotManager::sharedNamesGetFilesOfTheirOwn_data()
+{
+    QTest::addColumn<QByteArrayList>("names");
+    QTest::addColumn<QStringList>("files"); // in export order
+    QTest::addColumn<QStringList>("renamed");
+    QTest::newRow("three alike") << QByteArrayList{"EVN", "EVN", "EVN"}
+                                 << QStringList{"EVN.png", "EVN (2).png", "EVN (3).png"}
+                                 << QStringList{"EVN (2).png", "EVN (3).png"};
+    // A name that looks like a numbered one is not overwritten either.
+    QTest::newRow("numbered name first") << QByteArrayList{"A (2)", "A", "A"}
+                                         << QStringList{"A (2).png", "A.png", "A (3).png"}
+                                         << QStringList{"A (3).png"};
+    QTest::newRow("case only") << QByteArrayList{"shot", "SHOT"} << QStringList{"shot.png", "SHOT (2).png"}
+                               << QStringList{"SHOT (2).png"};
+    // Names that clean up to the same file name.
+    QTest::newRow("cleaned alike") << QByteArrayList{"a/b", "a\\b"} << QStringList{"a_b.png", "a_b (2).png"}
+                                   << QStringList{"a_b (2).png"};
+}
+
+void TestScreenshotManager::sharedNamesGetFilesOfTheirOwn()
+{
+    QFETCH(QByteArrayList, names);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, renamed);
+    ViewStore s;
+    QVector<uint16_t> words;
+    for (int i = 0; i < names.size(); ++i) {
+        words << uint16_t(0x0841 * (i + 1));
+        addScreenshot(s, names[i], screenshotBytes(words.last()));
+    }
+    ExportAllPicForm *m = openManager(s);
+    QVERIFY(m);
+    QDir().mkpath(s.tempPath("out"));
+    // A file that was there before the export is no picture of this export: replaced.
+    QFile old(s.tempPath("out/") + files.first());
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    QCOMPARE(runExport(s, m, s.tempPath("out")), qMakePair(names.size(), names.size()));
+    QStringList sorted = files;
+    sorted.sort();
+    QCOMPARE(QDir(s.tempPath("out")).entryList(QDir::Files, QDir::Name), sorted);
+    for (int i = 0; i < files.size(); ++i) {
+        QImage png(s.tempPath("out/") + files[i], "PNG");
+        QCOMPARE(png.size(), QSize(640, 480));
+        QCOMPARE(png.pixel(7, 7), QImage(reinterpret_cast<const uchar *>(&words[i]), 1, 1, 2,
+                                         QImage::Format_RGB16)
+                                      .pixel(0, 0));
+    }
+    // The message counts the files and names the renamed ones.
+    const QString text = s.prompts.asked.last().text;
+    QVERIFY2(text.contains(QStringLiteral("已写入 %1 个图片文件").arg(files.size())), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("%1 张图片与前面的图片同名").arg(renamed.size())), qPrintable(text));
+    for (const QString &name : renamed)
+        QVERIFY2(text.contains(name), qPrintable(text));
 }
 
 void TestScreenshotManager::oneExportAtATime()

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QMenu>
@@ -90,10 +91,13 @@ void TestScreenshotViewer::savesRememberTheirNames()
     png->trigger();
     QCOMPARE(s.prompts.asked.last().text, QDir::homePath() + "/untitled.png");
     QCOMPARE(s.prompts.asked.last().filter, QStringLiteral("png Files(*.png)"));
+    QCOMPARE(s.prompts.asked.last().title, QStringLiteral("保存文件"));
     QImage written(s.tempPath("shot.png"), "PNG");
     QCOMPARE(written.size(), QSize(640, 480));
     QCOMPARE(written.pixelColor(0, 0), QColor(255, 0, 0));
     QCOMPARE(written.pixelColor(10, 10), QColor(0, 255, 0));
+    QVERIFY2(QFileInfo(s.tempPath("shot.png")).size() < 20000,
+             qPrintable(QString::number(QFileInfo(s.tempPath("shot.png")).size())));
     QCOMPARE(lastPngSavePath, s.tempPath("shot.png"));
     s.prompts.nextPath = s.tempPath("second.png");
     png->trigger();

@@ -17,8 +17,10 @@
 #include "tests/support/storefixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -233,6 +235,8 @@ private slots:
     void limitGroups_data();
     void limitGroups();
     void userChangingGroupAppliesPreset();
+    void lockedLimitsLookLocked_data();
+    void lockedLimitsLookLocked();
     void zeroedRecordingFileShowsItsIndices();
     void taskFlagsToKinds_data();
     void taskFlagsToKinds();
@@ -790,6 +794,42 @@ void TestSetupForms::userChangingGroupAppliesPreset()
     form.ui->lineEdit->clear();
     QTest::keyClicks(form.ui->lineEdit, "7.5");
     QCOMPARE(form.ui->lineEdit->text(), QString("7.5"));
+}
+
+void TestSetupForms::lockedLimitsLookLocked_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("GB") << 0 << true;
+    QTest::newRow("EN50160") << 1 << true;
+    QTest::newRow("user") << 2 << false;
+}
+
+// A field that takes no typing is drawn on the window's ground, not white,
+// and the form says which group is the one to edit.
+void TestSetupForms::lockedLimitsLookLocked()
+{
+    QFETCH(int, group);
+    QFETCH(bool, locked);
+    LimitsSetupForm form(m_main);
+    form.ui->comboBox->setCurrentIndex(2);
+    form.ui->comboBox->setCurrentIndex(group);
+    form.resize(900, 600);
+    const QColor editable = QApplication::palette().color(QPalette::Base);
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    QVERIFY(editable != window);
+    for (QLineEdit *e : {form.ui->lineEdit, form.ui->lineEdit_6, form.ui->lineEdit_31, form.ui->lineEdit_33}) {
+        QCOMPARE(e->isReadOnly(), locked);
+        // A pixel inside the frame, right of the text.
+        const QImage shot = e->grab().toImage();
+        const QColor ground = shot.pixelColor(shot.width() - 6, shot.height() / 2);
+        QCOMPARE(ground, locked ? window : editable);
+        QCOMPARE(e->toolTip().contains(QStringLiteral("用户自定义组")), locked);
+    }
+    auto *note = form.findChild<QLabel *>(QStringLiteral("labelLockNote"));
+    QVERIFY(note);
+    QCOMPARE(note->isVisibleTo(&form), locked);
+    QVERIFY(note->text().contains(QStringLiteral("用户自定义组")));
 }
 
 void TestSetupForms::zeroedRecordingFileShowsItsIndices()

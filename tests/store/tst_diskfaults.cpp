@@ -6,6 +6,7 @@
 #include "store/fileutil.h"
 #include "store/layout.h"
 #include "store/storelists.h"
+#include "store/storeopen.h"
 #include "store/storing.h"
 #include "tests/support/bytewriter.h"
 #include "tests/support/immutable.h"
@@ -23,17 +24,10 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QByteArray pattern(int size, int seed)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char(i * 31 + seed);
-    return b;
-}
 
 FILE_INFO asEntry(const FixtureEntry &f)
 {
@@ -119,6 +113,10 @@ private slots:
     void deleteNamesTheFilesItLeft();
     void listedNumberIsNotDrawnAgain();
     void damagedTypeCounterStaysBounded();
+    void replacedFilesKeepTheirMode_data();
+    void newStoreIsWholeOrAbsent_data();
+    void newStoreIsWholeOrAbsent();
+    void replacedFilesKeepTheirMode();
 
 private:
     // An empty store, or one whose lists hold three entries of kind 7 before
@@ -150,8 +148,8 @@ FixtureEntry TestDiskFaults::fillStore(FixtureStore &store, bool withEntries)
     for (int i = 0; i < 3; ++i)
         store.addEntry(7, "2018-09-13 09:00:0" + QByteArray::number(i));
     const FixtureEntry target = store.addEntry(2, "2018-09-13 10:00:00");
-    store.writeContent(target, pattern(804, 1));
-    store.writeSibling(target, "000", pattern(100, 2));
+    store.writeContent(target, patternBytes(804, 1));
+    store.writeSibling(target, "000", patternBytes(100, 2));
     return target;
 }
 
@@ -167,7 +165,7 @@ void TestDiskFaults::fullDiskChangesNothing()
     QVERIFY(fs.fill());
     const auto before = snapshot(fs.path() + "/MYDB");
 
-    QByteArray bytes = pattern(804, 7);
+    QByteArray bytes = patternBytes(804, 7);
     Block block{804, bytes.data()};
     FILE_INFO e = newEntry(2);
     BlockList list{&e, kFileInfoSize, &block, 1};
@@ -210,7 +208,7 @@ void TestDiskFaults::wholeOrNothingUnderFileSizeLimit()
         const auto before = snapshot(dir.path());
         setCounterState(CounterState::Unloaded);
 
-        QByteArray bytes = pattern(804, 9);
+        QByteArray bytes = patternBytes(804, 9);
         Block block{804, bytes.data()};
         FILE_INFO e = store ? newEntry(2) : asEntry(target);
         BlockList list{&e, kFileInfoSize, &block, 1};
@@ -250,7 +248,7 @@ void TestDiskFaults::wholeOrNothingUnderFileSizeLimit()
             QVERIFY2(!QFile::exists(fixture.filePath(done, "000")), at);
         } else {
             QVERIFY2(fixture.readFile(QString::fromLatin1(done.storePath)) ==
-                         (operation == "rewrite" ? pattern(804, 1) : bytes),
+                         (operation == "rewrite" ? patternBytes(804, 1) : bytes),
                      at);
         }
         QVERIFY2(fixture.readFile("MYDB/SYS/TYPE.SYS").size() == 200, at);
@@ -266,7 +264,7 @@ void TestDiskFaults::copyAndUnzipUnderFileSizeLimit()
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("source"), target = dir.filePath("target");
-    QVERIFY(writeFixtureFile(source, pattern(5000, 1)));
+    QVERIFY(writeFixtureFile(source, patternBytes(5000, 1)));
     QVERIFY(writeFixtureFile(target, "old"));
     bool copied;
     {
@@ -302,9 +300,9 @@ void TestDiskFaults::copyAndUnzipUnderFileSizeLimit()
 void TestDiskFaults::contentAppendUnderFileSizeLimit()
 {
     const QString relative = "MYDB/SETTING/00000003/00000001.INS";
-    const QByteArray old = pattern(500, 5);
+    const QByteArray old = patternBytes(500, 5);
     QVERIFY(writeFixtureFile(m_store->path(relative), old));
-    QByteArray bytes = pattern(20000, 6);
+    QByteArray bytes = patternBytes(20000, 6);
     Block blocks[2] = {{12000, bytes.data()}, {8000, bytes.data() + 12000}};
     FILE_INFO e = newEntry(3);
     std::strcpy(e.storePath, relative.toLatin1().constData());
@@ -385,7 +383,7 @@ void TestDiskFaults::listedNumberIsNotDrawnAgain()
     const FixtureEntry listed = m_store->addEntry(3, "2018-09-13 09:00:00");
     QVERIFY(!QFile::exists(m_store->filePath(listed)));
     QVERIFY(writeFixtureFile(m_store->path("MYDB/SYS/CFG.SYS"), QByteArray()));
-    QByteArray bytes = pattern(232, 3);
+    QByteArray bytes = patternBytes(232, 3);
     Block block{232, bytes.data()};
     FILE_INFO e = newEntry(3);
     BlockList list{&e, kFileInfoSize, &block, 1};
@@ -403,13 +401,13 @@ void TestDiskFaults::listedNumberIsNotDrawnAgain()
 void TestDiskFaults::damagedTypeCounterStaysBounded()
 {
     const FixtureEntry first = m_store->addEntry(3, "2018-09-13 09:00:00");
-    m_store->writeContent(first, pattern(232, 1));
+    m_store->writeContent(first, patternBytes(232, 1));
     ByteWriter type(200);
     type.u32(3 * 8, 99999999);
     type.u32(3 * 8 + 4, 5);
     QVERIFY(type.writeTo(m_store->path("MYDB/SYS/TYPE.SYS")));
 
-    QByteArray bytes = pattern(232, 4);
+    QByteArray bytes = patternBytes(232, 4);
     Block block{232, bytes.data()};
     FILE_INFO e = newEntry(3);
     BlockList list{&e, kFileInfoSize, &block, 1};
@@ -431,6 +429,93 @@ void TestDiskFaults::damagedTypeCounterStaysBounded()
     QCOMPARE(storePathOf(page[0]), QString::fromLatin1(far.storePath));
     QCOMPARE(readTypeListPage(m_store->parent(), page, 3, 1), 0);
     QVERIFY(timer.elapsed() < 2000);
+}
+
+void TestDiskFaults::replacedFilesKeepTheirMode_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("read-only master list") << FixtureStore::masterList(0) << 0444;
+    QTest::newRow("group-readable TYPEDATE list")
+        << FixtureStore::typeDateList(2, "2018-09-13 10:00:00") << 0640;
+    QTest::newRow("private content") << "MYDB/SETTING/00000002/00000000.SET" << 0600;
+}
+
+// A file replaced by a write keeps its permissions and, where the writer may
+// give it away, its owner.
+void TestDiskFaults::replacedFilesKeepTheirMode()
+{
+    QFETCH(QString, file);
+    QFETCH(int, mode);
+    const FixtureEntry target = fillStore(*m_store, true);
+    const QByteArray path = QFile::encodeName(m_store->path(file));
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(path.constData(), 4321, 4322), 0);
+    QByteArray bytes = patternBytes(804, 7);
+    Block block{804, bytes.data()};
+    FILE_INFO e = asEntry(target);
+    BlockList list{&e, kFileInfoSize, &block, 1};
+    QCOMPARE(overwriteStoredFile(m_store->parent(), &list, nullptr, "2019-01-01 00:00:00"), 1);
+    struct stat st;
+    QCOMPARE(::stat(path.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    if (root) {
+        QCOMPARE(int(st.st_uid), 4321);
+        QCOMPARE(int(st.st_gid), 4322);
+    }
+    QVERIFY(
+        FixtureStore::parse(m_store->readRecord(FixtureStore::masterList(0), target.masterSlot)).modified ==
+        "2019-01-01 00:00:00");
+}
+
+void TestDiskFaults::newStoreIsWholeOrAbsent_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("full disk") << "full";
+    QTest::newRow("folders an earlier try left") << "folders";
+    QTest::newRow("a MYDB with files but no counters") << "files";
+}
+
+// A new store is made whole or not at all, and a MYDB folder without its
+// counter files is no store.
+void TestDiskFaults::newStoreIsWholeOrAbsent()
+{
+    QFETCH(QString, start);
+    SmallFileSystem fs;
+    QTemporaryDir plain;
+    QString folder = plain.path() + "/";
+    if (start == "full") {
+        if (!fs.isMounted())
+            QSKIP("a tmpfs cannot be mounted here");
+        folder = fs.path() + "/";
+        QVERIFY(fs.fill());
+        QVERIFY(!createStore(folder));
+        QVERIFY(!storeIsWhole(folder));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"filler"});
+        fs.unfill();
+    } else {
+        QVERIFY(QDir().mkpath(folder + "MYDB/SYS/DATE"));
+        QVERIFY(QDir().mkpath(folder + "MYDB/DATA/00000007"));
+        if (start == "files")
+            QVERIFY(writeFixtureFile(folder + "MYDB/DATA/00000007/00000000.000", "data"));
+        QVERIFY(!storeIsWhole(folder));
+    }
+    if (start == "files") {
+        // Files of its own are never thrown away to make room for a new store.
+        QVERIFY(!createStore(folder));
+        QCOMPARE(readFixtureFile(folder + "MYDB/DATA/00000007/00000000.000"), QByteArray("data"));
+        return;
+    }
+    QVERIFY(createStore(folder));
+    QVERIFY(storeIsWhole(folder));
+    QCOMPARE(readFixtureFile(folder + "MYDB/SYS/CFG.SYS"), QByteArray(104, '\0'));
+    QCOMPARE(readFixtureFile(folder + "MYDB/SYS/TYPE.SYS"), QByteArray(200, '\0'));
+    QVERIFY(QFileInfo(folder + "MYDB/SYS/TYPEDATE/00000024").isDir());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"MYDB"});
 }
 
 QTEST_GUILESS_MAIN(TestDiskFaults)

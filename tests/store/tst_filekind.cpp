@@ -128,8 +128,11 @@ void TestFileKind::unknownNumbers()
     QVERIFY(!toFileKind(number));
     QVERIFY(!fileKindInfo(number));
     QVERIFY(!isStoredKind(number));
-    QVERIFY(!fileKindOfTypeIndex(number < 0 ? number : number + 28));
-    QVERIFY(!fileKindOfCategory(number < 0 ? number : number + 28));
+    // Past the 28 type indexes (0..27) and categories; a number that is already
+    // past them (INT_MAX) is taken as it is, without overflow.
+    const int outside = number < 0 || number > INT_MAX - 28 ? number : number + 28;
+    QVERIFY(!fileKindOfTypeIndex(outside));
+    QVERIFY(!fileKindOfCategory(outside));
 }
 
 void TestFileKind::unknownExtensions_data()

@@ -46,13 +46,6 @@ QByteArray pathOf(const FILE_INFO &e)
     return QByteArray(e.storePath, int(strnlen(e.storePath, sizeof e.storePath)));
 }
 
-uint32_t u32At(const QByteArray &b, int offset)
-{
-    uint32_t v;
-    std::memcpy(&v, b.constData() + offset, 4);
-    return v;
-}
-
 } // namespace
 
 class TestLists : public QObject

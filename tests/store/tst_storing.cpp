@@ -15,14 +15,6 @@
 
 namespace {
 
-uint32_t u32At(const QByteArray &b, int offset)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | uint8_t(b.at(offset + i));
-    return v;
-}
-
 QByteArray pattern(int size, int seed)
 {
     QByteArray b(size, '\0');

@@ -54,3 +54,25 @@ bool writeFixtureFile(const QString &path, const QByteArray &bytes, bool append)
         return false;
     return f.write(bytes) == bytes.size();
 }
+
+QByteArray readFixtureFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+uint32_t u32At(const QByteArray &bytes, int offset)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | uint8_t(bytes.at(offset + i));
+    return v;
+}
+
+QByteArray patternBytes(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char(i * 31 + seed);
+    return b;
+}

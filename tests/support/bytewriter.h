@@ -35,3 +35,9 @@ private:
 
 // Writes (or appends) bytes to a file, creating its folder.
 bool writeFixtureFile(const QString &path, const QByteArray &bytes, bool append = false);
+// The whole file, empty when it cannot be read.
+QByteArray readFixtureFile(const QString &path);
+// The little-endian 32-bit value at offset.
+uint32_t u32At(const QByteArray &bytes, int offset);
+// `size` bytes of a pattern that differs with `seed`.
+QByteArray patternBytes(int size, int seed);

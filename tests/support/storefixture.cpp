@@ -19,14 +19,6 @@ QByteArray fixed(const QByteArray &bytes, int width)
     return out;
 }
 
-uint32_t u32At(const QByteArray &b, int offset)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | uint8_t(b.at(offset + i));
-    return v;
-}
-
 QByteArray textAt(const QByteArray &b, int offset, int width)
 {
     QByteArray t = b.mid(offset, width);

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <cmath>
 
 namespace {
 const char *const kScript = R"PY(
@@ -47,8 +48,15 @@ for ws in wb.worksheets:
             xml = z.read("xl/drawings/" + target).decode()
             for col, row in re.findall(r"<xdr:from><xdr:col>(\d+)</xdr:col><xdr:colOff>\d+</xdr:colOff><xdr:row>(\d+)</xdr:row>", xml):
                 anchors.append(get_column_letter(int(col) + 1) + str(int(row) + 1))
+    ps = ws.page_setup
+    fit = ws.sheet_properties.pageSetUpPr
+    page = {"orientation": ps.orientation or "", "paper": int(ps.paperSize or 0),
+            "fit": bool(fit is not None and fit.fitToPage),
+            "fitWidth": int(ps.fitToWidth if ps.fitToWidth is not None else 1),
+            "fitHeight": int(ps.fitToHeight if ps.fitToHeight is not None else 1),
+            "titles": ws.print_title_rows or ""}
     out.append({"name": ws.title, "cells": cells, "merges": [str(r) for r in ws.merged_cells.ranges],
-                "heights": heights, "widths": widths, "images": anchors})
+                "heights": heights, "widths": widths, "images": anchors, "page": page})
 print(json.dumps(out))
 )PY";
 }
@@ -119,7 +127,24 @@ QList<ReadSheet> readWorkbook(const QString &path, QString *error)
             sheet.columnWidths.insert(it.key(), it.value().toDouble());
         for (const QJsonValue &a : o["images"].toArray())
             sheet.imageAnchors << a.toString();
+        const QJsonObject page = o["page"].toObject();
+        sheet.orientation = page["orientation"].toString();
+        sheet.paperSize = page["paper"].toInt();
+        sheet.fitToPage = page["fit"].toBool();
+        sheet.fitToWidth = page["fitWidth"].toInt();
+        sheet.fitToHeight = page["fitHeight"].toInt();
+        sheet.printTitleRows = page["titles"].toString();
         sheets << sheet;
     }
     return sheets;
+}
+
+double storedFloat(float v)
+{
+    for (int digits = 1; digits <= 9; ++digits) {
+        const double d = QString::number(double(v), 'g', digits).toDouble();
+        if (float(d) == v)
+            return std::trunc(double(v)) == double(v) ? double(v) : d;
+    }
+    return double(v);
 }

@@ -5,6 +5,7 @@
 #include "store/records.h"
 #include "store/storelists.h"
 #include "store/storepath.h"
+#include "tests/support/bytewriter.h"
 #include "tools/demostore.h"
 
 #include <QDataStream>
@@ -21,23 +22,9 @@ namespace {
 
 constexpr int kEntry = 468;
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-uint32_t u32(const QByteArray &b, int off)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = v << 8 | uint8_t(b.at(off + i));
-    return v;
-}
-
 float f32(const QByteArray &b, int off)
 {
-    const uint32_t bits = u32(b, off);
+    const uint32_t bits = u32At(b, off);
     float f;
     std::memcpy(&f, &bits, 4);
     return f;
@@ -72,12 +59,12 @@ QString digits(uint32_t n)
 struct Entry
 {
     QByteArray raw;
-    int kind() const { return int(u32(raw, 12)); }
+    int kind() const { return int(u32At(raw, 12)); }
     QString name() const { return cText(raw, 0, 12); }
     QString storedAt() const { return cText(raw, 292, 20); }
     QString storePath() const { return cText(raw, 312, 60); }
-    uint32_t size() const { return u32(raw, 372); }
-    uint32_t slot(int off) const { return u32(raw, off); }
+    uint32_t size() const { return u32At(raw, 372); }
+    uint32_t slot(int off) const { return u32At(raw, off); }
     // The store path up to the ".": the base of the part files.
     QString base() const { return storePath().left(storePath().indexOf('.')); }
     FILE_INFO info() const
@@ -106,7 +93,7 @@ template <class Read> QVector<QByteArray> listing(Read read)
 
 QVector<Entry> entriesOf(const QString &path)
 {
-    const QByteArray b = readAll(path);
+    const QByteArray b = readFixtureFile(path);
     QVector<Entry> out;
     for (int off = 0; off + kEntry <= b.size(); off += kEntry)
         out.append(Entry{b.mid(off, kEntry)});
@@ -132,6 +119,8 @@ private slots:
     void pqSummaryRecordFields();
     void energyCountersOnlyGrow();
     void meterErrorsAndEvents();
+    void measureEventPartTimes_data();
+    void measureEventPartTimes();
     void disturbancesAgreeAcrossKinds();
     void onePerWiringFamily();
     void badInputsOnRequest();
@@ -147,7 +136,7 @@ private:
     QVector<Entry> ofKind(int kind) const;
     QByteArray part(const Entry &e, int n) const
     {
-        return readAll(store(e.base() + '.' + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'))));
+        return readFixtureFile(store(e.base() + '.' + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'))));
     }
 
     QTemporaryDir m_dir;
@@ -196,7 +185,7 @@ void TestDemoStore::everyEntryIsInEachList()
         };
         const int slotOffsets[3] = {384, 392, 400};
         for (int l = 0; l < 3; ++l) {
-            const QByteArray b = readAll(store(lists[l]));
+            const QByteArray b = readFixtureFile(store(lists[l]));
             const int off = int(e.slot(slotOffsets[l])) * kEntry;
             QVERIFY2(off + kEntry <= b.size(), qPrintable(e.name() + " missing in " + lists[l]));
             QVERIFY2(b.mid(off, kEntry) == e.raw, qPrintable(e.name() + " differs in " + lists[l]));
@@ -210,13 +199,13 @@ void TestDemoStore::everyEntryIsInEachList()
 
 void TestDemoStore::countersMatchTheLists()
 {
-    const QByteArray cfg = readAll(store("MYDB/SYS/CFG.SYS"));
-    const QByteArray type = readAll(store("MYDB/SYS/TYPE.SYS"));
+    const QByteArray cfg = readFixtureFile(store("MYDB/SYS/CFG.SYS"));
+    const QByteArray type = readFixtureFile(store("MYDB/SYS/TYPE.SYS"));
     QCOMPARE(cfg.size(), 148);
-    QCOMPARE(readAll(store("MYDB/SYS/DATA.SYS")).size(), 148);
+    QCOMPARE(readFixtureFile(store("MYDB/SYS/DATA.SYS")).size(), 148);
     QCOMPARE(type.size(), 200);
-    QCOMPARE(u32(cfg, 0), 0u);                   // one master list file
-    QCOMPARE(int(u32(cfg, 4)), m_master.size()); // next master slot
+    QCOMPARE(u32At(cfg, 0), 0u);                   // one master list file
+    QCOMPARE(int(u32At(cfg, 4)), m_master.size()); // next master slot
     for (int kind = 1; kind <= 29; ++kind) {
         if (kind == 23)
             continue;
@@ -224,9 +213,9 @@ void TestDemoStore::countersMatchTheLists()
         uint32_t next = 0;
         for (const Entry &e : ofKind(kind))
             next = qMax(next, e.base().right(8).toUInt() + 1);
-        QCOMPARE(u32(cfg, 4 * counter), next);
+        QCOMPARE(u32At(cfg, 4 * counter), next);
         if (kind <= 24)
-            QCOMPARE(int(u32(type, 8 * kind + 4)), ofKind(kind).size());
+            QCOMPARE(int(u32At(type, 8 * kind + 4)), ofKind(kind).size());
     }
 }
 
@@ -271,11 +260,11 @@ void TestDemoStore::storePathsAreValid()
         if (e.kind() == 24)
             QCOMPARE(QFileInfo(store(e.storePath())).size(), qint64(e.size()));
     }
-    QCOMPARE(readAll(store(ofKind(2).value(0).storePath())).size(), 804);
-    const QByteArray task = readAll(store(ofKind(1).value(0).storePath()));
+    QCOMPARE(readFixtureFile(store(ofKind(2).value(0).storePath())).size(), 804);
+    const QByteArray task = readFixtureFile(store(ofKind(1).value(0).storePath()));
     QCOMPARE(task.size(), 440);
     // The task's measurement flags name the parts it carries.
-    const uint32_t flags = u32(task, 0);
+    const uint32_t flags = u32At(task, 0);
     const Entry t = ofKind(1).value(0);
     QVERIFY(flags & 1u);
     QCOMPARE(part(t, 0).size() % 352, 0);
@@ -366,7 +355,7 @@ void TestDemoStore::vahRecordFields()
 {
     const Entry e = ofKind(7).value(0); // the store's own wiring, code 2, is stored first
     QCOMPARE(e.name(), QStringLiteral("VAH-0305"));
-    QCOMPARE(int(u32(readAll(store(e.base() + ".SET")), 232 + 4)), 2);
+    QCOMPARE(int(u32At(readFixtureFile(store(e.base() + ".SET")), 232 + 4)), 2);
     QVector<VahRecord> page;
     uint64_t fileBytes = 0, pageBytes = 0;
     QCOMPARE(readVahRecords(m_parent, e.info(), page, 1, 0, fileBytes, pageBytes), 120);
@@ -435,6 +424,40 @@ void TestDemoStore::pqSummaryRecordFields()
     }
 }
 
+void TestDemoStore::measureEventPartTimes_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("recordSize");
+    QTest::addColumn<int>("stampAt");
+    QTest::newRow("short-term flicker") << 7 << 32 << 16;
+    QTest::newRow("long-term flicker") << 8 << 32 << 16;
+    QTest::newRow("statistics") << 9 << 800 << 776;
+    QTest::newRow("frequency") << 10 << 28 << 12;
+}
+
+// The limit records of a measurement's event parts carry their time where an
+// event file's records do; the 8 bytes after each record repeat it.
+void TestDemoStore::measureEventPartTimes()
+{
+    QFETCH(int, part);
+    QFETCH(int, recordSize);
+    QFETCH(int, stampAt);
+    const QDateTime start = m_options.start;
+    const QDateTime end = start.addSecs(m_options.durationSeconds);
+    int records = 0;
+    for (const Entry &e : ofKind(15)) {
+        const QByteArray b = this->part(e, part);
+        for (int off = 0; off + recordSize <= b.size(); off += recordSize, ++records) {
+            const QByteArray rec = b.mid(off, recordSize);
+            const QDateTime t = stamp(rec, stampAt);
+            QVERIFY2(t.isValid() && t > start && t <= end, qPrintable(t.toString()));
+            QCOMPARE(stamp(rec, recordSize - 8), t);
+        }
+    }
+    if (part != 8)
+        QVERIFY(records > 0);
+}
+
 void TestDemoStore::energyCountersOnlyGrow()
 {
     const QByteArray b = part(ofKind(11).value(0), 0);
@@ -470,12 +493,12 @@ void TestDemoStore::meterErrorsAndEvents()
     for (const Entry &e : ofKind(24)) {
         if (!e.storePath().endsWith(".001"))
             continue;
-        const QByteArray block = readAll(store(e.storePath()));
+        const QByteArray block = readFixtureFile(store(e.storePath()));
         QCOMPARE(block.size(), 32852);
-        const uint32_t count = u32(block, 4), type = u32(block, 16);
+        const uint32_t count = u32At(block, 4), type = u32At(block, 16);
         QVERIFY(count >= 1 && count <= 3);
         QVERIFY(type != 0 && (type & (type - 1)) == 0);
-        QCOMPARE(int(u32(block, 848)), 300);
+        QCOMPARE(int(u32At(block, 848)), 300);
         QCOMPARE(part(e, 2).size(), int(count) * 16384); // one waveform per event, family 2
         ++blocks;
     }
@@ -487,7 +510,7 @@ void TestDemoStore::disturbancesAgreeAcrossKinds()
     QHash<QDateTime, Entry> eventsByTime;
     for (const Entry &e : ofKind(24))
         if (e.storePath().endsWith(".001"))
-            eventsByTime.insert(stamp(readAll(store(e.storePath())), 8), e);
+            eventsByTime.insert(stamp(readFixtureFile(store(e.storePath())), 8), e);
     const QByteArray dips = part(ofKind(8).value(0), 0);
     const QByteArray vah = part(ofKind(7).value(0), 0);
     QVERIFY(dips.size() >= 5 * 112);
@@ -495,8 +518,8 @@ void TestDemoStore::disturbancesAgreeAcrossKinds()
         const QDateTime when = stamp(dips, off + 104);
         QVERIFY2(eventsByTime.contains(when), qPrintable(when.toString()));
         const Entry event = eventsByTime.value(when);
-        const QByteArray block = readAll(store(event.storePath()));
-        const uint32_t type = u32(block, 16);
+        const QByteArray block = readFixtureFile(store(event.storePath()));
+        const uint32_t type = u32At(block, 16);
         const int bit = qCountTrailingZeroBits(type);
         QVERIFY(bit < 9); // a dip, interruption or swell
         const int phase = bit % 3;
@@ -516,7 +539,7 @@ void TestDemoStore::disturbancesAgreeAcrossKinds()
         const auto peak = [&](int from, int to) {
             int best = 0;
             for (int s = from; s < to; ++s)
-                best = qMax(best, qAbs(int(int16_t(u32(wave, 2 * s) & 0xffff))));
+                best = qMax(best, qAbs(int(int16_t(u32At(wave, 2 * s) & 0xffff))));
             return best;
         };
         const double ratio = double(peak(300, 500)) / peak(0, 256); // two cycles before, then in the event
@@ -528,8 +551,8 @@ void TestDemoStore::onePerWiringFamily()
 {
     QStringList codes;
     for (const Entry &e : ofKind(7)) {
-        const QByteArray set = readAll(store(e.base() + ".SET"));
-        const int code = int(u32(set, 232 + 4));
+        const QByteArray set = readFixtureFile(store(e.base() + ".SET"));
+        const int code = int(u32At(set, 232 + 4));
         codes << QString::number(code);
         // Record size stays 352 whatever the family; the layout follows the wiring code.
         QCOMPARE(part(e, 0).size() % 352, 0);
@@ -576,11 +599,11 @@ void TestDemoStore::behindAPotentialTransformer()
     o.wiringCode = 4;
     o.nominalVoltage = 57.7;
     QVERIFY(demo::generateDemoStore(o));
-    const QByteArray set = readAll(o.parentFolder + "MYDB/DATA/00000007/00000000.SET");
-    QCOMPARE(int(u32(set, 232 + 4)), 4);
+    const QByteArray set = readFixtureFile(o.parentFolder + "MYDB/DATA/00000007/00000000.SET");
+    QCOMPARE(int(u32At(set, 232 + 4)), 4);
     QCOMPARE(f32(set, 232 + 12), 57.7f);
     QCOMPARE(f32(set, 232 + 140), 100.0f); // PT ratio: the views label voltages in kV
-    const QByteArray vah = readAll(o.parentFolder + "MYDB/DATA/00000007/00000000.000");
+    const QByteArray vah = readFixtureFile(o.parentFolder + "MYDB/DATA/00000007/00000000.000");
     QCOMPARE(vah.size(), 1200 * 352);
     // Family 4: average block at 76, phase A from 80; 5.77 kV primary.
     QVERIFY(qAbs(f32(vah, 80) - 5.77f) < 0.3f);
@@ -593,16 +616,16 @@ void TestDemoStore::sameSeedSameStore()
     QVERIFY(demo::generateDemoStore(o));
     for (const char *f : {"MYDB/SYS/00000000.CFG", "MYDB/SYS/CFG.SYS", "MYDB/DATA/00000007/00000000.000",
                           "MYDB/DATA/00000015/00000000.000", "MYDB/DATA/00000022/00000000.000"})
-        QVERIFY2(readAll(o.parentFolder + f) == readAll(store(f)), qPrintable(f));
+        QVERIFY2(readFixtureFile(o.parentFolder + f) == readFixtureFile(store(f)), qPrintable(f));
 }
 
 void TestDemoStore::refusesAnExistingStore()
 {
-    const QByteArray before = readAll(store("MYDB/SYS/00000000.CFG"));
+    const QByteArray before = readFixtureFile(store("MYDB/SYS/00000000.CFG"));
     demo::Summary s;
     QVERIFY(!demo::generateDemoStore(m_options, &s));
     QVERIFY(!s.error.isEmpty());
-    QCOMPARE(readAll(store("MYDB/SYS/00000000.CFG")), before);
+    QCOMPARE(readFixtureFile(store("MYDB/SYS/00000000.CFG")), before);
 }
 
 void TestDemoStore::parentPathFile()

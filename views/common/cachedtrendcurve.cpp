@@ -32,13 +32,22 @@ void CachedTrendCurve::dataChanged()
     TrendCurve::dataChanged();
 }
 
+namespace {
+int cachedFrom = CachedTrendCurve::kCachedFrom;
+} // namespace
+
+void CachedTrendCurve::setCachedFrom(int samples)
+{
+    cachedFrom = std::max(samples, 1);
+}
+
 void CachedTrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap,
                                  const QwtScaleMap &yMap, const QRectF &canvasRect, int from, int to) const
 {
     const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
                         painter->transform().type() <= QTransform::TxTranslate;
     const QRect area = canvasRect.toAlignedRect();
-    if (to - from + 1 < kCachedFrom || !raster || area.isEmpty()) {
+    if (to - from + 1 < cachedFrom || !raster || area.isEmpty()) {
         TrendCurve::drawCurve(painter, style, xMap, yMap, canvasRect, from, to);
         return;
     }

@@ -16,6 +16,9 @@ class CachedTrendCurve : public TrendCurve
 public:
     // Samples from which the picture is kept (fewer are drawn directly).
     static constexpr int kCachedFrom = 2000;
+    // The same for the curves drawn from now on (kCachedFrom by default):
+    // a benchmark draws one page through the path of a long curve.
+    static void setCachedFrom(int samples);
 
     // A curve in the look of createCurve(plot, curve, qtColor), attached.
     static CachedTrendCurve *create(QwtPlot *plot, int qtColor);

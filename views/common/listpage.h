@@ -68,3 +68,35 @@ template <class Fill> void fillListRows(QStandardItemModel *model, int rows, int
     if (rows > 0 && columns > 0)
         emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
 }
+
+// The width a column's texts need, as QTableView::resizeColumnToContents
+// gives it, from the header and the one cell of the longest text: the rows
+// of a list column are alike, and measuring each of their texts would cost
+// more than filling the page.
+inline void fitColumnToTexts(QTableView *table, int column)
+{
+    const QAbstractItemModel *model = table->model();
+    if (!model || column < 0 || column >= model->columnCount())
+        return;
+    int longest = -1, length = -1;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (table->isRowHidden(r))
+            continue;
+        const int n = model->index(r, column).data(Qt::DisplayRole).toString().size();
+        if (n > length) {
+            length = n;
+            longest = r;
+        }
+    }
+    int width = table->horizontalHeader()->sectionSizeHint(column);
+    if (longest >= 0)
+        width = std::max(width, table->sizeHintForIndex(model->index(longest, column)).width() +
+                                    (table->showGrid() ? 1 : 0));
+    table->horizontalHeader()->resizeSection(column, width);
+}
+inline void fitColumnsToTexts(QTableView *table)
+{
+    for (int c = 0; table->model() && c < table->model()->columnCount(); ++c)
+        if (!table->isColumnHidden(c))
+            fitColumnToTexts(table, c);
+}

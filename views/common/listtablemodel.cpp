@@ -24,11 +24,33 @@ QVariant StandardItemModelForVAHTable::headerData(int section, Qt::Orientation o
 }
 
 namespace {
-QStandardItem *readOnly(QStandardItem *item)
+// A read-only list cell. Its text is all it stores, as a bare item would;
+// the flags and the sort value (a number's value, else the text) come from
+// the cell itself, so a page fills at the cost of plain texts.
+class ListCell : public QStandardItem
 {
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
+public:
+    explicit ListCell(const QString &text) : QStandardItem(text) {}
+    ListCell(const QString &text, double value) : QStandardItem(text), m_number(true), m_value(value) {}
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::UserRole - 1) // where QStandardItem keeps its flags
+            return int(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (role == StandardItemModelForVAHTable::SortRole) {
+            const QVariant set = QStandardItem::data(role);
+            if (set.isValid())
+                return set;
+            return m_number ? QVariant(m_value) : QStandardItem::data(Qt::DisplayRole);
+        }
+        return QStandardItem::data(role);
+    }
+    QStandardItem *clone() const override { return new ListCell(*this); }
+
+private:
+    bool m_number = false;
+    double m_value = 0;
+};
 } // namespace
 
 QString valueText(double value)
@@ -38,28 +60,20 @@ QString valueText(double value)
 
 QStandardItem *makeTextItem(const QString &text)
 {
-    auto *item = readOnly(new QStandardItem(text));
-    item->setData(text, StandardItemModelForVAHTable::SortRole);
-    return item;
+    return new ListCell(text);
 }
 
 QStandardItem *makeNumberItem(double value)
 {
-    auto *item = readOnly(new QStandardItem(valueText(value)));
-    item->setData(value, StandardItemModelForVAHTable::SortRole);
-    return item;
+    return new ListCell(valueText(value), value);
 }
 
 QStandardItem *makeNumberItem(double value, const QString &text)
 {
-    QStandardItem *item = makeNumberItem(value);
-    item->setText(text);
-    return item;
+    return new ListCell(text, value);
 }
 
 QStandardItem *makePhaseItem(int code)
 {
-    auto *item = readOnly(new QStandardItem(QString::number(code)));
-    item->setData(code, StandardItemModelForVAHTable::SortRole);
-    return item;
+    return new ListCell(QString::number(code), code);
 }

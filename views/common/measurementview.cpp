@@ -60,10 +60,10 @@ void MeasurementView::connectToMainWindow(QWidget *mainWindow, bool siblings)
         connectViewClosingToMainWindow(this, mainWindow);
 }
 
-void MeasurementView::attachOptions(QDialog *dialog)
+void MeasurementView::attachOptions(QDialog *dialog, OptionsModality modality)
 {
     m_options = dialog;
-    dialog->setModal(true);
+    dialog->setModal(modality == OptionsModality::Modal);
     connect(dialog, &QDialog::rejected, this, [this] { optionsChanged(); });
 }
 

@@ -43,9 +43,11 @@ protected:
     // The closing signal and the sibling request to `mainWindow`, when it has the slots.
     void connectToMainWindow(QWidget *mainWindow, bool siblings = true);
 
-    // The options dialog: modal, shown by showDisplayOptions, and closing it
-    // calls optionsChanged(). The view owns it.
-    void attachOptions(QDialog *dialog);
+    // The options dialog, shown by showDisplayOptions; closing it calls
+    // optionsChanged(). The view owns it and says whether it is modal (a
+    // modeless one leaves the view and the main window usable while open).
+    enum class OptionsModality { Modal, Modeless };
+    void attachOptions(QDialog *dialog, OptionsModality modality = OptionsModality::Modal);
     virtual void optionsChanged() {}
 
     // Asks the main window for the sibling view `code` of this file; a view

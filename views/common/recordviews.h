@@ -108,12 +108,9 @@ protected:
         showTakenPage();
         return true;
     }
-    // Reads page p into `out` without touching the view's page.
-    int readPage(int p, QVector<R> &out)
-    {
-        uint64_t total = fileBytes, bytes = pageBytes;
-        return readInto(p, out, total, bytes);
-    }
+    // Reads page p into `out` without touching the view's page; the byte
+    // counters take what the reader reports, so lastPage counts the file.
+    int readPage(int p, QVector<R> &out) { return readInto(p, out, fileBytes, pageBytes); }
     // The views of one file, opened together, read each page once
     // (sharedpageread.h). Views that hold their records as read opt in.
     void sharePageReads() { sharedReads = true; }
@@ -164,6 +161,8 @@ template <class R> class RecordListView : public RecordView<R>
     using Base = RecordView<R>;
 
 public:
+    // The rows whose texts give a column its width.
+    static constexpr int kWidthRows = 30;
     PageNumberLabel *pageNumberLabel() const { return pageLabel; }
     QString exportPageToExcel(QWidget *, QStandardItemModel *) override
     {
@@ -182,6 +181,9 @@ protected:
         this->canExportExcel = true;
         pageLabel = new PageNumberLabel;
         table->setCornerWidget(pageLabel);
+        // A column's rows are alike: the first of them tell its width, and a
+        // page does not measure every text it shows.
+        table->horizontalHeader()->setResizeContentsPrecision(kWidthRows);
         QObject::connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
                          [this](int column) { sortByColumn(column); });
     }
@@ -189,9 +191,14 @@ protected:
     {
         listTable->sortByColumn(column, listTable->horizontalHeader()->sortIndicatorOrder());
     }
-    // A fresh header on the list: the model is cleared.
+    // A fresh header on the list: the model is cleared, unless the header
+    // is the one shown (then only its rows go).
     void setHeader(const QStringList &headers, const QStringList &tips)
     {
+        if (showsHeader(headers, tips)) {
+            listModel->removeRows(0, listModel->rowCount());
+            return;
+        }
         listModel->clear();
         listModel->setHorizontalHeaderLabels(headers);
         setHeaderLabels(listModel, tips);
@@ -205,8 +212,19 @@ protected:
         setHeader(columns.headers, columns.tips);
         listTable->setItemDelegate(delegate);
         listTable->setColumnWidth(0, 150);
-        listTable->resizeColumnToContents(1);
+        fitColumnToTexts(listTable, 1);
         return columns.headers.size();
+    }
+    bool showsHeader(const QStringList &headers, const QStringList &tips) const
+    {
+        if (listTable->model() != listModel || listModel->columnCount() != headers.size())
+            return false;
+        for (int c = 0; c < headers.size(); ++c) {
+            const QStandardItem *h = listModel->horizontalHeaderItem(c);
+            if (!h || h->text() != headers[c] || (c < tips.size() && h->toolTip() != tips[c]))
+                return false;
+        }
+        return true;
     }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
     // The sort state and the picked cell outlive the page.

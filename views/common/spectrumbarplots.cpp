@@ -3,6 +3,7 @@
 #include "framework/plot/harmoxscaledraw.h"
 #include "framework/plot/plotlook.h"
 #include "views/common/harmotabledelegate.h"
+#include "views/common/unitlabels.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -101,6 +102,9 @@ void SpectrumBarPlots::initPlots(bool unity)
         QwtPlotMultiBarChart *c = nullptr;
         createBarChart(c, plots[i]);
         charts.append(c);
+        // The value table names the unit of its plot's title.
+        setRatioUnitCells(tables[i], unity);
+        layOutValueTable(tables[i]);
     }
     plotTools.resize(plots.size());
 }

@@ -40,8 +40,9 @@ class SpectrumBarPlots
 {
 public:
     // Builds the form on `view` (which gets `gridLayout_2`) with the texts
-    // of the spec's context; the plots are bar plots titled with the
-    // voltage unit of `unityVoltageRatio`.
+    // translated in the browser's context (`SpectrumBrowserSpec::context`);
+    // the plots are bar plots titled with the voltage unit of
+    // `unityVoltageRatio`.
     SpectrumBarPlots(QWidget *view, const SpectrumBrowserSpec &spec);
     SpectrumBarPlots(const SpectrumBarPlots &) = delete;
     SpectrumBarPlots &operator=(const SpectrumBarPlots &) = delete;

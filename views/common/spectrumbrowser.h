@@ -40,7 +40,7 @@ protected:
     }
     ~SpectrumBrowserView() override { delete delegate; }
 
-    // The widget tree of the spec, with the form's texts.
+    // The browser's widget tree as its SpectrumBrowserSpec lays it out, with the form's texts.
     void setupForm()
     {
         if (this->objectName().isEmpty())

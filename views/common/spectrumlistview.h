@@ -3,8 +3,9 @@
 // per record and shown phase, one column per order, quantity and statistic
 // of the options (spectrumcolumns.h), exported page by page or whole. The
 // family gives its record, its reader (a value by statistic, phase,
-// quantity and order), its list table and the given-name wrappers.
+// quantity and order), its list table and its fill and row writer per wiring family.
 
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listcellvalue.h"
 #include "views/common/listtablemodel.h"
@@ -61,7 +62,7 @@ protected:
         this->connectToMainWindow(parent, siblings);
     }
 
-    // The family's fill and row writer, by its given names.
+    // The family's fill and row writer: each picks the function of the wiring family.
     virtual void fillFamilyRows() = 0;
     virtual void writeFamilyRows(const QVector<R> &records, const SpectrumListLayout &layout) = 0;
 
@@ -80,7 +81,7 @@ protected:
         this->setHeader(shown.headers, shown.tips);
         table->setItemDelegate(delegate);
         table->setColumnWidth(0, timeColumnWidth(table));
-        table->resizeColumnToContents(1);
+        fitColumnToTexts(table, 1);
         return shown.headers.size();
     }
 
@@ -89,7 +90,7 @@ protected:
         if (headerLabels() <= 2)
             return;
         fillFamilyRows();
-        table->resizeColumnToContents(1);
+        fitColumnToTexts(table, 1);
         this->showPageNumber();
     }
 

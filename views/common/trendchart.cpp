@@ -5,6 +5,7 @@
 #include "framework/plot/trendcurve.h"
 #include "views/common/cachedtrendcurve.h"
 #include "views/common/harmotabledelegate.h"
+#include "views/common/unitlabels.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -312,6 +313,11 @@ void TrendChart::divideTimeAxis(int plot, const QVector<double> &x)
     setTimeAxisDivision(m_plots[plot], x);
 }
 
+void TrendChart::divideTimeAxis(int plot, double from, double to)
+{
+    setTimeAxisDivision(m_plots[plot], from, to);
+}
+
 void TrendChart::createTools()
 {
     for (int i = 0; i < m_plots.size(); ++i)
@@ -353,10 +359,15 @@ void TrendChart::setReadOutLabel(int plot, int row, const QString &text)
     QTableWidget *t = m_tables[plot];
     if (!t || row < 0 || row >= t->rowCount())
         return;
-    auto *item = new QTableWidgetItem(text);
+    // The label names its plot's unit (setVoltageUnit).
+    auto *item =
+        new QTableWidgetItem(ratioUnitLabel(text, m_unityVoltage || m_rows[plot].axisTitleKV.isEmpty()));
+    item->setData(Qt::UserRole, text);
     item->setBackground(QColor(235, 235, 235));
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     t->setItem(row, 0, item);
+    if (m_style.labelledTables && !m_unityVoltage)
+        layOutValueTable(t);
 }
 
 QVector<TrendReadOut> TrendPlotRow::tables() const
@@ -405,10 +416,18 @@ void TrendChart::onPick(std::function<void(int, int)> handler)
 
 void TrendChart::setVoltageUnit(bool unity)
 {
+    m_unityVoltage = unity;
     for (int i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows[i].axisTitleKV.isEmpty())
-            m_plots[i]->setAxisTitle(QwtPlot::yLeft,
-                                     QwtText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV));
+        if (m_rows[i].axisTitleKV.isEmpty())
+            continue;
+        m_plots[i]->setAxisTitle(QwtPlot::yLeft,
+                                 QwtText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV));
+        // The read-outs of the plot name its unit as its title does.
+        for (QTableWidget *t : m_readOuts[i]) {
+            setRatioUnitCells(t, unity);
+            if (m_style.labelledTables)
+                layOutValueTable(t); // column 0 as wide as its labels
+        }
     }
 }
 

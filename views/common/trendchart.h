@@ -139,6 +139,8 @@ public:
     void setCurveVisible(int plot, int index, bool visible);
     // Divides the plot's time axis from the first to the last x (redraws).
     void divideTimeAxis(int plot, const QVector<double> &x);
+    // The same from `from` to `to` (plots that share one time range).
+    void divideTimeAxis(int plot, double from, double to);
     // Mouse tools of every plot, once (after the first curves are drawn).
     void createTools();
     void setMouseMode(MouseMode mode);
@@ -179,7 +181,8 @@ public:
 
     // A pick on plot i calls `handler(i, point)`.
     void onPick(std::function<void(int plot, int point)> handler);
-    // The y titles of the rows with a kV form: kV when `unity` is false.
+    // The y titles of the rows with a kV form: kV when `unity` is false; the
+    // labels of their read-outs (now and later ones) name kV, kW... with them.
     void setVoltageUnit(bool unity);
 
     // Moves every picker but the one of plot `from` to `index`, without
@@ -216,4 +219,5 @@ private:
     // Aligns now, or marks the axes while a batch lives.
     void requestAlignment();
     int m_picked = -1;
+    bool m_unityVoltage = true;
 };

@@ -4,6 +4,7 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
+#include "views/common/timecolumn.h"
 
 #include <array>
 #include <cmath>
@@ -66,7 +67,7 @@ int DipSwellsTable::initHeaderLabels()
     shownLayout = dipSwellListLayout(shownOptions, familyLayoutOf(wiringCode()), isUnityVoltageRatio());
     setHeader(shownLayout.columns.headers, shownLayout.columns.tips);
     ui->tableView->setItemDelegate(phaseDelegate);
-    ui->tableView->setColumnWidth(0, 150);
+    ui->tableView->setColumnWidth(0, timeColumnWidth(ui->tableView)); // the milliseconds too
     ui->tableView->resizeColumnToContents(1);
     return shownLayout.columns.headers.size();
 }

@@ -58,6 +58,11 @@ void EventListView::takeForm(const Form &form, const char *context)
     m_table = form.table;
     m_scrollArea = form.scrollArea;
     std::copy(std::begin(form.plots), std::end(form.plots), m_plots);
+    // Hidden until a row is drawn, the plot area keeps its room: the table
+    // stays at the left edge whatever is drawn.
+    QSizePolicy keep = m_scrollArea->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_scrollArea->setSizePolicy(keep);
     m_scrollArea->hide();
 
     m_delegate = new EventItemDelegate(nullptr);
@@ -176,7 +181,9 @@ void EventListView::drawRow(int row)
     if (!rowSource(row, &source, &subFile))
         return;
     if (subFile != SubFileEvents) {
-        m_scrollArea->hide();
+        // A row without waveforms: the plots stay where they are, empty.
+        clearPlots();
+        m_scrollArea->show();
         m_currentRow = 0;
         return;
     }
@@ -204,6 +211,16 @@ void EventListView::clearPlotData()
         m_rms[c].clear();
         m_wave[c].clear();
     }
+}
+
+void EventListView::clearPlots()
+{
+    for (QwtPlotCurve *curve : m_curves)
+        if (curve)
+            curve->setSamples(QVector<QPointF>());
+    for (QwtPlot *p : m_plots)
+        if (p)
+            p->replot();
 }
 
 void EventListView::plotRmsTrend(int source)

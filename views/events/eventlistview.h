@@ -104,8 +104,10 @@ protected:
     // Called before a source is drawn.
     virtual void sourceDrawn(int source) { Q_UNUSED(source) }
 
-    // Given names of the drawing steps.
+    // The steps of drawing a source.
     void clearPlotData();
+    // Empties every curve and redraws the plots.
+    void clearPlots();
     void plotRmsTrend(int source);
     void initPlotTools();
     void loadWaveformWiring2(int source);

@@ -142,7 +142,7 @@ void EventListWithMeasure::fillFlickerRows(uint32_t part, int intervalSeconds, i
     QVector<MeasureFlickerRecord> records;
     readEventPart(storePath(), file, part, records);
     for (int r = 0; r < records.size(); ++r)
-        appendFlickerRows(m_rows, records[r].fields, stampOf(records[r]), intervalSeconds, r, subFile);
+        appendFlickerRows(m_rows, records[r].limits.fields, stampOf(records[r]), intervalSeconds, r, subFile);
 }
 
 void EventListWithMeasure::fillFrequencyRows()
@@ -151,7 +151,8 @@ void EventListWithMeasure::fillFrequencyRows()
     readEventPart(storePath(), file, m_parts.frequency.part, records);
     const int interval = frequencyIntervalSeconds(setup.measurement2.frequencyCycleIndex);
     for (int r = 0; r < records.size(); ++r)
-        appendFrequencyRows(m_rows, records[r].fields, stampOf(records[r]), interval, r, SubFileFrequency);
+        appendFrequencyRows(m_rows, records[r].limits.fields, stampOf(records[r]), interval, r,
+                            SubFileFrequency);
 }
 
 bool EventListWithMeasure::readEventBlock(int source, EventBlock &block)

@@ -6,8 +6,8 @@
 // trend, 2 the waveforms (reached from part 1, never listed), 3 statistic
 // records, 5 and 6 short- and long-term flicker, 7 frequency, 4 not read.
 // A measurement (or a task) keeps the same records in its parts 6 to 10
-// (16 to 20), each followed by 8 bytes that close it with its time stamp,
-// the event blocks also by the path of their waveform file.
+// (16 to 20), each followed by 8 bytes that are not read, the event blocks
+// also by the path of their waveform file before those.
 
 #include "store/eventparts.h"
 #include "store/records.h"
@@ -124,26 +124,23 @@ struct FrequencyLimitRecord
     RecordTimeStamp recordTime;
 };
 
-// The same records in a measurement's event parts: the record sizes and time
-// stamps of the measurement records of these sizes (the summary, 10-minute
-// flicker and frequency records), the stamp in the last 8 bytes. The bytes
-// that hold the stamp inside an event file's record are not read there.
+// The same records in a measurement's event parts, each followed by 8 bytes
+// that are not read: the offsets, the time stamp's among them, are those of
+// the event file's records.
 struct MeasureStatisticRecord
 {
-    StatisticLimitRecord limits; // its recordTime is not read
-    RecordTimeStamp time;
+    StatisticLimitRecord limits;
+    uint8_t unread[8];
 };
 struct MeasureFlickerRecord
 {
-    FlickerLimitFields fields;
-    uint8_t reserved16[8];
-    RecordTimeStamp time;
+    FlickerLimitRecord limits;
+    uint8_t unread[8];
 };
 struct MeasureFrequencyRecord
 {
-    FrequencyLimitFields fields;
-    uint8_t reserved12[8];
-    RecordTimeStamp time;
+    FrequencyLimitRecord limits;
+    uint8_t unread[8];
 };
 #pragma pack(pop)
 
@@ -169,13 +166,6 @@ static_assert(sizeof(FrequencyLimitRecord) == 20 && offsetof(FrequencyLimitRecor
 static_assert(offsetof(FrequencyLimitFields, frequencyDeviation) == 4 &&
               offsetof(FrequencyLimitFields, limitFlags) == 8);
 
-// The measurement records keep the layout of the store's records of their size.
-static_assert(sizeof(MeasureStatisticRecord) == sizeof(PQSummaryRecord) &&
-              offsetof(MeasureStatisticRecord, time) == offsetof(PQSummaryRecord, time));
-static_assert(sizeof(MeasureFlickerRecord) == sizeof(FlickerRecordPst) &&
-              offsetof(MeasureFlickerRecord, time) == offsetof(FlickerRecordPst, time));
-static_assert(sizeof(MeasureFrequencyRecord) == sizeof(FrequencyRecord) &&
-              offsetof(MeasureFrequencyRecord, time) == offsetof(FrequencyRecord, time));
 static_assert(sizeof(MeasureEventRecord) == kMeasureEventParts.events.recordSize &&
               sizeof(MeasureStatisticRecord) == kMeasureEventParts.statistics.recordSize &&
               sizeof(MeasureFlickerRecord) == kMeasureEventParts.shortFlicker.recordSize &&
@@ -197,15 +187,15 @@ inline const RecordTimeStamp &stampOf(const FrequencyLimitRecord &r)
 }
 inline const RecordTimeStamp &stampOf(const MeasureStatisticRecord &r)
 {
-    return r.time;
+    return r.limits.recordTime;
 }
 inline const RecordTimeStamp &stampOf(const MeasureFlickerRecord &r)
 {
-    return r.time;
+    return r.limits.recordTime;
 }
 inline const RecordTimeStamp &stampOf(const MeasureFrequencyRecord &r)
 {
-    return r.time;
+    return r.limits.recordTime;
 }
 
 // The entries of a block that it can hold (a larger count on disk names

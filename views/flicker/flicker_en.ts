@@ -9,6 +9,7 @@
 <message><source>1分钟闪变</source><translation>1Min Flicker</translation></message>
 <message><source>10分钟闪变</source><translation>10Mins Flicker</translation></message>
 <message><source>2小时闪变</source><translation>2Hours Flicker</translation></message>
+<message><source>闪变</source><translation>Flicker</translation></message>
 </context>
 <context><name>FlickerDisplayOptionsDialog</name>
 <message><source>显示选择</source><translation>Display Option</translation></message>

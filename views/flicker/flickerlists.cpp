@@ -2,6 +2,8 @@
 
 #include "views/common/pagedread.h"
 
+#include <QFileInfo>
+
 bool FlickerPage::anyFull() const
 {
     return minute.size() >= kFlickerLists[0].perPage || pst.size() >= kFlickerLists[1].perPage ||
@@ -63,6 +65,15 @@ int FlickerView::readListPage(int list, int p, FlickerPage &out) const
     default:
         return readFlickerRecordsPlt(root, file, out.plt, p, uint32_t(m_parts[2]), total, bytes);
     }
+}
+
+bool FlickerView::partAbsent(int list) const
+{
+    const QString path = dataPartPath(storePath(), file, uint32_t(m_parts[list]));
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return !info.exists() && !info.isSymLink();
 }
 
 bool FlickerView::showPage(int p)

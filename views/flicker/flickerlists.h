@@ -92,6 +92,9 @@ protected:
     // its own (an export's walk, on its worker thread); the records read, 0
     // past the end, below 0 when the page could not be read.
     int readListPage(int list, int p, FlickerPage &out) const;
+    // Whether nothing stands under the name of list `list`'s data part (the
+    // file keeps no such list); false for a name outside the store.
+    bool partAbsent(int list) const;
     bool showPage(int p);
     // Shows m_lists, the page just taken.
     virtual void showLists() = 0;

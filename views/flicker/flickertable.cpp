@@ -1,6 +1,7 @@
 #include "views/flicker/flickertable.h"
 
 #include "ui_flickertable.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordrows.h"
@@ -40,7 +41,7 @@ void FlickerTable::initView(QWidget *parent, const FILE_INFO &file)
     if (source() == 1)
         ui->tableView1M->hide();
     optionsDialog = new FlickerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     delegate = new ItemDelegateForVAHTable;
     for (StandardItemModelForVAHTable *&m : models)
         m = new StandardItemModelForVAHTable;
@@ -90,7 +91,7 @@ int FlickerTable::initHeaderLabels()
         showListModel(table(list), models[list]);
         table(list)->setItemDelegate(delegate);
         table(list)->setColumnWidth(0, 150);
-        table(list)->resizeColumnToContents(1);
+        fitColumnToTexts(table(list), 1);
         widest = std::max(widest, int(h.size()));
     }
     return widest;
@@ -109,7 +110,7 @@ void FlickerTable::showLists()
     for (int list = 0; list < 3; ++list) {
         // The texts of the first rows stand for the page.
         table(list)->horizontalHeader()->setResizeContentsPrecision(20);
-        table(list)->resizeColumnsToContents();
+        fitColumnsToTexts(table(list));
         pageLabels[list]->setText(QString::number(page + 1));
         kept[list].restore();
     }
@@ -204,7 +205,7 @@ QString FlickerTable::exportPageToExcel(QWidget *, QStandardItemModel *)
 {
     if (!optionsDialog)
         return QString(); // the bare form exports nothing
-    return reportSaved(exportModelsToExcel(this, {models[0], models[1], models[2]}, {1, 2}));
+    return reportSaved(exportModelsToExcel(this, {models[0], models[1], models[2]}, {1, 2}, tr("闪变")));
 }
 
 // The 1-minute list page by page under its header, then the 10-minute list
@@ -239,16 +240,24 @@ QString FlickerTable::exportAllToExcel(QWidget *)
     const int familyIndex = familyIndexOf(wiringCode());
     const bool writes =
         familyIndex >= 0 && (o.gate(0, familyIndex) || o.gate(1, familyIndex) || o.gate(2, familyIndex));
-    int list = writes ? 0 : 3, listPage = 0;
+    int list = writes ? 0 : 3, listPage = 0, absent = 0;
     FlickerPage read;
     // Each call (on the export's worker thread) writes one page of the
     // current list, after the header of the next list once the current one
-    // has ended; 0 once all have ended.
+    // has ended; 0 once all have ended. A list without its data part is its
+    // header alone; a part that is there but cannot be read, or a file with
+    // none of the three parts left, fails the export.
     return exportAllPages(this, headers[0], pages, [&](int) {
         while (list < 3) {
-            const int n = readListPage(list, listPage, read);
-            if (n < 0)
-                return n; // the export fails
+            int n = readListPage(list, listPage, read);
+            if (n < 0 && listPage == 0 && partAbsent(list)) {
+                n = 0;
+                ++absent;
+            }
+            if (n < 0) {
+                exportFailedPart = part(list);
+                return n;
+            }
             if (n > 0) {
                 ++listPage;
                 if (list == 0)
@@ -266,6 +275,10 @@ QString FlickerTable::exportAllToExcel(QWidget *)
                 writeExcelRow(header);
                 listPage = 0;
             }
+        }
+        if (absent == 3) {
+            exportFailedPart = part(0);
+            return -1; // the file is gone
         }
         return 0;
     });

@@ -8,6 +8,7 @@
 #include "views/flicker/flickertrenddelegate.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -38,7 +39,7 @@ FlickerTrends::FlickerTrends(QWidget *parent, const FILE_INFO &file, int source)
 {
     setupForm();
     optionsDialog = new FlickerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForFlickerTrendTable;
     m_chart->setDelegate(tableDelegate);
     openFlicker(file, 1, 8);
@@ -188,8 +189,20 @@ void FlickerTrends::buildCurves(int familyIndex)
                 v.append(double(m_lists.value(list, i, phase)));
             m_chart->setCurve(list, phase, times[list], v, o.box[list][phase]);
         }
-        if (n > 0)
-            m_chart->divideTimeAxis(list, times[list]);
+    }
+    // The lists start and end at different times (the first 2-hour value
+    // two hours in): the plots share the time range of all three, so a
+    // moment stands at one x in each.
+    double from = qInf(), to = -qInf();
+    for (const QVector<double> &t : times) {
+        if (!t.isEmpty()) {
+            from = std::min(from, t.first());
+            to = std::max(to, t.last());
+        }
+    }
+    if (from <= to) {
+        for (int list = 0; list < 3; ++list)
+            m_chart->divideTimeAxis(list, from, to);
     }
 }
 

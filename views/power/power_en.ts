@@ -582,19 +582,19 @@
     </message>
     <message>
         <source>A 无功功率(KVar)</source>
-        <translation>A reactive power(KW)</translation>
+        <translation>A reactive power(KVar)</translation>
     </message>
     <message>
         <source>B 无功功率(KVar)</source>
-        <translation>B reactive power(KW)</translation>
+        <translation>B reactive power(KVar)</translation>
     </message>
     <message>
         <source>C 无功功率(KVar)</source>
-        <translation>C reactive power(KW)</translation>
+        <translation>C reactive power(KVar)</translation>
     </message>
     <message>
         <source>总 无功功率(KVar)</source>
-        <translation>Total reactive power(KW)</translation>
+        <translation>Total reactive power(KVar)</translation>
     </message>
     <message>
         <source>A 视在功率(KVA)</source>

@@ -1,6 +1,7 @@
 #include "views/power/powerenergytable.h"
 
 #include "ui_powerenergytable.h"
+#include "views/common/listpage.h"
 #include "views/common/listcellvalue.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
@@ -81,7 +82,7 @@ void PowerEnergyTable::showRecords()
     // least 150 pixels: a cut time or value reads as another one.
     QTableView *table = ui->tableView;
     table->horizontalHeader()->setResizeContentsPrecision(kSizedRows);
-    table->resizeColumnsToContents();
+    fitColumnsToTexts(table);
     table->setColumnWidth(0, std::max(table->columnWidth(0), 150));
     showPageNumber();
 }

@@ -40,14 +40,17 @@ PowerListLayout powerListLayout(const PowerOptions &o, int familyIndex, bool uni
     if (familyIndex < 0)
         return layout;
     const PowerFamilyRows &family = kPowerFamilyRows[familyIndex];
+    // The unbalance power is one value of the record and no row's box: ticked
+    // alone, it shows in the family's last row (the total, or the one phase);
+    // otherwise the rows are those the phase and total boxes give.
+    bool anyRowBox = false;
+    for (int column = 0; column < 4; ++column)
+        anyRowBox = anyRowBox || o.anyOfColumn(column);
     for (int i = 0; i < family.count; ++i) {
         const int column = family.columns[i];
         layout.familyRows.append(column);
-        // The unbalance power is one value of the record: it shows in the
-        // family's last row (the total, or the one phase), so ticking it
-        // alone still shows its columns filled.
         const bool last = i == family.count - 1;
-        if (o.anyOfColumn(column) || (last && o.unbalance()))
+        if (o.anyOfColumn(column) || (last && o.unbalance() && !anyRowBox))
             layout.shownRows.append(column);
     }
     return layout;

@@ -1,5 +1,6 @@
 #include "views/pq/freqtable.h"
 
+#include "views/common/listpage.h"
 #include "views/common/listcellvalue.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
@@ -39,7 +40,7 @@ int FreqTable::initHeaderLabels()
     const QStringList headers = headerTexts();
     setHeader(headers, headers);
     view->setColumnWidth(0, timeColumnWidth(view));
-    view->resizeColumnToContents(1);
+    fitColumnToTexts(view, 1);
     return headers.size();
 }
 

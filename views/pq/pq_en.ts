@@ -8,7 +8,7 @@
 <message><source>刷新数据</source><translation>Refresh data</translation></message>
 <message><source>时间过滤</source><translation>Time filtering</translation></message>
 <message><source> ---</source><translation> ---</translation></message>
-<message><source> 至 </source><translation>to</translation></message>
+<message><source> 至 </source><translation> to </translation></message>
 <message><source>最大值.电压</source><translation>Max.Volt</translation></message>
 <message><source>A电压偏差</source><translation>A Volt Dev</translation></message>
 <message><source>B电压偏差</source><translation>B Volt Dev</translation></message>

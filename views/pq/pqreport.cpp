@@ -233,7 +233,7 @@ void writeDeviation(Cells &c, const ReportData &d, const ReportHeader &h)
         c.put(Quality, row, 15, double(row % 2 == 0 ? limits.upper : limits.lower));
 
     Lists upper, lower;
-    QVector<float> unbalance, currentUnbalance;
+    QVector<float> unbalance;
     if (d.summary) {
         for (Lists *l : {&upper, &lower})
             for (QVector<float> &v : *l)
@@ -242,10 +242,8 @@ void writeDeviation(Cells &c, const ReportData &d, const ReportHeader &h)
             if (d.filter.outside(r.time))
                 continue;
             // The exclusion bit keeps a record out of the unbalance, not the deviation.
-            if ((status(r) & kSummaryExcluded) == 0) {
+            if ((status(r) & kSummaryExcluded) == 0)
                 unbalance.append(floatAt(r, kUnbalance));
-                currentUnbalance.append(floatAt(r, kCurrentUnbalance));
-            }
             for (int p = 0; p < 3; ++p) {
                 const float v = floatAt(r, kDeviation[p]);
                 (v >= 0 ? upper : lower)[p].append(v);
@@ -256,7 +254,9 @@ void writeDeviation(Cells &c, const ReportData &d, const ReportHeader &h)
     const ReportStats u = reportStats(unbalance, unbalanceLimit, LimitSide::Upper, true, true);
     writeQualityRow(c, 13, u, true);
     writeRowPassRates(c, 46, u);
-    writeRowPassRates(c, 47, reportStats(currentUnbalance, unbalanceLimit, LimitSide::Upper, true, true));
+    // The current's negative-sequence component has no limit: every sample passes.
+    for (int p = 0; p < 3; ++p)
+        c.put(PassRate, 47, 5 + 5 * p, 100);
 
     // Three-wire connections record phase-to-phase deviations (rows 24, 25).
     const bool phaseToPhase = wiringFamilyOf(d.wiringCode) == 4;

@@ -86,6 +86,11 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
 
     const RecordKindInfo &flicker = recordKindInfo(RecordKind::Flicker1M);
     openEntry(file, flicker.perPage, flicker.size, 6);
+    // The recording's own level, where its nominal voltage behind the PT
+    // names one; otherwise the dialog's default stays.
+    if (const pq::VoltageLevel *level =
+            pq::voltageLevelNear(double(setupBlocks().measurement1.nominalVoltage) * double(voltageRatio)))
+        m_reportDialog->setVolLevel(QLatin1String(level->text));
     readRecordSets();
     connectToMainWindow(parent);
     if (m_summary.isEmpty())

@@ -8,6 +8,7 @@
 #include "views/pq/pqsummarytabledisplayoptionsdialog.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace {
 const QString kAbsent = QStringLiteral("------");
@@ -49,6 +50,10 @@ int PQSummaryTableView::initHeaderLabels()
     setHeader(shownLayout.headers, shownLayout.headers);
     view->setColumnWidth(0, timeColumnWidth(view));
     view->resizeColumnToContents(1);
+    // Every header shown whole ("A相电压有效值(V)" is wider than a default column).
+    const QHeaderView *header = view->horizontalHeader();
+    for (int c = 0; c < shownLayout.headers.size(); ++c)
+        view->setColumnWidth(c, std::max(view->columnWidth(c), header->sectionSizeHint(c)));
     return shownLayout.headers.size();
 }
 

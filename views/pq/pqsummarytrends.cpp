@@ -117,7 +117,7 @@ PQSummaryTrends::PQSummaryTrends(QWidget *parent, const FILE_INFO &file, int sou
     drawAllByPages(recordKindInfo(RecordKind::PQSummary).readAllCap);
     setWindowTitle(tr("电能质量趋势图"));
     optionsDialog = new PQSummaryTrendsDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     delegate = new ItemDelegate4PQSumaryTrends(this);
     m_chart->setDelegate(delegate);
     // The positive-sequence row of the unbalance factors has no value.

@@ -51,6 +51,9 @@ public:
     // The reference short-circuit capacity shown for a level index.
     static QString referenceCapacity(int levelIndex);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_comboBoxVolLevel_currentIndexChanged(int index);
     void on_pushButton_clicked();
@@ -58,5 +61,7 @@ private slots:
     void on_buttonBox_rejected() {}
 
 private:
+    void fitToTexts();
+
     Ui::SimpleReportDialog *ui;
 };

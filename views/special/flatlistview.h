@@ -3,6 +3,7 @@
 // view chooses (its options and the wiring family). The page fill and the
 // export of all pages read the same column choice.
 
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordviews.h"
 #include "views/special/flatcolumns.h"
@@ -61,7 +62,7 @@ protected:
         shown = shownColumns();
         this->setHeader(headerTexts(shown), headerTips(shown));
         this->listTable->setColumnWidth(0, 150);
-        this->listTable->resizeColumnToContents(1);
+        fitColumnToTexts(this->listTable, 1);
         return 1 + shown.size();
     }
     // The rows of the page, one per record, with the columns of the header.
@@ -87,7 +88,7 @@ protected:
         if (fillsRows()) {
             fillRows();
             // Whole texts: the header alone gave the columns their first widths.
-            this->listTable->resizeColumnsToContents();
+            fitColumnsToTexts(this->listTable);
             this->listTable->setColumnWidth(0, std::max(150, this->listTable->columnWidth(0)));
         }
         this->showPageNumber();

@@ -1,6 +1,7 @@
 #include "views/trigger/triggertable.h"
 
 #include "ui_triggertable.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordrows.h"
@@ -19,7 +20,7 @@ TriggerTable::TriggerTable(QWidget *parent)
 
 TriggerTable::TriggerTable(QWidget *parent, const FILE_INFO &file) : TriggerTable(parent, false, file) {}
 
-// Part 10 of a task holds its triggered recordings.
+// A task keeps its triggered recordings in data part 10.
 TriggerTable::TriggerTable(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordListView(parent, tr("正在打开触发记录数据列表,请稍后......"), readTriggerRecords, kRecordsPerPage,
                      fromTask, fromTask ? kTaskPart : 0),
@@ -32,7 +33,7 @@ void TriggerTable::initView(QWidget *parent, const FILE_INFO &file)
 {
     ui->setupUi(this);
     optionsDialog = new TriggerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     delegate = new ItemDelegateForVAHTable;
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
@@ -59,7 +60,7 @@ int TriggerTable::initHeaderLabels()
     setHeader(shownLayout.headers, {});
     ui->tableView->setItemDelegate(delegate);
     ui->tableView->setColumnWidth(0, 150);
-    ui->tableView->resizeColumnToContents(1);
+    fitColumnToTexts(ui->tableView, 1);
     return shownLayout.headers.size();
 }
 
@@ -73,7 +74,7 @@ void TriggerTable::showRecords()
                              &TriggerTable::fillPageWiring8, &TriggerTable::fillPageWiring7,
                              &TriggerTable::fillPageWiring9});
     ui->tableView->horizontalHeader()->setResizeContentsPrecision(20);
-    ui->tableView->resizeColumnsToContents();
+    fitColumnsToTexts(ui->tableView);
     showPageNumber();
 }
 

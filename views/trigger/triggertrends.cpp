@@ -35,7 +35,7 @@ TriggerTrends::TriggerTrends(QWidget *parent)
 
 TriggerTrends::TriggerTrends(QWidget *parent, const FILE_INFO &file) : TriggerTrends(parent, false, file) {}
 
-// Part 10 of a task holds its triggered recordings.
+// A task keeps its triggered recordings in data part 10.
 TriggerTrends::TriggerTrends(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordTrendView(parent, tr("正在打开触发记录趋势图,请稍后......"), readTriggerRecords, kRecordsPerPage,
                       fromTask, fromTask ? kTaskPart : 0)
@@ -63,7 +63,7 @@ void TriggerTrends::initView(QWidget *parent, const FILE_INFO &file)
 {
     setupForm();
     optionsDialog = new TriggerDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForTrendTable;
     m_chart->setDelegate(tableDelegate);
     openRecords(file, 1);

@@ -91,10 +91,10 @@
 <message><source>B P(W)</source><translation>B P(W)</translation></message>
 <message><source>C P(W)</source><translation>C P(W)</translation></message>
 <message><source>Σ P(W)</source><translation>Σ P(W)</translation></message>
-<message><source>A Q(W)</source><translation>A Q(W)</translation></message>
-<message><source>B Q(W)</source><translation>B Q(W)</translation></message>
-<message><source>C Q(W)</source><translation>C Q(W)</translation></message>
-<message><source>Σ Q(W)</source><translation>Σ Q(W)</translation></message>
+<message><source>A Q(Var)</source><translation>A Q(Var)</translation></message>
+<message><source>B Q(Var)</source><translation>B Q(Var)</translation></message>
+<message><source>C Q(Var)</source><translation>C Q(Var)</translation></message>
+<message><source>Σ Q(Var)</source><translation>Σ Q(Var)</translation></message>
 <message><source>A Φ U(°)</source><translation>A Φ U(°)</translation></message>
 <message><source>B Φ U(°)</source><translation>B Φ U(°)</translation></message>
 <message><source>C Φ U(°)</source><translation>C Φ U(°)</translation></message>

@@ -1,5 +1,7 @@
 #include "views/unbalance/unbalancecolumns.h"
 
+#include "views/common/unitlabels.h"
+
 #include <QCoreApplication>
 #include <iterator>
 
@@ -10,7 +12,8 @@ QStringList UnbalanceListLayout::exportHeaders() const
     return h;
 }
 
-UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &o, const WiringFamilyLayout *family)
+UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &o, const WiringFamilyLayout *family,
+                                        bool unityVoltageRatio)
 {
     UnbalanceListLayout layout;
     layout.headers << QCoreApplication::translate("UnbalanceTable", "事件发生时间")
@@ -22,16 +25,22 @@ UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &o, const WiringF
         for (int part = 0; part < 3; ++part) {
             if (!group.angles && !o.stat(part))
                 continue;
-            layout.headers << (group.translated
-                                   ? QCoreApplication::translate("UnbalanceTable", group.headers[part])
-                                   : QString::fromUtf8(group.headers[part]));
+            layout.headers << ratioUnitLabel(
+                group.translated ? QCoreApplication::translate("UnbalanceTable", group.headers[part])
+                                 : QString::fromUtf8(group.headers[part]),
+                unityVoltageRatio);
             layout.cells.append({g, part});
         }
     }
     if (family) {
         for (int i = 0; i < family->phaseCount; ++i) {
-            if (o.phase(family->phases[i]))
-                layout.rowPhases.append(family->phases[i]);
+            const int phase = family->phases[i];
+            if (o.phase(phase))
+                layout.rowPhases.append(phase);
+            // The workbook has every channel row; only family 8's one row
+            // follows its phase box there too.
+            if (family->family != 8 || o.phase(phase))
+                layout.exportPhases.append(phase);
         }
     }
     return layout;

@@ -1,8 +1,8 @@
 #pragma once
 // The columns and rows of the unbalance list for one snapshot of the
 // options: the header, the value cells of a row, and the phases that get
-// rows. The page fill and the export rows both read one such layout, so a
-// header always names the cells under it.
+// rows (in the list and in an all-pages export). The page fill and the export rows both read one such layout,
+// so a header always names the cells under it.
 
 #include "views/common/wiringfamily.h"
 #include "views/unbalance/unbalancequantities.h"
@@ -27,12 +27,15 @@ struct UnbalanceListLayout
     QStringList headers;          // time, channel, "index", then one per cell
     QVector<UnbalanceCell> cells; // the value columns
     QVector<int> rowPhases;       // phases that get rows, in family order
+    QVector<int> exportPhases;    // phases that get rows in an all-pages export
     // The header of an export: the list's without the index column.
     QStringList exportHeaders() const;
 };
 
-// `family` may be null (wiring code 10): no angle columns and no rows.
-UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &options, const WiringFamilyLayout *family);
+// `family` may be null (wiring code 10): no angle columns and no rows. The
+// voltage and power headers name kV and kW when `unityVoltageRatio` is false.
+UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &options, const WiringFamilyLayout *family,
+                                        bool unityVoltageRatio);
 
 // One value cell of a row: a number shown with `decimals`, or the literal
 // "------" where the neutral has no such quantity.

@@ -2,6 +2,7 @@
 
 #include "framework/plot/phasordiagram.h"
 #include "ui_unbalancetable.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegates.h"
@@ -40,7 +41,7 @@ UnbalanceTable::UnbalanceTable(QWidget *parent, const FILE_INFO &file) : Unbalan
 {
 }
 
-// Part 5 of a task holds its unbalance records.
+// A task keeps its unbalance records in data part 5.
 UnbalanceTable::UnbalanceTable(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordListView(parent, tr("正在打开不平衡数据列表,请稍后......"), readUnbalanceRecords, kRecordsPerPage,
                      fromTask, fromTask ? kTaskPart : 0),
@@ -61,7 +62,7 @@ void UnbalanceTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->tableWidget->setSpan(0, 0, 1, 2);
     ui->tableWidget->setItemDelegate(phaseDelegate);
     optionsDialog = new UnbalanceDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForVAHTable;
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
@@ -90,7 +91,7 @@ QTableWidget *UnbalanceTable::angleLegend() const
 
 UnbalanceListLayout UnbalanceTable::currentLayout() const
 {
-    return unbalanceListLayout(optionsDialog->options(), familyLayoutOf(wiringCode()));
+    return unbalanceListLayout(optionsDialog->options(), familyLayoutOf(wiringCode()), isUnityVoltageRatio());
 }
 
 int UnbalanceTable::initHeaderLabels()
@@ -100,7 +101,7 @@ int UnbalanceTable::initHeaderLabels()
     ui->tableView->setItemDelegate(tableDelegate);
     ui->tableView->setColumnHidden(kIndexColumn, true);
     ui->tableView->setColumnWidth(0, 150);
-    ui->tableView->resizeColumnToContents(1);
+    fitColumnToTexts(ui->tableView, 1);
     return shownLayout.headers.size();
 }
 
@@ -117,7 +118,7 @@ void UnbalanceTable::showRecords()
     // Times and powers are wider than a default column: fit the texts of
     // the first rows, which stand for the page.
     ui->tableView->horizontalHeader()->setResizeContentsPrecision(20);
-    ui->tableView->resizeColumnsToContents();
+    fitColumnsToTexts(ui->tableView);
     showPageNumber();
 }
 
@@ -223,7 +224,7 @@ QString UnbalanceTable::exportAllToExcel(QWidget *)
         return QString(); // the bare form exports nothing
     // One snapshot of the options gives the header and every row.
     const UnbalanceListLayout layout = currentLayout();
-    const bool writesRows = familyLayoutOf(wiringCode()) && !layout.rowPhases.isEmpty();
+    const bool writesRows = familyLayoutOf(wiringCode()) && !layout.exportPhases.isEmpty();
     return exportRecordPages(layout.exportHeaders(), writesRows, [&](const QVector<UnbalanceRecord> &page) {
         dispatchWiringFamily(
             wiringCode(), this,
@@ -257,10 +258,11 @@ void UnbalanceTable::writeExcelRowsWiring9(const QVector<UnbalanceRecord> &r, co
     writeExcelRows(r, l);
 }
 
-// The rows of the page fill, with the phase letters and without the index.
+// The rows of the page fill, with the phase letters and without the index,
+// for the export's phases.
 void UnbalanceTable::writeExcelRows(const QVector<UnbalanceRecord> &recs, const UnbalanceListLayout &layout)
 {
-    writeRecordRows(*this, recs, layout.rowPhases,
+    writeRecordRows(*this, recs, layout.exportPhases,
                     [&](const UnbalanceRecord &r, int phase, QVector<ExcelValue> &row) {
                         for (const UnbalanceCell &cell : layout.cells)
                             row.append(cellExcelValue(unbalanceCell(r, cell, phase)));

@@ -3,6 +3,7 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
+#include "views/common/unitlabels.h"
 #include "views/common/wiringfamily.h"
 #include "views/unbalance/unbalancedisplayoptionsdialog.h"
 #include "views/unbalance/unbalancequantities.h"
@@ -19,7 +20,7 @@ QVector<TrendPlotRow> unbalanceTrendRows()
         const QString title = p.titleTranslated ? QCoreApplication::translate("UnbalanceTrends", p.title)
                                                 : QString::fromUtf8(p.title);
         rows.append({QStringLiteral("qwtPlot") + p.name, QStringLiteral("tableWidget") + p.name,
-                     QString::fromUtf8(p.legend), title, p.colour, QString()});
+                     QString::fromUtf8(p.legend), title, p.colour, ratioUnitLabel(title, false)});
     }
     return rows;
 }
@@ -36,7 +37,7 @@ UnbalanceTrends::UnbalanceTrends(QWidget *parent, const FILE_INFO &file)
 {
 }
 
-// Part 5 of a task holds its unbalance records.
+// A task keeps its unbalance records in data part 5.
 UnbalanceTrends::UnbalanceTrends(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : RecordTrendView(parent, tr("正在打开不平衡趋势图,请稍后......"), readUnbalanceRecords, kRecordsPerPage,
                       fromTask, fromTask ? kTaskPart : 0)
@@ -59,10 +60,11 @@ void UnbalanceTrends::initView(QWidget *parent, const FILE_INFO &file)
     drawAllByPages(recordKindInfo(RecordKind::Unbalance).readAllCap);
     setWindowTitle(tr("不平衡趋势图"));
     optionsDialog = new UnbalanceDisplayOptionsDialog(this);
-    attachOptions(optionsDialog);
+    attachOptions(optionsDialog, OptionsModality::Modeless);
     tableDelegate = new ItemDelegateForTrendTable;
     m_chart->setDelegate(tableDelegate);
     openRecords(file);
+    m_chart->setVoltageUnit(isUnityVoltageRatio());
     loadPage();
     connectToMainWindow(parent);
 }

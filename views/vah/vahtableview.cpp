@@ -2,6 +2,7 @@
 
 #include "framework/settings.h"
 #include "ui_vahtableview.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
@@ -89,7 +90,7 @@ void VAHTableView::showRecords()
                              &VAHTableView::fillPageWiring2, &VAHTableView::fillPageWiring4,
                              &VAHTableView::fillPageWiring8, &VAHTableView::fillPageWiring7,
                              &VAHTableView::fillPageWiring9});
-    ui->tableView->resizeColumnToContents(1);
+    fitColumnToTexts(ui->tableView, 1);
     showPageNumber();
 }
 

@@ -108,16 +108,16 @@
         <translation>Total Active Power(W).Min</translation>
     </message>
     <message>
-        <source>总无功功率(W).最大值</source>
-        <translation>Total Reactive Power(W).Max</translation>
+        <source>总无功功率(Var).最大值</source>
+        <translation>Total Reactive Power(Var).Max</translation>
     </message>
     <message>
-        <source>总无功功率(W).平均值</source>
-        <translation>Total Reactive Power(W).Avg</translation>
+        <source>总无功功率(Var).平均值</source>
+        <translation>Total Reactive Power(Var).Avg</translation>
     </message>
     <message>
-        <source>总无功功率(W).最小值</source>
-        <translation>Total Reactive Power(W).Min</translation>
+        <source>总无功功率(Var).最小值</source>
+        <translation>Total Reactive Power(Var).Min</translation>
     </message>
 </context>
 <context>

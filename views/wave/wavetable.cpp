@@ -3,6 +3,7 @@
 #include "framework/plot/phasordiagram.h"
 #include "framework/settings.h"
 #include "ui_wavetable.h"
+#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegates.h"
@@ -98,11 +99,12 @@ QTableWidget *WaveTable::angleLegend() const
 int WaveTable::initHeaderLabels()
 {
     shownOptions = optionsDialog->options();
-    shownColumns = waveListColumns(shownOptions, familyLayoutOf(wiringCode()) != nullptr);
+    shownColumns =
+        waveListColumns(shownOptions, familyLayoutOf(wiringCode()) != nullptr, isUnityVoltageRatio());
     setHeader(shownColumns.headers, shownColumns.tips);
     ui->tableView->setItemDelegate(listDelegate);
     ui->tableView->setColumnWidth(0, 150);
-    ui->tableView->resizeColumnToContents(1);
+    fitColumnToTexts(ui->tableView, 1);
     return shownColumns.headers.size();
 }
 
@@ -116,10 +118,8 @@ void WaveTable::showRecords()
                                              &WaveTable::fillPageWiring8, &WaveTable::fillPageWiring7,
                                              &WaveTable::fillPageWiring9});
     ui->tableView->setColumnHidden(kIndexColumn, true);
-    // Every text shown whole, the time column at least its 150 pixels. The
-    // rows of a column are alike: a few of them tell its width.
-    ui->tableView->horizontalHeader()->setResizeContentsPrecision(30);
-    ui->tableView->resizeColumnsToContents();
+    // Every text shown whole, the time column at least its 150 pixels.
+    fitColumnsToTexts(ui->tableView);
     ui->tableView->setColumnWidth(0, std::max(150, ui->tableView->columnWidth(0)));
     showPageNumber();
 }
@@ -225,7 +225,7 @@ QString WaveTable::exportAllToExcel(QWidget *)
     // One snapshot of the options gives the header and every row.
     const WaveListOptions o = optionsDialog->options();
     const WiringFamilyLayout *family = familyLayoutOf(wiringCode());
-    const StatColumns columns = waveListColumns(o, family != nullptr);
+    const StatColumns columns = waveListColumns(o, family != nullptr, isUnityVoltageRatio());
     return exportRecordPages(columns.headers, family != nullptr, [&](const QVector<WaveRecord> &pageRecords) {
         dispatchWiringFamily(
             wiringCode(), this,

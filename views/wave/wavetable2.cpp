@@ -6,6 +6,7 @@
 #include "ui_wavetable2.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordtime.h"
+#include "views/common/unitlabels.h"
 #include "views/wave/waveangles.h"
 #include "views/wave/wavetables.h"
 
@@ -67,6 +68,8 @@ void WaveTable2::initView(QWidget *parent, const FILE_INFO &file)
     attachOptions(optionsDialog);
 
     openRecords(file, 2);
+    for (int stat = 0; stat < 3; ++stat)
+        setRatioUnitCells(statTable(stat), isUnityVoltageRatio());
     setSlider(ui->Slider);
     setSliderRange(ui->Slider, 0);
     loadPage();

@@ -1,6 +1,7 @@
 #include "views/wave/wavetables.h"
 
 #include "store/filekind.h"
+#include "views/common/unitlabels.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -23,7 +24,7 @@ WaveChannelOptions waveChannelOptions(const WaveDisplayOptionsDialog &dialog)
     return o;
 }
 
-StatColumns waveListColumns(const WaveListOptions &o, bool hasFamily)
+StatColumns waveListColumns(const WaveListOptions &o, bool hasFamily, bool unityVoltageRatio)
 {
     StatColumns c;
     c.headers = QStringList{QCoreApplication::translate("WaveTable", "事件发生时间"),
@@ -36,8 +37,10 @@ StatColumns waveListColumns(const WaveListOptions &o, bool hasFamily)
         for (int k = 0; k < 3; ++k) {
             if (group.stats && !o.stat[k])
                 continue;
-            c.headers << QString::fromUtf8(group.headers[k]);
-            c.tips << (group.stats ? QCoreApplication::translate("WaveTable", group.tips[k]) : QString());
+            c.headers << ratioUnitLabel(QString::fromUtf8(group.headers[k]), unityVoltageRatio);
+            c.tips << (group.stats ? ratioUnitLabel(QCoreApplication::translate("WaveTable", group.tips[k]),
+                                                    unityVoltageRatio)
+                                   : QString());
             c.values.append({g, k});
         }
     }
@@ -82,8 +85,9 @@ QVector<TrendPlotRow> waveChartRows(const QString &voltageTitle, const QString &
     const QString titles[2] = {voltageTitle, currentTitle};
     QVector<TrendPlotRow> rows;
     for (int plot = 0; plot < 2; ++plot) {
-        TrendPlotRow row{kPlots[plot],         QString(), titles[plot], titles[plot],
-                         kWaveCurveColours[0], QString()};
+        TrendPlotRow row{kPlots[plot],         QString(),
+                         titles[plot],         titles[plot],
+                         kWaveCurveColours[0], ratioUnitLabel(titles[plot], false)};
         if (readOuts)
             row.readOutLabels = QStringList{"Max", "Min"};
         for (int c = 0; c < 4; ++c) {

@@ -112,10 +112,10 @@ inline constexpr WaveListGroup kWaveListGroups[10] = {
      WholeRecord,
      {},
      4,
-     {"Max.ΣQ(W)", "Avg.ΣQ(W)", "Min.ΣQ(W)"},
-     {QT_TRANSLATE_NOOP("WaveTable", "总无功功率(W).最大值"),
-      QT_TRANSLATE_NOOP("WaveTable", "总无功功率(W).平均值"),
-      QT_TRANSLATE_NOOP("WaveTable", "总无功功率(W).最小值")}},
+     {"Max.ΣQ(Var)", "Avg.ΣQ(Var)", "Min.ΣQ(Var)"},
+     {QT_TRANSLATE_NOOP("WaveTable", "总无功功率(Var).最大值"),
+      QT_TRANSLATE_NOOP("WaveTable", "总无功功率(Var).平均值"),
+      QT_TRANSLATE_NOOP("WaveTable", "总无功功率(Var).最小值")}},
 };
 
 // The list options at one moment: the ten groups, phases A, B, C, statistics.
@@ -128,8 +128,9 @@ struct WaveListOptions
 
 // The columns of one choice of options: time, phase and "index" first, then
 // one value column per {group, statistic or angle column}. Angle groups
-// add columns only when `hasFamily`.
-StatColumns waveListColumns(const WaveListOptions &options, bool hasFamily);
+// add columns only when `hasFamily`. Voltage and power headers and tips name
+// kV and kW when `unityVoltageRatio` is false.
+StatColumns waveListColumns(const WaveListOptions &options, bool hasFamily, bool unityVoltageRatio);
 
 // A field of block `stat`: of the whole record, or moved to `phase` by its
 // channel pair or power slot (the phase must be present in the family).

@@ -60,6 +60,7 @@ void WaveTrends::initView(QWidget *parent, const FILE_INFO &file)
     tableDelegate = new ItemDelegateForTrendTable(this);
     m_chart->setDelegate(tableDelegate);
     openRecords(file, 1);
+    m_chart->setVoltageUnit(isUnityVoltageRatio());
     loadPage();
     connectToMainWindow(parent);
 }

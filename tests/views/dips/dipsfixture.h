@@ -1,6 +1,6 @@
 #pragma once
-// Dips and swells records for the view tests, laid out byte by byte from the
-// record description (not the program's structs), in a ViewStore.
+// Dips and swells records for the view tests, laid out byte by byte at
+// explicit offsets (not through the program's structs), in a ViewStore.
 
 #include "tests/views/common/viewfixture.h"
 

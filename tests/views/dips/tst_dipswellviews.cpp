@@ -331,6 +331,13 @@ void TestDipSwellViews::recordsOfEveryContext()
     QCOMPARE(browser->pageRecords().size(), 7);
     QVERIFY2(list->windowTitle().contains(titlePart), qPrintable(list->windowTitle()));
     QCOMPARE(tabTexts(s.window()).mid(tabTexts(s.window()).size() - 3), tabs);
+    // The event time is shown whole, milliseconds included: its text and the
+    // cell's margins fit in the column, at least 150 pixels wide.
+    const auto *table = list->findChild<QTableView *>("tableView");
+    QVERIFY(table);
+    const QString time = list->tableModel()->item(0, 0)->text();
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    QVERIFY(table->columnWidth(0) >= std::max(150, table->fontMetrics().horizontalAdvance(time) + margins));
 }
 
 void TestDipSwellViews::siblingRequestsOpenTheContextsViews_data()
@@ -491,7 +498,7 @@ void TestDipSwellViews::trendOptionsAndUnits()
     TrendChart *chart = t->chart();
     QCOMPARE(chart->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("A Vrms(KV)"));
     QCOMPARE(chart->plot(4)->axisTitle(QwtPlot::yLeft).text(), QString("A Arms(A)"));
-    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(V)"));
+    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(KV)"));
     applyOptions(t->displayOptions(), {"-checkBoxUbRms", "-checkBoxAvg"});
     QVERIFY(chart->plot(1)->isHidden() && chart->table(1)->isHidden());
     QVERIFY(!chart->plot(0)->isHidden());

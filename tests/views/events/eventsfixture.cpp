@@ -63,6 +63,11 @@ QByteArray measureEventRecord(const QByteArray &block, const QByteArray &eventPa
     return w.bytes();
 }
 
+QDateTime trailingTime(const QDateTime &t)
+{
+    return t.addDays(-40).addSecs(3723).addMSecs(111);
+}
+
 QByteArray statisticRecord(const FixtureStatistic &s, bool measure)
 {
     ByteWriter w(measure ? 800 : 792);
@@ -75,7 +80,9 @@ QByteArray statisticRecord(const FixtureStatistic &s, bool measure)
             w.f32(84 + 104 * p + 4 * h, s.harmonics[p][h]);
     }
     w.f32(744, s.unbalance);
-    writeRecordTime(w, measure ? 792 : 776, s.time);
+    writeRecordTime(w, 776, s.time);
+    if (measure)
+        writeRecordTime(w, 792, trailingTime(s.time));
     const QByteArray d = s.duration.isEmpty() ? noDuration() : s.duration;
     w.raw(784, d.constData(), 8);
     return w.bytes();
@@ -85,7 +92,9 @@ QByteArray flickerRecord(float a, float b, float c, uint32_t flags, const QDateT
 {
     ByteWriter w(measure ? 32 : 24);
     w.f32(0, a).f32(4, b).f32(8, c).u32(12, flags);
-    writeRecordTime(w, measure ? 24 : 16, t);
+    writeRecordTime(w, 16, t);
+    if (measure)
+        writeRecordTime(w, 24, trailingTime(t));
     return w.bytes();
 }
 
@@ -93,7 +102,9 @@ QByteArray frequencyRecord(float deviation, uint32_t flags, const QDateTime &t, 
 {
     ByteWriter w(measure ? 28 : 20);
     w.f32(0, 50.0f + deviation).f32(4, deviation).u32(8, flags);
-    writeRecordTime(w, measure ? 20 : 12, t);
+    writeRecordTime(w, 12, t);
+    if (measure)
+        writeRecordTime(w, 20, trailingTime(t));
     return w.bytes();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Event records for the view tests, laid out byte by byte from the record
-// descriptions (not the program's structs), and event recordings in a
+// Event records for the view tests, laid out byte by byte at explicit
+// offsets (not through the program's structs), and event recordings in a
 // ViewStore: one catalogue entry of kind 24 per data part, the part's
 // digits closing its path.
 
@@ -46,11 +46,15 @@ struct FixtureStatistic
     QDateTime time;
     QByteArray duration; // 8 bytes at 784; empty: none (0xFF)
 };
-// 792 bytes with the stamp at 776 (event file), or 800 with it at 792 and 776 left zero.
+// The records of an event file, or with `measure` those of a measurement's
+// event parts: the same record followed by 8 bytes that hold another time
+// (trailingTime), which no row may show.
+QDateTime trailingTime(const QDateTime &t);
+// 792 bytes with the stamp at 776, or 800.
 QByteArray statisticRecord(const FixtureStatistic &s, bool measure = false);
-// 24 bytes with the stamp at 16, or 32 with it at 24.
+// 24 bytes with the stamp at 16, or 32.
 QByteArray flickerRecord(float a, float b, float c, uint32_t flags, const QDateTime &t, bool measure = false);
-// 20 bytes with the stamp at 12, or 28 with it at 20.
+// 20 bytes with the stamp at 12, or 28.
 QByteArray frequencyRecord(float deviation, uint32_t flags, const QDateTime &t, bool measure = false);
 
 // Waveform records of a wiring code: one block of 1024 int16 per channel.

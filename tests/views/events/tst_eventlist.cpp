@@ -108,11 +108,12 @@ private slots:
     void trendTimeBaseIsTheFirstEvent();
     void failedBlockReadDrawsNothing();
     void waveformPages();
+    void lastPageRightAfterOpening();
     void waveformOfTenRecords();
     void waveformOfEveryWiringCode_data();
     void waveformOfEveryWiringCode();
     void missingWaveformShowsNone();
-    void limitRowHidesThePlots();
+    void limitRowEmptiesThePlots();
     void optionsShowAndHideCurves();
     void pickersAreCoupledInPairs();
     void mouseModesBeforeAndAfterTools();
@@ -331,6 +332,10 @@ void TestEventList::emptyStoreWideList()
     QVERIFY(!v->table()->isColumnHidden(4));
     QCOMPARE(v->windowTitle(), QString("事件列表"));
     QVERIFY(!v->plotArea()->isVisibleTo(v));
+    // Nothing drawn yet: the plot area keeps its room, the table stays left.
+    s.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QVERIFY2(v->table()->mapTo(v, QPoint()).x() < 20, qPrintable(QString::number(v->table()->x())));
     QCOMPARE(tabText(s), QString("查看事件"));
     QVERIFY(!v->lastPage());
     v->setZoomMode(); // no tools: nothing to switch
@@ -348,7 +353,9 @@ void TestEventList::oneEntryFromTheMainWindow()
     QCOMPARE(tabText(s), QString("事件列表"));
     QCOMPARE(v->listedEntryCount(), 1);
     QCOMPARE(indexTexts(v), QStringList({"0;2"}));
-    QVERIFY(!v->plotArea()->isVisibleTo(v));
+    // Its only row has no waveforms: the plot area stands, empty.
+    QVERIFY(v->plotArea()->isVisibleTo(v));
+    QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(0));
     QCOMPARE(s.window()->statusBar()->currentMessage(), QString("正在打开事件列表,请稍后......"));
 }
 
@@ -398,6 +405,19 @@ void TestEventList::failedBlockReadDrawsNothing()
     v->table()->verticalHeader()->sectionDoubleClicked(1);
     QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(0));
     QCOMPARE(v->plot(EventListView::PlotURms)->axisScaleDiv(QwtPlot::xBottom), before);
+}
+
+// The first row's waveforms are read at opening: "Last page" goes to their
+// last page before any page turn.
+void TestEventList::lastPageRightAfterOpening()
+{
+    EventStore s;
+    s.addPart(1, 1, block(2));
+    s.writePart(1, 2, waveformRecords(2, 25));
+    EventList *v = storeWideList(s);
+    QVERIFY(v->lastPage());
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveformRecordCount(), 5);
 }
 
 void TestEventList::waveformPages()
@@ -513,16 +533,28 @@ void TestEventList::missingWaveformShowsNone()
     QVERIFY(!v->lastPage());
 }
 
-void TestEventList::limitRowHidesThePlots()
+void TestEventList::limitRowEmptiesThePlots()
 {
     EventStore s;
     s.addPart(1, 1, block(2));
     s.addPart(2, 3, statistics(1));
     EventList *v = storeWideList(s);
+    s.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    const QPoint tableAt = v->table()->mapTo(v, QPoint());
     emit v->table()->doubleClicked(v->tableModel()->index(1, 0)); // a cell, connected by name
     QCOMPARE(v->currentRow(), 1);
+    QVERIFY(v->rmsCurve(ChannelUa)->dataSize() > 0);
     v->table()->verticalHeader()->sectionDoubleClicked(2);
-    QVERIFY(!v->plotArea()->isVisibleTo(v));
+    // The plots stay where they were, empty, and the table keeps its place.
+    QVERIFY(v->plotArea()->isVisibleTo(v));
+    for (int c = 0; c < WaveChannelCount; ++c) {
+        QCOMPARE(v->rmsCurve(WaveChannel(c))->dataSize(), size_t(0));
+        QCOMPARE(v->waveCurve(WaveChannel(c))->dataSize(), size_t(0));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(v->table()->mapTo(v, QPoint()), tableAt);
+    QVERIFY2(tableAt.x() < 20, qPrintable(QString::number(tableAt.x())));
     QCOMPARE(v->currentRow(), 0);
     v->optionsDialog()->show();
     v->optionsDialog()->close(); // redraws row 0

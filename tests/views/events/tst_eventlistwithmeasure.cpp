@@ -100,6 +100,7 @@ private slots:
     void hostileEventPathIsNeverOpened_data();
     void hostileEventPathIsNeverOpened();
     void waveformPagesOfTenRecords();
+    void lastPageRightAfterOpening();
     void codeNineCurves();
 };
 
@@ -268,7 +269,8 @@ void TestEventListWithMeasure::plotsOfARecord()
     QCOMPARE(v->rmsCurve(ChannelUb)->sample(29).y(), double(trendValue(1, 29)));
     QCOMPARE(v->rmsCurve(ChannelUb)->sample(29).x(), double(fixtureTime(0).toMSecsSinceEpoch()) + 29000);
     v->table()->verticalHeader()->sectionDoubleClicked(4); // a statistic row
-    QVERIFY(!v->plotArea()->isVisibleTo(v));
+    QVERIFY(v->plotArea()->isVisibleTo(v)); // stays, empty
+    QCOMPARE(v->rmsCurve(ChannelUb)->dataSize(), size_t(0));
     QCOMPARE(v->currentRow(), 0);
 }
 
@@ -325,6 +327,18 @@ void TestEventListWithMeasure::hostileEventPathIsNeverOpened()
     QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(30)); // the trend still
     QCOMPARE(v->waveformRecordCount(), 0);
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0));
+}
+
+// "Last page" reaches the last waveform page before any page turn.
+void TestEventListWithMeasure::lastPageRightAfterOpening()
+{
+    EventStore s;
+    s.writePart(3, 2, waveformRecords(2, 21));
+    const FILE_INFO e = addMeasurement(s, sampleParts("MYDB/DATA/00000024/00000003.001"), setFile(2));
+    EventListWithMeasure *v = openEvents(s, e);
+    QVERIFY(v->lastPage());
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveformRecordCount(), 1);
 }
 
 void TestEventListWithMeasure::waveformPagesOfTenRecords()

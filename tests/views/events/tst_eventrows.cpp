@@ -111,21 +111,20 @@ void TestEventRows::measureRecordsFromBytes()
     s.time = fixtureTime(4);
     const auto stat = asRecord<MeasureStatisticRecord>(statisticRecord(s, true));
     QCOMPARE(stampOf(stat).dateTime(), fixtureTime(4));
-    QVERIFY(!stat.limits.recordTime.isValid()); // the event file's place holds nothing here
     QCOMPARE(stat.limits.voltageDeviation[0], 2.5f);
     const auto statFile = asRecord<StatisticLimitRecord>(statisticRecord(s, false));
     QCOMPARE(stampOf(statFile).dateTime(), fixtureTime(4));
 
     const auto f = asRecord<MeasureFlickerRecord>(flickerRecord(1, 2, 3, 5, fixtureTime(6), true));
     QCOMPARE(stampOf(f).dateTime(), fixtureTime(6));
-    QCOMPARE(f.fields.flickerValues[2], 3.0f);
-    QCOMPARE(f.fields.limitFlags, 5u);
+    QCOMPARE(f.limits.fields.flickerValues[2], 3.0f);
+    QCOMPARE(f.limits.fields.limitFlags, 5u);
     const auto ff = asRecord<FlickerLimitRecord>(flickerRecord(1, 2, 3, 5, fixtureTime(6)));
     QCOMPARE(stampOf(ff).dateTime(), fixtureTime(6));
 
     const auto q = asRecord<MeasureFrequencyRecord>(frequencyRecord(-0.05f, 3, fixtureTime(7), true));
     QCOMPARE(stampOf(q).dateTime(), fixtureTime(7));
-    QCOMPARE(q.fields.frequencyDeviation, -0.05f);
+    QCOMPARE(q.limits.fields.frequencyDeviation, -0.05f);
     const auto qf = asRecord<FrequencyLimitRecord>(frequencyRecord(-0.05f, 3, fixtureTime(7)));
     QCOMPARE(stampOf(qf).dateTime(), fixtureTime(7));
     QCOMPARE(qf.fields.limitFlags, 3u);

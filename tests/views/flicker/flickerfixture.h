@@ -1,6 +1,6 @@
 #pragma once
-// Flicker records for the view tests, laid out byte by byte from the record
-// description (not the program's structs): 1-minute records of 28 bytes
+// Flicker records for the view tests, laid out byte by byte at explicit
+// offsets (not through the program's structs): 1-minute records of 28 bytes
 // (phases A, B, C at 0, 4, 8, the time at 20), 10-minute and 2-hour records
 // of 32 bytes (the phases, a flag word at 12, the time at 24).
 

@@ -9,7 +9,11 @@
 #include "views/flicker/flickertable.h"
 #include "views/flicker/flickertrends.h"
 
+#include "store/records.h"
+#include "store/textfield.h"
+
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -61,10 +65,16 @@ private slots:
     void rowsByFamilyAndOptions();
     void sortByTheChannelTwice();
     void pageExportWritesTheThreeBlocks();
+    void exportsProposeTheirNames_data();
+    void exportsProposeTheirNames();
     void allPagesExportWalksTheThreeLists();
     void allPagesExportGatesAndFamilies_data();
     void allPagesExportGatesAndFamilies();
     void allPagesExportContinuesOnNewSheet();
+    void exportsOfMissingParts_data();
+    void exportsOfMissingParts();
+    void allPagesExportOfAnUnreadablePart_data();
+    void allPagesExportOfAnUnreadablePart();
     void exportsCancelledOrFailing();
     void pictureReportPiece();
     void optionsDialogAsBuilt();
@@ -324,6 +334,37 @@ void TestFlickerTable::pageExportWritesTheThreeBlocks()
     QCOMPARE(rows.last()[1], QString("s:C"));
 }
 
+void TestFlickerTable::exportsProposeTheirNames_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QVector<int>>("parts");
+    QTest::addColumn<QString>("allPagesName");
+    QTest::newRow("flicker file") << 13 << 0 << QVector<int>{0, 1, 2} << "闪变";
+    QTest::newRow("power quality") << 15 << 1 << QVector<int>{1, 2, 3} << "电能质量";
+    QTest::newRow("task") << 1 << 2 << QVector<int>{12, 13, 14} << "data";
+}
+
+// The page export proposes "闪变" whatever the file; the all-pages export
+// the name of the file's kind.
+void TestFlickerTable::exportsProposeTheirNames()
+{
+    QFETCH(int, kind);
+    QFETCH(int, source);
+    QFETCH(QVector<int>, parts);
+    QFETCH(QString, allPagesName);
+    FlickerStore s;
+    FlickerTable list(s.window(), s.addFlicker(kind, {parts[0], parts[1], parts[2]}, 2, {3, 2, 1}), source);
+    s.prompts.nextPath = QString(); // cancelled: only the proposed names are looked at
+    list.exportPageToExcel(nullptr, nullptr);
+    list.exportAllToExcel(nullptr);
+    QStringList proposed;
+    for (const UiPromptRequest &r : s.prompts.asked)
+        if (r.kind == UiPromptRequest::SaveFile)
+            proposed << r.text;
+    QCOMPARE(proposed, QStringList({"闪变", allPagesName}));
+}
+
 void TestFlickerTable::allPagesExportWalksTheThreeLists()
 {
     FlickerStore s;
@@ -404,6 +445,107 @@ void TestFlickerTable::allPagesExportContinuesOnNewSheet()
         rows += readXlsx(s.tempPath("sheets.xlsx"), sheet).size();
     QCOMPARE(rows, 1 + 3 + 700 + 70 + 7); // the first row again on the second sheet
     QVERIFY(s.prompts.texts().last().startsWith("保存成功"));
+}
+
+void TestFlickerTable::exportsOfMissingParts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QVector<int>>("parts");
+    QTest::addColumn<QVector<int>>("counts"); // below 0: no such data part
+    const QVector<int> flk{0, 1, 2};
+    QTest::newRow("all present") << 13 << 0 << flk << QVector<int>{4, 3, 2};
+    QTest::newRow("no 1-minute part") << 13 << 0 << flk << QVector<int>{-1, 3, 2};
+    QTest::newRow("no 10-minute part") << 13 << 0 << flk << QVector<int>{4, -1, 2};
+    QTest::newRow("no 2-hour part") << 13 << 0 << flk << QVector<int>{4, 3, -1};
+    QTest::newRow("no 10-minute and 2-hour parts") << 13 << 0 << flk << QVector<int>{4, -1, -1};
+    QTest::newRow("empty 1-minute part") << 13 << 0 << flk << QVector<int>{0, 3, 2};
+    QTest::newRow("empty 10-minute part") << 13 << 0 << flk << QVector<int>{4, 0, 2};
+    QTest::newRow("empty 2-hour part") << 13 << 0 << flk << QVector<int>{4, 3, 0};
+    QTest::newRow("power quality, no 2-hour part")
+        << 15 << 1 << QVector<int>{1, 2, 3} << QVector<int>{4, 3, -1};
+    QTest::newRow("task, no 10-minute part") << 1 << 2 << QVector<int>{12, 13, 14} << QVector<int>{4, -1, 2};
+}
+
+// A list whose data part is absent or empty is its header row alone, in
+// both workbooks; the others are written in full and the export succeeds.
+void TestFlickerTable::exportsOfMissingParts()
+{
+    QFETCH(int, kind);
+    QFETCH(int, source);
+    QFETCH(QVector<int>, parts);
+    QFETCH(QVector<int>, counts);
+    FlickerStore s;
+    FlickerTable list(
+        s.window(), s.addFlicker(kind, {parts[0], parts[1], parts[2]}, 2, {counts[0], counts[1], counts[2]}),
+        source);
+    int rowsOf[3];
+    for (int l = 0; l < 3; ++l)
+        rowsOf[l] = 3 * std::max(counts[l], 0); // family 2: rows A, B and C of every record
+    const auto checkBlock = [&](const QList<QStringList> &rows, int header, int l) {
+        QCOMPARE(rows.value(header), QStringList({"s:事件发生时间", "s:通道", QString("s:") + kTitles[l]}));
+        for (int r = 0; r < rowsOf[l]; ++r) {
+            const QStringList cells = rows.value(header + 1 + r);
+            QCOMPARE(cells.mid(0, 2), QStringList({"s:" + timeText(l, r / 3), QString("s:") + "ABC"[r % 3]}));
+            QCOMPARE(readBackNumber(cells.value(2)), flickerFixtureValue(l, r / 3, r % 3));
+        }
+    };
+
+    s.prompts.nextPath = s.tempPath("all");
+    QCOMPARE(list.exportAllToExcel(nullptr), s.tempPath("all.xlsx"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
+    const QList<QStringList> all = xlsxCells(s.tempPath("all.xlsx"));
+    QCOMPARE(all.size(), 3 + rowsOf[0] + rowsOf[1] + rowsOf[2]);
+    checkBlock(all, 0, 0);
+    checkBlock(all, 1 + rowsOf[0], 1);
+    checkBlock(all, 2 + rowsOf[0] + rowsOf[1], 2);
+
+    s.prompts.nextPath = s.tempPath("page");
+    QCOMPARE(list.exportPageToExcel(nullptr, nullptr), s.tempPath("page.xlsx"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
+    const QList<QStringList> page = xlsxCells(s.tempPath("page.xlsx"));
+    QCOMPARE(page.size(), 3 + rowsOf[0] + rowsOf[1] + rowsOf[2] + 3); // one empty row, then two
+    checkBlock(page, 0, 0);
+    checkBlock(page, 2 + rowsOf[0], 1);
+    checkBlock(page, 5 + rowsOf[0] + rowsOf[1], 2);
+}
+
+void TestFlickerTable::allPagesExportOfAnUnreadablePart_data()
+{
+    QTest::addColumn<QVector<int>>("unreadable"); // lists whose part becomes a folder
+    QTest::addColumn<int>("named");               // the part the message names
+    QTest::newRow("1-minute part") << QVector<int>{0} << 0;
+    QTest::newRow("10-minute part") << QVector<int>{1} << 1;
+    QTest::newRow("2-hour part") << QVector<int>{2} << 2;
+    QTest::newRow("every part gone") << QVector<int>{} << 0;
+}
+
+// A part that is there but cannot be read fails the export, naming it;
+// so does a file whose three parts are all gone. Nothing is written.
+void TestFlickerTable::allPagesExportOfAnUnreadablePart()
+{
+    QFETCH(QVector<int>, unreadable);
+    QFETCH(int, named);
+    FlickerStore s;
+    const FILE_INFO entry = s.addFile(2, 4, 3, 2);
+    s.window()->openingFile(entry);
+    auto *list = s.view<FlickerTable>();
+    for (int l = 0; l < 3; ++l) {
+        const QString part = dataPartPath(s.folder(), entry, uint32_t(l));
+        if (unreadable.isEmpty() || unreadable.contains(l))
+            QVERIFY(QFile::remove(part));
+        if (unreadable.contains(l))
+            QVERIFY(QDir().mkdir(part));
+    }
+    s.prompts.asked.clear();
+    s.prompts.nextPath = s.tempPath("all.xlsx");
+    QCOMPARE(list->exportAllToExcel(nullptr), QString());
+    QCOMPARE(
+        s.prompts.messages(),
+        QStringList{QString("提示: 文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
+                        .arg(decodeGbkField(entry.name, sizeof(entry.name)),
+                             QDir::toNativeSeparators(dataPartPath(s.folder(), entry, uint32_t(named))))});
+    QVERIFY(!QFile::exists(s.prompts.nextPath));
 }
 
 void TestFlickerTable::exportsCancelledOrFailing()

@@ -1,6 +1,6 @@
 #pragma once
-// Harmonic records for the view tests, laid out byte by byte from the record
-// description (not the program's structs), in a ViewStore. A statistic block
+// Harmonic records for the view tests, laid out byte by byte at explicit
+// offsets (not through the program's structs), in a ViewStore. A statistic block
 // is 4 + 1252 n bytes for n channel slots: the frequency, then per slot uRms,
 // iRms and the voltage, current and power spectra (51 orders, 51 bytes the
 // views skip, the THD) 416 bytes apart.

@@ -1,6 +1,6 @@
 // The harmonic record as the views read it: every value of every family at
-// the offsets the fixture wrote (S = 4 + 1252 n per statistic block), the
-// offsets the description names, families 4 and 9 on the same bytes, the
+// the offsets the fixture wrote (S = 4 + 1252 n per statistic block), single
+// values at offsets written out here, families 4 and 9 on the same bytes, the
 // time stamp, and a data part read through the store's reader.
 #include "store/records.h"
 #include "tests/views/harmonics/harmonicsfixture.h"

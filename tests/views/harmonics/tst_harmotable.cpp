@@ -37,7 +37,7 @@ struct ListChoice
     bool percent = false;
 };
 
-// The header the list should show, built here from the description.
+// The header the list should show, built here independently of the view's tables.
 QStringList expectedHeaders(const ListChoice &c, bool unity = true)
 {
     static const char *const stats[3] = {"Max.", "Avg.", "Min."};

@@ -316,7 +316,8 @@ void TestHarmoTrends::voltageRatioTitles()
     QCOMPARE(chart->plot(1)->axisTitle(QwtPlot::yLeft).text(), QString("平均值.电压(KV)"));
     QCOMPARE(chart->plot(3)->axisTitle(QwtPlot::yLeft).text(), QString("最大值.电流(A)"));
     QCOMPARE(chart->plot(6)->axisTitle(QwtPlot::yLeft).text(), QString("最大值.功率(KW)"));
-    QCOMPARE(chart->table(0)->item(5, 0)->text(), QString("A H1(V)"));
+    QCOMPARE(chart->table(0)->item(5, 0)->text(), QString("A H1(KV)"));
+    QCOMPARE(chart->table(3)->item(5, 0)->text(), QString("A H1(A)"));
     QCOMPARE(chart->curve(0, 0)->sample(1).y(), harmonicValue(1, 0, 0, 0, 0)); // not scaled
     HarmonicStore u;
     u.window()->openingFile(u.addFile(2, 2, 1.000005f));

@@ -1,6 +1,6 @@
 #pragma once
-// Interharmonic records for the view tests, laid out byte by byte from the
-// record description (not the program's structs), in a ViewStore. A
+// Interharmonic records for the view tests, laid out byte by byte at
+// explicit offsets (not through the program's structs), in a ViewStore. A
 // statistic block is 36 + 416 P bytes for P phase sections: the frequency,
 // the voltage and current fundamentals of A, B, C, N at fixed places, then
 // per section the two references and 51 voltage and 51 current orders.

@@ -76,7 +76,7 @@ void TestHarmITable2::formAsBuilt()
         QTableWidget *t = b->barPlots().table(i);
         QCOMPARE(t->objectName(), QString("tableWidget") + kPlots[i]);
         QVERIFY(valueTableFits(t));
-        const QString unit = i < 3 ? "V" : "A";
+        const QString unit = i < 3 ? "KV" : "A"; // behind the ratio 10, as the titles
         QCOMPARE(t->item(1, 0)->text(), "A Fund(" + unit + ")");
         QCOMPARE(t->item(8, 0)->text(), "N H1(" + unit + ")");
         QCOMPARE(b->barPlots().plot(i)->axisTitle(QwtPlot::yLeft).text(), QString("%"));

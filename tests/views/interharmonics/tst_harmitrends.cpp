@@ -72,7 +72,7 @@ void TestHarmiTrends::formAsBuilt()
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(chart->curveCount(i), 4);
         QVERIFY(valueTableFits(chart->table(i)));
-        QCOMPARE(chart->table(i)->item(4, 0)->text(), QString("N Fund(") + (i < 3 ? "V" : "A") + ")");
+        QCOMPARE(chart->table(i)->item(4, 0)->text(), QString("N Fund(") + (i < 3 ? "KV" : "A") + ")");
         QCOMPARE(column(chart->table(i), 1), QStringList(QVector<QString>(9, "0.0000").toList()));
     }
     QCOMPARE(chart->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("最大值.电压(KV)"));

@@ -1,7 +1,7 @@
 // The interharmonic record as the views read it: every value of every
 // family at the offsets the fixture wrote (S = 36 + 416 P per statistic
-// block, the head at fixed places, the sections packed), the offsets the
-// description names, families 4 and 9 on the same bytes, and the store's reader.
+// block, the head at fixed places, the sections packed), single values at
+// offsets written out here, families 4 and 9 on the same bytes, and the store's reader.
 #include "store/records.h"
 #include "tests/views/interharmonics/interharmonicsfixture.h"
 #include "views/common/recordtime.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Power and energy records for the view tests, laid out byte by byte from the
-// record description (not the program's structs), in a ViewStore: 4 bytes,
+// Power and energy records for the view tests, laid out byte by byte at
+// explicit offsets (not through the program's structs), in a ViewStore: 4 bytes,
 // the Max, Avg and Min blocks of 66 four-byte slots from bytes 4, 268 and
 // 532, 4 bytes, the time stamp at 800.
 

@@ -24,7 +24,7 @@
 #include <QtTest>
 
 namespace {
-// The list's column groups as the record description gives them: header
+// The list's column groups written out here, apart from the view's tables: header
 // units (ratio 1, other ratios), the slot each row shows (A, B, C, total;
 // -1 the placeholder) and the quantity text of the tool tips.
 struct Group
@@ -262,6 +262,16 @@ void TestPowerEnergyTable::headersAndRows_data()
     QTest::newRow("family 9, only Sunb: in the total row")
         << 9 << QStringList({"none", "Sunb"}) + onlyMax << QVector<int>{10} << QVector<int>{0}
         << QVector<int>{3};
+    QTest::newRow("family 2, every total box cleared: no total row")
+        << 2 << unticked(columnBoxes('t')) << kAllGroups << kAllStats << QVector<int>{0, 1, 2};
+    QTest::newRow("family 4, only Pa and Sunb: the phase-A row")
+        << 6 << QStringList({"none", "Pa", "Sunb"}) << QVector<int>{2, 10} << kAllStats << QVector<int>{0};
+    QTest::newRow("family 9, every total box cleared: no total row")
+        << 9 << unticked(columnBoxes('t')) << kAllGroups << kAllStats << QVector<int>{0, 1};
+    QTest::newRow("family 8, every phase-A box cleared: no row")
+        << 8 << unticked(columnBoxes('a')) << kAllGroups << kAllStats << QVector<int>{};
+    QTest::newRow("family 7, every phase-A box cleared: no row")
+        << 7 << unticked(columnBoxes('a')) << kAllGroups << kAllStats << QVector<int>{};
     QTest::newRow("family 8, every box") << 8 << QStringList() << kAllGroups << kAllStats << QVector<int>{0};
     QTest::newRow("family 7, every box") << 7 << QStringList() << kAllGroups << kAllStats << QVector<int>{0};
     QTest::newRow("family 9, every box")
@@ -489,8 +499,8 @@ void TestPowerEnergyTable::optionsDialog()
         reloadedBy([&] { QTest::mouseClick(d->findChild<QPushButton *>("pushButton"), Qt::LeftButton); }));
     QVERIFY(reloadedBy([&] { d->close(); }));
     QVERIFY(reloadedBy([&] { QTest::keyClick(d, Qt::Key_Escape); }));
-    // Rows B and C are left, and the total row for the unbalance power.
-    QCOMPARE(list->tableModel()->rowCount(), 2 * 3);
+    // Rows B and C are left: with every total box cleared, no total row.
+    QCOMPARE(list->tableModel()->rowCount(), 2 * 2);
 }
 
 void TestPowerEnergyTable::delegateDrawsPhaseMarks_data()
@@ -508,8 +518,8 @@ void TestPowerEnergyTable::delegateDrawsPhaseMarks_data()
     QTest::newRow("other number: as A") << "7" << QColor(Qt::yellow) << "A" << 18;
 }
 
-// Column 1 is an 8 x 8 square at the cell's corner and the text at the
-// Part's position, nothing else; other columns paint as usual.
+// Column 1 is an 8 x 8 square at the cell's corner and the text `textX`
+// pixels in, nothing else; other columns paint as usual.
 void TestPowerEnergyTable::delegateDrawsPhaseMarks()
 {
     QFETCH(QString, code);

@@ -451,7 +451,7 @@ void TestPowerEnergyTrends::voltageRatioTitles()
                           "总 基波视在功率(KW)"}));
     QCOMPARE(QStringList({kilo[3], kilo[18], kilo[34], kilo[38]}),
              QStringList({"A Arms(A)", "A 功率因数", "A 谐波功率(VA)", "不平衡功率(VA)"}));
-    QCOMPARE(kilo.last(), QString("A 基波有功功率(W)")); // the legend keeps its unit
+    QCOMPARE(kilo.last(), QString("A 基波有功功率(KW)")); // the read-out names its plot's unit
 }
 
 void TestPowerEnergyTrends::englishTexts()
@@ -483,7 +483,10 @@ void TestPowerEnergyTrends::englishTexts()
     k.window()->openingFile(k.addFile(2, 3, 10.0f));
     const TrendChart *kilo = k.view<PowerEnergyTrends>()->chart();
     QCOMPARE(kilo->plot(9)->axisTitle(QwtPlot::yLeft).text(), QString("Total active power(KW)"));
-    QCOMPARE(kilo->plot(14)->axisTitle(QwtPlot::yLeft).text(), QString("A reactive power(KW)"));
+    QCOMPARE(kilo->plot(14)->axisTitle(QwtPlot::yLeft).text(), QString("A reactive power(KVar)"));
+    // The read-outs name the kilo units too, as their plots do.
+    QCOMPARE(kilo->table(14)->item(0, 0)->text(), QString("A KVar"));
+    QCOMPARE(kilo->table(29)->item(0, 0)->text(), QString("Tot KVA fund"));
     QCOMPARE(kilo->plot(25)->axisTitle(QwtPlot::yLeft).text(), QString("Total Fund active power(KW)"));
 }
 

@@ -73,6 +73,7 @@ QByteArray pqSetFile(const PqSetup &s)
     // MeasurementSetupBlock1 at 232, MeasurementSetupBlock2 at 380, the
     // limits blocks at 508, 556, 600 and 648.
     w.f32(232 + 144, s.ct);
+    w.f32(232 + 12, s.nominalVoltage);
     w.gbk(232 + 36, s.location).gbk(232 + 86, s.line);
     w.gbk(380 + 28, s.condition).gbk(380 + 78, s.organisation);
     w.f32(508 + 16, s.uDevProbability).f32(508 + 36, s.frequencyProbability);

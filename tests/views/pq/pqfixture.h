@@ -1,6 +1,6 @@
 #pragma once
-// Power-quality records for the view tests, laid out byte by byte from the
-// record descriptions (not the program's structs), in a ViewStore: summary
+// Power-quality records for the view tests, laid out byte by byte at
+// explicit offsets (not through the program's structs), in a ViewStore: summary
 // records (800 bytes), short- and long-term flicker (32), frequency (28),
 // the ".SET" with the limits the summary counts against, and event files
 // whose part 1 holds an event block.
@@ -41,6 +41,7 @@ struct PqSetup
 {
     int wiringCode = 2;
     float pt = 1.0f, ct = 1.0f;
+    float nominalVoltage = 0; // volts, as MeasurementSetupBlock1 holds it
     float uDevProbability = 95, frequencyProbability = 95, unbalanceProbability = 95;
     float pstProbability = 95, thdProbability = 95;
     int swellsAllowed = 10, dipsAllowed = 10, interruptionsAllowed = 10;

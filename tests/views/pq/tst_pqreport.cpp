@@ -11,9 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
 #include <cmath>
@@ -106,9 +109,10 @@ public:
     PQSummaryTable *summary = nullptr;
 };
 
+// What the report stores for a float value.
 double f(float v)
 {
-    return double(v);
+    return storedFloat(v);
 }
 
 } // namespace
@@ -119,6 +123,12 @@ class TestPqReport : public QObject
 private slots:
     void layoutInChinese();
     void layoutInEnglish();
+    void pageSetup_data();
+    void pageSetup();
+    void levelOfTheRecording_data();
+    void levelOfTheRecording();
+    void dialogFitsItsTexts_data();
+    void dialogFitsItsTexts();
     void harmonicSheets();
     void qualitySheet();
     void passRateSheet();
@@ -235,6 +245,126 @@ void TestPqReport::layoutInEnglish()
     }
 }
 
+void TestPqReport::pageSetup_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("chinese") << false;
+    QTest::newRow("english") << true;
+}
+
+// Each sheet prints on A4, one page wide, with its title on every page; the
+// wide sheets (voltage, current, power quality) lie landscape, the long
+// pass-rate sheet stands upright.
+void TestPqReport::pageSetup()
+{
+    QFETCH(bool, english);
+    QTranslator catalogue;
+    if (english) {
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+        uiLanguage = QStringLiteral("english");
+    }
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&catalogue);
+        uiLanguage = QStringLiteral("chinese");
+    });
+    ReportStore s;
+    const Report r = s.write(english ? "A1repotr.xlsx" : "A1报告.xlsx");
+    QCOMPARE(r.sheets.size(), 4);
+    const QStringList orientation{"landscape", "landscape", "landscape", "portrait"};
+    for (int i = 0; i < 4; ++i) {
+        const ReadSheet &sheet = r.sheets[i];
+        QCOMPARE(sheet.orientation, orientation[i]);
+        QCOMPARE(sheet.paperSize, 9);
+        QVERIFY(sheet.fitToPage);
+        QCOMPARE(sheet.fitToWidth, 1);
+        QCOMPARE(sheet.fitToHeight, 0);
+        QCOMPARE(sheet.printTitleRows, QStringLiteral("$1:$3"));
+    }
+}
+
+void TestPqReport::levelOfTheRecording_data()
+{
+    QTest::addColumn<float>("nominal");
+    QTest::addColumn<float>("pt");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("capacity");
+    QTest::newRow("220 V phase") << 220.0f << 1.0f << "0.38 KV" << "10";
+    QTest::newRow("230 V phase") << 230.0f << 1.0f << "0.38 KV" << "10";
+    QTest::newRow("380 V line") << 380.0f << 1.0f << "0.38 KV" << "10";
+    QTest::newRow("57.7 V behind 100:1") << 57.7f << 100.0f << "10 KV" << "100";
+    QTest::newRow("100 V behind 100:1") << 100.0f << 100.0f << "10 KV" << "100";
+    QTest::newRow("57.7 V behind 60:1") << 57.7f << 60.0f << "6 KV" << "100";
+    QTest::newRow("100 V behind 350:1") << 100.0f << 350.0f << "35 KV" << "250";
+    QTest::newRow("57.7 V behind 1100:1") << 57.7f << 1100.0f << "110 KV" << "750";
+    QTest::newRow("100 V behind 2200:1") << 100.0f << 2200.0f << "220 KV" << "2000";
+    // No level near: the default.
+    QTest::newRow("120 V") << 120.0f << 1.0f << "10 KV" << "100";
+    QTest::newRow("no voltage") << 0.0f << 1.0f << "10 KV" << "100";
+}
+
+// The level the recording was made at is preselected, and its limits used.
+void TestPqReport::levelOfTheRecording()
+{
+    QFETCH(float, nominal);
+    QFETCH(float, pt);
+    QFETCH(QString, level);
+    QFETCH(QString, capacity);
+    PqSetup setup;
+    setup.nominalVoltage = nominal;
+    setup.pt = pt;
+    ReportStore s(setup);
+    QCOMPARE(s.dialog()->volLevel(), level);
+    QCOMPARE(s.dialog()->jzdlrl(), capacity);
+    const Report r = s.write();
+    QCOMPARE(r.text(0, "C6"), level);
+}
+
+void TestPqReport::dialogFitsItsTexts_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("chinese") << false;
+    QTest::newRow("english") << true;
+}
+
+// Every label and field of the report dialog gets what its text needs, and
+// its buttons speak the interface's language (Qt's Chinese catalogue, loaded
+// at a Chinese start, stays installed after a switch to English).
+void TestPqReport::dialogFitsItsTexts()
+{
+    QFETCH(bool, english);
+    QTranslator qtChinese, catalogue;
+    QVERIFY(qtChinese.load(QStringLiteral(":/qt_zh_CN")));
+    QCoreApplication::installTranslator(&qtChinese);
+    if (english) {
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&catalogue);
+        QCoreApplication::removeTranslator(&qtChinese);
+    });
+    ReportStore s;
+    SimpleReportDialog *d = s.dialog();
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    const QString span = d->findChild<QLineEdit *>("lineEditMeasureTime")->text();
+    QVERIFY2(span.size() > 30 && span.contains(english ? QString(" to ") : QString(" 至 ")), qPrintable(span));
+    for (QLabel *label : d->findChildren<QLabel *>())
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    for (QLineEdit *edit : d->findChildren<QLineEdit *>()) {
+        const int need = edit->fontMetrics().horizontalAdvance(edit->text());
+        // The text and the frame's padding fit inside the field.
+        QVERIFY2(edit->width() >= need + 8, qPrintable(edit->objectName() + ": " + edit->text()));
+    }
+    auto *box = d->findChild<QDialogButtonBox *>("buttonBox");
+    QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), english ? QString("OK") : QString("确定"));
+    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), english ? QString("Cancel") : QString("取消"));
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+    QCOMPARE(d->findChild<QLabel *>("label_2")->text(), english ? QString("Measurment Time:") : QString("监测时间:"));
+}
+
 void TestPqReport::harmonicSheets()
 {
     PqSetup setup;
@@ -348,11 +478,12 @@ void TestPqReport::passRateSheet()
     // Frequency deviation 0.1 and -0.25: within +0.2 both, above -0.2 one.
     QCOMPARE(r.number(3, "E44"), 100.0);
     QCOMPARE(r.number(3, "E45"), 50.0);
-    // Unbalance: 3 of 4 within 2 %; the current's computed too (5 % each).
+    // Unbalance: 3 of 4 within 2 %. The current's component (5 % in every
+    // record) has no limit: 100 whatever its values.
     QCOMPARE(r.number(3, "E46"), 75.0);
     QCOMPARE(r.number(3, "O46"), 75.0);
-    QCOMPARE(r.number(3, "E47"), 0.0);
-    QCOMPARE(r.number(3, "O47"), 0.0);
+    for (const char *c : {"E47", "J47", "O47"})
+        QCOMPARE(r.number(3, c), 100.0);
 }
 
 void TestPqReport::limitsOfLevels()

@@ -95,6 +95,8 @@ class TestPqSummaryTableView : public QObject
     Q_OBJECT
 private slots:
     void defaultColumnsAndRows();
+    void headersFit_data();
+    void headersFit();
     void rowsOfEachFamily_data();
     void rowsOfEachFamily();
     void neutralColumns_data();
@@ -138,6 +140,42 @@ void TestPqSummaryTableView::defaultColumnsAndRows()
     QCOMPARE(v->pageNumberLabel()->text(), QString("1"));
     QVERIFY(v->isExcelExportable());
     QVERIFY(!v->isDrawAllDataPossible());
+}
+
+void TestPqSummaryTableView::headersFit_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<bool>("allBoxes");
+    QTest::newRow("family 2") << 2 << 1.0f << false;
+    QTest::newRow("family 2 behind a PT") << 2 << 100.0f << false;
+    QTest::newRow("family 2, every box") << 2 << 1.0f << true;
+    QTest::newRow("family 8, every box, PT") << 8 << 10.0f << true;
+}
+
+// Every header text is shown whole: its text and the section's margins fit
+// in its column ("3相电压有效值(V" was cut).
+void TestPqSummaryTableView::headersFit()
+{
+    QFETCH(int, code);
+    QFETCH(float, ratio);
+    QFETCH(bool, allBoxes);
+    PqStore s;
+    auto *v = openList(s, summaryRecords(3), code, ratio);
+    if (allBoxes) {
+        for (QCheckBox *b : v->displayOptions()->findChildren<QCheckBox *>())
+            b->setChecked(true);
+        closeOptions(v);
+    }
+    const QHeaderView *header = v->tableView()->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QVERIFY(v->tableModel()->columnCount() > 2);
+    for (int c = 0; c < v->tableModel()->columnCount(); ++c) {
+        const QString text = v->tableModel()->headerData(c, Qt::Horizontal).toString();
+        const int need = header->fontMetrics().horizontalAdvance(text) + margins;
+        QVERIFY2(header->sectionSize(c) >= need,
+                 qPrintable(QString("%1: %2 < %3").arg(text).arg(header->sectionSize(c)).arg(need)));
+    }
 }
 
 void TestPqSummaryTableView::rowsOfEachFamily_data()

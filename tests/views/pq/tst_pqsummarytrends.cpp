@@ -292,8 +292,8 @@ void TestPqSummaryTrends::voltageRatioTitles()
     TrendChart *c = t->chart();
     QCOMPARE(c->plot(URms)->axisTitle(QwtPlot::yLeft).text(), QString("Vrms(KV)"));
     QCOMPARE(c->plot(UHarm)->axisTitle(QwtPlot::yLeft).text(), QString("电压谐波(KV)"));
-    QCOMPARE(c->table(URms)->item(0, 0)->text(), QString("Vrms(V)"));
-    QCOMPARE(c->table(UHarm)->item(0, 0)->text(), QString("电压谐波(V)"));
+    QCOMPARE(c->table(URms)->item(0, 0)->text(), QString("Vrms(KV)"));
+    QCOMPARE(c->table(UHarm)->item(0, 0)->text(), QString("电压谐波(KV)"));
     PqStore unity;
     QCOMPARE(openTrends(unity, 2)->chart()->plot(URms)->axisTitle(QwtPlot::yLeft).text(), QString("Vrms(V)"));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Trigger records for the view tests, laid out byte by byte from the record
-// description (not the program's structs): nineteen float32 quantities in a
+// Trigger records for the view tests, laid out byte by byte at explicit
+// offsets (not through the program's structs): nineteen float32 quantities in a
 // Max block at 0, a Min block at 76 and an Avg block at 152, 8 reserved
 // bytes, and the time stamp at 236.
 

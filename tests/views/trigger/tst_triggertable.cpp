@@ -22,7 +22,7 @@
 #include <QtTest>
 
 namespace {
-// The column groups as the description gives them: stem, first quantity,
+// The column groups written out here, apart from the view's tables: stem, first quantity,
 // whether each phase row shows its own phase.
 struct Group
 {

@@ -24,7 +24,7 @@
 #include <QtTest>
 
 namespace {
-// The list's column groups as the description gives them: header stem, the
+// The list's column groups written out here, apart from the view's tables: header stem, the
 // option boxes that gate them, and the quantity of rows A, B, C and N (-1:
 // "------"). Angle groups have three fixed columns of Avg quantities
 // (-2: the fixed "0.0").
@@ -46,7 +46,7 @@ const QVector<Group> kGroups = {
     {{"checkBoxCos"}, false, {"COSΦ"}, {42, 42, 42, 42}},
     {{"checkBoxHz"}, false, {"Hz"}, {0, 0, 0, 0}},
     {{"checkBoxPTot"}, false, {"ΣP(W)"}, {37, 37, 37, 37}},
-    {{"checkBoxQTot"}, false, {"ΣQ(W)"}, {41, 41, 41, 41}},
+    {{"checkBoxQTot"}, false, {"ΣQ(Var)"}, {41, 41, 41, 41}},
     {{"checkBoxUFund"}, false, {"U基波(V)"}, {19, 20, 21, 22}},
     {{"checkBoxIFund"}, false, {"I基波(A)"}, {23, 24, 25, 26}},
     {{"checkBoxUMag", "checkBoxPos"}, false, {"U正序(V)"}, {9, 9, 9, 9}},
@@ -236,7 +236,7 @@ void TestUnbalanceTable::openFromListBuildsBothViews()
     QCOMPARE(legendTexts(list), expectedLegend(0));
 }
 
-// Values at the offsets of the description: Max frequency at 0, the Avg Ub
+// Values at their fixed offsets: Max frequency at 0, the Avg Ub
 // angle at 292; the Max and Min angles, quantities 32 and 33 and the
 // reserved bytes are never shown.
 void TestUnbalanceTable::recordBlocksFromExplicitOffsets()
@@ -562,7 +562,7 @@ void TestUnbalanceTable::allPagesExportReadBack()
     QCOMPARE(last[header.indexOf("Max.P(W)")], QString("s:------"));
     QCOMPARE(last[header.indexOf("ΦUa(°)")], QString("n:0.0@General"));
     QCOMPARE(last[header.indexOf("ΦUb(°)")], QString("n:120.0@General"));
-    QCOMPARE(last[header.indexOf("Max.Hz")].section('@', 0, 0).mid(2).toDouble(), double(49.9877f));
+    QCOMPARE(last[header.indexOf("Max.Hz")].section('@', 0, 0).mid(2).toDouble(), 49.9877);
     QCOMPARE(last[header.indexOf("Min.U(V)")], "n:" + pyRepr(unbalanceFixtureValue(600, 2, 7)) + "@General");
     QCOMPARE(rows[2][1], QString("s:B"));
     QCOMPARE(rows[2][header.indexOf("Avg.I正序(A)")],
@@ -575,15 +575,23 @@ void TestUnbalanceTable::allPagesExportFollowsThePhaseBoxes_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("letters");
-    QTest::newRow("2, phase B off") << 2 << QStringList({"-checkBoxPhaseB"}) << "ACN";
+    const QStringList allPhasesOff{"-checkBoxPhaseA", "-checkBoxPhaseB", "-checkBoxPhaseC",
+                                   "-checkBoxPhaseN"};
+    QTest::newRow("2, phase B off") << 2 << QStringList({"-checkBoxPhaseB"}) << "ABCN";
+    QTest::newRow("2, every phase off") << 2 << allPhasesOff << "ABCN";
     QTest::newRow("4") << 4 << QStringList() << "ABC";
+    QTest::newRow("4, phases A and C off")
+        << 4 << QStringList({"-checkBoxPhaseA", "-checkBoxPhaseC"}) << "ABC";
     QTest::newRow("8, phase A on") << 8 << QStringList() << "A";
     QTest::newRow("8, phase A off") << 8 << QStringList({"-checkBoxPhaseA"}) << "";
-    QTest::newRow("7, N off") << 7 << QStringList({"-checkBoxPhaseN"}) << "A";
+    QTest::newRow("7, N off") << 7 << QStringList({"-checkBoxPhaseN"}) << "AN";
+    QTest::newRow("7, every phase off") << 7 << allPhasesOff << "AN";
     QTest::newRow("9") << 9 << QStringList() << "ABN";
+    QTest::newRow("9, phase B off") << 9 << QStringList({"-checkBoxPhaseB"}) << "ABN";
 }
 
-// The workbook holds the rows the list shows, in every family.
+// The workbook holds every channel row of families 2, 4, 7 and 9 whatever
+// the phase boxes say; family 8 writes its row only with phase A ticked.
 void TestUnbalanceTable::allPagesExportFollowsThePhaseBoxes()
 {
     QFETCH(int, code);

@@ -28,7 +28,7 @@
 #include <qwt_scale_div.h>
 
 namespace {
-// The plots top to bottom as the description lists them: quantity (-2: the
+// The plots top to bottom written out here, apart from the view's tables: quantity (-2: the
 // Ua angle, a flat 0), the phase it belongs to (-1: none), whether it is a
 // total (drawn where the family has phase B), the boxes that show it besides
 // its phase box, and its read-out decimals.

@@ -1,6 +1,6 @@
 #pragma once
-// Unbalance records for the view tests, laid out byte by byte from the record
-// description (not the program's structs): 43 float32 quantities in a Max
+// Unbalance records for the view tests, laid out byte by byte at explicit
+// offsets (not through the program's structs): 43 float32 quantities in a Max
 // block at 0, an Avg block at 172 and a Min block at 344, 8 reserved bytes,
 // and the time stamp at 524.
 

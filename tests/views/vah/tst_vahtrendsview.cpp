@@ -391,7 +391,8 @@ void TestVahTrendsView::voltageRatioTitles()
     QCOMPARE(chart->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("A Vrms(KV)"));
     QCOMPARE(chart->plot(3)->axisTitle(QwtPlot::yLeft).text(), QString("N Vrms(KV)"));
     QCOMPARE(chart->plot(4)->axisTitle(QwtPlot::yLeft).text(), QString("A V pk(V)"));
-    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(V)"));
+    QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(KV)"));
+    QCOMPARE(chart->table(4)->item(0, 0)->text(), QString("A V pk(V)")); // as its plot
 }
 
 void TestVahTrendsView::mouseModesBeforeAndAfterTools()

@@ -26,10 +26,11 @@
 #include <QtTest>
 
 namespace {
-const QStringList kStatHeaders = {
-    "Max.U(V)", "Avg.U(V)",   "Min.U(V)",   "Max.I(A)",   "Avg.I(A)",  "Min.I(A)",  "Max.P(W)",  "Avg.P(W)",
-    "Min.P(W)", "Max.Q(Var)", "Avg.Q(Var)", "Min.Q(Var)", "Max.COSΦ",  "Avg.COSΦ",  "Min.COSΦ",  "Max.Hz",
-    "Avg.Hz",   "Min.Hz",     "Max.ΣP(W)",  "Avg.ΣP(W)",  "Min.ΣP(W)", "Max.ΣQ(W)", "Avg.ΣQ(W)", "Min.ΣQ(W)"};
+const QStringList kStatHeaders = {"Max.U(V)",   "Avg.U(V)",    "Min.U(V)",    "Max.I(A)",   "Avg.I(A)",
+                                  "Min.I(A)",   "Max.P(W)",    "Avg.P(W)",    "Min.P(W)",   "Max.Q(Var)",
+                                  "Avg.Q(Var)", "Min.Q(Var)",  "Max.COSΦ",    "Avg.COSΦ",   "Min.COSΦ",
+                                  "Max.Hz",     "Avg.Hz",      "Min.Hz",      "Max.ΣP(W)",  "Avg.ΣP(W)",
+                                  "Min.ΣP(W)",  "Max.ΣQ(Var)", "Avg.ΣQ(Var)", "Min.ΣQ(Var)"};
 const QStringList kFixed = {"事件发生时间", "通道", "index"};
 
 QString f4(double v)
@@ -120,6 +121,8 @@ private slots:
     void rowClickShowsAnglesAndPhasors();
     void rowClickOutsideThePage();
     void pageExportReadBack();
+    void exportsWriteZeroAsIndex_data();
+    void exportsWriteZeroAsIndex();
     void allPagesExportReadBack();
     void allPagesExportRoundsAsTheList();
     void allPagesExportUsesOneOptionSnapshot();
@@ -183,7 +186,7 @@ void TestWaveTable::defaultPageOfEachFamily()
     QVERIFY(list->findChild<QTableView *>("tableView")->isColumnHidden(2));
     QCOMPARE(m->item(3 * phases.size() - 1, 2)->data(Qt::DecorationRole).toInt(), 2);
     QCOMPARE(m->horizontalHeaderItem(3)->toolTip(), QString("电压(V).最大值"));
-    QCOMPARE(m->horizontalHeaderItem(26)->toolTip(), QString("总无功功率(W).最小值"));
+    QCOMPARE(m->horizontalHeaderItem(26)->toolTip(), QString("总无功功率(Var).最小值"));
     QCOMPARE(m->horizontalHeaderItem(0)->toolTip(), QString("事件发生时间"));
 }
 
@@ -452,6 +455,41 @@ void TestWaveTable::pageExportReadBack()
     QCOMPARE(r[1], QString("s:B"));
     QCOMPARE(r[3], QString("n:%1@0.0000").arg(repr(waveValue(0, 0, pairKey(1, false)))));
     QCOMPARE(r.size(), 27);
+}
+
+void TestWaveTable::exportsWriteZeroAsIndex_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("rowsPerRecord");
+    QTest::newRow("family 2") << 2 << 3;
+    QTest::newRow("family 4") << 0 << 3;
+    QTest::newRow("family 8") << 8 << 1;
+    QTest::newRow("family 7") << 7 << 1;
+    QTest::newRow("family 9") << 9 << 2;
+}
+
+// Column 3 ("index", hidden in the list) holds the number 0 in every data
+// row of the page export and of the all-pages export.
+void TestWaveTable::exportsWriteZeroAsIndex()
+{
+    QFETCH(int, code);
+    QFETCH(int, rowsPerRecord);
+    WaveStore s;
+    s.window()->openingFile(s.addCapture(code, 4));
+    auto *list = s.view<WaveTable>();
+    s.prompts.nextPath = s.tempPath("page.xlsx");
+    QVERIFY(!list->exportPageToExcel(nullptr, nullptr).isEmpty());
+    s.prompts.nextPath = s.tempPath("all.xlsx");
+    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    for (const char *name : {"page.xlsx", "all.xlsx"}) {
+        const QList<QStringList> rows = xlsxCells(s.tempPath(name));
+        QCOMPARE(rows.size(), 1 + 4 * rowsPerRecord);
+        QCOMPARE(rows[0][2], QString("s:index"));
+        for (int r = 1; r < rows.size(); ++r) {
+            QVERIFY2(rows[r].size() > 2, name);
+            QVERIFY2(rows[r][2].startsWith("n:0.0@"), qPrintable(name + (": " + rows[r][2])));
+        }
+    }
 }
 
 void TestWaveTable::allPagesExportReadBack()

@@ -1,6 +1,6 @@
 #pragma once
-// Waveform captures for the view tests, laid out byte by byte from the record
-// description (not the program's structs), in a ViewStore: statistics
+// Waveform captures for the view tests, laid out byte by byte at explicit
+// offsets (not through the program's structs), in a ViewStore: statistics
 // records in part 0 (a task's part 11) and waveform records in part 2 (22).
 
 #include "tests/views/common/viewfixture.h"

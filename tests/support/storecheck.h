@@ -1,0 +1,26 @@
+#pragma once
+// A consistency check of a store, written apart from the store layer: it reads
+// the list files as bytes at the layout's offsets.
+//
+//   QStringList faults = storeFaults(parent);   // empty: the store is whole
+//   QMap<QString, QByteArray> s = storeState(parent);
+//
+// storeFaults names every way the store disagrees with itself: a master entry
+// whose TYPE, DATE or TYPEDATE slot does not hold the same 468 bytes, a record
+// of those lists that no master entry has at that slot, a live entry whose
+// file is missing, a staged file (".*.tmp", "~*.part") or a journal left.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+QStringList storeFaults(const QString &parent);
+// Every file under parent/MYDB with its bytes; the `storedAt` field (offset
+// 292, 20 bytes) of each list record is cleared, so two stores that differ only
+// in the moment their entries were stored compare equal.
+QMap<QString, QByteArray> storeState(const QString &parent);
+
+// A QTemporaryDir template in memory where /dev/shm can be written (tests
+// that commit thousands of times sync a lot), in the temporary folder otherwise.
+QString scratchTemplate();

@@ -1,0 +1,213 @@
+// Behind a voltage transformer the analyser stores kV and kW: every label of
+// a view that names a voltage or power unit says so, on screen and in the
+// header of its Excel export, as its plot titles do; reactive power is Var.
+
+#include "framework/subwindow.h"
+#include "tests/views/common/viewfixture.h"
+#include "tests/views/dips/dipsfixture.h"
+#include "tests/views/harmonics/harmonicsfixture.h"
+#include "tests/views/interharmonics/interharmonicsfixture.h"
+#include "tests/views/power/powerfixture.h"
+#include "tests/views/unbalance/unbalancefixture.h"
+#include "tests/views/vah/vahfixture.h"
+#include "tests/views/wave/wavefixture.h"
+#include "views/common/unitlabels.h"
+
+#include <QHash>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+#include <qwt_plot.h>
+
+namespace {
+enum Source { Screen, Export };
+
+// Header texts and tool tips of the lists, cells of the value and read-out
+// tables, plot and axis titles.
+QStringList screenLabels(const QWidget *view)
+{
+    QStringList labels;
+    for (QTableView *t : view->findChildren<QTableView *>()) {
+        if (t->model() && !qobject_cast<QTableWidget *>(t))
+            labels << modelHeaders(t->model()) << modelHeaders(t->model(), Qt::ToolTipRole);
+    }
+    for (QTableWidget *t : view->findChildren<QTableWidget *>()) {
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->item(r, c))
+                    labels << t->item(r, c)->text();
+    }
+    for (QwtPlot *p : view->findChildren<QwtPlot *>())
+        labels << p->title().text() << p->axisTitle(QwtPlot::yLeft).text();
+    return labels;
+}
+
+// The header row of the page export.
+QStringList exportLabels(ViewStore &s, QWidget *widget, const QString &name)
+{
+    auto *view = dynamic_cast<SubWindow *>(widget);
+    s.prompts.nextPath = s.tempPath(name);
+    if (!view || view->exportPageToExcel(nullptr, nullptr).isEmpty())
+        return {};
+    const QStringList rows = readXlsx(s.tempPath(name + ".xlsx"));
+    return rows.isEmpty() ? QStringList()
+                          : rows[0].split('|').replaceInStrings(QRegularExpression("^s:"), "");
+}
+// The labels of every view a file of `kind` opens, by "class/source", read
+// once per file and ratio.
+QHash<QString, QStringList> viewLabels(int kind, int code, const QByteArray &records, float ratio)
+{
+    static QHash<QString, QHash<QString, QStringList>> cache;
+    const QString key = QStringLiteral("%1/%2/%3").arg(kind).arg(code).arg(double(ratio));
+    if (cache.contains(key))
+        return cache[key];
+    QHash<QString, QStringList> &labels = cache[key];
+    ViewStore s;
+    s.window()->openingFile(s.addEntry(kind, records, setFile(code, ratio)));
+    int exports = 0;
+    for (QWidget *w : s.window()->findChildren<QWidget *>()) {
+        auto *view = dynamic_cast<SubWindow *>(w);
+        if (!view)
+            continue;
+        const QString name = QString::fromLatin1(w->metaObject()->className());
+        labels[name + "/screen"] = screenLabels(w);
+        if (view->isExcelExportable())
+            labels[name + "/export"] = exportLabels(s, w, QString::number(exports++));
+    }
+    return labels;
+}
+} // namespace
+
+class TestUnitLabels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void kiloUnits_data();
+    void kiloUnits();
+    void labelsFollowTheVoltageRatio_data();
+    void labelsFollowTheVoltageRatio();
+};
+
+void TestUnitLabels::kiloUnits_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("kilo");
+    QTest::newRow("voltage") << "Max.U(V)"
+                             << "Max.U(KV)";
+    QTest::newRow("after a blank") << "Ua (V)"
+                                   << "Ua (KV)";
+    QTest::newRow("power") << "A 有功功率(W)"
+                           << "A 有功功率(KW)";
+    QTest::newRow("apparent") << "A 视在功率(VA)"
+                              << "A 视在功率(KVA)";
+    QTest::newRow("reactive") << "Max.ΣQ(Var)"
+                              << "Max.ΣQ(KVar)";
+    QTest::newRow("tip") << "总无功功率(Var).最小值"
+                         << "总无功功率(KVar).最小值";
+    QTest::newRow("a word of its own") << "A Var"
+                                       << "A KVar";
+    QTest::newRow("a word inside") << "Tot VA fund"
+                                   << "Tot KVA fund";
+    QTest::newRow("current") << "A Arms(A)"
+                             << "A Arms(A)";
+    QTest::newRow("percent") << "εU 负序 (%)"
+                             << "εU 负序 (%)";
+    QTest::newRow("frequency") << "Fund(Hz)"
+                               << "Fund(Hz)";
+    QTest::newRow("a word beginning with V") << "A Vrms"
+                                             << "A Vrms";
+    QTest::newRow("V before a dash") << "V-Positive (V)"
+                                     << "V-Positive (KV)";
+    QTest::newRow("kilo already") << "A Vrms(KV)"
+                                  << "A Vrms(KV)";
+    QTest::newRow("energy") << "Max.Wh"
+                            << "Max.Wh";
+}
+
+void TestUnitLabels::kiloUnits()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, kilo);
+    QCOMPARE(ratioUnitLabel(label, false), kilo);
+    QCOMPARE(ratioUnitLabel(label, true), label);
+}
+
+void TestUnitLabels::labelsFollowTheVoltageRatio_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("unity");
+    QTest::addColumn<QString>("kilo");
+    const QByteArray wave = waveRecords(2, 3), unbalance = unbalanceRecords(3);
+    const auto row = [](const char *name, int kind, int code, const QByteArray &records, const char *view,
+                        Source source, const char *unity, const char *kilo) {
+        QTest::newRow(name) << kind << code << records << QString(view) << int(source) << QString(unity)
+                            << QString(kilo);
+    };
+    row("wave list voltage", 18, 2, wave, "WaveTable", Screen, "Max.U(V)", "Max.U(KV)");
+    row("wave list voltage tip", 18, 2, wave, "WaveTable", Screen, "电压(V).最大值", "电压(KV).最大值");
+    row("wave list power", 18, 2, wave, "WaveTable", Screen, "Avg.P(W)", "Avg.P(KW)");
+    row("wave list total reactive", 18, 2, wave, "WaveTable", Screen, "Max.ΣQ(Var)", "Max.ΣQ(KVar)");
+    row("wave list total reactive tip", 18, 2, wave, "WaveTable", Screen, "总无功功率(Var).最小值",
+        "总无功功率(KVar).最小值");
+    row("wave export voltage", 18, 2, wave, "WaveTable", Export, "Min.U(V)", "Min.U(KV)");
+    row("wave export total reactive", 18, 2, wave, "WaveTable", Export, "Min.ΣQ(Var)", "Min.ΣQ(KVar)");
+    row("wave trend plot", 18, 2, wave, "WaveTrends", Screen, "电压 (V)", "电压 (KV)");
+    row("wave trend read-out", 18, 2, wave, "WaveTrends", Screen, "A 电压 (V)", "A 电压 (KV)");
+    row("wave browser voltage", 18, 2, wave, "WaveTable2", Screen, "U(V)", "U(KV)");
+    row("wave browser reactive", 18, 2, wave, "WaveTable2", Screen, "Q(Var)", "Q(KVar)");
+    row("unbalance list voltage", 12, 2, unbalance, "UnbalanceTable", Screen, "Max.U(V)", "Max.U(KV)");
+    row("unbalance list fundamental", 12, 2, unbalance, "UnbalanceTable", Screen, "Avg.U基波(V)",
+        "Avg.U基波(KV)");
+    row("unbalance list total reactive", 12, 2, unbalance, "UnbalanceTable", Screen, "Max.ΣQ(Var)",
+        "Max.ΣQ(KVar)");
+    row("unbalance export total reactive", 12, 2, unbalance, "UnbalanceTable", Export, "Avg.ΣQ(Var)",
+        "Avg.ΣQ(KVar)");
+    row("unbalance export power", 12, 2, unbalance, "UnbalanceTable", Export, "Avg.P(W)", "Avg.P(KW)");
+    row("unbalance trend plot", 12, 2, unbalance, "UnbalanceTrends", Screen, "Ua (V)", "Ua (KV)");
+    row("unbalance trend power plot", 12, 2, unbalance, "UnbalanceTrends", Screen, "Pa (W)", "Pa (KW)");
+    row("unbalance trend read-out", 12, 2, unbalance, "UnbalanceTrends", Screen, "A Vrms(V)", "A Vrms(KV)");
+    row("unbalance trend reactive read-out", 12, 2, unbalance, "UnbalanceTrends", Screen, "A Q(Var)",
+        "A Q(KVar)");
+    row("unbalance trend total reactive", 12, 2, unbalance, "UnbalanceTrends", Screen, "Σ Q(Var)",
+        "Σ Q(KVar)");
+    row("harmonic bars voltage", 9, 2, harmonicRecords(2, 3), "HarmoTable2", Screen, "A H1(V)", "A H1(KV)");
+    row("harmonic bars power", 9, 2, harmonicRecords(2, 3), "HarmoTable2", Screen, "N H1(W)", "N H1(KW)");
+    row("harmonic trend read-out", 9, 2, harmonicRecords(2, 3), "HarmoTrends", Screen, "A H1(V)", "A H1(KV)");
+    row("interharmonic bars voltage", 10, 2, interharmonicRecords(2, 3), "HarmITable2", Screen, "A Fund(V)",
+        "A Fund(KV)");
+    row("power trend read-out", 11, 2, powerRecords(3), "PowerEnergyTrends", Screen, "A Vrms(V)",
+        "A Vrms(KV)");
+    row("power trend reactive read-out", 11, 2, powerRecords(3), "PowerEnergyTrends", Screen,
+        "A 无功功率(Var)", "A 无功功率(KVar)");
+    row("dips trend read-out", 8, 2, dipsRecords(3), "DipSwellsTrends", Screen, "A Vrms(V)", "A Vrms(KV)");
+    row("vah trend read-out", 7, 2, vahRecords(2, 3), "VAHTrendsView", Screen, "A Vrms(V)", "A Vrms(KV)");
+}
+
+void TestUnitLabels::labelsFollowTheVoltageRatio()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QByteArray, records);
+    QFETCH(QString, view);
+    QFETCH(int, source);
+    QFETCH(QString, unity);
+    QFETCH(QString, kilo);
+    for (float ratio : {1.0f, 100.0f}) {
+        const QString at = view + (source == Screen ? "/screen" : "/export");
+        const QHash<QString, QStringList> all = viewLabels(kind, code, records, ratio);
+        QVERIFY2(all.contains(at), qPrintable(at + " not opened"));
+        const QStringList labels = all[at];
+        const QString shown = ratio == 1.0f ? unity : kilo, other = ratio == 1.0f ? kilo : unity;
+        QVERIFY2(
+            labels.contains(shown),
+            qPrintable(QString("ratio %1: no %2 in %3").arg(double(ratio)).arg(shown, labels.join(", "))));
+        QVERIFY2(!labels.contains(other), qPrintable(QString("ratio %1: %2").arg(double(ratio)).arg(other)));
+    }
+}
+
+QTEST_MAIN(TestUnitLabels)
+#include "tst_unitlabels.moc"
