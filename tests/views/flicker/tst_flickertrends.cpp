@@ -57,13 +57,13 @@ class HeldFlickerTrends : public FlickerTrends
 public:
     using FlickerTrends::FlickerTrends;
     std::atomic<bool> acted{false};
-    std::atomic<bool> held{false};
+    mutable std::atomic<bool> held{false};
 
 protected:
     int readListPage(int list, int p, FlickerPage &out, uint64_t &listBytes) const override
     {
         if (list == 0 && p == 1 && QThread::currentThread() != QCoreApplication::instance()->thread()) {
-            const_cast<std::atomic<bool> &>(held) = true;
+            held = true;
             waitFor(acted);
         }
         return FlickerTrends::readListPage(list, p, out, listBytes);
