@@ -50,23 +50,38 @@ QString reportPieceName(const QMimeData *data)
 
 // ---- thumbnail thread ----------------------------------------------------
 
-ThumbnailThread::ThumbnailThread(const QFileInfoList &files) : files(files) {}
+ThumbnailThread::ThumbnailThread(const QFileInfoList &files)
+{
+    for (const QFileInfo &file : files)
+        paths << file.absoluteFilePath();
+}
 
 void ThumbnailThread::run()
 {
-    for (const QFileInfo &file : files) {
+    for (const QString &path : paths) {
         if (isInterruptionRequested())
             return;
+        const QFileInfo file(path); // its own: a copy shares the cache the GUI thread fills
         QImage picture;
         if (!readPieceContent(file, nullptr, &picture)) {
-            emit thumbnailFailed(file.fileName());
+            announceFailure(file.fileName());
             continue;
         }
         const QImage thumbnail =
             picture.isNull() ? QImage()
                              : picture.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        emit thumbnailadded(thumbnail, file.baseName());
+        announceThumbnail(thumbnail, file.baseName());
     }
+}
+
+void ThumbnailThread::announceThumbnail(const QImage &thumbnail, const QString &baseName)
+{
+    emit thumbnailadded(thumbnail, baseName);
+}
+
+void ThumbnailThread::announceFailure(const QString &fileName)
+{
+    emit thumbnailFailed(fileName);
 }
 
 // ---- thumbnail list --------------------------------------------------------

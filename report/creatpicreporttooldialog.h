@@ -47,7 +47,11 @@ protected:
     void run() override;
 
 private:
-    const QFileInfoList files;
+    // The queued signals to the composer: Qt's event queue takes them.
+    void announceThumbnail(const QImage &thumbnail, const QString &baseName);
+    void announceFailure(const QString &fileName);
+
+    QStringList paths; // absolute, taken on the GUI thread
 };
 
 class PicReportItemList : public QListWidget

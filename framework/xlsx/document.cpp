@@ -130,6 +130,11 @@ lxw_error closeWorkbook(lxw_workbook *workbook, const std::function<bool()> &can
         *error = errno;
         return e;
     };
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker's runtime does not survive a fork of a process with
+    // threads (the child can stop on a lock another thread held): close here.
+    return closeHere();
+#endif
     int channel[2];
     if (!cancelled || pipe(channel) != 0)
         return closeHere();

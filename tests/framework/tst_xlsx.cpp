@@ -385,6 +385,9 @@ void TestXlsx::unsavedStreamLeavesNoFile()
 // the same workbook is written.
 void TestXlsx::streamedSaveStopsWhileClosing()
 {
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("the ThreadSanitizer build closes a workbook in the process: no cancel during the close");
+#endif
     QTemporaryDir dir;
     const auto fill = [](Document &doc) {
         for (int r = 1; r <= 60000; ++r)

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
@@ -32,7 +33,7 @@ struct Sample
 
 // The synthetic file: `fileRecords` records, record i holding i and 2i.
 int fileRecords = 0;
-int readCalls = 0;
+std::atomic<int> readCalls{0}; // counted on the thread that reads
 int failingPage = -100; // the page whose read fails; -1 reads all, so none is -100
 // Called by a read of every record, on the thread that reads.
 std::function<void()> onReadAll;
