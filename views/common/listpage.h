@@ -10,7 +10,11 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVector>
 #include <algorithm>
+
+// The model property where fillListRows notes the longest texts.
+constexpr const char *kLongestTextsProperty = "listLongestTexts";
 
 // Made before a page replaces the rows of `table`, restored after: the sort
 // indicator (section and order) and the current cell, where the new page
@@ -56,17 +60,57 @@ inline void showListModel(QTableView *table, QAbstractItemModel *model)
 // Replaces the rows of `model` with `rows` rows of `columns` cells:
 // fill(put) calls put(row, column, item) for the cells it fills. The views
 // of the model see one removal, one insertion and one change of all cells.
+// The fill also notes, per column, the first row of the longest text
+// (fitColumnToTexts reads it instead of every cell again).
 template <class Fill> void fillListRows(QStandardItemModel *model, int rows, int columns, Fill fill)
 {
     model->removeRows(0, model->rowCount());
     model->setColumnCount(columns);
     model->setRowCount(rows);
+    QVector<int> longest(2 * columns + 1, -1); // per column: row, length; then the row count
     {
         const QSignalBlocker silent(model);
-        fill([model](int row, int column, QStandardItem *item) { model->setItem(row, column, item); });
+        fill([model, &longest, columns](int row, int column, QStandardItem *item) {
+            model->setItem(row, column, item);
+            if (column < 0 || column >= columns)
+                return;
+            const int n = item->text().size();
+            int &at = longest[2 * column], &length = longest[2 * column + 1];
+            if (n > length || (n == length && row < at)) {
+                at = row;
+                length = n;
+            }
+        });
     }
+    longest[2 * columns] = rows;
+    model->setProperty(kLongestTextsProperty, QVariant::fromValue(longest));
     if (rows > 0 && columns > 0)
         emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+}
+
+// The first row of the longest text of `column` as the last fill noted it,
+// or -1 with `known` false when the model changed since (rows, columns or
+// the noted text) or rows are hidden.
+inline int notedLongestRow(const QTableView *table, int column, bool *known)
+{
+    *known = false;
+    const auto *model = qobject_cast<const QStandardItemModel *>(table->model());
+    if (!model || table->verticalHeader()->hiddenSectionCount() > 0)
+        return -1;
+    const QVector<int> noted = model->property(kLongestTextsProperty).value<QVector<int>>();
+    const int columns = model->columnCount();
+    if (noted.size() != 2 * columns + 1 || noted[2 * columns] != model->rowCount())
+        return -1;
+    const int row = noted[2 * column], length = noted[2 * column + 1];
+    if (row < 0) {
+        *known = model->rowCount() == 0;
+        return -1;
+    }
+    const QStandardItem *item = model->item(row, column);
+    if (!item || item->text().size() != length)
+        return -1;
+    *known = true;
+    return row;
 }
 
 // The width a column's texts need, as QTableView::resizeColumnToContents
@@ -78,8 +122,9 @@ inline void fitColumnToTexts(QTableView *table, int column)
     const QAbstractItemModel *model = table->model();
     if (!model || column < 0 || column >= model->columnCount())
         return;
-    int longest = -1, length = -1;
-    for (int r = 0; r < model->rowCount(); ++r) {
+    bool known = false;
+    int longest = notedLongestRow(table, column, &known), length = -1;
+    for (int r = 0; !known && r < model->rowCount(); ++r) {
         if (table->isRowHidden(r))
             continue;
         const int n = model->index(r, column).data(Qt::DisplayRole).toString().size();

@@ -27,27 +27,41 @@ namespace {
 // A read-only list cell. Its text is all it stores, as a bare item would;
 // the flags and the sort value (a number's value, else the text) come from
 // the cell itself, so a page fills at the cost of plain texts.
+// The text is a member, not an item role: a cell costs no role list
+// unless another role is set on it.
 class ListCell : public QStandardItem
 {
 public:
-    explicit ListCell(const QString &text) : QStandardItem(text) {}
-    ListCell(const QString &text, double value) : QStandardItem(text), m_number(true), m_value(value) {}
+    explicit ListCell(const QString &text) : m_text(text) {}
+    ListCell(const QString &text, double value) : m_text(text), m_number(true), m_value(value) {}
 
     QVariant data(int role) const override
     {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text;
         if (role == Qt::UserRole - 1) // where QStandardItem keeps its flags
             return int(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         if (role == StandardItemModelForVAHTable::SortRole) {
             const QVariant set = QStandardItem::data(role);
             if (set.isValid())
                 return set;
-            return m_number ? QVariant(m_value) : QStandardItem::data(Qt::DisplayRole);
+            return m_number ? QVariant(m_value) : QVariant(m_text);
         }
         return QStandardItem::data(role);
+    }
+    void setData(const QVariant &value, int role) override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            QStandardItem::setData(value, role);
+            return;
+        }
+        m_text = value.toString();
+        emitDataChanged();
     }
     QStandardItem *clone() const override { return new ListCell(*this); }
 
 private:
+    QString m_text;
     bool m_number = false;
     double m_value = 0;
 };

@@ -154,10 +154,7 @@ void UnbalanceTable::fillPage()
                        put(place);
                        for (const UnbalanceCell &cell : layout.cells) {
                            const UnbalanceCellValue v = unbalanceCell(r, cell, phase);
-                           QStandardItem *item = makeTextItem(cellText(v));
-                           if (!v.absent)
-                               item->setData(v.value, StandardItemModelForVAHTable::SortRole);
-                           put(item);
+                           put(v.absent ? makeTextItem(kAbsent) : makeNumberItem(v.value, cellText(v)));
                        }
                    });
 }

@@ -2,6 +2,7 @@
 // options dialog and the record layout helpers.
 #include "store/records.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"
@@ -27,6 +28,9 @@ private slots:
     void modelTooltipAndAlignment();
     void numbersSortAsNumbers();
     void cellsAreReadOnly();
+    void cellTextChanges();
+    void columnFitFindsLongestText_data();
+    void columnFitFindsLongestText();
     void editorEventRule_data();
     void editorEventRule();
     void listDelegatePaintsPhaseSquares_data();
@@ -75,6 +79,60 @@ void TestVahItems::cellsAreReadOnly()
         QVERIFY(item->flags() & Qt::ItemIsSelectable);
         delete item;
     }
+}
+
+void TestVahItems::cellTextChanges()
+{
+    StandardItemModelForVAHTable model;
+    model.appendRow({makeTextItem("a"), makeNumberItem(2.5)});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.item(0, 1)->setText("7");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.index(0, 1).data().toString(), QString("7"));
+    QCOMPARE(model.index(0, 1).data(Qt::EditRole).toString(), QString("7"));
+    QCOMPARE(model.index(0, 1).data(StandardItemModelForVAHTable::SortRole).toDouble(), 2.5);
+    QVERIFY(model.setData(model.index(0, 0), "bc"));
+    QCOMPARE(model.item(0, 0)->text(), QString("bc"));
+    QCOMPARE(model.index(0, 0).data(StandardItemModelForVAHTable::SortRole).toString(), QString("bc"));
+    std::unique_ptr<QStandardItem> copy(model.item(0, 1)->clone());
+    QCOMPARE(copy->text(), QString("7"));
+    QCOMPARE(copy->data(StandardItemModelForVAHTable::SortRole).toDouble(), 2.5);
+}
+
+// The fit after a fill gives the width of the first longest text as it
+// stands, also when rows moved or a text changed after the fill.
+void TestVahItems::columnFitFindsLongestText_data()
+{
+    QTest::addColumn<int>("change"); // 0 none, 1 sort, 2 the longest text shortened, 3 a row hidden
+    QTest::addColumn<int>("longestRow");
+    QTest::newRow("as filled") << 0 << 2;
+    QTest::newRow("sorted") << 1 << 0;
+    QTest::newRow("longest shortened") << 2 << 1;
+    QTest::newRow("longest hidden") << 3 << 1;
+}
+
+void TestVahItems::columnFitFindsLongestText()
+{
+    QFETCH(int, change);
+    QFETCH(int, longestRow);
+    const QStringList texts{"5", "444", "WWWWWWWWWWWWWWWWWWWW", "1"};
+    StandardItemModelForVAHTable model;
+    QTableView table;
+    table.setModel(&model);
+    fillListRows(&model, texts.size(), 1, [&](const auto &put) {
+        for (int r = 0; r < texts.size(); ++r)
+            put(r, 0, makeTextItem(texts[r]));
+    });
+    if (change == 1)
+        model.sort(0, Qt::DescendingOrder);
+    if (change == 2)
+        model.item(2, 0)->setText("22");
+    if (change == 3)
+        table.setRowHidden(2, true);
+    fitColumnToTexts(&table, 0);
+    const int expected = std::max(table.horizontalHeader()->sectionSizeHint(0),
+                                  table.sizeHintForIndex(model.index(longestRow, 0)).width() + 1);
+    QCOMPARE(table.columnWidth(0), expected);
 }
 
 void TestVahItems::editorEventRule_data()
