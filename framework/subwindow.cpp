@@ -94,10 +94,14 @@ bool SubWindow::sayIfFileGone(QWidget *parent, int part)
     if (validStorePath(file).isEmpty())
         return false; // no stored file
     const QString path = dataPartPath(storeRootPath, file, part < 0 ? dataPart() : uint32_t(part));
+    return sayIfFileGone(parent, path, decodeGbkField(file.name, sizeof(file.name)));
+}
+
+bool SubWindow::sayIfFileGone(QWidget *parent, const QString &path, QString name)
+{
     const QFileInfo info(path);
     if (path.isEmpty() || (info.isFile() && info.isReadable()))
         return false;
-    QString name = decodeGbkField(file.name, sizeof(file.name));
     if (name.isEmpty())
         name = info.fileName();
     UiPrompt::warning(parent, noteTitle(),

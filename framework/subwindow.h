@@ -173,6 +173,8 @@ public:
     // naming the file, and returns true. `part` names the data part to look
     // at (below 0: dataPart()).
     bool sayIfFileGone(QWidget *parent, int part = -1);
+    // The same for the file at `path`, named `name` (empty: its file name).
+    static bool sayIfFileGone(QWidget *parent, const QString &path, QString name);
     // Rows per sheet of all-pages exports (tests lower it).
     void setExportRowsPerSheet(int rows) { exportRowsPerSheet = rows; }
 

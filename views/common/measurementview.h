@@ -63,6 +63,25 @@ protected:
     // cancelled, or failed and said so); returns it.
     QString reportSaved(const QString &path);
 
+    // A first- or last-page command: when a page it read held nothing
+    // (missedPage) and the file is gone since it was opened, that is said
+    // and the view stays on the page it shows (false).
+    template <class Command> bool turnPage(Command command)
+    {
+        const int kept = page;
+        missedPage = false;
+        const bool moved = command();
+        if (missedPage && sayIfPageFileGone()) {
+            page = kept;
+            return false;
+        }
+        return moved;
+    }
+    // When the file the pages are read from can no longer be read, says so
+    // (sayIfFileGone) and returns true.
+    virtual bool sayIfPageFileGone() { return sayIfFileGone(this); }
+    bool missedPage = false; // a page read since the flag was cleared held no records
+
 private:
     QDialog *m_options = nullptr;
 };

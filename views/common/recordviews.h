@@ -64,20 +64,20 @@ public:
     void pageUp() override
     {
         if (page > 0 && !showPage(page - 1))
-            this->sayIfFileGone(this);
+            this->sayIfPageFileGone();
     }
     void pageDown() override
     {
         if (records.size() >= perPage && !showPage(page + 1))
-            this->sayIfFileGone(this);
+            this->sayIfPageFileGone();
     }
     bool firstPage() override
     {
-        return turnPage([this] { return SubWindow::firstPage(); });
+        return this->turnPage([this] { return SubWindow::firstPage(); });
     }
     bool lastPage() override
     {
-        return turnPage([this] { return SubWindow::lastPage(); });
+        return this->turnPage([this] { return SubWindow::lastPage(); });
     }
 
     int currentPage() const { return page; }
@@ -101,7 +101,7 @@ protected:
             return false;
         QVector<R> read;
         if (readInto(p, read, fileBytes, pageBytes) == 0) {
-            missedPage = true;
+            this->missedPage = true;
             return false;
         }
         page = p;
@@ -134,17 +134,6 @@ protected:
     QVector<R> records;
 
 private:
-    template <class Command> bool turnPage(Command command)
-    {
-        const int kept = page;
-        missedPage = false;
-        const bool moved = command();
-        if (missedPage && this->sayIfFileGone(this)) {
-            page = kept;
-            return false;
-        }
-        return moved;
-    }
     int readInto(int p, QVector<R> &out, uint64_t &total, uint64_t &bytes)
     {
         if (sharedReads)
@@ -152,7 +141,6 @@ private:
         return readViewPage(reader, storePath(), file, out, p, partNumber, total, bytes);
     }
     bool sharedReads = false;
-    bool missedPage = false; // a page read since the flag was cleared held no records
 };
 
 // A paged list: a table of the page's rows with the page number in its

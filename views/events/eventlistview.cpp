@@ -174,6 +174,7 @@ void EventListView::drawRow(int row)
 {
     clearPlotData();
     m_waveformRecords = 0;
+    m_waveformFound = false;
     // The page counters name the drawn event's waveform file, or none.
     fileBytes = pageBytes = 1;
     setPageSize(0, 0);
@@ -288,6 +289,7 @@ int EventListView::readWaveformPage(int source, int p, bool probeOnly)
     if (probeOnly)
         return std::max(n, 0);
     if (total != kUnread) { // the file was found
+        m_waveformFound = true;
         fileBytes = total;
         pageBytes = bytes;
         setPageSize(kEventWaveformRecordsPerPage, size);
@@ -428,8 +430,19 @@ bool EventListView::moveToWavePage(int p)
     return true;
 }
 
+bool EventListView::sayIfPageFileGone()
+{
+    int source, subFile;
+    return m_waveformFound && rowSource(m_currentRow, &source, &subFile) &&
+           sayIfFileGone(this, waveformPath(source), QString());
+}
+
+// A waveform file gone since its event was drawn is said, and what is
+// drawn stays.
 bool EventListView::firstPage()
 {
+    if (sayIfPageFileGone())
+        return false;
     page = 0;
     drawRow(m_currentRow);
     return true;
@@ -437,7 +450,7 @@ bool EventListView::firstPage()
 
 void EventListView::pageUp()
 {
-    if (page <= 0)
+    if (page <= 0 || sayIfPageFileGone())
         return;
     --page;
     drawRow(m_currentRow);
@@ -446,14 +459,14 @@ void EventListView::pageUp()
 void EventListView::pageDown()
 {
     // Only after a full page, and only onto a page that holds records.
-    if (m_waveformRecords > kEventWaveformRecordsPerPage - 1)
-        moveToWavePage(page + 1);
+    if (m_waveformRecords > kEventWaveformRecordsPerPage - 1 && !moveToWavePage(page + 1))
+        sayIfPageFileGone();
 }
 
 bool EventListView::lastPage()
 {
     const int n = lastPageIndex(fileBytes, fullPageBytes ? fullPageBytes : pageBytes);
-    if (n <= 0)
+    if (n <= 0 || sayIfPageFileGone())
         return false;
     page = n;
     drawRow(m_currentRow);

@@ -128,6 +128,8 @@ private:
     void showWaveform(const EventWaveformLayout *layout);
     // Page p of the drawn event's waveform, when it holds records.
     bool moveToWavePage(int p);
+    // The drawn event's waveform file, found when it was drawn, is looked at.
+    bool sayIfPageFileGone() override;
     void applyMouseMode();
 
     QTableView *m_table = nullptr;
@@ -148,4 +150,5 @@ private:
     int m_tableWidth = 0; // as the form gives it
     int m_currentRow = 0;
     int m_waveformRecords = 0;
+    bool m_waveformFound = false; // the drawn event's waveform file was there
 };

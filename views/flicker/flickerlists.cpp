@@ -79,24 +79,41 @@ bool FlickerView::partAbsent(int list) const
 bool FlickerView::showPage(int p)
 {
     FlickerPage read;
-    if (!pageMayChange() || !readLists(p, read))
+    if (!pageMayChange())
+        return false;
+    if (!readLists(p, read)) {
+        missedPage = true;
         return false; // past the end of every list: the page stays
+    }
     page = p;
     m_lists = std::move(read);
     showLists();
     return true;
 }
 
+bool FlickerView::sayIfPageFileGone()
+{
+    for (int list = 0; list < 3; ++list)
+        if (m_lists.size(list) > 0 && sayIfFileGone(this, m_parts[list]))
+            return true;
+    return false;
+}
+
+bool FlickerView::firstPage()
+{
+    return turnPage([this] { return SubWindow::firstPage(); });
+}
+
 void FlickerView::pageUp()
 {
-    if (page > 0)
-        showPage(page - 1);
+    if (page > 0 && !showPage(page - 1))
+        sayIfPageFileGone();
 }
 
 void FlickerView::pageDown()
 {
-    if (m_lists.anyFull())
-        showPage(page + 1);
+    if (m_lists.anyFull() && !showPage(page + 1))
+        sayIfPageFileGone();
 }
 
 bool FlickerView::lastPage()
@@ -108,6 +125,8 @@ bool FlickerView::lastPage()
                                                           uint64_t(kFlickerLists[i].recordSize)));
     if (last <= 0)
         return false;
-    showPage(last);
-    return true;
+    return turnPage([this, last] {
+        showPage(last);
+        return true;
+    });
 }

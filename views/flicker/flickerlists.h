@@ -68,6 +68,7 @@ class FlickerView : public MeasurementView
 {
 public:
     void loadPage() override { showPage(page); }
+    bool firstPage() override;
     void pageUp() override;
     // Moves on while any list filled its page.
     void pageDown() override;
@@ -97,6 +98,8 @@ protected:
     // file keeps no such list); false for a name outside the store.
     bool partAbsent(int list) const;
     bool showPage(int p);
+    // A part whose list the page shown holds records of is looked at.
+    bool sayIfPageFileGone() override;
     // False refuses a new page now.
     virtual bool pageMayChange() { return true; }
     // Shows m_lists, the page just taken.

@@ -99,16 +99,26 @@ void WaveWave::loadPage()
         page = shownPage; // the page number names the samples shown
 }
 
+bool WaveWave::firstPage()
+{
+    return turnPage([this] { return SubWindow::firstPage(); });
+}
+
 void WaveWave::pageUp()
 {
-    if (page > 0)
-        showWavePage(page - 1);
+    if (page > 0 && !showWavePage(page - 1))
+        sayIfPageFileGone();
 }
 
 void WaveWave::pageDown()
 {
-    if (shownRecords == kRecordsPerPage)
-        showWavePage(page + 1);
+    if (shownRecords == kRecordsPerPage && !showWavePage(page + 1))
+        sayIfPageFileGone();
+}
+
+bool WaveWave::lastPage()
+{
+    return turnPage([this] { return SubWindow::lastPage(); });
 }
 
 bool WaveWave::showWavePage(int p)
@@ -121,8 +131,10 @@ bool WaveWave::showWavePage(int p)
         std::array<void (WaveWave::*)(), 5>{&WaveWave::loadWaveformWiring2, &WaveWave::loadWaveformWiring4,
                                             &WaveWave::loadWaveformWiring8, &WaveWave::loadWaveformWiring7,
                                             &WaveWave::loadWaveformWiring9});
-    if (!pageRead)
+    if (!pageRead) {
         page = kept;
+        missedPage = true;
+    }
     m_chart->createTools();
     return pageRead;
 }

@@ -25,8 +25,10 @@ public:
     ~WaveWave() override;
 
     void loadPage() override;
+    bool firstPage() override;
     void pageUp() override;
     void pageDown() override;
+    bool lastPage() override;
     void showPhaseVoltage() override;
     void showTableView() override;
     void setMouseArrowMode() override;

@@ -135,7 +135,7 @@ int16_t waveSample(int record, int channel, int sample)
     return int16_t(1000 * channel + 10 * record + sample % 10 - (sample & 1) * 3000);
 }
 
-QByteArray waveformRecords(int code, int count)
+QByteArray eventWaveformRecords(int code, int count)
 {
     const int channels = waveChannelCount(code);
     const int size = 2048 * channels;

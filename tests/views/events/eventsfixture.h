@@ -60,7 +60,7 @@ QByteArray frequencyRecord(float deviation, uint32_t flags, const QDateTime &t, 
 // Waveform records of a wiring code: one block of 1024 int16 per channel.
 int waveChannelCount(int wiringCode);
 int16_t waveSample(int record, int channel, int sample);
-QByteArray waveformRecords(int wiringCode, int count);
+QByteArray eventWaveformRecords(int wiringCode, int count);
 
 // A ".SET" with the frequency computation period at 400 (byte 20 of the
 // second measurement block).

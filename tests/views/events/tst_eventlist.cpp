@@ -282,9 +282,9 @@ void TestEventList::eachEntryReadsItsOwnSettings()
     s.addPart(1, 7, frequencies(1), eventSetFile(2, 1.0f, 1));
     s.addPart(2, 7, frequencies(1), eventSetFile(8, 1.0f, 2));
     s.addPart(3, 1, block(1), eventSetFile(2));
-    s.writePart(3, 2, waveformRecords(2, 3));
+    s.writePart(3, 2, eventWaveformRecords(2, 3));
     s.addPart(4, 1, block(1, 7), eventSetFile(8, 100.0f));
-    s.writePart(4, 2, waveformRecords(8, 3));
+    s.writePart(4, 2, eventWaveformRecords(8, 3));
     s.addPart(5, 7, frequencies(1), eventSetFile(10)); // no wiring family: no rows
     EventList *v = storeWideList(s);
     QCOMPARE(column(v->tableModel(), 3),
@@ -413,7 +413,7 @@ void TestEventList::lastPageRightAfterOpening()
 {
     EventStore s;
     s.addPart(1, 1, block(2));
-    s.writePart(1, 2, waveformRecords(2, 25));
+    s.writePart(1, 2, eventWaveformRecords(2, 25));
     EventList *v = storeWideList(s);
     QVERIFY(v->lastPage());
     QCOMPARE(v->currentPage(), 2);
@@ -424,7 +424,7 @@ void TestEventList::waveformPages()
 {
     EventStore s;
     s.addPart(1, 1, block(2));
-    s.writePart(1, 2, waveformRecords(2, 25));
+    s.writePart(1, 2, eventWaveformRecords(2, 25));
     EventList *v = storeWideList(s);
     const QwtPlotCurve *ua = v->waveCurve(ChannelUa);
     QCOMPARE(v->waveformRecordCount(), 10);
@@ -466,7 +466,7 @@ void TestEventList::waveformOfTenRecords()
 {
     EventStore s;
     s.addPart(1, 1, block(1));
-    s.writePart(1, 2, waveformRecords(2, 10));
+    s.writePart(1, 2, eventWaveformRecords(2, 10));
     EventList *v = storeWideList(s);
     QCOMPARE(v->waveformRecordCount(), 10);
     QVERIFY(!v->lastPage()); // one page
@@ -499,7 +499,7 @@ void TestEventList::waveformOfEveryWiringCode()
     QFETCH(QVector<int>, channels);
     EventStore s;
     s.addPart(1, 1, block(1), eventSetFile(code));
-    s.writePart(1, 2, waveformRecords(code, 2));
+    s.writePart(1, 2, eventWaveformRecords(code, 2));
     EventList *v = storeWideList(s);
     for (QCheckBox *b : v->optionsDialog()->findChildren<QCheckBox *>())
         b->setChecked(true);
@@ -521,7 +521,7 @@ void TestEventList::missingWaveformShowsNone()
 {
     EventStore s;
     s.addPart(1, 1, block(1));
-    s.writePart(1, 2, waveformRecords(2, 3));
+    s.writePart(1, 2, eventWaveformRecords(2, 3));
     s.addPart(2, 1, block(1, 5)); // no part 2
     EventList *v = storeWideList(s);
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(3 * 1024));
@@ -567,7 +567,7 @@ void TestEventList::optionsShowAndHideCurves()
 {
     EventStore s;
     s.addPart(1, 1, block(1));
-    s.writePart(1, 2, waveformRecords(2, 1));
+    s.writePart(1, 2, eventWaveformRecords(2, 1));
     EventList *v = storeWideList(s);
     // As the dialog starts: N channels off.
     for (int c = 0; c < WaveChannelCount; ++c) {
@@ -595,7 +595,7 @@ void TestEventList::pickersAreCoupledInPairs()
 {
     EventStore s;
     s.addPart(1, 1, block(1));
-    s.writePart(1, 2, waveformRecords(2, 1));
+    s.writePart(1, 2, eventWaveformRecords(2, 1));
     EventList *v = storeWideList(s);
     QSignalSpy uRms(v->picker(EventListView::PlotURms), &CanvasPicker::selectedPoint_signals);
     QSignalSpy uWave(v->picker(EventListView::PlotUWave), &CanvasPicker::selectedPoint_signals);

@@ -288,7 +288,7 @@ void TestEventListWithMeasure::waveformPathForms()
 {
     QFETCH(QByteArray, eventPath);
     EventStore s;
-    s.writePart(3, 2, waveformRecords(2, 4));
+    s.writePart(3, 2, eventWaveformRecords(2, 4));
     const FILE_INFO e = addMeasurement(s, sampleParts(eventPath), setFile(2));
     EventListWithMeasure *v = openEvents(s, e);
     QCOMPARE(QDir::cleanPath(v->waveformPartPath(v->eventRecords().first())),
@@ -315,11 +315,11 @@ void TestEventListWithMeasure::hostileEventPathIsNeverOpened()
     EventStore s;
     QTemporaryDir outside;
     const QString victim = outside.path() + "/victim";
-    writeFixtureFile(victim + ".002", waveformRecords(2, 3));
+    writeFixtureFile(victim + ".002", eventWaveformRecords(2, 3));
     eventPath.replace("@ABS@", victim.toLatin1());
     eventPath.replace("MYDB/../../@VICTIM@",
                       "MYDB/../" + QDir(s.folder()).relativeFilePath(victim).toLatin1());
-    writeFixtureFile(s.folder() + ".002", waveformRecords(2, 3)); // root + ".002"
+    writeFixtureFile(s.folder() + ".002", eventWaveformRecords(2, 3)); // root + ".002"
     const FILE_INFO e = addMeasurement(s, sampleParts(eventPath), setFile(2));
     EventListWithMeasure *v = openEvents(s, e);
     QVERIFY(v->waveformPartPath(v->eventRecords().first()).isEmpty());
@@ -333,7 +333,7 @@ void TestEventListWithMeasure::hostileEventPathIsNeverOpened()
 void TestEventListWithMeasure::lastPageRightAfterOpening()
 {
     EventStore s;
-    s.writePart(3, 2, waveformRecords(2, 21));
+    s.writePart(3, 2, eventWaveformRecords(2, 21));
     const FILE_INFO e = addMeasurement(s, sampleParts("MYDB/DATA/00000024/00000003.001"), setFile(2));
     EventListWithMeasure *v = openEvents(s, e);
     QVERIFY(v->lastPage());
@@ -344,7 +344,7 @@ void TestEventListWithMeasure::lastPageRightAfterOpening()
 void TestEventListWithMeasure::waveformPagesOfTenRecords()
 {
     EventStore s;
-    s.writePart(3, 2, waveformRecords(2, 10));
+    s.writePart(3, 2, eventWaveformRecords(2, 10));
     const FILE_INFO e = addMeasurement(s, sampleParts("MYDB/DATA/00000024/00000003.001"), setFile(2));
     EventListWithMeasure *v = openEvents(s, e);
     QCOMPARE(v->waveformRecordCount(), 10);
@@ -352,7 +352,7 @@ void TestEventListWithMeasure::waveformPagesOfTenRecords()
     QCOMPARE(v->currentPage(), 0);
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10240));
     QVERIFY(!v->lastPage());
-    s.writePart(3, 2, waveformRecords(2, 21));
+    s.writePart(3, 2, eventWaveformRecords(2, 21));
     v->pageDown();
     v->pageDown();
     QCOMPARE(v->currentPage(), 2);
@@ -367,7 +367,7 @@ void TestEventListWithMeasure::waveformPagesOfTenRecords()
 void TestEventListWithMeasure::codeNineCurves()
 {
     EventStore s;
-    s.writePart(3, 2, waveformRecords(9, 1));
+    s.writePart(3, 2, eventWaveformRecords(9, 1));
     const FILE_INFO e = addMeasurement(s, sampleParts("MYDB/DATA/00000024/00000003.001"), setFile(9));
     EventListWithMeasure *v = openEvents(s, e);
     for (QCheckBox *b : v->optionsDialog()->findChildren<QCheckBox *>())
