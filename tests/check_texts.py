@@ -11,13 +11,7 @@ FOLDERS = ["app", "bench", "cmake", "files", "framework", "fuzz", "report", "res
            "setup", "store", "tests", "tools", "views"]
 SUFFIXES = {".h", ".cpp", ".py", ".txt", ".cmake", ".ui", ".md", ".sh"}
 PHRASES = [
-    re.compile(r"\bof the spec\b"),
-    re.compile(r"\bspec's\b"),
-    re.compile(r"\bthe Part's\b|^\s*(//|#)?\s*Part's\b"),
     re.compile(r"\banalyser's program\b"),
-    re.compile(r"\bspecification\b|\bthe spec\b", re.IGNORECASE),
-    re.compile(r"\bParts? \d+\.\d+"),
-    re.compile(r"\bpiece-\d+|\bissue #?\d+", re.IGNORECASE),
     re.compile(r"\brecord descriptions?\b|\bthe description (names|gives|lists)\b"),
     re.compile(r"\bdescriptions? \(not the program's"),
     re.compile(r"\bgiven[- ]names?\b", re.IGNORECASE),

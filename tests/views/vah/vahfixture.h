@@ -18,7 +18,7 @@ double fixtureValue(int record, int stat, int phase, int field);
 
 QByteArray vahRecords(int wiringCode, int count, int first = 0);
 // The same records stamped start, start + step, ... (the stamp's fields are
-// start's date and time as given, whatever its time spec).
+// start's date and time as given, whatever its Qt::TimeSpec).
 QByteArray vahRecordsFrom(int wiringCode, int count, const QDateTime &start, int stepSeconds);
 
 class VahStore : public ViewStore
