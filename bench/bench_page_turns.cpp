@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <numeric>
 #include <qwt_plot.h>
 
@@ -152,6 +153,31 @@ double replotShown(QWidget *view)
     return t.nsecsElapsed() / 1e9;
 }
 
+// With BENCH_PAINTS set: the paint events of each widget (class and object
+// name) during the turns of a view, printed per turn after the view's line.
+class PaintCounter : public QObject
+{
+public:
+    bool counting = false;
+    std::map<QString, int> paints;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (counting && event->type() == QEvent::Paint)
+            ++paints[QString::fromLatin1(watched->metaObject()->className()) + " " + watched->objectName()];
+        return false;
+    }
+    double commandSeconds = 0; // of the page commands alone, before their paint
+    void print(int turns)
+    {
+        std::printf("    page command %.1f ms of the turn, then per turn the paints of:\n",
+                    commandSeconds / turns * 1e3);
+        commandSeconds = 0;
+        for (const auto &p : paints)
+            std::printf("    %6.2f  %s\n", double(p.second) / turns, qPrintable(p.first));
+        paints.clear();
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -208,6 +234,11 @@ int main(int argc, char **argv)
     window.show();
     settle();
 
+    PaintCounter paintCounter;
+    const bool countPaints = !qEnvironmentVariableIsEmpty("BENCH_PAINTS");
+    if (countPaints)
+        app.installEventFilter(&paintCounter);
+
     double worst = 0;
     std::printf("%-24s %8s %9s %9s %9s %10s %7s\n", "view", "records", "first 10", "last 10", "mean",
                 "last/first", "vs ref");
@@ -240,13 +271,16 @@ int main(int argc, char **argv)
             if (at + step < 0 || at + step >= pages)
                 step = -step; // back from the last page
             QElapsedTimer t;
+            paintCounter.counting = countPaints;
             t.start();
             if (step > 0)
                 view->pageDown();
             else
                 view->pageUp();
+            paintCounter.commandSeconds += t.nsecsElapsed() / 1e9;
             QApplication::processEvents();
             turns.push_back(t.nsecsElapsed() / 1e9);
+            paintCounter.counting = false;
             at += step;
             refs.push_back(c.chart ? replotShown(widget) : bareFill(table));
         }
@@ -258,6 +292,8 @@ int main(int argc, char **argv)
         std::printf("%-24s %8lld %7.1fms %7.1fms %7.1fms %10.2f %7.2f (against %s %.1f ms, at most %.1f)\n",
                     c.name, records, first * 1e3, last * 1e3, turn * 1e3, growth, vsRef,
                     c.chart ? "a replot" : "a bare fill", ref * 1e3, limit);
+        if (countPaints)
+            paintCounter.print(kTurns);
         std::fflush(stdout);
     }
     closeAllViews(window);
