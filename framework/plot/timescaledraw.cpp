@@ -1,5 +1,7 @@
 #include "framework/plot/timescaledraw.h"
 
+#include "framework/plot/houroffsets.h"
+
 #include <cmath>
 #include <qwt_scale_div.h>
 
@@ -21,5 +23,14 @@ bool isRecordTime(double msecs)
 
 QDateTime localTimeOfMsecs(double msecs)
 {
-    return isRecordTime(msecs) ? QDateTime::fromMSecsSinceEpoch(qint64(msecs), Qt::LocalTime) : QDateTime();
+    if (!isRecordTime(msecs))
+        return QDateTime();
+    static thread_local auto offsets = hourOffsets([](qint64 at) {
+        return qint64(QDateTime::fromMSecsSinceEpoch(at, Qt::LocalTime).offsetFromUtc()) * 1000;
+    });
+    const qint64 ms = qint64(msecs);
+    qint64 offset = 0;
+    if (offsets.offset(ms, &offset))
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, int(offset / 1000));
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
 }

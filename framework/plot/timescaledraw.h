@@ -19,5 +19,6 @@ public:
 // anything.
 bool isRecordTime(double msecs);
 // The local date-time of a record time, truncated toward zero to whole
-// milliseconds; invalid for a value that is no record time.
+// milliseconds (at the zone's offset of that instant: its date, time and
+// texts are those of local time); invalid for a value that is no record time.
 QDateTime localTimeOfMsecs(double msecs);

@@ -1,5 +1,6 @@
 #include "views/common/recordtime.h"
 
+#include "framework/plot/houroffsets.h"
 #include "store/records.h"
 
 #include <limits>
@@ -38,6 +39,19 @@ QString recordTimeText(const RecordTimeStamp &stamp, bool fullYear)
 
 double recordTimeX(const RecordTimeStamp &stamp)
 {
-    const QDateTime t = recordDateTime(stamp);
-    return t.isValid() ? double(t.toMSecsSinceEpoch()) : std::numeric_limits<double>::quiet_NaN();
+    QDate date;
+    QTime time;
+    if (!stampFields(stamp, date, time))
+        return std::numeric_limits<double>::quiet_NaN();
+    // The clock as milliseconds of a day count; an hour of one offset needs no zone.
+    constexpr qint64 kDayMs = 86400000, kEpochDay = 2440588; // Julian day of 1970-01-01
+    const qint64 clock = (date.toJulianDay() - kEpochDay) * kDayMs + time.msecsSinceStartOfDay();
+    static thread_local auto offsets = hourOffsets([](qint64 at) {
+        const QDateTime c = QDateTime::fromMSecsSinceEpoch(at, Qt::UTC);
+        return at - localRecordTime(c.date(), c.time()).toMSecsSinceEpoch();
+    });
+    qint64 offset = 0;
+    if (offsets.offset(clock, &offset))
+        return double(clock - offset);
+    return double(localRecordTime(date, time).toMSecsSinceEpoch());
 }

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <qwt_text.h>
 
 namespace {
@@ -56,6 +57,7 @@ private slots:
     void texts();
     void axisValueOfEveryStamp();
     void axisLabelsShowTheStamp();
+    void halfHourShifts();
 };
 
 void TestRecordTime::texts_data()
@@ -133,6 +135,35 @@ void TestRecordTime::axisLabelsShowTheStamp()
         if (QDateTime(d, c, Qt::LocalTime).isValid())
             QCOMPARE(shown, text);
     }
+}
+
+// A zone whose clock moves by half an hour inside a clock hour (Lord Howe
+// Island: 02:00 becomes 02:30 in spring, 02:00 becomes 01:30 in autumn): the
+// x value and its label are those of the zone at each stamp, minute by minute.
+void TestRecordTime::halfHourShifts()
+{
+    const QByteArray kept = qgetenv("TZ");
+    qputenv("TZ", "Australia/Lord_Howe");
+    tzset();
+    for (const QDate day : {QDate(2018, 10, 7), QDate(2018, 4, 1)}) {
+        const QDateTime first(day, QTime(1, 0), Qt::UTC);
+        for (int i = 0; i < 120; ++i) {
+            const QDateTime t = first.addSecs(60 * i + 7);
+            const RecordTimeStamp s = stamp(t.date().year() - 2000, t.date().month(), t.date().day(),
+                                            t.time().hour(), t.time().minute(), t.time().second());
+            const double x = recordTimeX(s);
+            const QByteArray at = t.toString("yyyy-MM-dd hh:mm:ss").toLatin1();
+            QVERIFY2(x == double(expectedX(s)), at);
+            const QString shown =
+                QDateTime::fromMSecsSinceEpoch(qint64(x), Qt::LocalTime).toString("yyyy-MM-dd hh:mm:ss.zzz");
+            QVERIFY2(localTimeOfMsecs(x).toString("yyyy-MM-dd hh:mm:ss.zzz") == shown, at);
+        }
+    }
+    if (kept.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", kept);
+    tzset();
 }
 
 QTEST_MAIN(TestRecordTime)
