@@ -1,6 +1,6 @@
 #include "framework/plot/timescaledraw.h"
 
-#include "framework/plot/houroffsets.h"
+#include "framework/plot/zoneoffsets.h"
 
 #include <cmath>
 #include <qwt_scale_div.h>
@@ -25,7 +25,7 @@ QDateTime localTimeOfMsecs(double msecs)
 {
     if (!isRecordTime(msecs))
         return QDateTime();
-    static thread_local auto offsets = hourOffsets([](qint64 at) {
+    static thread_local auto offsets = zoneOffsets([](qint64 at) {
         return qint64(QDateTime::fromMSecsSinceEpoch(at, Qt::LocalTime).offsetFromUtc()) * 1000;
     });
     const qint64 ms = qint64(msecs);
