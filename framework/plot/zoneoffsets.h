@@ -22,37 +22,43 @@ public:
 
     bool offset(qint64 ms, qint64 *out)
     {
-        Span &span = look(m_day, ms, kDayMs) ? m_day : m_hour;
-        if (&span == &m_hour && !look(m_hour, ms, kHourMs))
-            return false;
-        *out = span.offset;
-        return true;
+        const Span *span = &look(ms, kDayMs);
+        if (!span->even)
+            span = &look(ms, kHourMs);
+        *out = span->offset;
+        return span->even;
     }
 
 private:
     struct Span
     {
-        bool known = false;
-        bool even = false;
+        qint64 length = 0; // none yet
         qint64 index = 0;
         qint64 offset = 0;
+        bool even = false;
     };
-    // Whether the span of `length` holding ms has one offset.
-    bool look(Span &span, qint64 ms, qint64 length)
+    // The span of `length` that holds ms, asked of the zone when it is none
+    // of the last few (the axes of a page take turns between two days).
+    const Span &look(qint64 ms, qint64 length)
     {
         const qint64 index = ms >= 0 ? ms / length : -((-ms + length - 1) / length);
-        if (!span.known || index != span.index) {
-            const qint64 start = index * length;
-            span.offset = m_offsetAt(start);
-            span.even = m_offsetAt(start + length - 1) == span.offset;
-            span.index = index;
-            span.known = true;
-        }
-        return span.even;
+        for (const Span &s : m_spans)
+            if (s.length == length && s.index == index)
+                return s;
+        Span &span = m_spans[m_next];
+        m_next = (m_next + 1) % kSpans;
+        const qint64 start = index * length;
+        span.length = length;
+        span.index = index;
+        span.offset = m_offsetAt(start);
+        span.even = m_offsetAt(start + length - 1) == span.offset;
+        return span;
     }
 
+    static constexpr int kSpans = 4;
     OffsetAt m_offsetAt;
-    Span m_day, m_hour;
+    Span m_spans[kSpans];
+    int m_next = 0;
 };
 
 template <class OffsetAt> ZoneOffsets<OffsetAt> zoneOffsets(OffsetAt offsetAt)
