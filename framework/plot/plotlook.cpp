@@ -1,5 +1,6 @@
 #include "framework/plot/plotlook.h"
 
+#include "framework/plot/measuredtextengine.h"
 #include "framework/plot/timescaledraw.h"
 #include "framework/plot/trendcurve.h"
 
@@ -29,6 +30,7 @@ constexpr PhaseLook kPhases[PlotPhaseCount] = {
 
 void setCanvasLook(QwtPlot *plot)
 {
+    MeasuredTextEngine::install();
     plot->setAutoReplot(false);
     plot->setCanvasBackground(QBrush(Qt::black));
 }
