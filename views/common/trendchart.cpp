@@ -8,6 +8,7 @@
 #include "views/common/unitlabels.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemDelegate>
@@ -17,9 +18,11 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
+#include <utility>
 
 namespace {
 QTableWidgetItem *cell(const QString &text, const QColor &background)
@@ -85,6 +88,27 @@ QTableWidget *makeLabelledTable(QWidget *parent, const TrendPlotRow &row, const 
     return t;
 }
 
+} // namespace
+
+// A plot of the chart: a replot while a batch lives updates the axes at once
+// and leaves the layout and the paint to the batch's end.
+class ChartPlot : public QwtPlot
+{
+public:
+    ChartPlot(TrendChart *chart, QWidget *parent) : QwtPlot(parent), m_chart(chart) {}
+    void replot() override
+    {
+        if (m_chart->deferReplot(this))
+            updateAxes();
+        else
+            QwtPlot::replot();
+    }
+
+private:
+    TrendChart *m_chart;
+};
+
+namespace {
 template <class Tools> void switchTools(Tools &t, MouseMode mode)
 {
     switch (mode) {
@@ -167,7 +191,7 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
                                       context));
             gridLayout3->addWidget(tables.last(), gridRow + k, 1);
         }
-        auto *plot = new QwtPlot(m_widget);
+        auto *plot = new ChartPlot(this, m_widget);
         plot->setObjectName(row.plotName);
         if (m_style.plotMaxHeight > 0)
             plot->setMaximumSize(QWIDGETSIZE_MAX, m_style.plotMaxHeight);
@@ -220,6 +244,28 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
     alignLeftAxes();
 }
 
+bool TrendChart::deferReplot(QwtPlot *plot)
+{
+    if (m_batches == 0)
+        return false;
+    if (!m_replotsPending.contains(plot))
+        m_replotsPending.append(plot);
+    return true;
+}
+
+void TrendChart::endBatch()
+{
+    if (m_alignPending)
+        alignLeftAxes();
+    // The rest of each deferred replot: one layout (new scales and the
+    // alignment together), then the canvas.
+    const QVector<QwtPlot *> plots = std::exchange(m_replotsPending, {});
+    for (QwtPlot *p : plots) {
+        QCoreApplication::sendPostedEvents(p, QEvent::LayoutRequest);
+        QMetaObject::invokeMethod(p->canvas(), "replot", Qt::DirectConnection);
+    }
+}
+
 void TrendChart::requestAlignment()
 {
     if (m_batches > 0)
@@ -245,10 +291,15 @@ void TrendChart::alignLeftAxes()
         if (!p->isHidden())
             widest = std::max(widest, axis->scaleDraw()->extent(axis->font()));
     }
-    // Only the plots whose axis width changes lay out again.
+    // Only the plots whose axis width changes lay out again; one whose replot
+    // waits for the batch's end lays out then.
     for (int i = 0; i < m_plots.size(); ++i) {
         m_plots[i]->axisWidget(QwtPlot::yLeft)->scaleDraw()->setMinimumExtent(widest);
-        if (kept[i] != widest)
+        if (kept[i] == widest)
+            continue;
+        if (m_replotsPending.contains(m_plots[i]))
+            QCoreApplication::postEvent(m_plots[i], new QEvent(QEvent::LayoutRequest));
+        else
             m_plots[i]->updateLayout();
     }
     m_aligning = false;

@@ -163,14 +163,16 @@ public:
 
     // While one lives (a page being drawn), new scales and plots shown or
     // hidden only mark the axes; they are aligned once when the last ends.
+    // A replot meanwhile updates the plot's axes at once; its layout and
+    // paint follow once, when the last ends, after the alignment.
     class Batch
     {
     public:
         explicit Batch(TrendChart *chart) : m_chart(chart) { ++m_chart->m_batches; }
         ~Batch()
         {
-            if (--m_chart->m_batches == 0 && m_chart->m_alignPending)
-                m_chart->alignLeftAxes();
+            if (--m_chart->m_batches == 0)
+                m_chart->endBatch();
         }
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
@@ -218,6 +220,12 @@ private:
     int m_alignments = 0;
     // Aligns now, or marks the axes while a batch lives.
     void requestAlignment();
+    // Within a batch: marks `plot` to be laid out and painted when the batch
+    // ends, and says true (the plot then only updates its axes).
+    bool deferReplot(QwtPlot *plot);
+    void endBatch();
+    QVector<QwtPlot *> m_replotsPending;
+    friend class ChartPlot;
     int m_picked = -1;
     bool m_unityVoltage = true;
 };

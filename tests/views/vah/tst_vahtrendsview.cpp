@@ -17,12 +17,15 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
+#include <cstring>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_item.h>
+#include <qwt_plot_layout.h>
 #include <qwt_plot_panner.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
 
 namespace {
 QString v4(double v)
@@ -56,6 +59,18 @@ QStringList expectedReadOut(int record, int plot, bool present = true)
             v4(fixtureValue(record, 1, p, plotField(plot)))};
 }
 
+// A plot layout that counts its passes.
+class CountingLayout : public QwtPlotLayout
+{
+public:
+    int passes = 0;
+    void activate(const QwtPlot *plot, const QRectF &rect, Options options) override
+    {
+        ++passes;
+        QwtPlotLayout::activate(plot, rect, options);
+    }
+};
+
 double timeX(int record)
 {
     return double(fixtureTime(record).toMSecsSinceEpoch());
@@ -78,6 +93,7 @@ private slots:
     void drawAllDataWhenTheReadFails();
     void pickReplotsEachPlotOnce();
     void pageAlignsAxesOnce();
+    void pageLaysOutEachPlotOnce();
     void reducedCurvesRedrawTheSame();
     void optionsHideCurvesAndPlots();
     void voltageRatioTitles();
@@ -333,6 +349,47 @@ void TestVahTrendsView::pageAlignsAxesOnce()
     d->close();
     QCOMPARE(chart->alignmentCount() - before, 1);
     QVERIFY(chart->plot(0)->isVisibleTo(t) && !chart->plot(1)->isVisibleTo(t));
+}
+
+// A page whose values need a wider left axis lays each plot out once, its new
+// scales and the width all left axes then share together; the canvases
+// still start at one x.
+void TestVahTrendsView::pageLaysOutEachPlotOnce()
+{
+    VahStore s;
+    QByteArray records = vahRecords(2, 1250);
+    // Page 1 (records 600 to 1199): U rms of phase A in the hundred thousands.
+    const int stride = fixtureStride(2);
+    for (int i = 600; i < 1200; ++i) {
+        for (int stat = 0; stat < 3; ++stat) {
+            const float v = 250000.0f + float(i);
+            std::memcpy(records.data() + i * 352 + stat * stride + 4, &v, sizeof v);
+        }
+    }
+    s.window()->openingFile(s.addFile(2, records));
+    auto *t = s.view<VAHTrendsView>();
+    TrendChart *chart = t->chart();
+    s.window()->show();
+    t->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    QVector<CountingLayout *> layouts;
+    for (int p = 0; p < chart->plotCount(); ++p) {
+        layouts << new CountingLayout;
+        layouts.last()->setCanvasMargin(chart->plot(p)->plotLayout()->canvasMargin(QwtPlot::yLeft));
+        chart->plot(p)->setPlotLayout(layouts.last());
+        layouts.last()->passes = 0;
+    }
+    const int axisWidth = chart->plot(0)->axisWidget(QwtPlot::yLeft)->width();
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 1);
+    QVERIFY(chart->plot(0)->axisWidget(QwtPlot::yLeft)->width() > axisWidth);
+    const int left = chart->plot(0)->canvas()->mapTo(chart->container(), QPoint()).x();
+    for (int p = 0; p < chart->plotCount(); ++p) {
+        if (chart->plot(p)->isHidden())
+            continue;
+        QVERIFY2(layouts[p]->passes == 1, qPrintable(QString("plot %1: %2").arg(p).arg(layouts[p]->passes)));
+        QCOMPARE(chart->plot(p)->canvas()->mapTo(chart->container(), QPoint()).x(), left);
+    }
 }
 
 // Many samples: the curve keeps the picture of its reduced line and draws it
