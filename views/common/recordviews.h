@@ -99,13 +99,18 @@ protected:
     {
         if (!showsRecords() || !pageMayChange())
             return false;
+        // Into the storage of the page shown before (no new room to zero).
         QVector<R> read;
+        read.swap(spare);
         if (readInto(p, read, fileBytes, pageBytes) == 0) {
+            spare.swap(read);
             this->missedPage = true;
             return false;
         }
         page = p;
         records.swap(read);
+        if (read.capacity() <= perPage)
+            spare.swap(read); // a page's room, not that of every record
         showTakenPage();
         return true;
     }
@@ -141,6 +146,7 @@ private:
         return readViewPage(reader, storePath(), file, out, p, partNumber, total, bytes);
     }
     bool sharedReads = false;
+    QVector<R> spare; // the records of the page shown before, for their storage
 };
 
 // A paged list: a table of the page's rows with the page number in its
