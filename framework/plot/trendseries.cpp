@@ -24,8 +24,24 @@ QPointF TrendSeries::sample(size_t i) const
 QRectF TrendSeries::boundingRect() const
 {
     if (d_boundingRect.width() < 0.0)
-        d_boundingRect = qwtBoundingRect(*this);
+        d_boundingRect = boundsOf(arrays());
     return d_boundingRect;
+}
+
+QRectF boundsOf(const XYArrays &a)
+{
+    // qwtBoundingRect's steps, read from the arrays (no sample() per point):
+    // the same rectangle to the last bit, NaN included.
+    if (a.size <= 0)
+        return QRectF(1.0, 1.0, -2.0, -2.0);
+    QRectF r(a.x[0], a.y[0], 0.0, 0.0);
+    for (int i = 1; i < a.size; ++i) {
+        r.setLeft(qMin(r.left(), a.x[i]));
+        r.setRight(qMax(r.right(), a.x[i]));
+        r.setTop(qMin(r.top(), a.y[i]));
+        r.setBottom(qMax(r.bottom(), a.y[i]));
+    }
+    return r;
 }
 
 XYArrays TrendSeries::arrays() const

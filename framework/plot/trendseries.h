@@ -39,5 +39,8 @@ bool isNonDecreasing(const double *x, int n);
 // cannot change behind the curve); false for any other.
 bool seriesArrays(const QwtSeriesData<QPointF> *data, XYArrays *out);
 
+// The rectangle qwtBoundingRect gives for the samples of the arrays.
+QRectF boundsOf(const XYArrays &a);
+
 // First index in [0, n) with x[i] >= v on sorted x (n when none).
 int lowerBoundX(const XYArrays &a, double v);

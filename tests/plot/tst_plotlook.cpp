@@ -14,11 +14,13 @@
 #include <qwt_plot_multi_barchart.h>
 #include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
+#include <qwt_series_data.h>
 #include <qwt_slider.h>
 
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 class TestPlotLook : public QObject
@@ -43,6 +45,8 @@ private slots:
     void reductionLooksLikeFullDrawing();
     void reductionAcrossGapIsALine();
     void reductionSkipsNonFiniteValues();
+    void boundsAsQwtGivesThem_data();
+    void boundsAsQwtGivesThem();
     void unityRatio_data();
     void unityRatio();
     void sliderRange();
@@ -553,6 +557,35 @@ void TestPlotLook::sliderRange()
     QCOMPARE(slider.value(), 0.0);
     QCOMPARE(slider.minimum(), 0.0);
     QCOMPARE(slider.maximum(), 0.0);
+}
+
+void TestPlotLook::boundsAsQwtGivesThem_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("none") << QVector<double>() << QVector<double>();
+    QTest::newRow("one") << QVector<double>{5} << QVector<double>{-2};
+    QTest::newRow("ramp") << ramp(600, 1.7e12, 1000.5) << ramp(600, 230.25, -0.0625);
+    QTest::newRow("NaN first") << QVector<double>{nan, 1, 2} << QVector<double>{3, nan, 1};
+    QTest::newRow("NaN later") << QVector<double>{1, nan, 2, 0} << QVector<double>{3, 4, nan, -1};
+    QTest::newRow("infinities") << QVector<double>{-inf, 1, inf} << QVector<double>{2, -inf, 0.1};
+    QTest::newRow("not in order") << QVector<double>{3, -1, 7, 2} << QVector<double>{0.3, 1e9, -1e-9, 4};
+}
+
+// The bounds a trend series gives from its arrays are Qwt's own from its
+// samples, bit for bit.
+void TestPlotLook::boundsAsQwtGivesThem()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    const TrendSeries series(x, y);
+    const QRectF ours = series.boundingRect();
+    const QRectF qwt = qwtBoundingRect(series);
+    const double a[4] = {ours.x(), ours.y(), ours.width(), ours.height()};
+    const double b[4] = {qwt.x(), qwt.y(), qwt.width(), qwt.height()};
+    QVERIFY(std::memcmp(a, b, sizeof a) == 0);
 }
 
 QTEST_MAIN(TestPlotLook)
