@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <memory>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -46,6 +47,30 @@ QTableWidget *newTable(QWidget *parent, const TrendReadOut &readOut, const Trend
     t->horizontalHeader()->setVisible(false);
     t->verticalHeader()->setVisible(false);
     return t;
+}
+
+// A read-out value: its text on light grey, centred.
+QTableWidgetItem *valueCell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setBackground(QColor(235, 235, 235));
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    return item;
+}
+
+// Whether cell (row, column) is a value cell as valueCell makes it (text,
+// background and alignment, nothing else, an item's own flags): then only
+// its text can differ.
+bool isValueCell(const QTableWidget *table, int row, int column)
+{
+    static const std::unique_ptr<const QTableWidgetItem> look(valueCell(QString()));
+    const QTableWidgetItem *item = table->item(row, column);
+    if (!item || item->type() != look->type() || item->flags() != look->flags())
+        return false;
+    const QMap<int, QVariant> roles = table->model()->itemData(table->model()->index(row, column));
+    return roles.size() == 3 && roles.contains(Qt::DisplayRole) &&
+           roles.value(Qt::BackgroundRole) == look->data(Qt::BackgroundRole) &&
+           roles.value(Qt::TextAlignmentRole) == look->data(Qt::TextAlignmentRole);
 }
 
 // A name row across both columns, then the read-out labels.
@@ -398,10 +423,12 @@ void TrendChart::setReadOut(int plot, int k, const QStringList &values)
     QTableWidget *t = m_readOuts[plot][k];
     const int first = m_style.labelledTables ? 0 : 1;
     for (int r = 0; r < values.size() && r + first < t->rowCount(); ++r) {
-        auto *item = new QTableWidgetItem(values[r]);
-        item->setBackground(QColor(235, 235, 235));
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        t->setItem(r + first, 1, item);
+        // A value cell as this writes it takes the new text in place (a
+        // cell of its own each time was a new item for the model per pick).
+        if (isValueCell(t, r + first, 1))
+            t->item(r + first, 1)->setText(values[r]);
+        else
+            t->setItem(r + first, 1, valueCell(values[r]));
     }
 }
 

@@ -239,6 +239,22 @@ void TestVahTrendsView::pagingRefreshesReadOuts()
     QCOMPARE(t->currentPage(), 2);
     t->firstPage();
     QCOMPARE(readOut(chart, 13), expectedReadOut(5, 13));
+    // A value cell holds its text, light grey and centring, nothing more,
+    // whatever it held before the page.
+    QTableWidget *table = chart->table(0);
+    table->item(1, 1)->setData(Qt::UserRole, "kept");
+    table->item(2, 1)->setForeground(Qt::red);
+    table->item(3, 1)->setFlags(Qt::ItemIsEnabled);
+    t->pageDown();
+    QCOMPARE(readOut(chart, 0), expectedReadOut(605, 0));
+    for (int r = 1; r <= 3; ++r) {
+        const QTableWidgetItem *item = table->item(r, 1);
+        QCOMPARE(table->model()->itemData(table->model()->index(r, 1)).keys(),
+                 QList<int>({Qt::DisplayRole, Qt::TextAlignmentRole, Qt::BackgroundRole}));
+        QCOMPARE(item->background(), QBrush(QColor(235, 235, 235)));
+        QCOMPARE(item->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(item->flags(), QTableWidgetItem().flags());
+    }
 }
 
 void TestVahTrendsView::drawAllData()
