@@ -1,5 +1,6 @@
 #include "framework/plot/plotlook.h"
 
+#include "framework/plot/measuredscaledraw.h"
 #include "framework/plot/measuredtextengine.h"
 #include "framework/plot/timescaledraw.h"
 #include "framework/plot/trendcurve.h"
@@ -75,6 +76,7 @@ void initPlot(QwtPlot *plot, const QwtText &yTitle, bool timeAxis)
         plot->setAxisAutoScale(QwtPlot::xBottom);
         plot->enableAxis(QwtPlot::xBottom, false);
     }
+    plot->setAxisScaleDraw(QwtPlot::yLeft, new MeasuredScaleDraw);
     plot->setAxisTitle(QwtPlot::yLeft, yTitle);
     plot->setAxisAutoScale(QwtPlot::yLeft);
     setFloating(plot);

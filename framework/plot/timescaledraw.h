@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qwt_scale_draw.h>
+#include "framework/plot/measuredscaledraw.h"
 
 #include <QDateTime>
 
@@ -8,7 +8,7 @@
 // given in milliseconds since the epoch ("14:05:09"); where the scale spans
 // more than a day, its date and time to the minute ("03-05 14:00"), so the
 // days can be told apart.
-class TimeScaleDraw : public QwtScaleDraw
+class TimeScaleDraw : public MeasuredScaleDraw
 {
 public:
     QwtText label(double value) const override;

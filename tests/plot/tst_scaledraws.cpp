@@ -2,9 +2,12 @@
 #include "framework/plot/phasordiagram.h"
 #include "framework/plot/timescaledraw.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QTest>
+#include <functional>
 #include <qwt_scale_div.h>
+#include <qwt_scale_engine.h>
 
 namespace {
 // The plot value of a local wall-clock time.
@@ -25,6 +28,7 @@ private slots:
     void harmoLabelsReplaced();
     void harmoLook();
     void phasorLabels();
+    void extentAsQwtGivesIt();
 };
 
 void TestScaleDraws::timeLabels_data()
@@ -121,6 +125,51 @@ void TestScaleDraws::phasorLabels()
     QCOMPARE(draw.label(29.6).text(), QString("30"));
     QCOMPARE(draw.label(330.0).text(), QString("330"));
     QCOMPARE(draw.label(0.4).text(), QString("0"));
+}
+
+// The kept label size gives QwtScaleDraw's own extent through changes of
+// scale, font, side, label placement and the other parts of the sum.
+void TestScaleDraws::extentAsQwtGivesIt()
+{
+    TimeScaleDraw time;
+    MeasuredScaleDraw value;
+    QFont big = QApplication::font();
+    big.setPointSize(big.pointSize() * 2);
+    const QwtScaleDiv hours = QwtLinearScaleEngine().divideScale(local(2018, 9, 13, 10, 0, 0),
+                                                               local(2018, 9, 13, 14, 0, 0), 8, 0);
+    const QwtScaleDiv days = QwtLinearScaleEngine().divideScale(local(2018, 9, 13, 0, 0, 0),
+                                                              local(2018, 9, 20, 0, 0, 0), 8, 0);
+    const QwtScaleDiv small = QwtLinearScaleEngine().divideScale(0, 1, 5, 5);
+    const QwtScaleDiv large = QwtLinearScaleEngine().divideScale(-250000, 250000, 5, 5);
+    const QList<std::function<void(QwtScaleDraw &)>> steps = {
+        [](QwtScaleDraw &) {},
+        [&](QwtScaleDraw &d) { d.setScaleDiv(d.scaleDiv() == hours || d.scaleDiv() == days ? days : large); },
+        [](QwtScaleDraw &d) { d.setAlignment(QwtScaleDraw::LeftScale); },
+        [](QwtScaleDraw &d) { d.setLabelRotation(-30); },
+        [](QwtScaleDraw &d) { d.setLabelAlignment(Qt::AlignLeft | Qt::AlignBottom); },
+        [](QwtScaleDraw &d) { d.setAlignment(QwtScaleDraw::TopScale); },
+        [](QwtScaleDraw &d) { d.setSpacing(9); },
+        [](QwtScaleDraw &d) { d.setTickLength(QwtScaleDiv::MajorTick, 12); },
+        [](QwtScaleDraw &d) { d.setPenWidth(3); },
+        [](QwtScaleDraw &d) { d.enableComponent(QwtAbstractScaleDraw::Backbone, false); },
+        [](QwtScaleDraw &d) { d.enableComponent(QwtAbstractScaleDraw::Ticks, false); },
+        [](QwtScaleDraw &d) { d.setMinimumExtent(80); },
+        [](QwtScaleDraw &d) { d.setMinimumExtent(0); },
+        [](QwtScaleDraw &d) { d.enableComponent(QwtAbstractScaleDraw::Labels, false); },
+    };
+    for (QwtScaleDraw *d : {static_cast<QwtScaleDraw *>(&time), static_cast<QwtScaleDraw *>(&value)}) {
+        d->setScaleDiv(d == &time ? hours : small);
+        for (int i = 0; i < steps.size(); ++i) {
+            steps[i](*d);
+            for (const QFont &font : {QApplication::font(), big, QApplication::font()}) {
+                QVERIFY2(d->extent(font) == d->QwtScaleDraw::extent(font),
+                         qPrintable(QString("step %1: %2, not %3")
+                                        .arg(i)
+                                        .arg(d->extent(font))
+                                        .arg(d->QwtScaleDraw::extent(font))));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestScaleDraws)

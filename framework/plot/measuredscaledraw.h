@@ -1,0 +1,31 @@
+#pragma once
+// A scale draw that keeps the size of its widest (or tallest) tick label
+// while its scale, font and label placement stay: Qwt asks a scale's extent
+// at every layout pass and measured every label for it each time.
+
+#include <QFont>
+#include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+
+class MeasuredScaleDraw : public QwtScaleDraw
+{
+public:
+    // QwtScaleDraw::extent, its labels measured once per scale.
+    double extent(const QFont &font) const override;
+
+private:
+    // maxLabelWidth (vertical) or maxLabelHeight (horizontal), kept.
+    int labelExtent(const QFont &font) const;
+
+    struct Kept
+    {
+        bool valid = false;
+        QwtScaleDiv div;
+        QFont font;
+        double rotation = 0;
+        Qt::Alignment alignment;
+        QwtScaleDraw::Alignment side = QwtScaleDraw::BottomScale;
+        int extent = 0;
+    };
+    mutable Kept m_kept;
+};
