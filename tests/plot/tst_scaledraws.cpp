@@ -135,10 +135,10 @@ void TestScaleDraws::extentAsQwtGivesIt()
     MeasuredScaleDraw value;
     QFont big = QApplication::font();
     big.setPointSize(big.pointSize() * 2);
-    const QwtScaleDiv hours = QwtLinearScaleEngine().divideScale(local(2018, 9, 13, 10, 0, 0),
-                                                               local(2018, 9, 13, 14, 0, 0), 8, 0);
-    const QwtScaleDiv days = QwtLinearScaleEngine().divideScale(local(2018, 9, 13, 0, 0, 0),
-                                                              local(2018, 9, 20, 0, 0, 0), 8, 0);
+    const QwtScaleDiv hours =
+        QwtLinearScaleEngine().divideScale(local(2018, 9, 13, 10, 0, 0), local(2018, 9, 13, 14, 0, 0), 8, 0);
+    const QwtScaleDiv days =
+        QwtLinearScaleEngine().divideScale(local(2018, 9, 13, 0, 0, 0), local(2018, 9, 20, 0, 0, 0), 8, 0);
     const QwtScaleDiv small = QwtLinearScaleEngine().divideScale(0, 1, 5, 5);
     const QwtScaleDiv large = QwtLinearScaleEngine().divideScale(-250000, 250000, 5, 5);
     const QList<std::function<void(QwtScaleDraw &)>> steps = {
