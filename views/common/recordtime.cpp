@@ -43,7 +43,7 @@ double recordTimeX(const RecordTimeStamp &stamp)
     QTime time;
     if (!stampFields(stamp, date, time))
         return std::numeric_limits<double>::quiet_NaN();
-    // The clock as milliseconds of a day count; a day or hour of one offset needs no zone.
+    // The clock as milliseconds of a day count; a day of one offset needs no zone.
     constexpr qint64 kDayMs = 86400000, kEpochDay = 2440588; // Julian day of 1970-01-01
     const qint64 clock = (date.toJulianDay() - kEpochDay) * kDayMs + time.msecsSinceStartOfDay();
     static thread_local auto offsets = zoneOffsets([](qint64 at) {
