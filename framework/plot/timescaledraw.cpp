@@ -5,15 +5,37 @@
 #include <cmath>
 #include <qwt_scale_div.h>
 
+namespace {
+// The two digits of v (0 to 99) at `at`.
+void putTwoDigits(QChar *at, int v)
+{
+    at[0] = QLatin1Char(char('0' + v / 10));
+    at[1] = QLatin1Char(char('0' + v % 10));
+}
+} // namespace
+
 QwtText TimeScaleDraw::label(double value) const
 {
     const QDateTime t = localTimeOfMsecs(value);
     if (!t.isValid())
         return QwtText();
+    // The texts of "MM-dd hh:mm" and of Qt::TextDate ("hh:mm:ss"), put
+    // together digit by digit: Qt's formats took longer than the label's size.
+    const QTime clock = t.time();
     constexpr double kDayMsecs = 86400000.0;
-    if (std::abs(scaleDiv().range()) > kDayMsecs)
-        return QwtText(t.toString(QStringLiteral("MM-dd hh:mm")));
-    return QwtText(t.time().toString(Qt::TextDate));
+    if (std::abs(scaleDiv().range()) > kDayMsecs) {
+        QString text(QStringLiteral("00-00 00:00"));
+        putTwoDigits(text.data(), t.date().month());
+        putTwoDigits(text.data() + 3, t.date().day());
+        putTwoDigits(text.data() + 6, clock.hour());
+        putTwoDigits(text.data() + 9, clock.minute());
+        return QwtText(text);
+    }
+    QString text(QStringLiteral("00:00:00"));
+    putTwoDigits(text.data(), clock.hour());
+    putTwoDigits(text.data() + 3, clock.minute());
+    putTwoDigits(text.data() + 6, clock.second());
+    return QwtText(text);
 }
 
 bool isRecordTime(double msecs)
