@@ -181,11 +181,16 @@ protected:
         listTable->sortByColumn(column, listTable->horizontalHeader()->sortIndicatorOrder());
     }
     // A fresh header on the list: the model is cleared, unless the header
-    // is the one shown (then only its rows go).
+    // is the one shown. Then only its rows go, or, when fillListRows made
+    // them, they stay for the next fill to refill in place (a page that
+    // fills none drops them).
     void setHeader(const QStringList &headers, const QStringList &tips)
     {
         if (showsHeader(headers, tips)) {
-            listModel->removeRows(0, listModel->rowCount());
+            if (rowsFromListFill(listModel))
+                listModel->setProperty(kRowsToRefillProperty, true);
+            else
+                listModel->removeRows(0, listModel->rowCount());
             return;
         }
         listModel->clear();
@@ -221,6 +226,10 @@ protected:
     {
         const ListPageState kept(listTable);
         this->showRecords();
+        if (listModel->property(kRowsToRefillProperty).toBool()) {
+            listModel->removeRows(0, listModel->rowCount());
+            listModel->setProperty(kRowsToRefillProperty, false);
+        }
         kept.restore();
     }
 

@@ -155,7 +155,7 @@ void FlickerTable::fillPage(int familyIndex)
             if (o.box[list][family.phases[i]])
                 phases.append(family.phases[i]);
         const auto value = [&](const auto &r, int, int phase, const auto &put) {
-            put(makeNumberItem(double(flickerValue(r, phase))));
+            put(numberCell(double(flickerValue(r, phase))));
         };
         const int columns = headerOf(list, o).size();
         if (list == 0)

@@ -5,6 +5,7 @@
 
 #include "framework/subwindow.h"
 #include "store/textfield.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/special/specialrecords.h"
 
@@ -49,7 +50,7 @@ template <class R> QString flatText(const R &r, const FlatColumn &c)
     case CellKind::General:
         return QString::number(flatNumber(r, c));
     default:
-        return QString::number(flatNumber(r, c), 'f', 4);
+        return fixedText(flatNumber(r, c), 4);
     }
 }
 
