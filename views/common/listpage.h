@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QPointer>
+#include <QStringList>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -128,6 +129,20 @@ template <class Fill> void fillListRows(QStandardItemModel *model, int rows, int
     model->setProperty(kLongestTextsProperty, QVariant::fromValue(longest));
     if (rows > 0 && columns > 0)
         emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+}
+
+// Whether `model` has these header texts (and tool tips, where given).
+inline bool hasListHeader(const QStandardItemModel *model, const QStringList &headers,
+                          const QStringList &tips = {})
+{
+    if (model->columnCount() != headers.size())
+        return false;
+    for (int c = 0; c < headers.size(); ++c) {
+        const QStandardItem *h = model->horizontalHeaderItem(c);
+        if (!h || h->text() != headers[c] || (c < tips.size() && h->toolTip() != tips[c]))
+            return false;
+    }
+    return true;
 }
 
 // Whether the rows of `model` are those the last fillListRows put there.

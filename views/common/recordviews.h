@@ -10,6 +10,7 @@
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"
 #include "views/common/listpage.h"
+#include "views/common/listrowheader.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedraw.h"
 #include "views/common/pagedread.h"
@@ -167,6 +168,7 @@ protected:
     {
         listTable = table;
         listModel = model;
+        ListRowHeader::install(table);
         this->canExportExcel = true;
         pageLabel = new PageNumberLabel;
         table->setCornerWidget(pageLabel);
@@ -211,14 +213,7 @@ protected:
     }
     bool showsHeader(const QStringList &headers, const QStringList &tips) const
     {
-        if (listTable->model() != listModel || listModel->columnCount() != headers.size())
-            return false;
-        for (int c = 0; c < headers.size(); ++c) {
-            const QStandardItem *h = listModel->horizontalHeaderItem(c);
-            if (!h || h->text() != headers[c] || (c < tips.size() && h->toolTip() != tips[c]))
-                return false;
-        }
-        return true;
+        return listTable->model() == listModel && hasListHeader(listModel, headers, tips);
     }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
     // The sort state and the picked cell outlive the page.

@@ -249,6 +249,7 @@ private slots:
 
     void listPagesOnlyToPagesWithRecords();
     void listPagesRefillTheirCells();
+    void listRowHeaderSizesAsQt();
     void fixedTextAsQt_data();
     void fixedTextAsQt();
     void fixedTextSweep();
@@ -333,6 +334,29 @@ void TestViewBases::listPagesRefillTheirCells()
     list.fills = false;
     list.pageUp();
     QCOMPARE(list.model.rowCount(), 0);
+}
+
+// The list's row header keeps the sizes of the numbers it measured; its
+// width follows the row count as a plain header's does, and a font change
+// measures again.
+void TestViewBases::listRowHeaderSizesAsQt()
+{
+    QStandardItemModel model(10, 2);
+    QTableView plain, list;
+    ListRowHeader::install(&list);
+    QVERIFY(dynamic_cast<ListRowHeader *>(list.verticalHeader()));
+    plain.setModel(&model);
+    list.setModel(&model);
+    for (int rows : {10, 10000, 5, 150, 10000}) {
+        model.setRowCount(rows);
+        QCOMPARE(list.verticalHeader()->sizeHint(), plain.verticalHeader()->sizeHint());
+    }
+    QFont big = plain.font();
+    big.setPointSize(big.pointSize() * 3);
+    plain.verticalHeader()->setFont(big);
+    list.verticalHeader()->setFont(big);
+    QVERIFY(list.verticalHeader()->sizeHint().width() > 0);
+    QCOMPARE(list.verticalHeader()->sizeHint(), plain.verticalHeader()->sizeHint());
 }
 
 void TestViewBases::fixedTextAsQt_data()
