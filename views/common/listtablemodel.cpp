@@ -187,6 +187,23 @@ int fixedChars(char (&out)[64], double value, int decimals)
 }
 } // namespace
 
+QString generalText(double value)
+{
+    // to_chars rounds a value half-way at the sixth digit to even, Qt away
+    // from zero: where the value and its neighbour away from zero differ
+    // in their text, Qt writes it.
+    if (std::isfinite(value) && value != 0) {
+        char chars[32], next[32];
+        const auto a = std::to_chars(chars, chars + sizeof chars, value, std::chars_format::general, 6);
+        const auto b = std::to_chars(next, next + sizeof next, std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL),
+                                     std::chars_format::general, 6);
+        const int n = int(a.ptr - chars);
+        if (a.ec == std::errc() && b.ec == std::errc() && n == int(b.ptr - next) && std::memcmp(chars, next, size_t(n)) == 0)
+            return QString::fromLatin1(chars, n);
+    }
+    return QString::number(value);
+}
+
 QString fixedText(double value, int decimals)
 {
     char chars[64];

@@ -59,6 +59,9 @@ QString valueText(double value);
 // `value` in fixed notation with `decimals` decimals, as QString::number(
 // value, 'f', decimals) gives it, at a fraction of its cost.
 QString fixedText(double value, int decimals);
+// `value` as QString::number(value) gives it (six significant digits, the
+// shorter of fixed and exponent notation).
+QString generalText(double value);
 // The same written into `text`, in its own buffer where that is large
 // enough and not shared.
 void writeFixedText(QString &text, double value, int decimals);

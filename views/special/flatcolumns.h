@@ -48,7 +48,7 @@ template <class R> QString flatText(const R &r, const FlatColumn &c)
     case CellKind::Integer:
         return QString::number(int32At(r, c.offset));
     case CellKind::General:
-        return QString::number(flatNumber(r, c));
+        return generalText(flatNumber(r, c));
     default:
         return fixedText(flatNumber(r, c), 4);
     }

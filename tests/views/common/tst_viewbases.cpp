@@ -378,6 +378,8 @@ void TestViewBases::fixedTextAsQt_data()
     QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << 4;
     QTest::newRow("float") << double(230.1f) << 4;
     QTest::newRow("many decimals") << 0.1 << 17;
+    QTest::newRow("six digits half-way") << 1234565.0 << 0;
+    QTest::newRow("negative six digits half-way") << -0.1234565 << 7;
 }
 
 void TestViewBases::fixedTextAsQt()
@@ -385,6 +387,9 @@ void TestViewBases::fixedTextAsQt()
     QFETCH(double, value);
     QFETCH(int, decimals);
     QCOMPARE(fixedText(value, decimals), QString::number(value, 'f', decimals));
+    QCOMPARE(generalText(value), QString::number(value));
+    QCOMPARE(generalText(value * 1e6), QString::number(value * 1e6));
+    QCOMPARE(generalText(value / 1e6), QString::number(value / 1e6));
 }
 
 // Floats as the analyser stores them, many half-way between two texts, and
@@ -408,6 +413,11 @@ void TestViewBases::fixedTextSweep()
         const QString fast = fixedText(value, decimals), qt = QString::number(value, 'f', decimals);
         if (fast != qt && differing++ == 0)
             first = QString("%1 at %2: %3, Qt %4").arg(value, 0, 'g', 17).arg(decimals).arg(fast, qt);
+        // Six significant digits, at magnitudes where either notation wins.
+        const double general = i % 7 == 0 ? std::ldexp(double(2 * (next() % 1000000) + 1), -int(next() % 20)) : value;
+        const QString fastGeneral = generalText(general), qtGeneral = QString::number(general);
+        if (fastGeneral != qtGeneral && differing++ == 0)
+            first = QString("%1 general: %2, Qt %3").arg(general, 0, 'g', 17).arg(fastGeneral, qtGeneral);
     }
     QVERIFY2(differing == 0, qPrintable(QString("%1 differ; first: %2").arg(differing).arg(first)));
 }
