@@ -300,6 +300,9 @@ int main(int argc, char **argv)
                     c.chart ? "a replot" : "a bare fill", ref * 1e3, limit);
         if (countPaints)
             paintCounter.print(kTurns);
+        // With BENCH_GRAB set to a folder: the view as the last turn left it.
+        if (!qEnvironmentVariableIsEmpty("BENCH_GRAB"))
+            widget->grab().save(qEnvironmentVariable("BENCH_GRAB") + "/" + QString::fromLatin1(c.name) + ".png");
         std::fflush(stdout);
     }
     closeAllViews(window);
