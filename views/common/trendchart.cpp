@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemDelegate>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
@@ -123,14 +124,14 @@ public:
     ChartPlot(TrendChart *chart, QWidget *parent) : QwtPlot(parent), m_chart(chart) {}
     void replot() override
     {
-        if (m_chart->deferReplot(this))
+        if (m_chart && m_chart->deferReplot(this))
             updateAxes();
         else
             QwtPlot::replot();
     }
 
 private:
-    TrendChart *m_chart;
+    QPointer<TrendChart> m_chart; // the view deletes the chart before its plots
 };
 
 namespace {
