@@ -162,6 +162,33 @@ int fixedChars(char (&out)[64], double value, int decimals)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 1e15 || decimals < 0 || decimals > 17)
         return -1;
+    // Most list values: the scaled value is within 2^-12 of the exact one,
+    // so where it lies clear of a half its nearest integer is the text.
+    static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (decimals <= 8) {
+        const double scaled = std::fabs(value) * kScale[decimals];
+        if (scaled < 1099511627776.0) { // 2^40
+            const double whole = std::floor(scaled);
+            if (std::fabs(scaled - whole - 0.5) > 1e-3) {
+                auto n = static_cast<unsigned long long>(scaled - whole > 0.5 ? whole + 1 : whole);
+                char digits[24];
+                int count = 0;
+                do {
+                    digits[count++] = char('0' + n % 10);
+                    n /= 10;
+                } while (n != 0 || count <= decimals);
+                int at = 0;
+                if (value < 0)
+                    out[at++] = '-';
+                for (int i = count - 1; i >= 0; --i) {
+                    out[at++] = digits[i];
+                    if (i == decimals && decimals > 0)
+                        out[at++] = '.';
+                }
+                return at;
+            }
+        }
+    }
     // A value half-way between two texts is written away from zero, as Qt
     // does; to_chars would round it to even. Such a value is an odd
     // multiple of 2^-(decimals + 1): its next double away from zero rounds
