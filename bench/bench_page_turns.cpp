@@ -8,6 +8,8 @@
 // QStandardItemModel no view shows (at most 2); a chart page against one
 // replot of its shown plots (at most 1.5).
 // ratio: the worst of these over its limit (at most 1).
+// TARN_BENCH_REPAINT set: a list also times a repaint of its table's viewport
+// after each turn (outside the turn's time) and prints the mean.
 #include "app/mainwindow.h"
 #include "app/subwindowtabwidget.h"
 #include "app/viewdispatch.h"
@@ -234,7 +236,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: no table\n", c.name);
             return 1;
         }
-        std::vector<double> turns, refs;
+        std::vector<double> turns, refs, repaints;
+        const bool timeRepaint = table && !qEnvironmentVariableIsEmpty("TARN_BENCH_REPAINT");
         int at = 0, step = 1;
         for (int i = 0; i < kTurns; ++i) {
             if (at + step < 0 || at + step >= pages)
@@ -249,6 +252,12 @@ int main(int argc, char **argv)
             turns.push_back(t.nsecsElapsed() / 1e9);
             at += step;
             refs.push_back(c.chart ? replotShown(widget) : bareFill(table));
+            if (timeRepaint) {
+                QElapsedTimer r;
+                r.start();
+                table->viewport()->repaint();
+                repaints.push_back(r.nsecsElapsed() / 1e9);
+            }
         }
         const double first = mean(turns, 0, 10), last = mean(turns, turns.size() - 10, 10);
         const double turn = mean(turns, 0, turns.size()), ref = mean(refs, 0, refs.size());
@@ -258,6 +267,9 @@ int main(int argc, char **argv)
         std::printf("%-24s %8lld %7.1fms %7.1fms %7.1fms %10.2f %7.2f (against %s %.1f ms, at most %.1f)\n",
                     c.name, records, first * 1e3, last * 1e3, turn * 1e3, growth, vsRef,
                     c.chart ? "a replot" : "a bare fill", ref * 1e3, limit);
+        if (timeRepaint)
+            std::printf("%-24s repaint of the table's viewport %.2f ms\n", c.name,
+                        mean(repaints, 0, repaints.size()) * 1e3);
         std::fflush(stdout);
     }
     closeAllViews(window);
