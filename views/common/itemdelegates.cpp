@@ -1,5 +1,7 @@
 #include "views/common/itemdelegates.h"
 
+#include "views/common/celltext.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -39,7 +41,8 @@ void ItemDelegateForVAHTable::paint(QPainter *painter, const QStyleOptionViewIte
             return;
         }
     }
-    QItemDelegate::paint(painter, option, index);
+    if (!paintPlainCell(painter, option, index, CellLook::Item))
+        QItemDelegate::paint(painter, option, index);
 }
 
 bool ItemDelegateForVAHTable::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &,

@@ -1,5 +1,6 @@
 #include "views/events/eventitemdelegate.h"
 
+#include "views/common/celltext.h"
 #include "views/events/eventrows.h"
 
 #include <QPainter>
@@ -64,7 +65,8 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                               const QModelIndex &index) const
 {
     if (index.column() != EventTypeColumn && index.column() != EventDurationColumn) {
-        QItemDelegate::paint(painter, option, index);
+        if (!paintPlainCell(painter, option, index, CellLook::Item))
+            QItemDelegate::paint(painter, option, index);
         return;
     }
     const QStringList pieces = index.model()->data(index, Qt::DisplayRole).toString().split(QLatin1Char(';'));
