@@ -84,21 +84,22 @@ struct FontGlyphs
     explicit FontGlyphs(const QFont &f) : font(f) { measure(); }
 
     QFont font;
+    int pixels = 0;
     bool usable = false;
     QRawFont raw;
     bool plain[kSlots] = {};
     quint32 glyph[kSlots] = {};
     int endAdvance[kSlots] = {};
-    std::vector<int> advance; // [a * kSlots + b]: a followed by b
-    int baseline = 0;         // below the line's top
-    qreal height = 0;         // of the line
-    int overhang = 0;         // what a line's natural width adds to its advance, at most
+    int overhang[kSlots] = {}; // what a line ending in it adds to its advance for its natural width
+    std::vector<int> advance;  // [a * kSlots + b]: a followed by b
+    int baseline = 0;          // below the line's top
+    qreal height = 0;          // of the line
     int inkLeft = 0, inkRight = 0, inkAbove = 0, inkBelow = 0; // past the glyphs' boxes, at most
     mutable QGlyphRun run;
 
-    // The advance of `text` with the glyph positions; -1 when a character is
-    // not plain.
-    int place(const QString &text, quint32 *glyphs, int *x) const
+    // The advance of `text` with the glyph positions and its natural width;
+    // -1 when a character is not plain.
+    int place(const QString &text, quint32 *glyphs, int *x, int *natural) const
     {
         const int n = text.size();
         int at = 0;
@@ -114,7 +115,9 @@ struct FontGlyphs
             x[i] = at;
             prev = s;
         }
-        return at + endAdvance[prev];
+        at += endAdvance[prev];
+        *natural = at + overhang[prev];
+        return at;
     }
 
 private:
@@ -137,7 +140,7 @@ private:
             plain[s] = true;
             glyph[s] = one.glyphs[0];
             endAdvance[s] = one.advance;
-            overhang = std::max(overhang, one.natural - one.advance);
+            overhang[s] = one.natural - one.advance;
         }
         plain[0] = true; // a space (never at an end): its glyph and advances come from the pairs
         if (!measurePairs() || !checkSamples())
@@ -210,10 +213,11 @@ private:
             const Laid laid = layOut(text, font);
             quint32 glyphs[kLongest];
             int x[kLongest];
-            const int placed = place(text, glyphs, x);
+            int natural = 0;
+            const int placed = place(text, glyphs, x, &natural);
             if (placed < 0)
                 continue; // not all of it is plain in this font
-            if (!laid.ok || placed != laid.advance)
+            if (!laid.ok || placed != laid.advance || natural != laid.natural)
                 return false;
             for (int i = 0; i < text.size(); ++i)
                 if (glyphs[i] != laid.glyphs[i] || x[i] != laid.x[i])
@@ -229,18 +233,31 @@ std::vector<std::unique_ptr<FontGlyphs>> &measuredFonts()
     return fonts;
 }
 
+// The glyphs of `font`. A font carries the resolution of the device it was
+// made for: equal fonts count as one only at the same pixel size.
 const FontGlyphs &glyphsOf(const QFont &font)
 {
+    static const FontGlyphs *last = nullptr;
+    if (last && font.isCopyOf(last->font))
+        return *last;
     std::vector<std::unique_ptr<FontGlyphs>> &fonts = measuredFonts();
+    const int pixels = QFontInfo(font).pixelSize();
     for (const auto &f : fonts)
-        if (f->font == font)
-            return *f;
+        if (f->font == font && f->pixels == pixels)
+            return *(last = f.get());
     if (fonts.empty()) // font engines go with the application
-        qAddPostRoutine([] { measuredFonts().clear(); });
-    if (fonts.size() >= 8)
+        qAddPostRoutine([] {
+            last = nullptr;
+            measuredFonts().clear();
+        });
+    if (fonts.size() >= 8) {
+        if (last == fonts.front().get())
+            last = nullptr;
         fonts.erase(fonts.begin());
+    }
     fonts.push_back(std::make_unique<FontGlyphs>(font));
-    return *fonts.back();
+    fonts.back()->pixels = pixels;
+    return *(last = fonts.back().get());
 }
 
 // Styles whose item view paint is QCommonStyle's.
@@ -286,7 +303,8 @@ bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const
         return false;
     quint32 glyphs[kLongest];
     int x[kLongest];
-    const int advance = font.place(text, glyphs, x);
+    int natural = 0;
+    const int advance = font.place(text, glyphs, x, &natural);
     if (advance < 0)
         return false;
 
@@ -294,7 +312,7 @@ bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const
     // the sides, the line's height aligned in what is left.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
-    if (textRect.width() * kUnit < advance + font.overhang || textRect.height() < font.height)
+    if (textRect.width() * kUnit < natural || textRect.height() < font.height)
         return false; // elided or clipped
     Qt::Alignment alignment = option.displayAlignment;
     const QVariant aligned = index.data(Qt::TextAlignmentRole);
@@ -344,6 +362,28 @@ bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const
         painter->setPen(kept);
     }
     return true;
+}
+
+void drawTextAt(QPainter *painter, const QPoint &baseline, const QString &text)
+{
+    const int n = text.size();
+    const QPen &pen = painter->pen();
+    if (n > 0 && n <= kLongest && painter->layoutDirection() != Qt::RightToLeft && pen.style() != Qt::NoPen &&
+        text.at(0) != QLatin1Char(' ') && text.at(n - 1) != QLatin1Char(' ')) {
+        const FontGlyphs &font = glyphsOf(painter->font());
+        quint32 glyphs[kLongest];
+        int x[kLongest];
+        int natural = 0;
+        if (font.usable && font.place(text, glyphs, x, &natural) >= 0) {
+            QPointF positions[kLongest];
+            for (int i = 0; i < n; ++i)
+                positions[i] = QPointF(baseline.x() + qreal(x[i]) / kUnit, baseline.y());
+            font.run.setRawData(glyphs, positions, n);
+            painter->drawGlyphRun(QPointF(), font.run);
+            return;
+        }
+    }
+    painter->drawText(baseline, text);
 }
 
 PlainCellDelegate::PlainCellDelegate(QObject *parent) : QStyledItemDelegate(parent) {}

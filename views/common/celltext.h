@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 class QPainter;
+class QPoint;
 class QStyleOptionViewItem;
 class QModelIndex;
 
@@ -21,6 +22,10 @@ enum class CellLook { Item, Styled };
 // Paints the cell as the delegate of `look` would; false when it did not.
 bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                     CellLook look);
+
+// Draws `text` as painter->drawText(baseline, text) does, plain texts from
+// the measured glyphs of the painter's font.
+void drawTextAt(QPainter *painter, const QPoint &baseline, const QString &text);
 
 // The delegate of a list that has no cell of its own kind: the default
 // delegate's look, plain cells drawn as above.

@@ -24,7 +24,7 @@ const char *const kPhaseLetters[] = {"A", "B", "C", "N"};
 void drawPhaseMark(QPainter *painter, const QRect &cell, int phase, int textX)
 {
     painter->fillRect(QRect(cell.left(), cell.top(), 8, 8), tablePhaseColor(phase));
-    painter->drawText(QPoint(cell.left() + textX, cell.top() + 18), QLatin1String(kPhaseLetters[phase]));
+    drawTextAt(painter, QPoint(cell.left() + textX, cell.top() + 18), QLatin1String(kPhaseLetters[phase]));
 }
 } // namespace
 

@@ -160,6 +160,41 @@ private slots:
         }
     }
 
+    // The phase marks' letters, drawn with the painter's font and pen.
+    void textAt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pointSize");
+        for (const char *text : {"A", "N", "Hz", "-12.5", "总"})
+            for (const int size : {0, 14})
+                QTest::addRow("%s %d", text, size) << QString::fromUtf8(text) << size;
+    }
+    void textAt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pointSize);
+        QStyleOptionViewItem option;
+        option.rect = QRect(2, 2, 60, 30);
+        for (const QPoint at : {QPoint(20, 20), QPoint(7, 25)}) {
+            auto draw = [&](bool fast) {
+                return painted(option, [&](QPainter *p) {
+                    if (pointSize > 0) {
+                        QFont f = p->font();
+                        f.setPointSize(pointSize);
+                        p->setFont(f);
+                    }
+                    if (fast)
+                        drawTextAt(p, at, text);
+                    else
+                        p->drawText(at, text);
+                });
+            };
+            const QImage expected = draw(false);
+            QVERIFY(expected != painted(option, [](QPainter *) {}));
+            QCOMPARE(draw(true), expected);
+        }
+    }
+
     // The phase column of the lists keeps its mark.
     void phaseMark()
     {
