@@ -1,6 +1,5 @@
 #include "views/pq/freqtable.h"
 
-#include "views/common/celltext.h"
 #include "views/common/listcellvalue.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
@@ -17,7 +16,6 @@ FreqTable::FreqTable(QWidget *parent, int part, const FILE_INFO &file)
 {
     partNumber = part;
     view = addListForm(this, "FreqTable", QSize(800, 600));
-    view->setItemDelegate(new PlainCellDelegate(view)); // the default look, plain cells drawn fast
     setWindowTitle(tr("Form"));
     model = new StandardItemModelForVAHTable;
     setListTable(view, model);
