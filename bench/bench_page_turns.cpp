@@ -9,7 +9,9 @@
 // replot of its shown plots (at most 1.5).
 // ratio: the worst of these over its limit (at most 1).
 // TARN_BENCH_REPAINT set: a list also times a repaint of its table's viewport
-// after each turn (outside the turn's time) and prints the mean.
+// after each turn (outside the turn's time) and prints the mean, with the
+// same repaint once the turns are done, repeated, then with cells that draw
+// nothing (the table's own share).
 #include "app/mainwindow.h"
 #include "app/subwindowtabwidget.h"
 #include "app/viewdispatch.h"
@@ -142,6 +144,37 @@ double bareFill(const QTableView *table)
     return t.nsecsElapsed() / 1e9;
 }
 
+// A delegate that draws nothing.
+class BlankCells : public QAbstractItemDelegate
+{
+public:
+    void paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const override {}
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return QSize(); }
+};
+
+// Seconds of a repaint of the table's viewport, the mean of a few.
+double repaintTime(QTableView *table)
+{
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    constexpr int kRepaints = 20;
+    for (int i = 0; i < kRepaints; ++i)
+        table->viewport()->repaint();
+    return t.nsecsElapsed() / 1e9 / kRepaints;
+}
+
+// The same with blank cells.
+double blankRepaint(QTableView *table)
+{
+    QAbstractItemDelegate *kept = table->itemDelegate();
+    BlankCells blank;
+    table->setItemDelegate(&blank);
+    const double seconds = repaintTime(table);
+    table->setItemDelegate(kept);
+    return seconds;
+}
+
 // Seconds of one replot of every shown plot of the view, with the paint.
 double replotShown(QWidget *view)
 {
@@ -268,8 +301,10 @@ int main(int argc, char **argv)
                     c.name, records, first * 1e3, last * 1e3, turn * 1e3, growth, vsRef,
                     c.chart ? "a replot" : "a bare fill", ref * 1e3, limit);
         if (timeRepaint)
-            std::printf("%-24s repaint of the table's viewport %.2f ms\n", c.name,
-                        mean(repaints, 0, repaints.size()) * 1e3);
+            std::printf("%-24s repaint of the table's viewport %.2f ms after a turn, %.2f ms again, "
+                        "%.2f ms with blank cells\n",
+                        c.name, mean(repaints, 0, repaints.size()) * 1e3, repaintTime(table) * 1e3,
+                        blankRepaint(table) * 1e3);
         std::fflush(stdout);
     }
     closeAllViews(window);
