@@ -102,6 +102,8 @@ struct FontGlyphs
     int place(const QString &text, quint32 *glyphs, int *x, int *natural) const
     {
         const int n = text.size();
+        if (n == 0)
+            return -1;
         int at = 0;
         int prev = -1;
         for (int i = 0; i < n; ++i) {
@@ -273,13 +275,19 @@ bool commonItemPaint(const QStyle *style)
     return common;
 }
 
+// Glyphs are drawn as measured under no transformation but a shift.
+bool shifted(const QPainter *painter)
+{
+    return painter->deviceTransform().type() <= QTransform::TxTranslate;
+}
+
 } // namespace
 
 bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                     CellLook look)
 {
     const bool selected = option.state & QStyle::State_Selected;
-    if (option.direction != Qt::LeftToRight || !option.showDecorationSelected ||
+    if (option.direction != Qt::LeftToRight || !option.showDecorationSelected || !shifted(painter) ||
         (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
         (look == CellLook::Styled && selected))
         return false;
@@ -369,7 +377,7 @@ void drawTextAt(QPainter *painter, const QPoint &baseline, const QString &text)
     const int n = text.size();
     const QPen &pen = painter->pen();
     if (n > 0 && n <= kLongest && painter->layoutDirection() != Qt::RightToLeft && pen.style() != Qt::NoPen &&
-        text.at(0) != QLatin1Char(' ') && text.at(n - 1) != QLatin1Char(' ')) {
+        shifted(painter) && text.at(0) != QLatin1Char(' ') && text.at(n - 1) != QLatin1Char(' ')) {
         const FontGlyphs &font = glyphsOf(painter->font());
         quint32 glyphs[kLongest];
         int x[kLongest];

@@ -35,10 +35,12 @@ QImage blank(const QRect &cell)
     return image;
 }
 
-template <class Paint> QImage painted(const QStyleOptionViewItem &option, Paint paint)
+template <class Paint>
+QImage painted(const QStyleOptionViewItem &option, Paint paint, const QPointF &shift = QPointF())
 {
     QImage image = blank(option.rect);
     QPainter painter(&image);
+    painter.translate(shift);
     painter.setPen(QColor(20, 90, 160)); // a pen the cell must leave as it found it
     paint(&painter);
     painter.fillRect(0, 0, 1, 1, painter.pen().color());
@@ -137,25 +139,31 @@ private slots:
                     look == CellLook::Item ? static_cast<const QAbstractItemDelegate &>(item) : styled;
                 const QAbstractItemDelegate &list =
                     look == CellLook::Item ? static_cast<const QAbstractItemDelegate &>(lists) : plain;
-                const QImage expected =
-                    painted(option, [&](QPainter *p) { standard.paint(p, option, index); });
-                bool drew = false;
-                const QImage direct =
-                    painted(option, [&](QPainter *p) { drew = paintPlainCell(p, option, index, look); });
-                const QImage viaDelegate =
-                    painted(option, [&](QPainter *p) { list.paint(p, option, index); });
-                const QString what = QStringLiteral("state %1, %2 look")
-                                         .arg(int(state), 0, 16)
-                                         .arg(look == CellLook::Item ? "item" : "styled");
-                // The styled look leaves selected cells to the style.
-                const bool expectFast = fast && !(look == CellLook::Styled && selected);
-                QVERIFY2(drew == expectFast, qPrintable(what));
-                if (!drew)
-                    QVERIFY2(direct == painted(option, [](QPainter *) {}),
-                             qPrintable(what + ": painted though it said it did not"));
-                else
-                    QVERIFY2(direct == expected, qPrintable(what));
-                QVERIFY2(viaDelegate == expected, qPrintable(what));
+                // A painter shifted by whole pixels or less, as a widget's grab may shift it.
+                for (const QPointF shift : {QPointF(), QPointF(-2, 1), QPointF(0.5, 0.25)}) {
+                    const QString what = QStringLiteral("state %1, %2 look, shift %3,%4")
+                                             .arg(int(state), 0, 16)
+                                             .arg(look == CellLook::Item ? "item" : "styled")
+                                             .arg(shift.x())
+                                             .arg(shift.y());
+                    const QImage expected = painted(
+                        option, [&](QPainter *p) { standard.paint(p, option, index); }, shift);
+                    bool drew = false;
+                    const QImage direct = painted(
+                        option, [&](QPainter *p) { drew = paintPlainCell(p, option, index, look); }, shift);
+                    const QImage viaDelegate = painted(
+                        option, [&](QPainter *p) { list.paint(p, option, index); }, shift);
+                    // The styled look leaves selected cells to the style.
+                    const bool expectFast = fast && !(look == CellLook::Styled && selected);
+                    QVERIFY2(drew == expectFast, qPrintable(what));
+                    if (!drew)
+                        QVERIFY2(direct == painted(
+                                               option, [](QPainter *) {}, shift),
+                                 qPrintable(what + ": painted though it said it did not"));
+                    else
+                        QVERIFY2(direct == expected, qPrintable(what));
+                    QVERIFY2(viaDelegate == expected, qPrintable(what));
+                }
             }
         }
     }
