@@ -26,7 +26,7 @@ void ItemDelegateForPETable::paint(QPainter *painter, const QStyleOptionViewItem
     static const char *const kLetters[3] = {"A", "B", "C"};
     const QString text =
         code == 3 ? QCoreApplication::translate("QItemDelegate", "总") : QString::fromLatin1(kLetters[code]);
-    painter->drawText(QPoint(cell.left() + (code == 3 ? 15 : 18), cell.top() + 18), text);
+    drawTextAt(painter, QPoint(cell.left() + (code == 3 ? 15 : 18), cell.top() + 18), text);
 }
 
 bool ItemDelegateForPETable::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &,

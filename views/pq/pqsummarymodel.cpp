@@ -57,7 +57,7 @@ void ItemDelegate4PQSummary::paint(QPainter *painter, const QStyleOptionViewItem
         const QColor c = phaseColor(text);
         if (c.isValid())
             painter->fillRect(QRect(r.x(), r.y(), 8, 8), c);
-        painter->drawText(QPoint(r.x() + 58, r.y() + 18), text);
+        drawTextAt(painter, QPoint(r.x() + 58, r.y() + 18), text);
     } else {
         const QPolygon mark = probabilityMark(text, r.x(), r.y());
         if (!mark.isEmpty())
