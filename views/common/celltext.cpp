@@ -265,12 +265,13 @@ const FontGlyphs &glyphsOf(const QFont &font)
 // Styles whose item view paint is QCommonStyle's.
 bool commonItemPaint(const QStyle *style)
 {
-    static const QStyle *known = nullptr;
+    static const QMetaObject *known = nullptr;
     static bool common = false;
-    if (style != known) {
-        const QByteArray name = style->metaObject()->className();
+    const QMetaObject *kind = style->metaObject();
+    if (kind != known) {
+        const QByteArray name = kind->className();
         common = name == "QFusionStyle" || name == "QWindowsStyle" || name == "QCommonStyle";
-        known = style;
+        known = kind;
     }
     return common;
 }
