@@ -57,8 +57,35 @@ QDateTime localRecordTime(const QDate &date, const QTime &time)
 
 QString recordStampText(const QDate &date, const QTime &time, bool fullYear)
 {
-    return date.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) +
-           QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss.zzz"));
+    if (!date.isValid() || !time.isValid() || date.year() < 0 || date.year() > 9999)
+        return date.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) +
+               QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss.zzz"));
+    // The same text written digit by digit: lists show one per row.
+    QChar text[23];
+    int n = 0;
+    const auto digits = [&](int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            text[n + i] = QChar(ushort('0' + value % 10));
+        n += count;
+    };
+    const auto sign = [&](char c) { text[n++] = QLatin1Char(c); };
+    if (fullYear)
+        digits(date.year(), 4);
+    else
+        digits(date.year() % 100, 2);
+    sign('-');
+    digits(date.month(), 2);
+    sign('-');
+    digits(date.day(), 2);
+    sign(' ');
+    digits(time.hour(), 2);
+    sign(':');
+    digits(time.minute(), 2);
+    sign(':');
+    digits(time.second(), 2);
+    sign('.');
+    digits(time.msec(), 3);
+    return QString(text, n);
 }
 
 QString RecordTimeStamp::text(bool fullYear) const

@@ -18,7 +18,13 @@ static int boundedLength(const char *field, int width)
 
 QString decodeGbkField(const char *field, int width)
 {
-    return gbk()->toUnicode(field, boundedLength(field, width));
+    const int n = boundedLength(field, width);
+    // GBK's single bytes below 0x80 are ASCII; the codec makes a converter
+    // on every call, lists decode a field a row.
+    for (int i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(field[i]) >= 0x80)
+            return gbk()->toUnicode(field, n);
+    return QString::fromLatin1(field, n);
 }
 
 QString latin1Field(const char *field, int width)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <cstring>
 
 class TestBlockIo : public QObject
@@ -18,6 +19,7 @@ private slots:
     void readReportsFailures();
     void gbkFields_data();
     void gbkFields();
+    void gbkFieldsAsTheCodec();
 };
 
 void TestBlockIo::fileInfoOffsetsMatchDisk()
@@ -98,6 +100,21 @@ void TestBlockIo::gbkFields()
     // A field that fills its width with no NUL is read bounded by the width.
     QByteArray full(width, 'z');
     QCOMPARE(decodeGbkField(full.constData(), width), QString(width, 'z'));
+}
+
+// Every byte the codec reads alone, and a CJK pair after them, as the codec
+// decodes them.
+void TestBlockIo::gbkFieldsAsTheCodec()
+{
+    QByteArray field;
+    for (int b = 1; b < 0x80; ++b)
+        field += char(b);
+    QTextCodec *codec = QTextCodec::codecForName("GBK");
+    QVERIFY(codec);
+    QCOMPARE(decodeGbkField(field.constData(), field.size()), codec->toUnicode(field));
+    field += codec->fromUnicode(QString::fromUtf8("电"));
+    QCOMPARE(decodeGbkField(field.constData(), field.size()), codec->toUnicode(field));
+    QVERIFY(decodeGbkField(field.constData(), field.size()).endsWith(QString::fromUtf8("电")));
 }
 
 QTEST_GUILESS_MAIN(TestBlockIo)

@@ -7,14 +7,22 @@
 
 #include <QHeaderView>
 #include <QPointer>
+#include <QStringList>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVector>
 #include <algorithm>
+#include <type_traits>
+#include <vector>
+
+#include "views/common/listtablemodel.h"
 
 // The model property where fillListRows notes the longest texts.
 constexpr const char *kLongestTextsProperty = "listLongestTexts";
+// The model property that says its rows are the last page's, kept for the
+// next fill to refill; fillListRows clears it.
+constexpr const char *kRowsToRefillProperty = "listRowsToRefill";
 
 // Made before a page replaces the rows of `table`, restored after: the sort
 // indicator (section and order) and the current cell, where the new page
@@ -58,34 +66,90 @@ inline void showListModel(QTableView *table, QAbstractItemModel *model)
 }
 
 // Replaces the rows of `model` with `rows` rows of `columns` cells:
-// fill(put) calls put(row, column, item) for the cells it fills. The views
-// of the model see one removal, one insertion and one change of all cells.
+// fill(put) calls put(row, column, cell) for the cells it fills, a cell
+// being a ListCellText (listtablemodel.h) or an item. The views of the
+// model hear of the new page once: a change of all cells, after a removal
+// or insertion of rows where the row count changes.
+// A page of as many columns as the last one refills the last page's list
+// items in place: turning pages makes and deletes no items. Cells the fill
+// leaves out are emptied, as on a fresh model.
 // The fill also notes, per column, the first row of the longest text
 // (fitColumnToTexts reads it instead of every cell again).
 template <class Fill> void fillListRows(QStandardItemModel *model, int rows, int columns, Fill fill)
 {
-    model->removeRows(0, model->rowCount());
-    model->setColumnCount(columns);
-    model->setRowCount(rows);
+    if (model->columnCount() != columns) {
+        model->removeRows(0, model->rowCount());
+        model->setColumnCount(columns);
+    }
+    if (model->rowCount() > rows)
+        model->removeRows(rows, model->rowCount() - rows);
+    else
+        model->setRowCount(rows);
     QVector<int> longest(2 * columns + 1, -1); // per column: row, length; then the row count
+    std::vector<bool> filled(size_t(std::max(0, rows)) * size_t(std::max(0, columns)), false);
     {
         const QSignalBlocker silent(model);
-        fill([model, &longest, columns](int row, int column, QStandardItem *item) {
-            model->setItem(row, column, item);
-            if (column < 0 || column >= columns)
-                return;
-            const int n = item->text().size();
+        const auto note = [&longest, &filled, columns, rows](int row, int column, int n) {
+            if (column < 0 || column >= columns || row < 0 || row >= rows)
+                return false;
+            filled[size_t(row) * size_t(columns) + size_t(column)] = true;
             int &at = longest[2 * column], &length = longest[2 * column + 1];
             if (n > length || (n == length && row < at)) {
                 at = row;
                 length = n;
             }
-        });
+            return true;
+        };
+        const auto put = [model, &note, rows, columns](int row, int column, auto &&cell) {
+            if constexpr (std::is_convertible_v<decltype(cell), QStandardItem *>) {
+                QStandardItem *item = cell;
+                note(row, column, item ? item->text().size() : 0);
+                model->setItem(row, column, item);
+            } else {
+                if (row < 0 || row >= rows || column < 0 || column >= columns)
+                    return;
+                ListCellText text = std::move(cell);
+                int n = refillListItem(model->item(row, column), std::move(text));
+                if (n < 0) {
+                    QStandardItem *item = makeListItem(std::move(text));
+                    n = item->text().size();
+                    model->setItem(row, column, item);
+                }
+                note(row, column, n);
+            }
+        };
+        fill(put);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                if (!filled[size_t(r) * size_t(columns) + size_t(c)] && model->item(r, c))
+                    delete model->takeItem(r, c);
     }
     longest[2 * columns] = rows;
+    model->setProperty(kRowsToRefillProperty, false);
     model->setProperty(kLongestTextsProperty, QVariant::fromValue(longest));
     if (rows > 0 && columns > 0)
         emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+}
+
+// Whether `model` has these header texts (and tool tips, where given).
+inline bool hasListHeader(const QStandardItemModel *model, const QStringList &headers,
+                          const QStringList &tips = {})
+{
+    if (model->columnCount() != headers.size())
+        return false;
+    for (int c = 0; c < headers.size(); ++c) {
+        const QStandardItem *h = model->horizontalHeaderItem(c);
+        if (!h || h->text() != headers[c] || (c < tips.size() && h->toolTip() != tips[c]))
+            return false;
+    }
+    return true;
+}
+
+// Whether the rows of `model` are those the last fillListRows put there.
+inline bool rowsFromListFill(const QStandardItemModel *model)
+{
+    const QVector<int> noted = model->property(kLongestTextsProperty).value<QVector<int>>();
+    return noted.size() == 2 * model->columnCount() + 1 && noted.last() == model->rowCount();
 }
 
 // The first row of the longest text of `column` as the last fill noted it,

@@ -1,6 +1,11 @@
 #include "views/common/listtablemodel.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 StandardItemModelForVAHTable::StandardItemModelForVAHTable(QObject *parent) : QStandardItemModel(parent)
 {
@@ -28,66 +33,223 @@ namespace {
 // the flags and the sort value (a number's value, else the text) come from
 // the cell itself, so a page fills at the cost of plain texts.
 // The text is a member, not an item role: a cell costs no role list
-// unless another role is set on it.
+// unless another role is set on it. The next page refills the cell in
+// place (refillListItem) instead of deleting it and making another.
 class ListCell : public QStandardItem
 {
 public:
-    explicit ListCell(const QString &text) : m_text(text) {}
-    ListCell(const QString &text, double value) : m_text(text), m_number(true), m_value(value) {}
+    static constexpr int Type = QStandardItem::UserType + 1;
 
+    explicit ListCell(ListCellText &&cell) : m_cell(std::move(cell))
+    {
+        if (m_cell.decimals >= 0)
+            writeFixedText(m_cell.text, m_cell.value, m_cell.decimals);
+    }
+
+    int type() const override { return Type; }
     QVariant data(int role) const override
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return m_text;
+            return m_cell.text;
         if (role == Qt::UserRole - 1) // where QStandardItem keeps its flags
             return int(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        if (role == StandardItemModelForVAHTable::SortRole) {
-            const QVariant set = QStandardItem::data(role);
-            if (set.isValid())
-                return set;
-            return m_number ? QVariant(m_value) : QVariant(m_text);
-        }
-        return QStandardItem::data(role);
+        if (role == m_cell.extraRole && role >= 0)
+            return m_cell.extraValue;
+        if (role == StandardItemModelForVAHTable::SortRole && !m_roles) // a set sort value wins
+            return m_cell.number ? QVariant(m_cell.value) : QVariant(m_cell.text);
+        if (!m_roles)
+            return QVariant();
+        const QVariant set = QStandardItem::data(role);
+        if (set.isValid() || role != StandardItemModelForVAHTable::SortRole)
+            return set;
+        return m_cell.number ? QVariant(m_cell.value) : QVariant(m_cell.text);
     }
     void setData(const QVariant &value, int role) override
     {
         if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            if (role == m_cell.extraRole)
+                m_cell.extraRole = -1; // the set value takes its place
+            m_roles = true;
             QStandardItem::setData(value, role);
             return;
         }
-        m_text = value.toString();
+        m_cell.text = value.toString();
         emitDataChanged();
     }
     QStandardItem *clone() const override { return new ListCell(*this); }
 
+    // The next page's cell; roles set on this one go. Returns the length
+    // of the text.
+    int refill(ListCellText &&cell)
+    {
+        if (m_roles) {
+            const QSignalBlocker silent(model());
+            clearData();
+            m_roles = false;
+        }
+        QString buffer = std::move(m_cell.text);
+        m_cell = std::move(cell);
+        if (m_cell.decimals >= 0) {
+            writeFixedText(buffer, m_cell.value, m_cell.decimals);
+            m_cell.text = std::move(buffer);
+        }
+        return m_cell.text.size();
+    }
+
 private:
-    QString m_text;
-    bool m_number = false;
-    double m_value = 0;
+    ListCell(const ListCell &other) = default;
+
+    ListCellText m_cell;
+    bool m_roles = false; // a role other than the text was set
 };
 } // namespace
 
+ListCellText textCell(const QString &text)
+{
+    ListCellText cell;
+    cell.text = text;
+    return cell;
+}
+
+ListCellText numberCell(double value)
+{
+    return fixedCell(value, 4);
+}
+
+ListCellText numberCell(double value, const QString &text)
+{
+    ListCellText cell;
+    cell.text = text;
+    cell.value = value;
+    cell.number = true;
+    return cell;
+}
+
+ListCellText fixedCell(double value, int decimals)
+{
+    ListCellText cell;
+    cell.value = value;
+    cell.number = true;
+    cell.decimals = decimals;
+    return cell;
+}
+
+ListCellText phaseCell(int code)
+{
+    ListCellText cell;
+    cell.text = code >= 0 && code <= 9 ? QString(QChar(ushort('0' + code))) : QString::number(code);
+    cell.value = code;
+    cell.number = true;
+    return cell;
+}
+
+QStandardItem *makeListItem(ListCellText &&cell)
+{
+    return new ListCell(std::move(cell));
+}
+
+int refillListItem(QStandardItem *item, ListCellText &&cell)
+{
+    if (!item || item->type() != ListCell::Type)
+        return -1;
+    return static_cast<ListCell *>(item)->refill(std::move(cell));
+}
+
+namespace {
+// The characters of fixedText into `out`; their count, or -1 where
+// QString::number must write them.
+int fixedChars(char (&out)[64], double value, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15 || decimals < 0 || decimals > 17)
+        return -1;
+    // A value half-way between two texts is written away from zero, as Qt
+    // does; to_chars would round it to even. Such a value is an odd
+    // multiple of 2^-(decimals + 1): its next double away from zero rounds
+    // the way Qt does.
+    int exponent = 0;
+    const double mantissa = std::frexp(value, &exponent); // value = mantissa * 2^exponent
+    auto bits = static_cast<unsigned long long>(std::ldexp(std::fabs(mantissa), 53));
+    int lowest = exponent - 53;
+    while (bits != 0 && (bits & 1) == 0) {
+        bits >>= 1;
+        ++lowest;
+    }
+    const double written =
+        bits != 0 && lowest == -(decimals + 1) ? std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL) : value;
+    const std::to_chars_result r = std::to_chars(out, out + sizeof out, written, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return -1;
+    int n = int(r.ptr - out);
+    if (value == 0 && out[0] == '-') { // Qt writes no sign for a negative zero
+        std::memmove(out, out + 1, size_t(--n));
+    }
+    return n;
+}
+} // namespace
+
+QString generalText(double value)
+{
+    // to_chars rounds a value half-way at the sixth digit to even, Qt away
+    // from zero: where the value and its neighbour away from zero differ
+    // in their text, Qt writes it.
+    if (std::isfinite(value) && value != 0) {
+        char chars[32], next[32];
+        const auto a = std::to_chars(chars, chars + sizeof chars, value, std::chars_format::general, 6);
+        const auto b = std::to_chars(next, next + sizeof next, std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL),
+                                     std::chars_format::general, 6);
+        const int n = int(a.ptr - chars);
+        if (a.ec == std::errc() && b.ec == std::errc() && n == int(b.ptr - next) && std::memcmp(chars, next, size_t(n)) == 0)
+            return QString::fromLatin1(chars, n);
+    }
+    return QString::number(value);
+}
+
+QString fixedText(double value, int decimals)
+{
+    char chars[64];
+    const int n = fixedChars(chars, value, decimals);
+    return n < 0 ? QString::number(value, 'f', decimals) : QString::fromLatin1(chars, n);
+}
+
+void writeFixedText(QString &text, double value, int decimals)
+{
+    char chars[64];
+    const int n = fixedChars(chars, value, decimals);
+    if (n < 0) {
+        text = QString::number(value, 'f', decimals);
+        return;
+    }
+    if (!text.isDetached() || text.capacity() < n) {
+        text = QString::fromLatin1(chars, n);
+        return;
+    }
+    text.resize(n);
+    QChar *out = text.data();
+    for (int i = 0; i < n; ++i)
+        out[i] = QLatin1Char(chars[i]);
+}
+
 QString valueText(double value)
 {
-    return QString::number(value, 'f', 4);
+    return fixedText(value, 4);
 }
 
 QStandardItem *makeTextItem(const QString &text)
 {
-    return new ListCell(text);
+    return makeListItem(textCell(text));
 }
 
 QStandardItem *makeNumberItem(double value)
 {
-    return new ListCell(valueText(value), value);
+    return makeListItem(numberCell(value));
 }
 
 QStandardItem *makeNumberItem(double value, const QString &text)
 {
-    return new ListCell(text, value);
+    return makeListItem(numberCell(value, text));
 }
 
 QStandardItem *makePhaseItem(int code)
 {
-    return new ListCell(QString::number(code), code);
+    return makeListItem(phaseCell(code));
 }

@@ -18,6 +18,34 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 };
 
+// What a list cell holds: its text, the number it stands for (a number
+// sorts by it, any other cell by its text) and at most one more role, an
+// int (a record's position in its page, say). A cell of `decimals` >= 0
+// has no text yet: it is `value` with these decimals, written into the
+// buffer of the text the list item held before (a page turn allocates
+// nothing for it).
+struct ListCellText
+{
+    QString text;
+    double value = 0;
+    bool number = false;
+    int decimals = -1;
+    int extraRole = -1;
+    int extraValue = 0;
+};
+ListCellText textCell(const QString &text);
+// `value` with four decimals.
+ListCellText numberCell(double value);
+ListCellText numberCell(double value, const QString &text);
+ListCellText fixedCell(double value, int decimals);
+ListCellText phaseCell(int code);
+
+// A new list item holding `cell`.
+QStandardItem *makeListItem(ListCellText &&cell);
+// Puts `cell` into `item` in place, silently, when `item` is a list item
+// (made by the functions here): the length of its text then, else -1.
+int refillListItem(QStandardItem *item, ListCellText &&cell);
+
 // A read-only text cell; sorts by its text.
 QStandardItem *makeTextItem(const QString &text);
 // A read-only cell showing `value` with four decimals; sorts by the value.
@@ -28,3 +56,12 @@ QStandardItem *makeNumberItem(double value, const QString &text);
 QStandardItem *makePhaseItem(int code);
 // The text of a value cell: fixed notation, four decimals.
 QString valueText(double value);
+// `value` in fixed notation with `decimals` decimals, as QString::number(
+// value, 'f', decimals) gives it, at a fraction of its cost.
+QString fixedText(double value, int decimals);
+// `value` as QString::number(value) gives it (six significant digits, the
+// shorter of fixed and exponent notation).
+QString generalText(double value);
+// The same written into `text`, in its own buffer where that is large
+// enough and not shared.
+void writeFixedText(QString &text, double value, int decimals);

@@ -15,7 +15,7 @@
 #include <cmath>
 
 // Fills `model` with `columns` columns and a row per record and phase: the
-// time, the phase code, then the items that `cells(record, index, phase,
+// time, the phase code, then the cells that `cells(record, index, phase,
 // put)` hands to put(). The rows go in silently (listpage.h).
 template <class R, class Cells>
 void fillRecordRows(QStandardItemModel *model, const QVector<R> &records, const QVector<int> &phases, int columns,
@@ -27,9 +27,9 @@ void fillRecordRows(QStandardItemModel *model, const QVector<R> &records, const 
             const QString time = recordTimeText(records[i].time);
             for (int phase : phases) {
                 int column = 0;
-                const auto put = [&](QStandardItem *item) { set(row, column++, item); };
-                put(makeTextItem(time));
-                put(makePhaseItem(phase));
+                const auto put = [&](ListCellText &&cell) { set(row, column++, std::move(cell)); };
+                put(textCell(time));
+                put(phaseCell(phase));
                 cells(records[i], i, phase, put);
                 ++row;
             }

@@ -10,6 +10,7 @@
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"
 #include "views/common/listpage.h"
+#include "views/common/listrowheader.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedraw.h"
 #include "views/common/pagedread.h"
@@ -167,6 +168,7 @@ protected:
     {
         listTable = table;
         listModel = model;
+        ListRowHeader::install(table);
         this->canExportExcel = true;
         pageLabel = new PageNumberLabel;
         table->setCornerWidget(pageLabel);
@@ -181,11 +183,16 @@ protected:
         listTable->sortByColumn(column, listTable->horizontalHeader()->sortIndicatorOrder());
     }
     // A fresh header on the list: the model is cleared, unless the header
-    // is the one shown (then only its rows go).
+    // is the one shown. Then only its rows go, or, when fillListRows made
+    // them, they stay for the next fill to refill in place (a page that
+    // fills none drops them).
     void setHeader(const QStringList &headers, const QStringList &tips)
     {
         if (showsHeader(headers, tips)) {
-            listModel->removeRows(0, listModel->rowCount());
+            if (rowsFromListFill(listModel))
+                listModel->setProperty(kRowsToRefillProperty, true);
+            else
+                listModel->removeRows(0, listModel->rowCount());
             return;
         }
         listModel->clear();
@@ -206,14 +213,7 @@ protected:
     }
     bool showsHeader(const QStringList &headers, const QStringList &tips) const
     {
-        if (listTable->model() != listModel || listModel->columnCount() != headers.size())
-            return false;
-        for (int c = 0; c < headers.size(); ++c) {
-            const QStandardItem *h = listModel->horizontalHeaderItem(c);
-            if (!h || h->text() != headers[c] || (c < tips.size() && h->toolTip() != tips[c]))
-                return false;
-        }
-        return true;
+        return listTable->model() == listModel && hasListHeader(listModel, headers, tips);
     }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
     // The sort state and the picked cell outlive the page.
@@ -221,6 +221,10 @@ protected:
     {
         const ListPageState kept(listTable);
         this->showRecords();
+        if (listModel->property(kRowsToRefillProperty).toBool()) {
+            listModel->removeRows(0, listModel->rowCount());
+            listModel->setProperty(kRowsToRefillProperty, false);
+        }
         kept.restore();
     }
 

@@ -106,10 +106,10 @@ protected:
                 const QString time = recordTimeText(r.time);
                 for (int phase : shown.rowPhases) {
                     int column = 0;
-                    set(row, column++, makeTextItem(time));
-                    set(row, column++, makePhaseItem(phase));
+                    set(row, column++, textCell(time));
+                    set(row, column++, phaseCell(phase));
                     spectrumRowValues(reader, r, shown, phase,
-                                      [&](double v) { set(row, column++, makeNumberItem(v)); });
+                                      [&](double v) { set(row, column++, numberCell(v)); });
                     ++row;
                 }
             }

@@ -116,17 +116,17 @@ void DipSwellsTable::fillPage(int familyIndex)
                          const QString time = recordTimeText(r.time);
                          for (int phase : layout.rowPhases) {
                              int column = 0;
-                             set(row, column++, makeTextItem(time));
-                             set(row, column++, makePhaseItem(phase));
+                             set(row, column++, textCell(time));
+                             set(row, column++, phaseCell(phase));
                              for (int i = 0; i < layout.columns.values.size(); ++i) {
                                  const bool current = layout.current[i];
                                  // A quantity whose box is unticked for this phase is not shown.
                                  const bool ticked =
                                      current ? shownOptions.current[phase] : shownOptions.voltage[phase];
                                  set(row, column++,
-                                     ticked ? makeNumberItem(double(dipSwellValue(
+                                     ticked ? numberCell(double(dipSwellValue(
                                                   r, layout.columns.values[i].stat, current, family.slot[phase])))
-                                            : makeTextItem(QString()));
+                                            : textCell(QString()));
                              }
                              ++row;
                          }

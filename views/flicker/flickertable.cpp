@@ -1,8 +1,9 @@
 #include "views/flicker/flickertable.h"
 
 #include "ui_flickertable.h"
-#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listpage.h"
+#include "views/common/listrowheader.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordrows.h"
 #include "views/common/wiringfamily.h"
@@ -30,6 +31,7 @@ void FlickerTable::setupForm()
     for (int list = 0; list < 3; ++list) {
         pageLabels[list] = new QLabel(QString());
         table(list)->setCornerWidget(pageLabels[list]);
+        ListRowHeader::install(table(list));
     }
 }
 
@@ -86,8 +88,11 @@ int FlickerTable::initHeaderLabels()
     int widest = 0;
     for (int list = 0; list < 3; ++list) {
         const QStringList h = headerOf(list, o);
-        models[list]->clear();
-        models[list]->setHorizontalHeaderLabels(h);
+        // The same header keeps the rows for the fill to refill in place.
+        if (!hasListHeader(models[list], h)) {
+            models[list]->clear();
+            models[list]->setHorizontalHeaderLabels(h);
+        }
         showListModel(table(list), models[list]);
         table(list)->setItemDelegate(delegate);
         table(list)->setColumnWidth(0, 150);
@@ -143,19 +148,23 @@ void FlickerTable::fillPage(int familyIndex)
     const FlickerOptions o = optionsDialog->options();
     const FlickerFamily &family = kFlickerFamilies[familyIndex];
     for (int list = 0; list < 3; ++list) {
-        // A list without records leaves its table as it was.
-        if (m_lists.size(list) == 0)
+        // A list without records leaves its table as it was, empty.
+        if (m_lists.size(list) == 0) {
+            models[list]->removeRows(0, models[list]->rowCount());
             continue;
+        }
         const bool open = o.gate(list, familyIndex);
         table(list)->setVisible(open);
-        if (!open)
+        if (!open) {
+            models[list]->removeRows(0, models[list]->rowCount());
             continue;
+        }
         QVector<int> phases;
         for (int i = 0; i < family.count; ++i)
             if (o.box[list][family.phases[i]])
                 phases.append(family.phases[i]);
         const auto value = [&](const auto &r, int, int phase, const auto &put) {
-            put(makeNumberItem(double(flickerValue(r, phase))));
+            put(numberCell(double(flickerValue(r, phase))));
         };
         const int columns = headerOf(list, o).size();
         if (list == 0)

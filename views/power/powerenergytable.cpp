@@ -115,10 +115,10 @@ void PowerEnergyTable::fillPage()
                          const QString time = recordTimeText(r.time);
                          for (int phase : layout.shownRows) {
                              int column = 0;
-                             set(row, column++, makeTextItem(time));
-                             set(row, column++, makePhaseItem(phase));
+                             set(row, column++, textCell(time));
+                             set(row, column++, phaseCell(phase));
                              powerRowValues(r, layout, phase, [&](bool present, double v) {
-                                 set(row, column++, present ? makeNumberItem(v) : makeTextItem(placeholder));
+                                 set(row, column++, present ? numberCell(v) : textCell(placeholder));
                              });
                              ++row;
                          }

@@ -51,9 +51,9 @@ void FreqTable::showRecords()
     fillListRows(model, records.size(), model->columnCount(), [&](const auto &set) {
         for (int row = 0; row < records.size(); ++row) {
             const FrequencyRecord &r = records[row];
-            set(row, 0, makeTextItem(recordTimeText(r.time)));
-            set(row, 1, makeNumberItem(double(pq::floatAt(r, pq::kFrequency))));
-            set(row, 2, makeNumberItem(double(pq::floatAt(r, pq::kFrequencyDeviation))));
+            set(row, 0, textCell(recordTimeText(r.time)));
+            set(row, 1, numberCell(double(pq::floatAt(r, pq::kFrequency))));
+            set(row, 2, numberCell(double(pq::floatAt(r, pq::kFrequencyDeviation))));
         }
     });
     showPageNumber();

@@ -76,10 +76,10 @@ void PQSummaryTableView::fillPage(int familyIndex)
     fillListRows(model, records.size(), shownLayout.headers.size(), [&](const auto &set) {
         for (int row = 0; row < records.size(); ++row) {
             int column = 0;
-            set(row, column++, makeTextItem(recordTimeText(records[row].time)));
+            set(row, column++, textCell(recordTimeText(records[row].time)));
             pqRowValues(
-                records[row], family, shownLayout, [&](double v) { set(row, column++, makeNumberItem(v)); },
-                [&] { set(row, column++, makeTextItem(kAbsent)); });
+                records[row], family, shownLayout, [&](double v) { set(row, column++, numberCell(v)); },
+                [&] { set(row, column++, textCell(kAbsent)); });
         }
     });
 }

@@ -5,6 +5,7 @@
 
 #include "framework/subwindow.h"
 #include "store/textfield.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/special/specialrecords.h"
 
@@ -47,9 +48,9 @@ template <class R> QString flatText(const R &r, const FlatColumn &c)
     case CellKind::Integer:
         return QString::number(int32At(r, c.offset));
     case CellKind::General:
-        return QString::number(flatNumber(r, c));
+        return generalText(flatNumber(r, c));
     default:
-        return QString::number(flatNumber(r, c), 'f', 4);
+        return fixedText(flatNumber(r, c), 4);
     }
 }
 

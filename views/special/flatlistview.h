@@ -74,12 +74,13 @@ protected:
         fillListRows(model, this->records.size(), 1 + shown.size(), [&](const auto &set) {
             for (int row = 0; row < this->records.size(); ++row) {
                 const R &r = this->records[row];
-                set(row, 0, makeTextItem(recordTimeText(r.time)));
+                set(row, 0, textCell(recordTimeText(r.time)));
                 for (int i = 0; i < shown.size(); ++i) {
                     const FlatColumn &c = *shown[i];
                     set(row, 1 + i,
-                        c.kind == CellKind::Text ? makeTextItem(flatText(r, c))
-                                                 : makeNumberItem(flatNumber(r, c), flatText(r, c)));
+                        c.kind == CellKind::Text     ? textCell(flatText(r, c))
+                        : c.kind == CellKind::Fixed4 ? fixedCell(flatNumber(r, c), 4)
+                                                     : numberCell(flatNumber(r, c), flatText(r, c)));
                 }
             }
         });

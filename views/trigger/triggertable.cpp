@@ -106,7 +106,7 @@ void TriggerTable::fillPage()
     fillRecordRows(model, records, layout.rowPhases, layout.headers.size(),
                    [&](const TriggerRecord &r, int, int phase, const auto &put) {
                        for (const TriggerCell &cell : layout.cells)
-                           put(makeNumberItem(double(triggerCellValue(r, cell, phase))));
+                           put(numberCell(double(triggerCellValue(r, cell, phase))));
                    });
 }
 

@@ -17,11 +17,6 @@
 namespace {
 const QString kAbsent = QStringLiteral("------");
 
-QString cellText(const UnbalanceCellValue &c)
-{
-    return c.absent ? kAbsent : QString::number(c.value, 'f', c.decimals);
-}
-
 // The number a cell's text stands for: what the list shows.
 ExcelValue cellExcelValue(const UnbalanceCellValue &c)
 {
@@ -149,12 +144,13 @@ void UnbalanceTable::fillPage()
     const UnbalanceListLayout &layout = shownLayout;
     fillRecordRows(model, records, layout.rowPhases, layout.headers.size(),
                    [&](const UnbalanceRecord &r, int index, int phase, const auto &put) {
-                       QStandardItem *place = makeTextItem(QString());
-                       place->setData(index, kRecordIndexRole);
-                       put(place);
+                       ListCellText place;
+                       place.extraRole = kRecordIndexRole;
+                       place.extraValue = index;
+                       put(std::move(place));
                        for (const UnbalanceCell &cell : layout.cells) {
                            const UnbalanceCellValue v = unbalanceCell(r, cell, phase);
-                           put(v.absent ? makeTextItem(kAbsent) : makeNumberItem(v.value, cellText(v)));
+                           put(v.absent ? textCell(kAbsent) : fixedCell(v.value, v.decimals));
                        }
                    });
 }

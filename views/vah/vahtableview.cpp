@@ -126,9 +126,9 @@ void VAHTableView::fillPage(int familyIndex)
             const QString time = recordTimeText(r.time);
             for (int phase : layout.rowPhases) {
                 int column = 0;
-                set(row, column++, makeTextItem(time));
-                set(row, column++, makePhaseItem(phase));
-                auto put = [&](double v) { set(row, column++, makeNumberItem(v)); };
+                set(row, column++, textCell(time));
+                set(row, column++, phaseCell(phase));
+                auto put = [&](double v) { set(row, column++, numberCell(v)); };
                 vahRowValues(r, reader, layout, phase, put);
                 ++row;
             }

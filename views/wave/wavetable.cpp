@@ -21,12 +21,12 @@ namespace {
 constexpr int kIndexColumn = 2;
 
 // The hidden column's item: no text, the record's position under role 1.
-QStandardItem *makeIndexItem(int position)
+ListCellText indexCell(int position)
 {
-    QStandardItem *item = makeTextItem(QString());
-    item->setData(position, Qt::DecorationRole);
-    item->setData(position, StandardItemModelForVAHTable::SortRole);
-    return item;
+    ListCellText cell = numberCell(position, QString());
+    cell.extraRole = Qt::DecorationRole;
+    cell.extraValue = position;
+    return cell;
 }
 
 // The number a cell text stands for: rounded to its decimals, in single precision.
@@ -168,12 +168,12 @@ void WaveTable::fillPage(int familyIndex)
             const QString time = recordTimeText(r.time);
             for (int phase : phases) {
                 int column = 0;
-                set(row, column++, makeTextItem(time));
-                set(row, column++, makePhaseItem(phase));
-                set(row, column++, makeIndexItem(i));
+                set(row, column++, textCell(time));
+                set(row, column++, phaseCell(phase));
+                set(row, column++, indexCell(i));
                 for (const StatColumn &c : columns.values) {
                     const double v = waveListValue(reader, r, c, phase);
-                    set(row, column++, makeNumberItem(v, QString::number(v, 'f', kWaveListGroups[c.key].decimals)));
+                    set(row, column++, fixedCell(v, kWaveListGroups[c.key].decimals));
                 }
                 ++row;
             }

@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
@@ -91,6 +93,40 @@ public:
     ~SampleList() override { delete table; } // before the model it shows
     QStandardItemModel model;
     QTableView *table = nullptr;
+};
+
+// The same pages through the lists' shared fill: a number and a text cell a
+// row, the text left out of the rows of odd values when `gaps` is set.
+class FilledList : public RecordListView<Sample>
+{
+public:
+    FilledList() : RecordListView(nullptr, QString(), readSamples, 10)
+    {
+        table = new QTableView(this);
+        setListTable(table, &model);
+        openRecords(FILE_INFO{});
+        loadPage();
+    }
+    void showRecords() override
+    {
+        setHeader({"n", "text"}, {"number", "text"});
+        if (!fills)
+            return;
+        fillListRows(&model, records.size(), 2, [this](const auto &set) {
+            for (int row = 0; row < records.size(); ++row) {
+                const Sample &s = records[row];
+                set(row, 0, numberCell(s.value));
+                if (!gaps || int(s.value) % 2 == 0)
+                    set(row, 1, textCell(QString("t%1").arg(s.other)));
+            }
+        });
+    }
+    using RecordListView::showPage;
+    ~FilledList() override { delete table; }
+    QStandardItemModel model;
+    QTableView *table = nullptr;
+    bool gaps = false;
+    bool fills = true;
 };
 
 class SampleBrowser : public RecordBrowserView<Sample>
@@ -212,6 +248,11 @@ private slots:
     }
 
     void listPagesOnlyToPagesWithRecords();
+    void listPagesRefillTheirCells();
+    void listRowHeaderSizesAsQt();
+    void fixedTextAsQt_data();
+    void fixedTextAsQt();
+    void fixedTextSweep();
     void listExportReadsItsOwnPages();
     void listExportFailsOnAFailedRead();
     void browserBackToFirstRecordOnNewPage();
@@ -253,6 +294,132 @@ void TestViewBases::listPagesOnlyToPagesWithRecords()
     list.pageUp();
     QCOMPARE(list.currentPage(), 1);
     QCOMPARE(list.model.item(0, 0)->text(), QString("10"));
+}
+
+// A page turn refills the cells it finds, with the new page's texts and sort
+// values; cells a page leaves out are empty, rows past a short page go, and
+// a page that fills nothing shows no rows of the page before.
+void TestViewBases::listPagesRefillTheirCells()
+{
+    FilledList list;
+    const QStandardItem *kept = list.model.item(3, 0);
+    QVERIFY(kept);
+    QSignalSpy removed(&list.model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&list.model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&list.model, &QAbstractItemModel::dataChanged);
+    list.pageDown();
+    QCOMPARE(list.model.rowCount(), 10);
+    // The same items, refilled: no row goes or comes, one change of all cells.
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(list.model.item(3, 0), kept);
+    QCOMPARE(kept->text(), QString("13.0000"));
+    QCOMPARE(kept->data(StandardItemModelForVAHTable::SortRole).toDouble(), 13.0);
+    QCOMPARE(list.model.item(3, 1)->text(), QString("t26"));
+
+    list.gaps = true;
+    list.pageDown(); // the short page: 20..24
+    QCOMPARE(list.model.rowCount(), 5);
+    QCOMPARE(list.model.item(0, 1)->text(), QString("t40"));
+    QVERIFY(!list.model.item(1, 1) || list.model.item(1, 1)->text().isEmpty());
+    QCOMPARE(list.model.item(1, 0)->text(), QString("21.0000"));
+
+    list.gaps = false;
+    list.pageUp(); // back to ten rows, every cell filled again
+    QCOMPARE(list.model.rowCount(), 10);
+    for (int r = 0; r < 10; ++r)
+        QCOMPARE(list.model.item(r, 1)->text(), QString("t%1").arg(2 * (10 + r)));
+
+    list.fills = false;
+    list.pageUp();
+    QCOMPARE(list.model.rowCount(), 0);
+}
+
+// The list's row header keeps the sizes of the numbers it measured; its
+// width follows the row count as a plain header's does, and a font change
+// measures again.
+void TestViewBases::listRowHeaderSizesAsQt()
+{
+    QStandardItemModel model(10, 2);
+    QTableView plain, list;
+    ListRowHeader::install(&list);
+    QVERIFY(dynamic_cast<ListRowHeader *>(list.verticalHeader()));
+    plain.setModel(&model);
+    list.setModel(&model);
+    for (int rows : {10, 10000, 5, 150, 10000}) {
+        model.setRowCount(rows);
+        QCOMPARE(list.verticalHeader()->sizeHint(), plain.verticalHeader()->sizeHint());
+    }
+    QFont big = plain.font();
+    big.setPointSize(big.pointSize() * 3);
+    plain.verticalHeader()->setFont(big);
+    list.verticalHeader()->setFont(big);
+    QVERIFY(list.verticalHeader()->sizeHint().width() > 0);
+    QCOMPARE(list.verticalHeader()->sizeHint(), plain.verticalHeader()->sizeHint());
+}
+
+void TestViewBases::fixedTextAsQt_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("tie up") << 3011.25 << 1;
+    QTest::newRow("negative tie") << -3011.25 << 1;
+    QTest::newRow("tie at four") << 1.03125 << 4;
+    QTest::newRow("negative tie at four") << -26.15625 << 4;
+    QTest::newRow("tie at none") << 2.5 << 0;
+    QTest::newRow("zero") << 0.0 << 4;
+    QTest::newRow("negative zero") << -0.0 << 4;
+    QTest::newRow("small negative") << -0.00001 << 4;
+    QTest::newRow("negative half unit") << -0.00005 << 4;
+    QTest::newRow("large") << 123456789012345.0 << 4;
+    QTest::newRow("past the fast range") << 1e17 << 2;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 4;
+    QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << 4;
+    QTest::newRow("float") << double(230.1f) << 4;
+    QTest::newRow("many decimals") << 0.1 << 17;
+    QTest::newRow("six digits half-way") << 1234565.0 << 0;
+    QTest::newRow("negative six digits half-way") << -0.1234565 << 7;
+}
+
+void TestViewBases::fixedTextAsQt()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QCOMPARE(fixedText(value, decimals), QString::number(value, 'f', decimals));
+    QCOMPARE(generalText(value), QString::number(value));
+    QCOMPARE(generalText(value * 1e6), QString::number(value * 1e6));
+    QCOMPARE(generalText(value / 1e6), QString::number(value / 1e6));
+}
+
+// Floats as the analyser stores them, many half-way between two texts, and
+// doubles across magnitudes.
+void TestViewBases::fixedTextSweep()
+{
+    quint32 seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    int differing = 0;
+    QString first;
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = int(next() % 7);
+        const int scale = int(next() % 24) - 12;
+        double value = double(next()) / 4294967296.0 * std::pow(10.0, scale);
+        if (next() % 2)
+            value = -value;
+        if (i % 3 == 0)
+            value = double(float(value));
+        if (i % 5 == 0) // on a tie: an odd multiple of 2^-(decimals + 1)
+            value = std::ldexp(double(2 * (next() % 100000) + 1), -(decimals + 1));
+        const QString fast = fixedText(value, decimals), qt = QString::number(value, 'f', decimals);
+        if (fast != qt && differing++ == 0)
+            first = QString("%1 at %2: %3, Qt %4").arg(value, 0, 'g', 17).arg(decimals).arg(fast, qt);
+        // Six significant digits, at magnitudes where either notation wins.
+        const double general = i % 7 == 0 ? std::ldexp(double(2 * (next() % 1000000) + 1), -int(next() % 20)) : value;
+        const QString fastGeneral = generalText(general), qtGeneral = QString::number(general);
+        if (fastGeneral != qtGeneral && differing++ == 0)
+            first = QString("%1 general: %2, Qt %3").arg(general, 0, 'g', 17).arg(fastGeneral, qtGeneral);
+    }
+    QVERIFY2(differing == 0, qPrintable(QString("%1 differ; first: %2").arg(differing).arg(first)));
 }
 
 void TestViewBases::listExportReadsItsOwnPages()
