@@ -1,7 +1,7 @@
 #include "views/pq/freqtable.h"
 
-#include "views/common/listcellvalue.h"
 #include "views/common/listpage.h"
+#include "views/common/listcellvalue.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/timecolumn.h"
