@@ -9,6 +9,10 @@
 // replot of its shown plots (at most 1.5). The references are taken ten
 // times on the page shown last, after the turns.
 // ratio: the worst of these over its limit (at most 1).
+// TARN_BENCH_REPAINT set: a list also times a repaint of its table's viewport
+// after each turn (outside the turn's time) and prints the mean, with the
+// same repaint once the turns are done, repeated, then with cells that draw
+// nothing (the table's own share).
 #include "app/mainwindow.h"
 #include "app/subwindowtabwidget.h"
 #include "app/viewdispatch.h"
@@ -143,6 +147,37 @@ double bareFill(const QTableView *table)
     return t.nsecsElapsed() / 1e9;
 }
 
+// A delegate that draws nothing.
+class BlankCells : public QAbstractItemDelegate
+{
+public:
+    void paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const override {}
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return QSize(); }
+};
+
+// Seconds of a repaint of the table's viewport, the mean of a few.
+double repaintTime(QTableView *table)
+{
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    constexpr int kRepaints = 20;
+    for (int i = 0; i < kRepaints; ++i)
+        table->viewport()->repaint();
+    return t.nsecsElapsed() / 1e9 / kRepaints;
+}
+
+// The same with blank cells.
+double blankRepaint(QTableView *table)
+{
+    QAbstractItemDelegate *kept = table->itemDelegate();
+    BlankCells blank;
+    table->setItemDelegate(&blank);
+    const double seconds = repaintTime(table);
+    table->setItemDelegate(kept);
+    return seconds;
+}
+
 // Seconds of one replot of every shown plot of the view, with the paint.
 double replotShown(QWidget *view)
 {
@@ -267,7 +302,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: no table\n", c.name);
             return 1;
         }
-        std::vector<double> turns, refs;
+        std::vector<double> turns, refs, repaints;
+        const bool timeRepaint = table && !qEnvironmentVariableIsEmpty("TARN_BENCH_REPAINT");
         int at = 0, step = 1;
         for (int i = 0; i < kTurns; ++i) {
             if (at + step < 0 || at + step >= pages)
@@ -284,6 +320,12 @@ int main(int argc, char **argv)
             turns.push_back(t.nsecsElapsed() / 1e9);
             paintCounter.counting = false;
             at += step;
+            if (timeRepaint) {
+                QElapsedTimer r;
+                r.start();
+                table->viewport()->repaint();
+                repaints.push_back(r.nsecsElapsed() / 1e9);
+            }
         }
         // The references on the page shown last, after the turns: a bare
         // fill between turns would leave the allocator's heap fragmented
@@ -303,6 +345,11 @@ int main(int argc, char **argv)
         // With BENCH_GRAB set to a folder: the view as the last turn left it.
         if (!qEnvironmentVariableIsEmpty("BENCH_GRAB"))
             widget->grab().save(qEnvironmentVariable("BENCH_GRAB") + "/" + QString::fromLatin1(c.name) + ".png");
+        if (timeRepaint)
+            std::printf("%-24s repaint of the table's viewport %.2f ms after a turn, %.2f ms again, "
+                        "%.2f ms with blank cells\n",
+                        c.name, mean(repaints, 0, repaints.size()) * 1e3, repaintTime(table) * 1e3,
+                        blankRepaint(table) * 1e3);
         std::fflush(stdout);
     }
     closeAllViews(window);

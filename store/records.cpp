@@ -55,12 +55,9 @@ QDateTime localRecordTime(const QDate &date, const QTime &time)
         QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - qint64(before) * 1000, Qt::LocalTime);
 }
 
-QString recordStampText(const QDate &date, const QTime &time, bool fullYear)
+QString recordStampText(int year, int month, int day, int hour, int minute, int second, int msec, bool fullYear)
 {
-    if (!date.isValid() || !time.isValid() || date.year() < 0 || date.year() > 9999)
-        return date.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) +
-               QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss.zzz"));
-    // The same text written digit by digit: lists show one per row.
+    // Written digit by digit: lists show one per row.
     QChar text[23];
     int n = 0;
     const auto digits = [&](int value, int count) {
@@ -70,22 +67,32 @@ QString recordStampText(const QDate &date, const QTime &time, bool fullYear)
     };
     const auto sign = [&](char c) { text[n++] = QLatin1Char(c); };
     if (fullYear)
-        digits(date.year(), 4);
+        digits(year, 4);
     else
-        digits(date.year() % 100, 2);
+        digits(year % 100, 2);
     sign('-');
-    digits(date.month(), 2);
+    digits(month, 2);
     sign('-');
-    digits(date.day(), 2);
+    digits(day, 2);
     sign(' ');
-    digits(time.hour(), 2);
+    digits(hour, 2);
     sign(':');
-    digits(time.minute(), 2);
+    digits(minute, 2);
     sign(':');
-    digits(time.second(), 2);
+    digits(second, 2);
     sign('.');
-    digits(time.msec(), 3);
+    digits(msec, 3);
     return QString(text, n);
+}
+
+QString recordStampText(const QDate &date, const QTime &time, bool fullYear)
+{
+    if (!date.isValid() || !time.isValid() || date.year() < 0 || date.year() > 9999)
+        return date.toString(fullYear ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yy-MM-dd")) +
+               QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss.zzz"));
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    return recordStampText(year, month, day, time.hour(), time.minute(), time.second(), time.msec(), fullYear);
 }
 
 QString RecordTimeStamp::text(bool fullYear) const

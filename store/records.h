@@ -49,6 +49,8 @@ static_assert(sizeof(RecordTimeStamp) == 8);
 // "yy-MM-dd hh:mm:ss.zzz", or "yyyy-MM-dd hh:mm:ss.zzz" with fullYear; date
 // and time are formatted apart, so no time-zone rule can shift the text.
 QString recordStampText(const QDate &date, const QTime &time, bool fullYear);
+// The same from fields of a valid date (year 0 to 9999) and time.
+QString recordStampText(int year, int month, int day, int hour, int minute, int second, int msec, bool fullYear);
 // The local date-time of a wall-clock date and time read from a record. A
 // time the zone skips (the hour that summer time jumps over) is counted with
 // the offset in force before the jump, so it lies that much later on the new

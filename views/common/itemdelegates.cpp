@@ -1,5 +1,7 @@
 #include "views/common/itemdelegates.h"
 
+#include "views/common/celltext.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -22,7 +24,7 @@ const char *const kPhaseLetters[] = {"A", "B", "C", "N"};
 void drawPhaseMark(QPainter *painter, const QRect &cell, int phase, int textX)
 {
     painter->fillRect(QRect(cell.left(), cell.top(), 8, 8), tablePhaseColor(phase));
-    painter->drawText(QPoint(cell.left() + textX, cell.top() + 18), QLatin1String(kPhaseLetters[phase]));
+    drawTextAt(painter, QPoint(cell.left() + textX, cell.top() + 18), QLatin1String(kPhaseLetters[phase]));
 }
 } // namespace
 
@@ -39,7 +41,8 @@ void ItemDelegateForVAHTable::paint(QPainter *painter, const QStyleOptionViewIte
             return;
         }
     }
-    QItemDelegate::paint(painter, option, index);
+    if (!paintPlainCell(painter, option, index, CellLook::Item))
+        QItemDelegate::paint(painter, option, index);
 }
 
 bool ItemDelegateForVAHTable::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &,

@@ -156,16 +156,66 @@ int refillListItem(QStandardItem *item, ListCellText &&cell)
 }
 
 namespace {
+// `text` (n characters, `decimals` + 1 decimals, the last a 5) rounded to
+// `decimals` decimals away from zero; its new length. `text` has room for
+// one more character.
+int dropHalfAwayFromZero(char *text, int n, int decimals)
+{
+    n -= decimals == 0 ? 2 : 1; // the 5, and the point before it when no decimal stays
+    int i = n - 1;
+    for (; i >= 0 && text[i] != '-'; --i) {
+        if (text[i] == '.')
+            continue;
+        if (text[i] != '9') {
+            ++text[i];
+            return n;
+        }
+        text[i] = '0';
+    }
+    // Every digit carried: a 1 goes before them.
+    const int first = i + 1;
+    std::memmove(text + first + 1, text + first, size_t(n - first));
+    text[first] = '1';
+    return n + 1;
+}
+
 // The characters of fixedText into `out`; their count, or -1 where
 // QString::number must write them.
 int fixedChars(char (&out)[64], double value, int decimals)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 1e15 || decimals < 0 || decimals > 17)
         return -1;
+    // Most list values: the scaled value is within 2^-12 of the exact one,
+    // so where it lies clear of a half its nearest integer is the text.
+    static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (decimals <= 8) {
+        const double scaled = std::fabs(value) * kScale[decimals];
+        if (scaled < 1099511627776.0) { // 2^40
+            const double whole = std::floor(scaled);
+            if (std::fabs(scaled - whole - 0.5) > 1e-3) {
+                auto n = static_cast<unsigned long long>(scaled - whole > 0.5 ? whole + 1 : whole);
+                char digits[24];
+                int count = 0;
+                do {
+                    digits[count++] = char('0' + n % 10);
+                    n /= 10;
+                } while (n != 0 || count <= decimals);
+                int at = 0;
+                if (value < 0)
+                    out[at++] = '-';
+                for (int i = count - 1; i >= 0; --i) {
+                    out[at++] = digits[i];
+                    if (i == decimals && decimals > 0)
+                        out[at++] = '.';
+                }
+                return at;
+            }
+        }
+    }
     // A value half-way between two texts is written away from zero, as Qt
     // does; to_chars would round it to even. Such a value is an odd
-    // multiple of 2^-(decimals + 1): its next double away from zero rounds
-    // the way Qt does.
+    // multiple of 2^-(decimals + 1): its text with one more decimal is
+    // exact and ends in 5.
     int exponent = 0;
     const double mantissa = std::frexp(value, &exponent); // value = mantissa * 2^exponent
     auto bits = static_cast<unsigned long long>(std::ldexp(std::fabs(mantissa), 53));
@@ -174,21 +224,47 @@ int fixedChars(char (&out)[64], double value, int decimals)
         bits >>= 1;
         ++lowest;
     }
-    const double written =
-        bits != 0 && lowest == -(decimals + 1) ? std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL) : value;
-    const std::to_chars_result r = std::to_chars(out, out + sizeof out, written, std::chars_format::fixed, decimals);
+    const bool halfWay = bits != 0 && lowest == -(decimals + 1);
+    const std::to_chars_result r =
+        std::to_chars(out, out + sizeof out - 1, value, std::chars_format::fixed, decimals + (halfWay ? 1 : 0));
     if (r.ec != std::errc())
         return -1;
     int n = int(r.ptr - out);
-    if (value == 0 && out[0] == '-') { // Qt writes no sign for a negative zero
+    if (halfWay)
+        n = dropHalfAwayFromZero(out, n, decimals);
+    if (value == 0 && out[0] == '-') // Qt writes no sign for a negative zero
         std::memmove(out, out + 1, size_t(--n));
-    }
     return n;
 }
 } // namespace
 
 QString generalText(double value)
 {
+    // Between 1e-4 and 1e5 the text is fixed notation of six significant
+    // digits, trailing zeros dropped: fixedChars writes it, unless the
+    // rounding reached another power of ten.
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-4 && magnitude < 1e5) {
+        char chars[64];
+        const int n = fixedChars(chars, value, 5 - int(std::floor(std::log10(magnitude))));
+        int significant = 0, end = n;
+        bool leading = true;
+        for (int i = 0; i < n; ++i) {
+            if (chars[i] < '0' || chars[i] > '9')
+                continue;
+            leading = leading && chars[i] == '0';
+            significant += leading ? 0 : 1;
+        }
+        if (n > 0 && significant == 6) {
+            if (std::memchr(chars, '.', size_t(n))) {
+                while (chars[end - 1] == '0')
+                    --end;
+                if (chars[end - 1] == '.')
+                    --end;
+            }
+            return QString::fromLatin1(chars, end);
+        }
+    }
     // to_chars rounds a value half-way at the sixth digit to even, Qt away
     // from zero: where the value and its neighbour away from zero differ
     // in their text, Qt writes it.

@@ -7,17 +7,27 @@
 
 namespace {
 
-// The stamp's date and time; false when they make none. Both are checked:
-// Qt takes a valid date with an invalid time as midnight.
-bool stampFields(const RecordTimeStamp &s, QDate &date, QTime &time)
+// The stamp's fields as numbers; false when they make no date and time.
+// Both are checked: Qt takes a valid date with an invalid time as midnight.
+struct StampParts
+{
+    int year, month, day, hour, minute, second, msec;
+};
+bool stampParts(const RecordTimeStamp &s, StampParts &p)
 {
     auto b = [](uint8_t v) { return bcdToInt(v) & 0xFF; };
-    const int year = 2000 + b(s.year), month = b(s.month), day = b(s.day);
-    const int hour = b(s.hour), minute = b(s.minute), second = b(s.second);
-    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, s.milliseconds))
+    p = {2000 + b(s.year), b(s.month), b(s.day), b(s.hour), b(s.minute), b(s.second), s.milliseconds};
+    return QDate::isValid(p.year, p.month, p.day) && QTime::isValid(p.hour, p.minute, p.second, p.msec);
+}
+
+// The stamp's date and time; false when they make none.
+bool stampFields(const RecordTimeStamp &s, QDate &date, QTime &time)
+{
+    StampParts p;
+    if (!stampParts(s, p))
         return false;
-    date = QDate(year, month, day);
-    time = QTime(hour, minute, second, s.milliseconds);
+    date = QDate(p.year, p.month, p.day);
+    time = QTime(p.hour, p.minute, p.second, p.msec);
     return true;
 }
 
@@ -32,9 +42,9 @@ QDateTime recordDateTime(const RecordTimeStamp &stamp)
 
 QString recordTimeText(const RecordTimeStamp &stamp, bool fullYear)
 {
-    QDate date;
-    QTime time;
-    return stampFields(stamp, date, time) ? recordStampText(date, time, fullYear) : QString();
+    StampParts p;
+    return stampParts(stamp, p) ? recordStampText(p.year, p.month, p.day, p.hour, p.minute, p.second, p.msec, fullYear)
+                                : QString();
 }
 
 double recordTimeX(const RecordTimeStamp &stamp)

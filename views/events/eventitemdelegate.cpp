@@ -1,5 +1,6 @@
 #include "views/events/eventitemdelegate.h"
 
+#include "views/common/celltext.h"
 #include "views/events/eventrows.h"
 
 #include <QPainter>
@@ -64,7 +65,8 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                               const QModelIndex &index) const
 {
     if (index.column() != EventTypeColumn && index.column() != EventDurationColumn) {
-        QItemDelegate::paint(painter, option, index);
+        if (!paintPlainCell(painter, option, index, CellLook::Item))
+            QItemDelegate::paint(painter, option, index);
         return;
     }
     const QStringList pieces = index.model()->data(index, Qt::DisplayRole).toString().split(QLatin1Char(';'));
@@ -89,16 +91,16 @@ void EventItemDelegate::paintType(QPainter *painter, const QRect &cell, const QS
         if (colour.isValid())
             painter->fillRect(QRect(left, top, 8, 8), colour);
     }
-    painter->drawText(QPoint(left + 18, top + kBaseline), phase);
+    drawTextAt(painter, QPoint(left + 18, top + kBaseline), phase);
     if (!isLimitKind(kind)) {
-        painter->drawText(QPoint(left + 38, top + kBaseline), piece(pieces, 2));
+        drawTextAt(painter, QPoint(left + 38, top + kBaseline), piece(pieces, 2));
         return;
     }
-    painter->drawText(QPoint(left + 30, top + kBaseline), piece(pieces, 2));
+    drawTextAt(painter, QPoint(left + 30, top + kBaseline), piece(pieces, 2));
     if (pieces.size() <= 3)
         return;
     if (pieces.size() >= 5 && pieces[4] == QLatin1String("*"))
-        painter->drawText(QPoint(left + 2, top + kBaseline), QStringLiteral("*"));
+        drawTextAt(painter, QPoint(left + 2, top + kBaseline), QStringLiteral("*"));
     static const struct
     {
         const char *code;
@@ -119,7 +121,7 @@ void EventItemDelegate::paintDuration(QPainter *painter, const QRect &cell, cons
 {
     const int left = cell.left(), top = cell.top();
     if (kind == 0 || isLimitKind(kind)) {
-        painter->drawText(QPoint(left + 8, top + kBaseline), piece(pieces, 1));
+        drawTextAt(painter, QPoint(left + 8, top + kBaseline), piece(pieces, 1));
         return;
     }
     if (kind != 1)

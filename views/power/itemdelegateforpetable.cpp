@@ -1,5 +1,6 @@
 #include "views/power/itemdelegateforpetable.h"
 
+#include "views/common/celltext.h"
 #include "views/common/itemdelegates.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,8 @@ void ItemDelegateForPETable::paint(QPainter *painter, const QStyleOptionViewItem
                                    const QModelIndex &index) const
 {
     if (index.column() != 1) {
-        QItemDelegate::paint(painter, option, index);
+        if (!paintPlainCell(painter, option, index, CellLook::Item))
+            QItemDelegate::paint(painter, option, index);
         return;
     }
     // Any code but 1, 2 and 3 (also a text that is no number) draws as phase A.
@@ -24,7 +26,7 @@ void ItemDelegateForPETable::paint(QPainter *painter, const QStyleOptionViewItem
     static const char *const kLetters[3] = {"A", "B", "C"};
     const QString text =
         code == 3 ? QCoreApplication::translate("QItemDelegate", "总") : QString::fromLatin1(kLetters[code]);
-    painter->drawText(QPoint(cell.left() + (code == 3 ? 15 : 18), cell.top() + 18), text);
+    drawTextAt(painter, QPoint(cell.left() + (code == 3 ? 15 : 18), cell.top() + 18), text);
 }
 
 bool ItemDelegateForPETable::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &,

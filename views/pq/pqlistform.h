@@ -1,6 +1,8 @@
 #pragma once
 // The form of a power-quality list: "gridLayout" on the view holding one
-// read-only "tableView".
+// read-only "tableView", its cells in the default delegate's look.
+
+#include "views/common/celltext.h"
 
 #include <QGridLayout>
 #include <QTableView>
@@ -15,6 +17,7 @@ inline QTableView *addListForm(QWidget *view, const char *objectName, const QSiz
     auto *table = new QTableView(view);
     table->setObjectName("tableView");
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setItemDelegate(new PlainCellDelegate(table));
     grid->addWidget(table, 0, 0);
     return table;
 }

@@ -1,5 +1,6 @@
 #include "views/pq/pqsummarymodel.h"
 
+#include "views/common/celltext.h"
 #include "views/common/itemdelegates.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,8 @@ void ItemDelegate4PQSummary::paint(QPainter *painter, const QStyleOptionViewItem
                                    const QModelIndex &index) const
 {
     if (index.column() >= 2) {
-        QItemDelegate::paint(painter, option, index);
+        if (!paintPlainCell(painter, option, index, CellLook::Item))
+            QItemDelegate::paint(painter, option, index);
         return;
     }
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -55,7 +57,7 @@ void ItemDelegate4PQSummary::paint(QPainter *painter, const QStyleOptionViewItem
         const QColor c = phaseColor(text);
         if (c.isValid())
             painter->fillRect(QRect(r.x(), r.y(), 8, 8), c);
-        painter->drawText(QPoint(r.x() + 58, r.y() + 18), text);
+        drawTextAt(painter, QPoint(r.x() + 58, r.y() + 18), text);
     } else {
         const QPolygon mark = probabilityMark(text, r.x(), r.y());
         if (!mark.isEmpty())

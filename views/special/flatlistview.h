@@ -3,6 +3,7 @@
 // view chooses (its options and the wiring family). The page fill and the
 // export of all pages read the same column choice.
 
+#include "views/common/celltext.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordviews.h"
@@ -43,9 +44,11 @@ protected:
     }
     ~FlatListView() override { delete model; }
 
-    // The table and a model of the view's own; the page export writes no phase column.
+    // The table and a model of the view's own; the page export writes no
+    // phase column. The cells keep the default delegate's look.
     void setFlatTable(QTableView *table)
     {
+        table->setItemDelegate(new PlainCellDelegate(table));
         model = new StandardItemModelForVAHTable;
         this->setListTable(table, model);
         this->exportPhaseColumn = false;

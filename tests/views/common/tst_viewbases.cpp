@@ -379,6 +379,9 @@ void TestViewBases::fixedTextAsQt_data()
     QTest::newRow("float") << double(230.1f) << 4;
     QTest::newRow("many decimals") << 0.1 << 17;
     QTest::newRow("six digits half-way") << 1234565.0 << 0;
+    QTest::newRow("half-way carry") << 99.5 << 0;
+    QTest::newRow("negative half-way carry") << -0.5 << 0;
+    QTest::newRow("half-way past a double's step") << -77884075650.9453125 << 6;
     QTest::newRow("negative six digits half-way") << -0.1234565 << 7;
 }
 
@@ -400,9 +403,9 @@ void TestViewBases::fixedTextSweep()
     const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
     int differing = 0;
     QString first;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 300000; ++i) {
         const int decimals = int(next() % 7);
-        const int scale = int(next() % 24) - 12;
+        const int scale = int(next() % 30) - 12;
         double value = double(next()) / 4294967296.0 * std::pow(10.0, scale);
         if (next() % 2)
             value = -value;
