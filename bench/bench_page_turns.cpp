@@ -6,8 +6,9 @@
 // Per view: the mean of the last 10 turns over the mean of the first 10 (at
 // most 1.1); a list page against a bare fill of the same texts into a
 // QStandardItemModel no view shows (at most 2); a chart page against one
-// replot of its shown plots (at most 1.5). The references are taken ten
-// times on the page shown last, after the turns.
+// replot of its shown plots (at most 1.5). A chart's reference is taken
+// after each turn, a list's ten times on the page shown last, after the
+// turns.
 // ratio: the worst of these over its limit (at most 1).
 // TARN_BENCH_REPAINT set: a list also times a repaint of its table's viewport
 // after each turn (outside the turn's time) and prints the mean, with the
@@ -326,12 +327,14 @@ int main(int argc, char **argv)
                 table->viewport()->repaint();
                 repaints.push_back(r.nsecsElapsed() / 1e9);
             }
+            if (c.chart)
+                refs.push_back(replotShown(widget));
         }
-        // The references on the page shown last, after the turns: a bare
-        // fill between turns would leave the allocator's heap fragmented
-        // by its cells and slow every later turn.
-        for (int i = 0; i < kReferences; ++i)
-            refs.push_back(c.chart ? replotShown(widget) : bareFill(table));
+        // A list's reference on the page shown last, after the turns: a
+        // bare fill between turns would leave the allocator's heap
+        // fragmented by its cells and slow every later turn.
+        for (int i = 0; !c.chart && i < kReferences; ++i)
+            refs.push_back(bareFill(table));
         const double first = mean(turns, 0, 10), last = mean(turns, turns.size() - 10, 10);
         const double turn = mean(turns, 0, turns.size()), ref = mean(refs, 0, refs.size());
         const double growth = last / first, vsRef = turn / ref;
