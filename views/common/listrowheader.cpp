@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QTableView>
+#include <algorithm>
 
 ListRowHeader::ListRowHeader(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {}
 
@@ -37,6 +38,15 @@ QSize ListRowHeader::sectionSizeFromContents(int logicalIndex) const
         m_sizes.clear();
     m_sizes.insert(text, size);
     return size;
+}
+
+void ListRowHeader::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
+{
+    for (int row = std::max(0, topLeft.row()); row <= bottomRight.row() && row < count(); ++row)
+        if (sectionResizeMode(row) == QHeaderView::ResizeToContents) {
+            QHeaderView::dataChanged(topLeft, bottomRight, roles);
+            return;
+        }
 }
 
 bool ListRowHeader::event(QEvent *event)

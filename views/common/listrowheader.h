@@ -20,6 +20,11 @@ public:
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
+    // The cells' texts make no row number wider: a page's change of them
+    // leaves the header's size as it is (QHeaderView would measure its
+    // numbers again), unless rows fit their contents.
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QVector<int> &roles = QVector<int>()) override;
     bool event(QEvent *event) override;
 
 private:

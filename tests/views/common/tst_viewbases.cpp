@@ -357,6 +357,34 @@ void TestViewBases::listRowHeaderSizesAsQt()
     list.verticalHeader()->setFont(big);
     QVERIFY(list.verticalHeader()->sizeHint().width() > 0);
     QCOMPARE(list.verticalHeader()->sizeHint(), plain.verticalHeader()->sizeHint());
+
+    // A page's new cell texts leave the row numbers' sizes measured.
+    struct CountingHeader : ListRowHeader
+    {
+        mutable int measured = 0;
+        QSize sectionSizeFromContents(int logicalIndex) const override
+        {
+            ++measured;
+            return ListRowHeader::sectionSizeFromContents(logicalIndex);
+        }
+    };
+    auto *counting = new CountingHeader;
+    QTableView table;
+    table.setVerticalHeader(counting);
+    table.setModel(&model);
+    QVERIFY(counting->sizeHint().width() > 0);
+    counting->measured = 0;
+    emit model.dataChanged(model.index(0, 0), model.index(model.rowCount() - 1, 1));
+    counting->sizeHint();
+    QCOMPARE(counting->measured, 0);
+    // Rows that fit their contents still follow them, as in a plain table.
+    for (QTableView *t : {&plain, &table})
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    model.setRowCount(3);
+    model.setItem(1, 0, new QStandardItem("one\ntwo\nthree"));
+    QCoreApplication::processEvents();
+    QCOMPARE(table.rowHeight(1), plain.rowHeight(1));
+    QVERIFY(table.rowHeight(1) > table.rowHeight(0));
 }
 
 void TestViewBases::fixedTextAsQt_data()
