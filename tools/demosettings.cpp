@@ -53,7 +53,7 @@ int intervalCodeFor(int seconds)
     return seconds <= 0 ? 0 : seconds < 3 ? 1 : seconds < 60 ? 2 : seconds < 600 ? 3 : 4;
 }
 
-QByteArray instrumentSettings(const SettingsSpec &s)
+QByteArray instrumentSettings(const SettingsShape &s)
 {
     Record b1(104), b2(104), b3(24);
     b1.gbk(4, QStringLiteral("演示用户"), 52)
@@ -75,7 +75,7 @@ QByteArray instrumentSettings(const SettingsSpec &s)
     return b1.data() + b2.data() + b3.data();
 }
 
-QByteArray measurementSettings(const SettingsSpec &s)
+QByteArray measurementSettings(const SettingsShape &s)
 {
     Record b1(148), b2(128);
     b1.i32(4, s.wiringCode)
@@ -101,7 +101,7 @@ QByteArray limitsSettings()
            words({I(0), I(5), F(120), F(2)});
 }
 
-QByteArray recordingSettings(const SettingsSpec &s)
+QByteArray recordingSettings(const SettingsShape &s)
 {
     // Voltage steps trigger a recording; the other triggers are off (1 = no).
     return words({I(0), I(2), I(20), I(0), I(5), I(1), I(5), I(1), I(3), I(1), I(2), I(1), I(5), I(1)}) +
@@ -116,13 +116,13 @@ QByteArray waveformScaleBlock()
     return r.data();
 }
 
-QByteArray totalSetup(const SettingsSpec &s, bool withScaleBlock)
+QByteArray totalSetup(const SettingsShape &s, bool withScaleBlock)
 {
     QByteArray b = instrumentSettings(s) + measurementSettings(s) + limitsSettings() + recordingSettings(s);
     return withScaleBlock ? b + waveformScaleBlock() : b;
 }
 
-QByteArray taskBlock(const TaskSpec &t)
+QByteArray taskBlock(const TaskShape &t)
 {
     Record r(440);
     r.u32(0, t.measureFlags)

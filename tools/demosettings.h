@@ -14,7 +14,7 @@ namespace demo {
 constexpr double kVoltageSampleScale = 0.02;
 constexpr double kCurrentSampleScale = 0.01;
 
-struct SettingsSpec
+struct SettingsShape
 {
     int wiringCode = 2;
     double nominalVoltage = 220.0;
@@ -25,15 +25,15 @@ struct SettingsSpec
     QDateTime clock;
 };
 
-QByteArray instrumentSettings(const SettingsSpec &s);  // 232 bytes
-QByteArray measurementSettings(const SettingsSpec &s); // 276 bytes
-QByteArray limitsSettings();                          // 204 bytes
-QByteArray recordingSettings(const SettingsSpec &s);   // 92 bytes
-QByteArray waveformScaleBlock();                      // 44 bytes
+QByteArray instrumentSettings(const SettingsShape &s);  // 232 bytes
+QByteArray measurementSettings(const SettingsShape &s); // 276 bytes
+QByteArray limitsSettings();                            // 204 bytes
+QByteArray recordingSettings(const SettingsShape &s);   // 92 bytes
+QByteArray waveformScaleBlock();                        // 44 bytes
 // The twelve blocks (804 bytes), with the scale block 848 bytes.
-QByteArray totalSetup(const SettingsSpec &s, bool withScaleBlock);
+QByteArray totalSetup(const SettingsShape &s, bool withScaleBlock);
 
-struct TaskSpec
+struct TaskShape
 {
     uint32_t measureFlags = 0;
     QString name;
@@ -47,7 +47,7 @@ struct TaskSpec
     int durationCode = 0;
 };
 
-QByteArray taskBlock(const TaskSpec &t); // 440 bytes
+QByteArray taskBlock(const TaskShape &t); // 440 bytes
 
 int intervalCodeFor(int seconds);
 

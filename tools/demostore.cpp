@@ -73,7 +73,7 @@ private:
     QDateTime at(double t) const { return m_maker->timeAt(std::floor(t)); }
     QString stampName(const QString &prefix, double t) const { return prefix + '-' + at(t).toString("MMdd"); }
     QString remark(const QString &what, int wiringCode) const;
-    SettingsSpec settingsFor(int wiringCode) const;
+    SettingsShape settingsFor(int wiringCode) const;
     QVector<Disturbance> disturbancesIn(double t0, double t1, bool voltageOnly) const;
     // Event parts of a span: statistic (summary), short- and long-term flicker
     // and frequency records whose limit flags are set.
@@ -122,9 +122,9 @@ Generator::Generator(const Options &o) : m_o(o)
     m_maker = std::make_unique<RecordMaker>(*m_net, o.wiringCode, o.start, m_uScale);
 }
 
-SettingsSpec Generator::settingsFor(int wiringCode) const
+SettingsShape Generator::settingsFor(int wiringCode) const
 {
-    SettingsSpec s;
+    SettingsShape s;
     s.wiringCode = wiringCode;
     s.nominalVoltage = m_o.nominalVoltage;
     s.ptRatio = m_o.nominalVoltage < 100 ? kPtRatio57V : 1.0;
@@ -283,7 +283,7 @@ Planned &Generator::add(int kind, const QString &name, const QString &remark, co
 void Generator::planSettings()
 {
     const QDateTime when = at(0).addSecs(-3600);
-    const SettingsSpec s = settingsFor(m_o.wiringCode);
+    const SettingsShape s = settingsFor(m_o.wiringCode);
     struct Item
     {
         int kind;
@@ -517,8 +517,8 @@ void Generator::planTask()
     const double t0 = std::clamp(std::floor((m_o.durationSeconds * 0.402 - 1200) / 60) * 60, 0.0,
                                  m_o.durationSeconds - len);
     const double t1 = t0 + len;
-    const SettingsSpec s = settingsFor(m_o.wiringCode);
-    TaskSpec task;
+    const SettingsShape s = settingsFor(m_o.wiringCode);
+    TaskShape task;
     // VAH, dips and swells, harmonics, interharmonics, power, unbalance, flicker, power quality, waves.
     task.measureFlags =
         1u << 0 | 1u << 1 | 1u << 2 | 1u << 3 | 1u << 4 | 1u << 5 | 1u << 7 | 1u << 8 | 1u << 11;

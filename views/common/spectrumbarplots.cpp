@@ -16,7 +16,7 @@
 #include <qwt_slider.h>
 #include <qwt_text_label.h>
 
-SpectrumBarPlots::SpectrumBarPlots(QWidget *view, const SpectrumBrowserSpec &spec) : spec(spec)
+SpectrumBarPlots::SpectrumBarPlots(QWidget *view, const SpectrumBrowserShape &shape) : shape(shape)
 {
     auto *grid2 = new QGridLayout(view);
     grid2->setObjectName("gridLayout_2");
@@ -33,7 +33,7 @@ SpectrumBarPlots::SpectrumBarPlots(QWidget *view, const SpectrumBrowserSpec &spe
     scroll->setWidgetResizable(true);
     auto *contents = new QWidget;
     contents->setObjectName("scrollAreaWidgetContents");
-    contents->setGeometry(spec.contentsGeometry);
+    contents->setGeometry(shape.contentsGeometry);
     auto *grid = new QGridLayout(contents);
     grid->setObjectName("gridLayout");
     grid->setHorizontalSpacing(0);
@@ -41,17 +41,17 @@ SpectrumBarPlots::SpectrumBarPlots(QWidget *view, const SpectrumBrowserSpec &spe
     grid->setContentsMargins(0, m.top(), 0, m.bottom());
     widget = new QWidget(contents);
     widget->setObjectName("widget");
-    widget->setMaximumHeight(spec.widgetMaxHeight);
+    widget->setMaximumHeight(shape.widgetMaxHeight);
     auto *grid3 = new QGridLayout(widget);
     grid3->setObjectName("gridLayout_3");
     const QMargins m3 = grid3->contentsMargins();
     grid3->setContentsMargins(0, m3.top(), 0, m3.bottom());
-    for (int i = 0; i < spec.rowCount; ++i) {
+    for (int i = 0; i < shape.rowCount; ++i) {
         auto *p = new QwtPlot(widget);
-        p->setObjectName(spec.rows[i].plotName);
+        p->setObjectName(shape.rows[i].plotName);
         grid3->addWidget(p, i, 0);
         plots.append(p);
-        QTableWidget *t = valueTable(spec.rows[i]);
+        QTableWidget *t = valueTable(shape.rows[i]);
         grid3->addWidget(t, i, 1);
         tables.append(t);
     }
@@ -63,7 +63,7 @@ SpectrumBarPlots::SpectrumBarPlots(QWidget *view, const SpectrumBrowserSpec &spe
 
 QString SpectrumBarPlots::text(const char *source) const
 {
-    return QCoreApplication::translate(spec.context, source);
+    return QCoreApplication::translate(shape.context, source);
 }
 
 QTableWidget *SpectrumBarPlots::valueTable(const SpectrumPlotRow &row)
@@ -77,7 +77,7 @@ QTableWidget *SpectrumBarPlots::valueTable(const SpectrumPlotRow &row)
     t->horizontalHeader()->setVisible(false);
     t->verticalHeader()->setVisible(false);
     for (int r = 0; r < 9; ++r) {
-        auto *label = new QTableWidgetItem(text(spec.tableLabels[row.quantity][r]));
+        auto *label = new QTableWidgetItem(text(shape.tableLabels[row.quantity][r]));
         label->setTextAlignment(Qt::AlignCenter);
         label->setBackground(QColor(182, 182, 182));
         t->setItem(r, 0, label);
@@ -93,8 +93,8 @@ QTableWidget *SpectrumBarPlots::valueTable(const SpectrumPlotRow &row)
 void SpectrumBarPlots::initPlots(bool unity)
 {
     for (int i = 0; i < plots.size(); ++i) {
-        const SpectrumPlotRow &row = spec.rows[i];
-        const char *unit = spec.titleUnits[row.quantity][unity ? 0 : 1];
+        const SpectrumPlotRow &row = shape.rows[i];
+        const char *unit = shape.titleUnits[row.quantity][unity ? 0 : 1];
         auto *draw = new HarmoXScaleDraw;
         scaleDraws.append(draw);
         initBarPlot(plots[i], QwtText(QStringLiteral("%")),
@@ -112,7 +112,7 @@ void SpectrumBarPlots::initPlots(bool unity)
 void SpectrumBarPlots::setAxisTitles(bool percent, bool unity)
 {
     for (int i = 0; i < plots.size(); ++i) {
-        const char *unit = spec.axisUnits[spec.rows[i].quantity][unity ? 0 : 1];
+        const char *unit = shape.axisUnits[shape.rows[i].quantity][unity ? 0 : 1];
         plots[i]->setAxisTitle(QwtPlot::yLeft,
                                QwtText(percent || !unit ? QStringLiteral("%") : QLatin1String(unit)));
     }

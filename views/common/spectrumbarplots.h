@@ -21,7 +21,7 @@ class QwtSlider;
 class QwtTextLabel;
 class HarmoXScaleDraw;
 
-struct SpectrumBrowserSpec
+struct SpectrumBrowserShape
 {
     const char *context; // translation context of the titles and table labels
     const SpectrumPlotRow *rows;
@@ -29,7 +29,7 @@ struct SpectrumBrowserSpec
     const char *titleUnits[3][2]; // by quantity: when the voltage ratio is 1, and when not
     const char *axisUnits[3][2];  // y title out of percent; null: always "%"
     const char *tableLabels[3][9];
-    SpectrumBarSpec bars;
+    SpectrumBarShape bars;
     const char *formTitle; // the window title before the file's
     QSize size;
     QRect contentsGeometry;
@@ -40,10 +40,10 @@ class SpectrumBarPlots
 {
 public:
     // Builds the form on `view` (which gets `gridLayout_2`) with the texts
-    // translated in the browser's context (`SpectrumBrowserSpec::context`);
+    // translated in the browser's context (`SpectrumBrowserShape::context`);
     // the plots are bar plots titled with the voltage unit of
     // `unityVoltageRatio`.
-    SpectrumBarPlots(QWidget *view, const SpectrumBrowserSpec &spec);
+    SpectrumBarPlots(QWidget *view, const SpectrumBrowserShape &shape);
     SpectrumBarPlots(const SpectrumBarPlots &) = delete;
     SpectrumBarPlots &operator=(const SpectrumBarPlots &) = delete;
 
@@ -76,7 +76,7 @@ private:
     QString text(const char *source) const;
     QTableWidget *valueTable(const SpectrumPlotRow &row);
 
-    const SpectrumBrowserSpec &spec;
+    const SpectrumBrowserShape &shape;
     QwtTextLabel *timeText = nullptr;
     QwtSlider *recordSlider = nullptr;
     QWidget *widget = nullptr;

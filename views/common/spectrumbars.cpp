@@ -7,11 +7,11 @@ namespace {
 const char *const kLetters[4] = {"A", "B", "C", "N"};
 } // namespace
 
-SpectrumBarSet spectrumBars(const SpectrumBarSpec &spec, const SpectrumPhaseValues *const phases[4],
+SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseValues *const phases[4],
                             const bool shown[4], int h1, int h2, bool percent)
 {
     SpectrumBarSet set;
-    percent = percent || spec.alwaysPercent;
+    percent = percent || shape.alwaysPercent;
     // The range takes every bar of this plot (NaN and infinite bars
     // excepted) and 0, the foot of the bars.
     double low = 0, high = 0;
@@ -28,7 +28,7 @@ SpectrumBarSet spectrumBars(const SpectrumBarSpec &spec, const SpectrumPhaseValu
             set.titles << QLatin1String(kLetters[p]);
         }
     }
-    if (spec.thdGroup) {
+    if (shape.thdGroup) {
         QVector<double> group;
         for (int p : drawn) {
             group.append(phases[p]->thd);
@@ -47,17 +47,17 @@ SpectrumBarSet spectrumBars(const SpectrumBarSpec &spec, const SpectrumPhaseValu
         }
         set.groups.append(group);
     }
-    if (percent && spec.percentAxis)
+    if (percent && shape.percentAxis)
         high = std::max(high, 100.0);
     set.bottom = low;
     set.top = high > low ? high : low + 1;
     return set;
 }
 
-QStringList spectrumAxisLabels(const SpectrumBarSpec &spec, int h1, int h2)
+QStringList spectrumAxisLabels(const SpectrumBarShape &shape, int h1, int h2)
 {
     QStringList labels;
-    if (spec.thdGroup)
+    if (shape.thdGroup)
         labels << QStringLiteral("THD");
     for (int h = h1; h <= std::min(h2, 50); ++h)
         labels << (h == 0 ? QStringLiteral("DC") : QString::number(h));

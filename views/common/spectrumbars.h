@@ -28,7 +28,7 @@ struct SpectrumPhaseValues
     double row5 = 0;       // value-table rows 5-8 of the phase (order 1)
 };
 
-struct SpectrumBarSpec
+struct SpectrumBarShape
 {
     bool thdGroup;      // group 0 holds the THD bars, labelled "THD"
     bool alwaysPercent; // the order bars are always percent of their reference
@@ -45,9 +45,9 @@ struct SpectrumBarSet
 
 // `phases[p]` is null for a phase the family lacks; `shown[p]` is its box.
 // The order groups run from h1 to min(h2, 50); h1 past 50 gives none.
-SpectrumBarSet spectrumBars(const SpectrumBarSpec &spec, const SpectrumPhaseValues *const phases[4],
+SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseValues *const phases[4],
                             const bool shown[4], int h1, int h2, bool percent);
 
 // The x labels of the groups: "THD" first with a THD group, then "DC" for
 // order 0 and the order numbers.
-QStringList spectrumAxisLabels(const SpectrumBarSpec &spec, int h1, int h2);
+QStringList spectrumAxisLabels(const SpectrumBarShape &shape, int h1, int h2);

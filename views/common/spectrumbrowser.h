@@ -2,7 +2,7 @@
 // The bar-graph browser of a spectrum family (harmonics, interharmonics): the
 // record picked with the slider among those of the page, as one bar plot per
 // quantity and statistic with a nine-row value table beside it. The family
-// gives a table of its plots (SpectrumBrowserSpec) and the values of one
+// gives a table of its plots (SpectrumBrowserShape) and the values of one
 // phase of one plot; spectrumbars.h turns them into bars and a y range.
 
 #include "views/common/harmotabledelegate.h"
@@ -34,20 +34,20 @@ public:
 
 protected:
     SpectrumBrowserView(QWidget *parent, const QString &openingText, typename Base::Reader reader,
-                        const SpectrumBrowserSpec &spec, bool fromTask = false, int taskPart = 0)
-        : Base(parent, openingText, reader, recordKindInfo(R::kind).perPage, fromTask, taskPart), spec(spec)
+                        const SpectrumBrowserShape &shape, bool fromTask = false, int taskPart = 0)
+        : Base(parent, openingText, reader, recordKindInfo(R::kind).perPage, fromTask, taskPart), shape(shape)
     {
     }
     ~SpectrumBrowserView() override { delete delegate; }
 
-    // The browser's widget tree as its SpectrumBrowserSpec lays it out, with the form's texts.
+    // The browser's widget tree as its SpectrumBrowserShape lays it out, with the form's texts.
     void setupForm()
     {
         if (this->objectName().isEmpty())
-            this->setObjectName(spec.context);
-        this->resize(spec.size);
-        plots = std::make_unique<SpectrumBarPlots>(this, spec);
-        this->setWindowTitle(QCoreApplication::translate(spec.context, spec.formTitle));
+            this->setObjectName(shape.context);
+        this->resize(shape.size);
+        plots = std::make_unique<SpectrumBarPlots>(this, shape);
+        this->setWindowTitle(QCoreApplication::translate(shape.context, shape.formTitle));
     }
 
     // After the form: the options, the plots and page 0 of `file` (view
@@ -79,7 +79,7 @@ protected:
 
     void retitleAxes()
     {
-        plots->setAxisTitles(spec.bars.alwaysPercent || options->isPercentChecked(),
+        plots->setAxisTitles(shape.bars.alwaysPercent || options->isPercentChecked(),
                              this->isUnityVoltageRatio());
     }
 
@@ -98,13 +98,13 @@ protected:
         const R record = index >= 0 && index < this->records.size() ? this->records.at(index) : R{};
         plots->timeLabel()->setPlainText(recordTimeText(record.time, true));
         const SpectrumOptions o = options->options();
-        for (int i = 0; i < spec.rowCount; ++i)
-            plots->setRowVisible(i, o.quantity[spec.rows[i].quantity] && o.stat[spec.rows[i].stat]);
+        for (int i = 0; i < shape.rowCount; ++i)
+            plots->setRowVisible(i, o.quantity[shape.rows[i].quantity] && o.stat[shape.rows[i].stat]);
         drawnOptions = o;
         drawnOnce = true;
         if (this->records.isEmpty())
             return;
-        plots->setLabels(spectrumAxisLabels(spec.bars, o.h1, o.h2));
+        plots->setLabels(spectrumAxisLabels(shape.bars, o.h1, o.h2));
         buildFamilyBars(record);
         plots->createTools();
     }
@@ -112,7 +112,7 @@ protected:
     // Every plot of `record` for family `familyIndex` (the builders).
     void buildBars(int familyIndex, const R &record)
     {
-        for (int i = 0; i < spec.rowCount; ++i)
+        for (int i = 0; i < shape.rowCount; ++i)
             fillBars(familyIndex, i, record);
     }
 
@@ -131,17 +131,17 @@ protected:
                 present[p] = &values[p];
             }
         }
-        plots->showBars(plot, spectrumBars(spec.bars, present, o.phase, o.h1, o.h2, o.percent));
+        plots->showBars(plot, spectrumBars(shape.bars, present, o.phase, o.h1, o.h2, o.percent));
         QTableWidget *t = plots->table(plot);
         auto number = [](double v) { return QString::number(v, 'f', 4); };
-        this->setColouredCell(t, 0, 1, number(frequency(record, family, spec.rows[plot].stat)));
+        this->setColouredCell(t, 0, 1, number(frequency(record, family, shape.rows[plot].stat)));
         for (int p = 0; p < 4; ++p) {
             this->setColouredCell(t, 1 + p, 1, present[p] ? number(values[p].row1) : kAbsent);
             this->setColouredCell(t, 5 + p, 1, present[p] ? number(values[p].row5) : kAbsent);
         }
     }
 
-    const SpectrumBrowserSpec &spec;
+    const SpectrumBrowserShape &shape;
     SpectrumOptionsDialog *options = nullptr;
 
 private:

@@ -8,17 +8,17 @@ const char *const kStatCodes[3] = {"Max.", "Avg.", "Min."};
 const char *const kStatTips[3] = {"次.最大值", "次.平均值", "次.最小值"};
 } // namespace
 
-SpectrumListLayout spectrumListLayout(const SpectrumListSpec &spec, const SpectrumOptions &o,
+SpectrumListLayout spectrumListLayout(const SpectrumListShape &shape, const SpectrumOptions &o,
                                       const WiringFamilyLayout *family, bool unity)
 {
-    auto tr = [&spec](const char *text) { return QCoreApplication::translate(spec.context, text); };
+    auto tr = [&shape](const char *text) { return QCoreApplication::translate(shape.context, text); };
     SpectrumListLayout l;
     l.headers = QStringList{tr("事件发生时间"), tr("通道")};
     l.tips = l.headers;
-    l.percent = spec.percent && o.percent;
+    l.percent = shape.percent && o.percent;
 
     auto addColumns = [&](int order) {
-        for (int q = 0; q < spec.quantities; ++q) {
+        for (int q = 0; q < shape.quantities; ++q) {
             if (!o.quantity[q])
                 continue;
             for (int s = 0; s < 3; ++s) {
@@ -26,16 +26,16 @@ SpectrumListLayout spectrumListLayout(const SpectrumListSpec &spec, const Spectr
                     continue;
                 if (order == kSpectrumThd) {
                     // "Max.UTHD": the quantity's letter, then THD.
-                    l.headers << QLatin1String(kStatCodes[s]) + QLatin1String(spec.stems[q]).left(1) +
+                    l.headers << QLatin1String(kStatCodes[s]) + QLatin1String(shape.stems[q]).left(1) +
                                      QStringLiteral("THD");
-                    l.tips << tr(spec.thdTips[q][s]);
+                    l.tips << tr(shape.thdTips[q][s]);
                 } else {
                     const QString unit =
-                        l.percent ? QStringLiteral("(%)") : QLatin1String(spec.units[q][unity ? 0 : 1]);
+                        l.percent ? QStringLiteral("(%)") : QLatin1String(shape.units[q][unity ? 0 : 1]);
                     const QString number = QString::number(order);
-                    l.headers << QLatin1String(kStatCodes[s]) + QLatin1String(spec.stems[q]) + number + unit;
-                    l.tips << tr(spec.tipWords[q]) + number + tr(kStatTips[s]) +
-                                  (spec.unitInTips ? unit : QString());
+                    l.headers << QLatin1String(kStatCodes[s]) + QLatin1String(shape.stems[q]) + number + unit;
+                    l.tips << tr(shape.tipWords[q]) + number + tr(kStatTips[s]) +
+                                  (shape.unitInTips ? unit : QString());
                 }
                 l.columns.append({q, s, order});
             }
@@ -48,7 +48,7 @@ SpectrumListLayout spectrumListLayout(const SpectrumListSpec &spec, const Spectr
     }
     // The THD columns follow once the range reaches past order 50 (H2 "50"
     // or "THD"), or when it starts at "THD".
-    if (h > 50 && spec.thdTips[0][0])
+    if (h > 50 && shape.thdTips[0][0])
         addColumns(kSpectrumThd);
 
     if (family) {

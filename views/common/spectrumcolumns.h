@@ -12,7 +12,7 @@
 #include <QVector>
 
 // What a family's list is made of.
-struct SpectrumListSpec
+struct SpectrumListShape
 {
     const char *context;     // translation context of the leading headers and tool tips
     int quantities;          // 3 (U, I, P) or 2 (U, I)
@@ -42,7 +42,7 @@ struct SpectrumListLayout
 };
 
 // `family` may be null (wiring code 10): the header is built, no phase gets rows.
-SpectrumListLayout spectrumListLayout(const SpectrumListSpec &spec, const SpectrumOptions &options,
+SpectrumListLayout spectrumListLayout(const SpectrumListShape &shape, const SpectrumOptions &options,
                                       const WiringFamilyLayout *family, bool unityVoltageRatio);
 
 // Appends the value cells of one row (phase `phase` of record `r`) to `out`:

@@ -5,9 +5,9 @@
 // family gives its record, its reader (a value by statistic, phase,
 // quantity and order), its list table and its fill and row writer per wiring family.
 
-#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listcellvalue.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/recordviews.h"
@@ -33,8 +33,8 @@ public:
 
 protected:
     SpectrumListView(QWidget *parent, const QString &openingText, typename Base::Reader reader,
-                     const SpectrumListSpec &spec, bool fromTask, int taskPart)
-        : Base(parent, openingText, reader, recordKindInfo(R::kind).perPage, fromTask, taskPart), spec(spec)
+                     const SpectrumListShape &shape, bool fromTask, int taskPart)
+        : Base(parent, openingText, reader, recordKindInfo(R::kind).perPage, fromTask, taskPart), shape(shape)
     {
     }
     ~SpectrumListView() override
@@ -68,7 +68,7 @@ protected:
 
     SpectrumListLayout currentLayout() const
     {
-        return spectrumListLayout(spec, options->options(), familyLayoutOf(this->wiringCode()),
+        return spectrumListLayout(shape, options->options(), familyLayoutOf(this->wiringCode()),
                                   this->isUnityVoltageRatio());
     }
 
@@ -76,7 +76,7 @@ protected:
     int headerLabels()
     {
         shownOptions = options->options();
-        shown = spectrumListLayout(spec, shownOptions, familyLayoutOf(this->wiringCode()),
+        shown = spectrumListLayout(shape, shownOptions, familyLayoutOf(this->wiringCode()),
                                    this->isUnityVoltageRatio());
         this->setHeader(shown.headers, shown.tips);
         table->setItemDelegate(delegate);
@@ -152,7 +152,7 @@ protected:
     // A close of the options dialog that changed nothing rebuilds nothing.
     bool optionsDiffer() const { return shown.headers.isEmpty() || options->options() != shownOptions; }
 
-    const SpectrumListSpec &spec;
+    const SpectrumListShape &shape;
     SpectrumOptionsDialog *options = nullptr;
     StandardItemModelForVAHTable *model = nullptr;
     ItemDelegateForVAHTable *delegate = nullptr;

@@ -16,7 +16,7 @@
 
 #include <QCoreApplication>
 
-struct SpectrumTrendSpec
+struct SpectrumTrendShape
 {
     const char *context;
     const SpectrumPlotRow *rows;
@@ -55,8 +55,8 @@ public:
 
 protected:
     SpectrumTrendView(QWidget *parent, const QString &openingText, typename Base::Reader reader,
-                      const SpectrumTrendSpec &spec, bool fromTask = false, int taskPart = 0)
-        : Base(parent, openingText, reader, recordKindInfo(R::kind).perPage, fromTask, taskPart), spec(spec)
+                      const SpectrumTrendShape &shape, bool fromTask = false, int taskPart = 0)
+        : Base(parent, openingText, reader, recordKindInfo(R::kind).perPage, fromTask, taskPart), shape(shape)
     {
     }
     ~SpectrumTrendView() override { delete delegate; }
@@ -64,19 +64,19 @@ protected:
     void setupForm()
     {
         if (this->objectName().isEmpty())
-            this->setObjectName(spec.context);
-        this->resize(spec.size);
+            this->setObjectName(shape.context);
+        this->resize(shape.size);
         QVector<TrendPlotRow> rows;
-        for (int i = 0; i < spec.rowCount; ++i) {
-            const SpectrumPlotRow &r = spec.rows[i];
+        for (int i = 0; i < shape.rowCount; ++i) {
+            const SpectrumPlotRow &r = shape.rows[i];
             static const int kPhaseColours[4] = {Qt::yellow, Qt::green, Qt::red, Qt::white};
             TrendPlotRow row{r.plotName, r.tableName, r.title, title(r, true), Qt::white, title(r, false)};
             row.curveColours = QVector<int>(kPhaseColours, kPhaseColours + r.phases);
-            for (const char *label : spec.tableLabels[r.quantity])
+            for (const char *label : shape.tableLabels[r.quantity])
                 row.readOutLabels << QLatin1String(label);
             rows.append(row);
         }
-        this->buildChart(rows, spec.context, spec.style);
+        this->buildChart(rows, shape.context, shape.style);
         this->setWindowTitle(QStringLiteral("Form"));
     }
 
@@ -146,8 +146,8 @@ protected:
                 return;
             for (const R &r : page)
                 into.addTime(recordTimeX(r.time));
-            for (int i = 0, c = 0; i < spec.rowCount; ++i) {
-                for (int p = 0; p < spec.rows[i].phases; ++p, ++c) {
+            for (int i = 0, c = 0; i < shape.rowCount; ++i) {
+                for (int p = 0; p < shape.rows[i].phases; ++p, ++c) {
                     if (!familyHasPhase(*family, p))
                         continue;
                     QVector<double> &v = into.curve(c);
@@ -167,8 +167,8 @@ protected:
         drawnOptions = o;
         drawnOnce = true;
         TrendChart *chart = this->m_chart;
-        for (int i = 0, c = 0; i < spec.rowCount; ++i) {
-            const SpectrumPlotRow &row = spec.rows[i];
+        for (int i = 0, c = 0; i < shape.rowCount; ++i) {
+            const SpectrumPlotRow &row = shape.rows[i];
             chart->setRowVisible(i, o.quantity[row.quantity] && o.stat[row.stat]);
             for (int p = 0; p < row.phases; ++p, ++c) {
                 // A phase whose box is off keeps its last samples, hidden.
@@ -202,26 +202,26 @@ protected:
             rows1 << number(a);
             rows5 << number(b);
         }
-        this->m_chart->setReadOut(plot, QStringList{number(frequency(*r, *family, spec.rows[plot].stat))} +
+        this->m_chart->setReadOut(plot, QStringList{number(frequency(*r, *family, shape.rows[plot].stat))} +
                                             rows1 + rows5);
     }
 
-    const SpectrumTrendSpec &spec;
+    const SpectrumTrendShape &shape;
     SpectrumOptionsDialog *options = nullptr;
     int readOutOrder = 0; // the order the read-outs show
 
 private:
     QString title(const SpectrumPlotRow &r, bool unity) const
     {
-        const char *unit = spec.titleUnits[r.quantity][unity ? 0 : 1];
-        return QCoreApplication::translate(spec.context, r.title) +
+        const char *unit = shape.titleUnits[r.quantity][unity ? 0 : 1];
+        return QCoreApplication::translate(shape.context, r.title) +
                (unit ? QLatin1String(unit) : QLatin1String());
     }
     int curveTotal() const
     {
         int n = 0;
-        for (int i = 0; i < spec.rowCount; ++i)
-            n += spec.rows[i].phases;
+        for (int i = 0; i < shape.rowCount; ++i)
+            n += shape.rows[i].phases;
         return n;
     }
 

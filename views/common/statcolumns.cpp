@@ -1,12 +1,12 @@
 #include "views/common/statcolumns.h"
 
-StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupSpec> &groups,
+StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupShape> &groups,
                              const bool stats[3])
 {
     StatColumns c;
     c.headers = leading;
     c.tips = leading;
-    for (const StatGroupSpec &g : groups) {
+    for (const StatGroupShape &g : groups) {
         if (!g.present)
             continue;
         for (int s = 0; s < 3; ++s) {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-struct StatGroupSpec
+struct StatGroupShape
 {
     int key; // the view's own quantity number
     bool present;
@@ -28,5 +28,5 @@ struct StatColumns
 };
 
 // `leading` are the fixed columns before the values (text and tool tip alike).
-StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupSpec> &groups,
+StatColumns buildStatColumns(const QStringList &leading, const QVector<StatGroupShape> &groups,
                              const bool stats[3]);

@@ -18,7 +18,7 @@ DipSwellListLayout dipSwellListLayout(const DipSwellOptions &o, const WiringFami
         layout.voltageColumns = layout.voltageColumns || o.voltage[f.phases[i]];
         layout.currentColumns = layout.currentColumns || o.current[f.phases[i]];
     }
-    QVector<StatGroupSpec> groups(2);
+    QVector<StatGroupShape> groups(2);
     for (int g = 0; g < 2; ++g) {
         groups[g].key = g;
         groups[g].present = g == 0 ? layout.voltageColumns : layout.currentColumns;

@@ -73,7 +73,7 @@ struct LimitRecordRows
 
 // What the bits of a statistic record's limitFlags stand for, in row order.
 enum class StatisticRow { Deviation, Harmonic, Unbalance };
-struct StatisticRowSpec
+struct StatisticRowShape
 {
     int bit;
     StatisticRow row;
@@ -81,7 +81,7 @@ struct StatisticRowSpec
     int mask; // harmonicMask index for harmonic rows
     const char *limit;
 };
-constexpr StatisticRowSpec kStatisticRows[] = {
+constexpr StatisticRowShape kStatisticRows[] = {
     {0, StatisticRow::Deviation, 0, -1, "95"}, {1, StatisticRow::Deviation, 0, -1, "100"},
     {2, StatisticRow::Deviation, 1, -1, "95"}, {3, StatisticRow::Deviation, 1, -1, "100"},
     {4, StatisticRow::Deviation, 2, -1, "95"}, {5, StatisticRow::Deviation, 2, -1, "100"},
@@ -94,14 +94,14 @@ constexpr uint32_t kStatisticMarkBit = 30;
 constexpr uint32_t kThdBit = 28;
 
 // Flicker bits 0..5: phase and limit; bit 6 marks the record.
-struct FlickerRowSpec
+struct FlickerRowShape
 {
     int bit;
     int phase;
     const char *limit;
 };
-constexpr FlickerRowSpec kFlickerRows[] = {{0, 0, "100"}, {1, 1, "100"}, {2, 2, "100"},
-                                           {3, 0, "95"},  {4, 1, "95"},  {5, 2, "95"}};
+constexpr FlickerRowShape kFlickerRows[] = {{0, 0, "100"}, {1, 1, "100"}, {2, 2, "100"},
+                                            {3, 0, "95"},  {4, 1, "95"},  {5, 2, "95"}};
 constexpr uint32_t kFlickerMarkBit = 6;
 // Frequency bits 0 and 1: limits 100 and 95; bit 2 marks the record.
 constexpr const char *kFrequencyLimits[2] = {"100", "95"};
@@ -208,7 +208,7 @@ void appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r,
                               markOf(r.limitFlags, kStatisticMarkBit),
                               source,
                               subFile};
-    for (const StatisticRowSpec &s : kStatisticRows) {
+    for (const StatisticRowShape &s : kStatisticRows) {
         if (!bitSet(r.limitFlags, uint32_t(s.bit)))
             continue;
         const QString phase = s.phase >= 0 ? QString::fromLatin1(kPhases[s.phase]) : QString();
@@ -244,7 +244,7 @@ void appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, con
                               markOf(r.limitFlags, kFlickerMarkBit),
                               source,
                               subFile};
-    for (const FlickerRowSpec &s : kFlickerRows)
+    for (const FlickerRowShape &s : kFlickerRows)
         if (bitSet(r.limitFlags, uint32_t(s.bit)))
             out.add(QString::fromLatin1(kPhases[s.phase]) + QStringLiteral(";FLK;s") +
                         QString::fromLatin1(s.limit),

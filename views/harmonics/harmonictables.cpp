@@ -37,7 +37,7 @@ const SpectrumPlotRow kTrendRows[kHarmonicPlots] = {
     }
 } // namespace
 
-const SpectrumListSpec kHarmonicListSpec = {
+const SpectrumListShape kHarmonicListShape = {
     "HarmoTable",
     3,
     {"UH", "IH", "PH"},
@@ -54,7 +54,7 @@ const SpectrumListSpec kHarmonicListSpec = {
       QT_TRANSLATE_NOOP("HarmoTable", "功率THD.最小值")}},
 };
 
-const SpectrumBrowserSpec kHarmonicBrowserSpec = {
+const SpectrumBrowserShape kHarmonicBrowserShape = {
     "HarmoTable2",
     kBrowserRows,
     kHarmonicPlots,
@@ -68,7 +68,7 @@ const SpectrumBrowserSpec kHarmonicBrowserSpec = {
     2514,
 };
 
-const SpectrumTrendSpec kHarmonicTrendSpec = {
+const SpectrumTrendShape kHarmonicTrendShape = {
     "HarmoTrends",
     kTrendRows,
     kHarmonicPlots,

@@ -9,9 +9,9 @@
 #include "views/common/spectrumtrend.h"
 #include "views/harmonics/harmonicrecord.h"
 
-extern const SpectrumListSpec kHarmonicListSpec;
-extern const SpectrumBrowserSpec kHarmonicBrowserSpec;
-extern const SpectrumTrendSpec kHarmonicTrendSpec;
+extern const SpectrumListShape kHarmonicListShape;
+extern const SpectrumBrowserShape kHarmonicBrowserShape;
+extern const SpectrumTrendShape kHarmonicTrendShape;
 
 // Plot i of the browser and of the trend chart: quantity i / 3, statistic i % 3.
 inline constexpr int kHarmonicPlots = 9;

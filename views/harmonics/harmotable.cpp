@@ -9,7 +9,7 @@ HarmoTable::HarmoTable(QWidget *parent, const FILE_INFO &file) : HarmoTable(pare
 
 HarmoTable::HarmoTable(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : SpectrumListView(parent, tr("正在打开谐波数据列表,请稍后......"), readHarmonicRecords,
-                       kHarmonicListSpec, fromTask, fromTask ? 2 : 0)
+                       kHarmonicListShape, fromTask, fromTask ? 2 : 0)
 {
     setupForm();
     optionsDialog = new HarmoDisplayOptionsDialog(this);
@@ -18,7 +18,7 @@ HarmoTable::HarmoTable(QWidget *parent, bool fromTask, const FILE_INFO &file)
 
 HarmoTable::HarmoTable(QWidget *parent)
     : SpectrumListView(parent, tr("正在打开谐波数据列表,请稍后......"), readHarmonicRecords,
-                       kHarmonicListSpec, false, 0)
+                       kHarmonicListShape, false, 0)
 {
     setupForm();
 }

@@ -7,7 +7,7 @@ HarmoTable2::HarmoTable2(QWidget *parent, const FILE_INFO &file) : HarmoTable2(p
 
 HarmoTable2::HarmoTable2(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : SpectrumBrowserView(parent, tr("正在打开谐波数据列表2,请稍后......"), readHarmonicRecords,
-                          kHarmonicBrowserSpec, fromTask, fromTask ? 2 : 0)
+                          kHarmonicBrowserShape, fromTask, fromTask ? 2 : 0)
 {
     setupForm();
     optionsDialog = new HarmoDisplayOptionsDialog(this);
@@ -16,7 +16,7 @@ HarmoTable2::HarmoTable2(QWidget *parent, bool fromTask, const FILE_INFO &file)
 
 HarmoTable2::HarmoTable2(QWidget *parent)
     : SpectrumBrowserView(parent, tr("正在打开谐波数据列表2,请稍后......"), readHarmonicRecords,
-                          kHarmonicBrowserSpec)
+                          kHarmonicBrowserShape)
 {
     setupForm();
 }

@@ -7,7 +7,7 @@ HarmoTrends::HarmoTrends(QWidget *parent, const FILE_INFO &file) : HarmoTrends(p
 
 HarmoTrends::HarmoTrends(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : SpectrumTrendView(parent, tr("正在打开谐波趋势图,请稍后......"), readHarmonicRecords,
-                        kHarmonicTrendSpec, fromTask, fromTask ? 2 : 0)
+                        kHarmonicTrendShape, fromTask, fromTask ? 2 : 0)
 {
     setupForm();
     optionsDialog = new HarmoDisplayOptionsDialog(this);
@@ -16,7 +16,7 @@ HarmoTrends::HarmoTrends(QWidget *parent, bool fromTask, const FILE_INFO &file)
 
 HarmoTrends::HarmoTrends(QWidget *parent)
     : SpectrumTrendView(parent, tr("正在打开谐波趋势图,请稍后......"), readHarmonicRecords,
-                        kHarmonicTrendSpec)
+                        kHarmonicTrendShape)
 {
     setupForm();
 }

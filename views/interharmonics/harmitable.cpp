@@ -9,7 +9,7 @@ HarmITable::HarmITable(QWidget *parent, const FILE_INFO &file) : HarmITable(pare
 
 HarmITable::HarmITable(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : SpectrumListView(parent, tr("正在打开间谐波数据列表,请稍后......"), readInterharmonicRecords,
-                       kInterharmonicListSpec, fromTask, fromTask ? 3 : 0),
+                       kInterharmonicListShape, fromTask, fromTask ? 3 : 0),
       ui(new Ui::HarmITable)
 {
     ui->setupUi(this);
@@ -20,7 +20,7 @@ HarmITable::HarmITable(QWidget *parent, bool fromTask, const FILE_INFO &file)
 
 HarmITable::HarmITable(QWidget *parent)
     : SpectrumListView(parent, tr("正在打开间谐波数据列表,请稍后......"), readInterharmonicRecords,
-                       kInterharmonicListSpec, false, 0),
+                       kInterharmonicListShape, false, 0),
       ui(new Ui::HarmITable)
 {
     ui->setupUi(this);

@@ -7,7 +7,7 @@ HarmITable2::HarmITable2(QWidget *parent, const FILE_INFO &file) : HarmITable2(p
 
 HarmITable2::HarmITable2(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : SpectrumBrowserView(parent, tr("正在打开间谐波数据列表2,请稍后......"), readInterharmonicRecords,
-                          kInterharmonicBrowserSpec, fromTask, fromTask ? 3 : 0)
+                          kInterharmonicBrowserShape, fromTask, fromTask ? 3 : 0)
 {
     setupForm();
     optionsDialog = new HarmIDisplayOptionsDialog(this);
@@ -17,7 +17,7 @@ HarmITable2::HarmITable2(QWidget *parent, bool fromTask, const FILE_INFO &file)
 
 HarmITable2::HarmITable2(QWidget *parent)
     : SpectrumBrowserView(parent, tr("正在打开间谐波数据列表2,请稍后......"), readInterharmonicRecords,
-                          kInterharmonicBrowserSpec)
+                          kInterharmonicBrowserShape)
 {
     setupForm();
 }

@@ -7,7 +7,7 @@ HarmiTrends::HarmiTrends(QWidget *parent, const FILE_INFO &file) : HarmiTrends(p
 
 HarmiTrends::HarmiTrends(QWidget *parent, bool fromTask, const FILE_INFO &file)
     : SpectrumTrendView(parent, tr("正在打开间谐波趋势图,请稍后......"), readInterharmonicRecords,
-                        kInterharmonicTrendSpec, fromTask, fromTask ? 3 : 0)
+                        kInterharmonicTrendShape, fromTask, fromTask ? 3 : 0)
 {
     setupForm();
     optionsDialog = new HarmIDisplayOptionsDialog(this);
@@ -16,7 +16,7 @@ HarmiTrends::HarmiTrends(QWidget *parent, bool fromTask, const FILE_INFO &file)
 
 HarmiTrends::HarmiTrends(QWidget *parent)
     : SpectrumTrendView(parent, tr("正在打开间谐波趋势图,请稍后......"), readInterharmonicRecords,
-                        kInterharmonicTrendSpec)
+                        kInterharmonicTrendShape)
 {
     setupForm();
 }

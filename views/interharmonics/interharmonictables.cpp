@@ -31,7 +31,7 @@ const SpectrumPlotRow kTrendRows[kInterharmonicPlots] = {
 
 } // namespace
 
-const SpectrumListSpec kInterharmonicListSpec = {
+const SpectrumListShape kInterharmonicListShape = {
     "HarmITable",
     2,
     {"UiH", "IiH", nullptr},
@@ -42,7 +42,7 @@ const SpectrumListSpec kInterharmonicListSpec = {
     {},
 };
 
-const SpectrumBrowserSpec kInterharmonicBrowserSpec = {
+const SpectrumBrowserShape kInterharmonicBrowserShape = {
     "HarmITable2",
     kBrowserRows,
     kInterharmonicPlots,
@@ -56,7 +56,7 @@ const SpectrumBrowserSpec kInterharmonicBrowserSpec = {
     1676,
 };
 
-const SpectrumTrendSpec kInterharmonicTrendSpec = {
+const SpectrumTrendShape kInterharmonicTrendShape = {
     "HarmiTrends",
     kTrendRows,
     kInterharmonicPlots,

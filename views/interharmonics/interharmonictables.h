@@ -9,9 +9,9 @@
 #include "views/common/spectrumtrend.h"
 #include "views/interharmonics/interharmonicrecord.h"
 
-extern const SpectrumListSpec kInterharmonicListSpec;
-extern const SpectrumBrowserSpec kInterharmonicBrowserSpec;
-extern const SpectrumTrendSpec kInterharmonicTrendSpec;
+extern const SpectrumListShape kInterharmonicListShape;
+extern const SpectrumBrowserShape kInterharmonicBrowserShape;
+extern const SpectrumTrendShape kInterharmonicTrendShape;
 
 // Plot i of the browser and of the trend chart: quantity i / 3, statistic i % 3.
 inline constexpr int kInterharmonicPlots = 6;

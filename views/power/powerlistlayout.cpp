@@ -20,10 +20,10 @@ PowerListLayout powerListLayout(const PowerOptions &o, int familyIndex, bool uni
     static const char *const kStatWords[3] = {QT_TRANSLATE_NOOP("PowerEnergyTable", "最大值"),
                                               QT_TRANSLATE_NOOP("PowerEnergyTable", "平均值"),
                                               QT_TRANSLATE_NOOP("PowerEnergyTable", "最小值")};
-    QVector<StatGroupSpec> groups;
+    QVector<StatGroupShape> groups;
     for (int q : kPowerListOrder) {
         const PowerQuantity &quantity = kPowerQuantity[q];
-        StatGroupSpec group;
+        StatGroupShape group;
         group.key = q;
         group.present = o.hasQuantity(q);
         for (int s = 0; s < 3; ++s) {

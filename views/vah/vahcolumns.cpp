@@ -10,10 +10,10 @@ VahListLayout vahListLayout(const VahOptions &o, const WiringFamilyLayout *famil
     const WiringFamilyLayout &f = family ? *family : kHeaderOnly;
     static const char *const kStatNames[3] = {"Max.", "Avg.", "Min."};
 
-    QVector<StatGroupSpec> groups;
+    QVector<StatGroupShape> groups;
     for (int g = 0; g < 7; ++g) {
         const VahListGroup &q = kVahListGroups[g];
-        StatGroupSpec group;
+        StatGroupShape group;
         group.key = g;
         group.present = q.box < 0 ? o.freq : false;
         for (int i = 0; q.box >= 0 && i < f.phaseCount; ++i)
