@@ -43,7 +43,8 @@ ListCellText phaseCell(int code);
 // A new list item holding `cell`.
 QStandardItem *makeListItem(ListCellText &&cell);
 // Puts `cell` into `item` in place, silently, when `item` is a list item
-// (made by the functions here): the length of its text then, else -1.
+// (made by the functions here): the length of its text then, else -1 with
+// `cell` untouched (for makeListItem).
 int refillListItem(QStandardItem *item, ListCellText &&cell);
 
 // A read-only text cell; sorts by its text.
