@@ -164,7 +164,7 @@ static int readSpan(StoreFile &file, uint64_t recordSize, int page, int perPage,
     char *dest = destination(count);
     if (!dest)
         return kReadFailed;
-    return file.readAt(int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
+    return file.readLongAt(int64_t(offset), dest, int64_t(uint64_t(count) * recordSize)) ? count : kReadFailed;
 }
 
 struct OpenDataParts

@@ -5,8 +5,14 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -135,4 +141,74 @@ bool StoreFile::readAt(int64_t offset, char *dest, int64_t length)
     if (length > done)
         std::memset(dest + done, 0, size_t(length - done));
     return done == length;
+}
+
+namespace {
+// Reads of at least this many bytes go in pieces of at least this size.
+constexpr int64_t kPieceBytes = int64_t(1) << 20;
+constexpr int kMaxPieces = 6;
+
+QThreadPool &pieceReaders()
+{
+    static QThreadPool *const pool = [] {
+        auto *p = new QThreadPool; // lives as long as the process
+        p->setMaxThreadCount(kMaxPieces - 1);
+        return p;
+    }();
+    return *pool;
+}
+
+// One piece of a long read, run by the pool or, when the pool has not
+// started it yet, by the reading thread itself.
+class PieceRead : public QRunnable
+{
+public:
+    PieceRead(StoreFile *file, int64_t offset, char *dest, int64_t length, QSemaphore *done)
+        : file(file), offset(offset), dest(dest), length(length), done(done)
+    {
+        setAutoDelete(false);
+    }
+    void run() override
+    {
+        ok = file->readAt(offset, dest, length);
+        done->release();
+    }
+    bool ok = false;
+
+private:
+    StoreFile *file;
+    int64_t offset;
+    char *dest;
+    int64_t length;
+    QSemaphore *done;
+};
+} // namespace
+
+bool StoreFile::readLongAt(int64_t offset, char *dest, int64_t length)
+{
+#ifdef Q_OS_LINUX
+    // pread keeps no file position: pieces of one descriptor read side by side.
+    const int pieces = int(std::min<int64_t>(kMaxPieces, length / kPieceBytes));
+    if (pieces < 2 || offset < 0 || !isOpen())
+        return readAt(offset, dest, length);
+    const int64_t each = length / pieces;
+    QSemaphore done;
+    std::vector<std::unique_ptr<PieceRead>> others;
+    for (int i = 1; i < pieces; ++i) {
+        const int64_t from = i * each, to = i + 1 == pieces ? length : from + each;
+        others.push_back(std::make_unique<PieceRead>(this, offset + from, dest + from, to - from, &done));
+        pieceReaders().start(others.back().get());
+    }
+    bool ok = readAt(offset, dest, each);
+    for (const auto &piece : others) {
+        if (pieceReaders().tryTake(piece.get()))
+            piece->run();
+    }
+    done.acquire(pieces - 1);
+    for (const auto &piece : others)
+        ok = ok && piece->ok;
+    return ok;
+#else
+    return readAt(offset, dest, length);
+#endif
 }

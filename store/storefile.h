@@ -34,6 +34,10 @@ public:
     // Reads length bytes at offset into dest; whatever could not be read is
     // zero-filled. True only when every byte was read.
     bool readAt(int64_t offset, char *dest, int64_t length);
+    // The same; a long read (a page of large records) is read in pieces at
+    // once by a few threads, as the page cache serves several readers faster
+    // than one.
+    bool readLongAt(int64_t offset, char *dest, int64_t length);
 
 private:
     bool adoptDescriptor(int fd);

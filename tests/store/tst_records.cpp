@@ -151,6 +151,8 @@ private slots:
     void offsetsBeyond32Bits();
     void negativePageReadsFirstPage();
     void fileShrinksAfterOpen();
+    void longReadInPieces_data();
+    void longReadInPieces();
     void readAllIsCapped_data();
     void readAllIsCapped();
     void entryExtensions_data();
@@ -876,6 +878,44 @@ void TestRecords::fileShrinksAfterOpen()
     QVERIFY(!file.readAt(20 * 352, got.data(), got.size()));
     QCOMPARE(got, QByteArray(got.size(), '\0'));
     QVERIFY(file.readAt(0, got.data(), 352));
+}
+
+void TestRecords::longReadInPieces_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("cutTo"); // the file's size once open; -1: as written
+    const int page = 600 * 15052;   // a page of harmonic records, read in several pieces
+    QTest::newRow("one piece") << 6 << 1000000 << -1;
+    QTest::newRow("two pieces") << 4 << 2097160 << -1;
+    QTest::newRow("page 1") << page << page << -1;
+    QTest::newRow("cut in the last piece") << page << page << page + 8500000;
+    QTest::newRow("cut in the first piece") << page << page << page + 300001;
+    QTest::newRow("cut before the read") << page << page << page - 5;
+}
+
+// A long read gives the bytes at their offsets, whichever thread read each
+// piece; what a cut file no longer holds reads as zero and the read fails.
+void TestRecords::longReadInPieces()
+{
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    QFETCH(int, cutTo);
+    const int size = offset + length + 64;
+    ByteWriter w(size);
+    for (int at = 0; at + 4 <= size; at += 4)
+        w.u32(at, uint32_t(at / 4) * 2654435761u); // no word repeats nearby
+    QVERIFY(writeFixtureFile(partPath("000"), w.bytes()));
+    StoreFile file;
+    QVERIFY(file.openInStore(m_parent, QString::fromLatin1(kVahPath).replace("VAH", "000")));
+    if (cutTo >= 0)
+        QVERIFY(QFile::resize(partPath("000"), cutTo));
+    QByteArray got(length + 16, '\x5A');
+    const int kept = cutTo < 0 ? length : qBound(0, cutTo - offset, length);
+    QCOMPARE(file.readLongAt(offset, got.data(), length), kept == length);
+    QCOMPARE(got.left(kept), w.bytes().mid(offset, kept));
+    QCOMPARE(got.mid(kept, length - kept), QByteArray(length - kept, '\0'));
+    QCOMPARE(got.right(16), QByteArray(16, '\x5A'));
 }
 
 void TestRecords::readAllIsCapped_data()

@@ -15,6 +15,7 @@
 #include "views/common/wiringfamily.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 struct SpectrumTrendShape
 {
@@ -100,9 +101,9 @@ protected:
 
     // Calls the family's curve builder (buildCurvesWiringN).
     virtual void buildFamilyCurves() = 0;
-    // The value of order `order` (0..50, kSpectrumThd) of phase `phase` on plot `plot`.
-    virtual double curveValue(const R &r, const WiringFamilyLayout &f, int plot, int phase,
-                              int order) const = 0;
+    // Where a record's body holds the float of order `order` (0..50,
+    // kSpectrumThd) of phase `phase` on plot `plot`.
+    virtual int curveOffset(const WiringFamilyLayout &f, int plot, int phase, int order) const = 0;
     // Read-out rows 1-4 and 5-8 of a phase.
     virtual void readOutValues(const R &r, const WiringFamilyLayout &f, int plot, int phase, int order,
                                double *row1, double *row5) const = 0;
@@ -135,7 +136,8 @@ protected:
         this->sampleCurves();
     }
 
-    // The values of the order chosen now; curveValue reads the record alone.
+    // The values of the order chosen now, each curve's float read at its
+    // one offset in every record.
     typename Base::PageSampler pageSampler() override
     {
         const WiringFamilyLayout *family = familyLayoutOf(this->wiringCode());
@@ -150,9 +152,16 @@ protected:
                 for (int p = 0; p < shape.rows[i].phases; ++p, ++c) {
                     if (!familyHasPhase(*family, p))
                         continue;
+                    const int at = curveOffset(*family, i, p, order);
                     QVector<double> &v = into.curve(c);
-                    for (const R &r : page)
-                        v.append(curveValue(r, *family, i, p, order));
+                    const int from = v.size();
+                    v.resize(from + page.size());
+                    double *out = v.data() + from;
+                    for (const R &r : page) {
+                        float value;
+                        std::memcpy(&value, r.body + at, sizeof value);
+                        *out++ = value;
+                    }
                 }
             }
         };

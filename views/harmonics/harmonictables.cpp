@@ -94,6 +94,12 @@ void harmonicPhaseValues(const HarmonicRecord &r, const WiringFamilyLayout &fami
     out->row5 = h1;
 }
 
+int harmonicTrendOffset(const WiringFamilyLayout &family, int plot, int phase, int order)
+{
+    return harmonicOrderOffset(family.phaseCount, kTrendRows[plot].stat, family.slot[phase],
+                               kTrendRows[plot].quantity, order);
+}
+
 double harmonicTrendValue(const HarmonicRecord &r, const WiringFamilyLayout &family, int plot, int phase,
                           int order)
 {

@@ -21,6 +21,8 @@ inline constexpr int kHarmonicPlots = 9;
 // RMS for voltage and current, order 1 for power), THD and order 1 for the table.
 void harmonicPhaseValues(const HarmonicRecord &r, const WiringFamilyLayout &family, int plot, int phase,
                          bool fundamentalBase, SpectrumPhaseValues *out);
-// The trend value of order `order` (0..50; kHarmonicThd the THD).
+// The trend value of order `order` (0..50; kHarmonicThd the THD), and where
+// the record's body holds it.
+int harmonicTrendOffset(const WiringFamilyLayout &family, int plot, int phase, int order);
 double harmonicTrendValue(const HarmonicRecord &r, const WiringFamilyLayout &family, int plot, int phase,
                           int order);

@@ -88,10 +88,9 @@ void HarmoTrends::buildCurvesWiring9()
     buildCurvesOf(4);
 }
 
-double HarmoTrends::curveValue(const HarmonicRecord &r, const WiringFamilyLayout &f, int plot, int phase,
-                               int order) const
+int HarmoTrends::curveOffset(const WiringFamilyLayout &f, int plot, int phase, int order) const
 {
-    return harmonicTrendValue(r, f, plot, phase, order);
+    return harmonicTrendOffset(f, plot, phase, order);
 }
 
 // Rows 1-4: the shown order, or the THD for index 51; rows 5-8: order 1.

@@ -51,8 +51,7 @@ private:
     void optionsChanged() override { slot_displayOptionChange(); }
     void orderChanged(int order) override;
     void buildFamilyCurves() override;
-    double curveValue(const HarmonicRecord &r, const WiringFamilyLayout &f, int plot, int phase,
-                      int order) const override;
+    int curveOffset(const WiringFamilyLayout &f, int plot, int phase, int order) const override;
     void readOutValues(const HarmonicRecord &r, const WiringFamilyLayout &f, int plot, int phase, int order,
                        double *row1, double *row5) const override;
     double frequency(const HarmonicRecord &r, const WiringFamilyLayout &f, int stat) const override;

@@ -69,10 +69,9 @@ void HarmiTrends::buildCurvesWiring9()
     buildCurvesOf(4);
 }
 
-double HarmiTrends::curveValue(const InterharmonicRecord &r, const WiringFamilyLayout &f, int plot, int phase,
-                               int order) const
+int HarmiTrends::curveOffset(const WiringFamilyLayout &f, int plot, int phase, int order) const
 {
-    return interharmonicTrendValue(r, f, plot, phase, order);
+    return interharmonicTrendOffset(f, plot, phase, order);
 }
 
 // Rows 1-4: the section's reference ("Fund"); rows 5-8: order 1, whatever

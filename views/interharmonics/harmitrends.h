@@ -43,8 +43,7 @@ public slots:
 private:
     void optionsChanged() override { slot_displayOptionChange(); }
     void buildFamilyCurves() override;
-    double curveValue(const InterharmonicRecord &r, const WiringFamilyLayout &f, int plot, int phase,
-                      int order) const override;
+    int curveOffset(const WiringFamilyLayout &f, int plot, int phase, int order) const override;
     void readOutValues(const InterharmonicRecord &r, const WiringFamilyLayout &f, int plot, int phase,
                        int order, double *row1, double *row5) const override;
     double frequency(const InterharmonicRecord &r, const WiringFamilyLayout &f, int stat) const override;

@@ -80,11 +80,10 @@ void interharmonicPhaseValues(const InterharmonicRecord &r, const WiringFamilyLa
     out->row5 = h1;
 }
 
-double interharmonicTrendValue(const InterharmonicRecord &r, const WiringFamilyLayout &family, int plot,
-                               int phase, int order)
+int interharmonicTrendOffset(const WiringFamilyLayout &family, int plot, int phase, int order)
 {
-    return InterharmonicReader(family).order(r, kBrowserRows[plot].stat, phase, kBrowserRows[plot].quantity,
-                                             order);
+    return interharmonicOrderOffset(family.phaseCount, kBrowserRows[plot].stat, family.slot[phase],
+                                    kBrowserRows[plot].quantity, order);
 }
 
 void interharmonicReadOut(const InterharmonicRecord &r, const WiringFamilyLayout &family, int plot, int phase,

@@ -21,9 +21,8 @@ inline constexpr int kInterharmonicPlots = 6;
 // reference), the head's fundamental and order 1 for the table.
 void interharmonicPhaseValues(const InterharmonicRecord &r, const WiringFamilyLayout &family, int plot,
                               int phase, bool fundamentalBase, SpectrumPhaseValues *out);
-// The trend value of order `order` (0..50).
-double interharmonicTrendValue(const InterharmonicRecord &r, const WiringFamilyLayout &family, int plot,
-                               int phase, int order);
+// Where the record's body holds the trend value of order `order` (0..50).
+int interharmonicTrendOffset(const WiringFamilyLayout &family, int plot, int phase, int order);
 // The trend read-out of a phase: the section's reference, then order 1.
 void interharmonicReadOut(const InterharmonicRecord &r, const WiringFamilyLayout &family, int plot, int phase,
                           double *reference, double *order1);

@@ -5,6 +5,7 @@
 #include "framework/settings.h"
 #include "framework/subwindow.h"
 #include "views/common/spectrumoptionsdialog.h"
+#include "views/common/trendchart.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <cstring>
+#include <qwt_plot_curve.h>
 
 QByteArray setFile(int code, float ratio, int size)
 {
@@ -248,5 +250,27 @@ QString ViewStore::nothingToExportProblem(SubWindow *list)
         return QStringLiteral("the page export wrote a file");
     if (prompts.messages() != nothing || prompts.count(UiPromptRequest::SaveFile) != 0)
         return QStringLiteral("the page export said: ") + prompts.texts().join("; ");
+    return QString();
+}
+
+QString pageCurvesDiffer(const TrendChart *chart, int plots, const QVector<int> &phases, int first, int n,
+                         const std::function<double(int, int, int)> &value)
+{
+    for (int i = 0; i < plots; ++i) {
+        for (int p : phases) {
+            if (p >= chart->curveCount(i))
+                continue;
+            const QwtPlotCurve *c = chart->curve(i, p);
+            const QString at = QStringLiteral("plot %1, phase %2: ").arg(i).arg(p);
+            if (int(c->dataSize()) != n)
+                return at + QStringLiteral("%1 samples").arg(c->dataSize());
+            for (int k = 0; k < n; ++k) {
+                const QPointF want(double(fixtureTime(first + k).toMSecsSinceEpoch()), value(first + k, i, p));
+                const QPointF got = c->sample(k);
+                if (got != want)
+                    return at + QStringLiteral("sample %1 is (%2, %3)").arg(k).arg(got.x(), 0, 'f').arg(got.y());
+            }
+        }
+    }
     return QString();
 }

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -29,6 +30,7 @@ class QAbstractItemModel;
 class QTableWidget;
 class QWidget;
 class PicReportElement;
+class TrendChart;
 
 // A ".SET" of 848 bytes (804 without the scale block): wiring code at 236,
 // voltage ratio at 372, current ratio 1.0 at 376; cut to `size` bytes.
@@ -96,6 +98,13 @@ FILE_INFO toFileInfo(const FixtureEntry &e);
 // Phases of a wiring code's family in stored order (0 A, 1 B, 2 C, 3 N);
 // none for code 10.
 QVector<int> fixturePhasesOf(int wiringCode);
+
+// What differs when the curve of each phase of `phases` on each of the
+// first `plots` plots of `chart` (a plot whose curves stop before the phase
+// has none) does not hold records first .. first + n - 1, each at its
+// fixture time and of y value(record, plot, phase); empty when every one does.
+QString pageCurvesDiffer(const TrendChart *chart, int plots, const QVector<int> &phases, int first, int n,
+                         const std::function<double(int record, int plot, int phase)> &value);
 
 // A view whose connections to the main window can be counted: the closing
 // signal and the sibling request.

@@ -68,6 +68,8 @@ private slots:
     void optionsHideAndKeep();
     void closingWithoutChangeRebuildsNothing();
     void paging();
+    void pageCurvesHoldEveryRecord_data();
+    void pageCurvesHoldEveryRecord();
     void drawAllDataPageByPage();
     void drawAllDataToTheLimit();
     void mouseModes();
@@ -250,6 +252,52 @@ void TestHarmoTrends::paging()
     t->pageUp();
     QCOMPARE(t->currentPage(), 0);
     QCOMPARE(column(t->chart()->table(0), 1), expectedReadOut(7, 0, 0, 0));
+}
+
+void TestHarmoTrends::pageCurvesHoldEveryRecord_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("order");
+    QTest::newRow("code 7, order 0") << 7 << 0;
+    QTest::newRow("code 2, order 50") << 2 << 50;
+    QTest::newRow("code 8, order 7") << 8 << 7;
+    QTest::newRow("code 9, THD") << 9 << 51;
+}
+
+// Every sample of both pages of a file whose last record is cut short is the
+// value its record holds at the chosen order, each record, statistic, phase
+// and quantity with a value of its own.
+void TestHarmoTrends::pageCurvesHoldEveryRecord()
+{
+    QFETCH(int, code);
+    QFETCH(int, order);
+    constexpr int kRecords = 1000;
+    const QVector<int> phases = fixturePhasesOf(code);
+    const auto value = [](int record, int stat, int phase, int q) {
+        return record + (stat * 12 + phase * 3 + q) / 64.0;
+    };
+    QByteArray bytes = harmonicRecords(code, kRecords + 1);
+    for (int r = 0; r <= kRecords; ++r)
+        for (int st = 0; st < 3; ++st)
+            for (int p : phases)
+                for (int q = 0; q < 3; ++q)
+                    setHarmonicValue(bytes, code, r, st, p, q, order, float(value(r, st, p, q)));
+    bytes.chop(100);
+    HarmonicStore s;
+    s.window()->openingFile(s.addFile(code, bytes));
+    auto *t = s.view<HarmoTrends>();
+    t->displayOptions()->findChild<QCheckBox *>("checkBoxN")->setChecked(true);
+    choose(t->displayOptions(), order);
+    for (int page : {0, 1}) {
+        if (page == 1)
+            t->pageDown();
+        QCOMPARE(t->currentPage(), page);
+        QCOMPARE(pageCurvesDiffer(t->chart(), 9, phases, page * 600, page == 0 ? 600 : kRecords - 600,
+                                  [&](int record, int plot, int phase) {
+                                      return value(record, plot % 3, phase, plot / 3);
+                                  }),
+                 QString());
+    }
 }
 
 void TestHarmoTrends::drawAllDataPageByPage()

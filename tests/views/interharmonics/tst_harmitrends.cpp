@@ -54,6 +54,8 @@ private slots:
     void curvesAndReadOutsOfEachFamily_data();
     void curvesAndReadOutsOfEachFamily();
     void chosenOrderAndPicks();
+    void pageCurvesHoldEveryRecord_data();
+    void pageCurvesHoldEveryRecord();
     void optionsHideAndKeep();
     void drawAllDataPageByPage();
     void mouseModesAndTableRequest();
@@ -125,6 +127,52 @@ void TestHarmiTrends::chosenOrderAndPicks()
     }
     t->selectedPointIMax_slot(-1);
     QCOMPARE(column(chart->table(3), 1), expectedReadOut({0, 1, 3}, 11, 3));
+}
+
+void TestHarmiTrends::pageCurvesHoldEveryRecord_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("order");
+    QTest::newRow("code 7, order 0") << 7 << 0;
+    QTest::newRow("code 2, order 50") << 2 << 50;
+    QTest::newRow("code 9, order 13") << 9 << 13;
+}
+
+// Every sample of both pages of a file whose last record is cut short is the
+// value its record holds at the chosen order, each record, statistic, phase
+// and quantity with a value of its own.
+void TestHarmiTrends::pageCurvesHoldEveryRecord()
+{
+    QFETCH(int, code);
+    QFETCH(int, order);
+    constexpr int kRecords = 1000;
+    const QVector<int> phases = fixturePhasesOf(code);
+    const auto value = [](int record, int stat, int phase, int q) {
+        return record + (stat * 8 + phase * 2 + q) / 32.0;
+    };
+    QByteArray bytes = interharmonicRecords(code, kRecords + 1);
+    for (int r = 0; r <= kRecords; ++r)
+        for (int st = 0; st < 3; ++st)
+            for (int p : phases)
+                for (int q = 0; q < 2; ++q)
+                    setInterValue(bytes, code, r, st, p, q, order, float(value(r, st, p, q)));
+    bytes.chop(100);
+    InterharmonicStore s;
+    s.window()->openingFile(s.addFile(code, bytes));
+    auto *t = s.view<HarmiTrends>();
+    t->displayOptions()->findChild<QCheckBox *>("checkBoxN")->setChecked(true);
+    t->displayOptions()->findChild<QComboBox *>("comboBoxH1")->setCurrentIndex(order);
+    t->displayOptions()->reject();
+    for (int page : {0, 1}) {
+        if (page == 1)
+            t->pageDown();
+        QCOMPARE(t->currentPage(), page);
+        QCOMPARE(pageCurvesDiffer(t->chart(), 6, phases, page * 600, page == 0 ? 600 : kRecords - 600,
+                                  [&](int record, int plot, int phase) {
+                                      return value(record, plot % 3, phase, plot / 3);
+                                  }),
+                 QString());
+    }
 }
 
 void TestHarmiTrends::optionsHideAndKeep()
