@@ -303,10 +303,14 @@ bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const
     const int n = text.size();
     if (n == 0 || n > kLongest || text.at(0) == QLatin1Char(' ') || text.at(n - 1) == QLatin1Char(' '))
         return false;
-    for (const int role :
-         {Qt::DecorationRole, Qt::CheckStateRole, Qt::FontRole, Qt::ForegroundRole, Qt::BackgroundRole})
+    for (const int role : {Qt::DecorationRole, Qt::CheckStateRole, Qt::FontRole, Qt::ForegroundRole})
         if (index.data(role).isValid())
             return false;
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.isValid() &&
+        (look != CellLook::ItemOnBackground || background.userType() != QMetaType::QBrush ||
+         background.value<QBrush>().style() != Qt::SolidPattern))
+        return false;
     const FontGlyphs &font = glyphsOf(option.font);
     if (!font.usable)
         return false;
@@ -346,6 +350,13 @@ bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const
     QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
         group = QPalette::Inactive;
+    if (background.isValid() && !selected) {
+        // As QItemDelegate::drawBackground fills it.
+        const QPointF origin = painter->brushOrigin();
+        painter->setBrushOrigin(cell.topLeft());
+        painter->fillRect(cell, background.value<QBrush>());
+        painter->setBrushOrigin(origin);
+    }
     if (selected) {
         // QItemDelegate fills the background, then the text's rectangle (the cell).
         const QBrush &highlight = option.palette.brush(group, QPalette::Highlight);

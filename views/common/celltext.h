@@ -16,8 +16,10 @@ class QPoint;
 class QStyleOptionViewItem;
 class QModelIndex;
 
-// The look a cell keeps: QItemDelegate's paint, or QStyledItemDelegate's.
-enum class CellLook { Item, Styled };
+// The look a cell keeps: QItemDelegate's paint, or QStyledItemDelegate's;
+// ItemOnBackground is QItemDelegate's paint of a cell that may have a solid
+// background brush of its own (a read-out's value cell), filled first.
+enum class CellLook { Item, Styled, ItemOnBackground };
 
 // Paints the cell as the delegate of `look` would; false when it did not.
 bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,

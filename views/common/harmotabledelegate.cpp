@@ -1,5 +1,6 @@
 #include "views/common/harmotabledelegate.h"
 
+#include "views/common/celltext.h"
 #include "views/common/itemdelegates.h"
 
 #include <QHeaderView>
@@ -19,7 +20,8 @@ void ItemDelegateForHarmoTable2::paint(QPainter *painter, const QStyleOptionView
                                        const QModelIndex &index) const
 {
     if (index.column() != 0) {
-        QItemDelegate::paint(painter, option, index);
+        if (!paintPlainCell(painter, option, index, CellLook::ItemOnBackground))
+            QItemDelegate::paint(painter, option, index);
         return;
     }
     const QString text = index.data(Qt::DisplayRole).toString();

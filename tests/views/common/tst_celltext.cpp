@@ -2,9 +2,11 @@
 // delegates paint them: each cell is painted both ways into an image and the
 // pixels compared, for the texts a list holds (numbers, times, phase codes,
 // words), selected or not, in an active or inactive window, and for cells the
-// fast paint leaves to the standard one (CJK, a text too long for its cell).
+// fast paint leaves to the standard one (CJK, a text too long for its cell);
+// the same for the read-out value cells on their own background.
 
 #include "views/common/celltext.h"
+#include "views/common/harmotabledelegate.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
 
@@ -165,6 +167,55 @@ private slots:
                     QVERIFY2(viaDelegate == expected, qPrintable(what));
                 }
             }
+        }
+    }
+
+    void valueCellsOnBackground_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("brushStyle");
+        QTest::addColumn<bool>("fast");
+        QTest::newRow("value") << QStringLiteral("223.9932") << int(Qt::SolidPattern) << true;
+        QTest::newRow("absent phase") << QStringLiteral("------") << int(Qt::SolidPattern) << true;
+        QTest::newRow("negative") << QStringLiteral("-0.0099") << int(Qt::SolidPattern) << true;
+        QTest::newRow("patterned brush") << QStringLiteral("50.0326") << int(Qt::Dense4Pattern) << false;
+    }
+    // A read-out value cell (grey, centred) as QItemDelegate paints it; the
+    // lists' own looks still leave a cell with a background to the standard paint.
+    void valueCellsOnBackground()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, brushStyle);
+        QFETCH(bool, fast);
+        table.setFont(QApplication::font());
+        auto *cell = new QStandardItem(text);
+        cell->setBackground(QBrush(QColor(235, 235, 235), Qt::BrushStyle(brushStyle)));
+        cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        model.setItem(0, 2, cell);
+        const QModelIndex index = model.index(0, 2);
+        QItemDelegate item;
+        ItemDelegateForHarmoTable2 readOut;
+        for (const QStyle::State state :
+             {QStyle::State_Enabled | QStyle::State_Active,
+              QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected,
+              QStyle::State(QStyle::State_Enabled)}) {
+            QStyleOptionViewItem option = table.cellOption(index);
+            option.state = state;
+            const QString what = QStringLiteral("state %1").arg(int(state), 0, 16);
+            const QImage expected = painted(option, [&](QPainter *p) { item.paint(p, option, index); });
+            bool drew = false;
+            const QImage direct = painted(option, [&](QPainter *p) {
+                drew = paintPlainCell(p, option, index, CellLook::ItemOnBackground);
+            });
+            QVERIFY2(drew == fast, qPrintable(what));
+            QVERIFY2(direct == (fast ? expected : painted(option, [](QPainter *) {})), qPrintable(what));
+            QVERIFY2(painted(option, [&](QPainter *p) { readOut.paint(p, option, index); }) == expected,
+                     qPrintable(what));
+            QVERIFY2(painted(option,
+                             [&](QPainter *p) {
+                                 QVERIFY(!paintPlainCell(p, option, index, CellLook::Item));
+                             }) == painted(option, [](QPainter *) {}),
+                     qPrintable(what));
         }
     }
 

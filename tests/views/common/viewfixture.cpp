@@ -105,7 +105,8 @@ void checkExportsCancelledOrFailing(ViewStore &s, SubWindow *view)
     QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
     QCOMPARE(view->exportPageToExcel(nullptr, nullptr), QString());
     QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败: 文件或文件夹已不存在", "提示: 保存失败: 文件或文件夹已不存在"}));
+    QCOMPARE(s.prompts.messages(),
+             QStringList({"提示: 保存失败: 文件或文件夹已不存在", "提示: 保存失败: 文件或文件夹已不存在"}));
     QVERIFY(s.prompts.asked.size() > asked);
 }
 
@@ -265,10 +266,12 @@ QString pageCurvesDiffer(const TrendChart *chart, int plots, const QVector<int> 
             if (int(c->dataSize()) != n)
                 return at + QStringLiteral("%1 samples").arg(c->dataSize());
             for (int k = 0; k < n; ++k) {
-                const QPointF want(double(fixtureTime(first + k).toMSecsSinceEpoch()), value(first + k, i, p));
+                const QPointF want(double(fixtureTime(first + k).toMSecsSinceEpoch()),
+                                   value(first + k, i, p));
                 const QPointF got = c->sample(k);
                 if (got != want)
-                    return at + QStringLiteral("sample %1 is (%2, %3)").arg(k).arg(got.x(), 0, 'f').arg(got.y());
+                    return at +
+                           QStringLiteral("sample %1 is (%2, %3)").arg(k).arg(got.x(), 0, 'f').arg(got.y());
             }
         }
     }
