@@ -16,25 +16,43 @@ void putTwoDigits(QChar *at, int v)
 
 QwtText TimeScaleDraw::label(double value) const
 {
+    constexpr double kDayMsecs = 86400000.0;
+    const bool withDate = std::abs(scaleDiv().range()) > kDayMsecs;
+    // The plots of a chart share one time scale: the texts of its last
+    // labels are kept, so each is made once for all of them.
+    struct Made
+    {
+        double value;
+        bool withDate;
+        QString text;
+    };
+    static thread_local Made made[32];
+    static thread_local int next = 0;
+    for (const Made &m : made) {
+        if (!m.text.isNull() && m.value == value && m.withDate == withDate)
+            return QwtText(m.text);
+    }
     const QDateTime t = localTimeOfMsecs(value);
     if (!t.isValid())
         return QwtText();
     // The texts of "MM-dd hh:mm" and of Qt::TextDate ("hh:mm:ss"), put
     // together digit by digit: Qt's formats took longer than the label's size.
     const QTime clock = t.time();
-    constexpr double kDayMsecs = 86400000.0;
-    if (std::abs(scaleDiv().range()) > kDayMsecs) {
-        QString text(QStringLiteral("00-00 00:00"));
+    QString text;
+    if (withDate) {
+        text = QStringLiteral("00-00 00:00");
         putTwoDigits(text.data(), t.date().month());
         putTwoDigits(text.data() + 3, t.date().day());
         putTwoDigits(text.data() + 6, clock.hour());
         putTwoDigits(text.data() + 9, clock.minute());
-        return QwtText(text);
+    } else {
+        text = QStringLiteral("00:00:00");
+        putTwoDigits(text.data(), clock.hour());
+        putTwoDigits(text.data() + 3, clock.minute());
+        putTwoDigits(text.data() + 6, clock.second());
     }
-    QString text(QStringLiteral("00:00:00"));
-    putTwoDigits(text.data(), clock.hour());
-    putTwoDigits(text.data() + 3, clock.minute());
-    putTwoDigits(text.data() + 6, clock.second());
+    made[next] = Made{value, withDate, text};
+    next = (next + 1) % 32;
     return QwtText(text);
 }
 

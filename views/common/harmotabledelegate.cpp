@@ -30,7 +30,7 @@ void ItemDelegateForHarmoTable2::paint(QPainter *painter, const QStyleOptionView
     const int phase = phaseOfRow(index.row());
     if (phase >= 0)
         painter->fillRect(QRect(cell.left(), cell.top(), 8, 8), tablePhaseColor(phase));
-    painter->drawText(QPoint(cell.left() + 38, cell.top() + 18), text);
+    drawTextAt(painter, QPoint(cell.left() + 38, cell.top() + 18), text);
 }
 
 bool ItemDelegateForHarmoTable2::editorEvent(QEvent *event, QAbstractItemModel *,
