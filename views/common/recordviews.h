@@ -10,6 +10,7 @@
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"
 #include "views/common/listpage.h"
+#include "views/common/listgrid.h"
 #include "views/common/listrowheader.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedraw.h"
@@ -175,6 +176,7 @@ protected:
         listTable = table;
         listModel = model;
         ListRowHeader::install(table);
+        ListGrid::install(table);
         this->canExportExcel = true;
         pageLabel = new PageNumberLabel;
         table->setCornerWidget(pageLabel);

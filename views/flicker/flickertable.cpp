@@ -3,6 +3,7 @@
 #include "ui_flickertable.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listpage.h"
+#include "views/common/listgrid.h"
 #include "views/common/listrowheader.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordrows.h"
@@ -32,6 +33,7 @@ void FlickerTable::setupForm()
         pageLabels[list] = new QLabel(QString());
         table(list)->setCornerWidget(pageLabels[list]);
         ListRowHeader::install(table(list));
+        ListGrid::install(table(list));
     }
 }
 
