@@ -64,8 +64,6 @@ protected:
     {
         shown = shownColumns();
         this->setHeader(headerTexts(shown), headerTips(shown));
-        this->listTable->setColumnWidth(0, 150);
-        fitColumnToTexts(this->listTable, 1);
         return 1 + shown.size();
     }
     // The rows of the page, one per record, with the columns of the header.
@@ -87,11 +85,19 @@ protected:
     }
     void showRecords() override
     {
-        if (initHeaderLabels() < minimumColumns)
+        const int columns = initHeaderLabels();
+        // Rows measure every shown column: a column keeps its width until
+        // then, rather than narrowing to the header's and widening again on
+        // every page.
+        const bool measured = fillsRows() && columns >= minimumColumns;
+        if (!measured || this->listTable->isColumnHidden(0))
+            this->listTable->setColumnWidth(0, 150);
+        if (!measured || this->listTable->isColumnHidden(1))
+            fitColumnToTexts(this->listTable, 1);
+        if (columns < minimumColumns)
             return;
         if (fillsRows()) {
             fillRows();
-            // Whole texts: the header alone gave the columns their first widths.
             fitColumnsToTexts(this->listTable);
             this->listTable->setColumnWidth(0, std::max(150, this->listTable->columnWidth(0)));
         }
