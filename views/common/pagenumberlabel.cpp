@@ -1,5 +1,6 @@
 #include "views/common/pagenumberlabel.h"
 
+#include <QAbstractScrollArea>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,6 +10,30 @@ PageNumberLabel::PageNumberLabel(QWidget *parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setMargin(0);
+    // Opaque: a new number repaints the label alone, not the table and
+    // windows behind it.
+    setAutoFillBackground(true);
+}
+
+namespace {
+
+// The corner widget: its label fills it.
+class CornerHolder : public QWidget
+{
+public:
+    PageNumberLabel *label = new PageNumberLabel(this);
+
+protected:
+    void resizeEvent(QResizeEvent *) override { label->setGeometry(rect()); }
+};
+
+} // namespace
+
+PageNumberLabel *PageNumberLabel::inCorner(QAbstractScrollArea *area)
+{
+    auto *holder = new CornerHolder;
+    area->setCornerWidget(holder);
+    return holder->label;
 }
 
 void PageNumberLabel::setPageText(const QString &text)
@@ -30,15 +55,22 @@ void PageNumberLabel::fit()
     QFont f = parentWidget() ? parentWidget()->font() : QFont();
     int size = QFontInfo(f).pixelSize();
     f.setPixelSize(size);
+    int measuredSize = -1, textWidth = 0; // the text's width at the size measured last
+    const auto widthAt = [&] {
+        if (measuredSize != size) {
+            textWidth = QFontMetrics(f).horizontalAdvance(m_text);
+            measuredSize = size;
+        }
+        return textWidth;
+    };
     const auto tooBig = [&] {
-        const QFontMetrics m(f);
-        return m.horizontalAdvance(m_text) > room.width() || m.height() > std::max(room.height(), 1);
+        return widthAt() > room.width() || QFontMetrics(f).height() > std::max(room.height(), 1);
     };
     while (size > kSmallestPixelSize && tooBig())
         f.setPixelSize(--size);
     setFont(f);
     const QFontMetrics metrics(f);
-    const int width = std::max(metrics.horizontalAdvance(m_text), 1);
+    const int width = std::max(widthAt(), 1);
     m_scale = std::min(1.0, double(room.width()) / width);
     if (m_scale >= kNarrowest) {
         setText(m_text);

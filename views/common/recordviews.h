@@ -168,7 +168,11 @@ public:
 
 protected:
     using Base::Base;
-    ~RecordListView() override { delete pageLabel; } // the corner widget; deleting detaches it
+    ~RecordListView() override // the corner widget; deleting detaches it
+    {
+        if (pageLabel)
+            delete pageLabel->parentWidget();
+    }
 
     // The table and model the list shows; the view keeps owning them.
     void setListTable(QTableView *table, QStandardItemModel *model)
@@ -178,8 +182,7 @@ protected:
         ListRowHeader::install(table);
         ListGrid::install(table);
         this->canExportExcel = true;
-        pageLabel = new PageNumberLabel;
-        table->setCornerWidget(pageLabel);
+        pageLabel = PageNumberLabel::inCorner(table);
         // A column's rows are alike: the first of them tell its width, and a
         // page does not measure every text it shows.
         table->horizontalHeader()->setResizeContentsPrecision(kWidthRows);

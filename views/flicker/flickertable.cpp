@@ -31,6 +31,7 @@ void FlickerTable::setupForm()
     ui->setupUi(this);
     for (int list = 0; list < 3; ++list) {
         pageLabels[list] = new QLabel(QString());
+        pageLabels[list]->setAutoFillBackground(true); // a new number repaints the label alone
         table(list)->setCornerWidget(pageLabels[list]);
         ListRowHeader::install(table(list));
         ListGrid::install(table(list));
