@@ -76,9 +76,10 @@ protected:
                 for (int i = 0; i < shown.size(); ++i) {
                     const FlatColumn &c = *shown[i];
                     set(row, 1 + i,
-                        c.kind == CellKind::Text     ? textCell(flatText(r, c))
-                        : c.kind == CellKind::Fixed4 ? fixedCell(flatNumber(r, c), 4)
-                                                     : numberCell(flatNumber(r, c), flatText(r, c)));
+                        c.kind == CellKind::Text      ? textCell(flatText(r, c))
+                        : c.kind == CellKind::Fixed4  ? fixedCell(flatNumber(r, c), 4)
+                        : c.kind == CellKind::General ? generalCell(flatNumber(r, c))
+                                                      : numberCell(flatNumber(r, c), flatText(r, c)));
                 }
             }
         });

@@ -422,6 +422,15 @@ void TestViewBases::fixedTextAsQt()
     QCOMPARE(generalText(value), QString::number(value));
     QCOMPARE(generalText(value * 1e6), QString::number(value * 1e6));
     QCOMPARE(generalText(value / 1e6), QString::number(value / 1e6));
+    // Written in place, into the text buffer of a cell of another page.
+    QScopedPointer<QStandardItem> cell(makeListItem(textCell(QStringLiteral("a longer text, another page"))));
+    QCOMPARE(refillListItem(cell.data(), generalCell(value)), QString::number(value).size());
+    QCOMPARE(cell->text(), QString::number(value));
+    QCOMPARE(cell->data(StandardItemModelForVAHTable::SortRole).toDouble(), value);
+    refillListItem(cell.data(), fixedCell(value, decimals));
+    QCOMPARE(cell->text(), QString::number(value, 'f', decimals));
+    QScopedPointer<QStandardItem> made(makeListItem(generalCell(value * 1e6)));
+    QCOMPARE(made->text(), QString::number(value * 1e6));
 }
 
 // Floats as the analyser stores them, many half-way between two texts, and
