@@ -207,12 +207,28 @@ int fixedChars(char (&out)[64], double value, int decimals)
             const double whole = std::floor(scaled);
             if (std::fabs(scaled - whole - 0.5) > 1e-3) {
                 auto n = static_cast<unsigned long long>(scaled - whole > 0.5 ? whole + 1 : whole);
-                char digits[24];
+                char digits[24]; // last digit first
                 int count = 0;
-                do {
+                for (; n > 0xffffffffULL; n /= 10)
                     digits[count++] = char('0' + n % 10);
-                    n /= 10;
-                } while (n != 0 || count <= decimals);
+                // Two digits at a time, in 32 bits.
+                static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                                 "8081828384858687888990919293949596979899";
+                auto m = static_cast<unsigned>(n);
+                for (; m >= 100; m /= 100) {
+                    const unsigned pair = (m % 100) * 2;
+                    digits[count++] = kPairs[pair + 1];
+                    digits[count++] = kPairs[pair];
+                }
+                if (m >= 10) {
+                    digits[count++] = kPairs[m * 2 + 1];
+                    digits[count++] = kPairs[m * 2];
+                } else if (m > 0 || count == 0) {
+                    digits[count++] = char('0' + m);
+                }
+                while (count <= decimals)
+                    digits[count++] = '0';
                 int at = 0;
                 if (value < 0)
                     out[at++] = '-';
