@@ -52,22 +52,44 @@ void PageNumberLabel::resizeEvent(QResizeEvent *event)
 void PageNumberLabel::fit()
 {
     const QRect room = contentsRect();
-    QFont f = parentWidget() ? parentWidget()->font() : QFont();
-    int size = QFontInfo(f).pixelSize();
-    f.setPixelSize(size);
+    const QFont base = parentWidget() ? parentWidget()->font() : QFont();
+    if (!(base == m_base) || base.resolve() != m_base.resolve()) {
+        m_base = base;
+        m_sized.clear();
+    }
+    // Each size's font is kept: a new font finds its font engine again,
+    // which costs more than measuring the text.
+    const auto fontAt = [this](int pixels) -> const QFont & {
+        QFont &f = m_sized[pixels];
+        if (f.pixelSize() != pixels) {
+            f = m_base;
+            f.setPixelSize(pixels);
+        }
+        return f;
+    };
+    int size = QFontInfo(m_base).pixelSize();
     int measuredSize = -1, textWidth = 0; // the text's width at the size measured last
     const auto widthAt = [&] {
         if (measuredSize != size) {
-            textWidth = QFontMetrics(f).horizontalAdvance(m_text);
+            textWidth = QFontMetrics(fontAt(size)).horizontalAdvance(m_text);
             measuredSize = size;
         }
         return textWidth;
     };
     const auto tooBig = [&] {
-        return widthAt() > room.width() || QFontMetrics(f).height() > std::max(room.height(), 1);
+        return widthAt() > room.width() || QFontMetrics(fontAt(size)).height() > std::max(room.height(), 1);
     };
-    while (size > kSmallestPixelSize && tooBig())
-        f.setPixelSize(--size);
+    if (size > kSmallestPixelSize && tooBig()) {
+        // A text scales with its size: the size that should fit is tried
+        // first, then smaller ones, rather than every size down from the
+        // parent's (each size is a font engine of its own to find).
+        const double wide = double(room.width()) / std::max(widthAt(), 1);
+        const double high = double(std::max(room.height(), 1)) / std::max(QFontMetrics(fontAt(size)).height(), 1);
+        size = std::clamp(int(size * std::min(wide, high)), kSmallestPixelSize, size - 1);
+        while (size > kSmallestPixelSize && tooBig())
+            --size;
+    }
+    const QFont &f = fontAt(size);
     setFont(f);
     const QFontMetrics metrics(f);
     const int width = std::max(widthAt(), 1);

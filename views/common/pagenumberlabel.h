@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <map>
+
 class QAbstractScrollArea;
 
 class PageNumberLabel : public QLabel
@@ -36,4 +38,6 @@ private:
 
     QString m_text;
     double m_scale = 1.0;
+    QFont m_base;                 // the parent's font the sizes below come from
+    std::map<int, QFont> m_sized; // by pixel size
 };
