@@ -67,32 +67,35 @@ void PageNumberLabel::fit()
         }
         return f;
     };
-    int size = QFontInfo(m_base).pixelSize();
     int measuredSize = -1, textWidth = 0; // the text's width at the size measured last
-    const auto widthAt = [&] {
-        if (measuredSize != size) {
-            textWidth = QFontMetrics(fontAt(size)).horizontalAdvance(m_text);
-            measuredSize = size;
+    const auto widthAt = [&](int pixels) {
+        if (measuredSize != pixels) {
+            textWidth = QFontMetrics(fontAt(pixels)).horizontalAdvance(m_text);
+            measuredSize = pixels;
         }
         return textWidth;
     };
-    const auto tooBig = [&] {
-        return widthAt() > room.width() || QFontMetrics(fontAt(size)).height() > std::max(room.height(), 1);
+    const auto tooBig = [&](int pixels) {
+        return widthAt(pixels) > room.width() || QFontMetrics(fontAt(pixels)).height() > std::max(room.height(), 1);
     };
-    if (size > kSmallestPixelSize && tooBig()) {
-        // A text scales with its size: the size that should fit is tried
-        // first, then smaller ones, rather than every size down from the
-        // parent's (each size is a font engine of its own to find).
-        const double wide = double(room.width()) / std::max(widthAt(), 1);
-        const double high = double(std::max(room.height(), 1)) / std::max(QFontMetrics(fontAt(size)).height(), 1);
-        size = std::clamp(int(size * std::min(wide, high)), kSmallestPixelSize, size - 1);
-        while (size > kSmallestPixelSize && tooBig())
+    int size = QFontInfo(m_base).pixelSize();
+    if (size > kSmallestPixelSize && tooBig(size)) {
+        // A text scales with its size: the largest size that fits is
+        // looked for from the size that should fit, not from the parent's
+        // down (each size is a font engine of its own to find).
+        const int full = size;
+        const double wide = double(room.width()) / std::max(widthAt(full), 1);
+        const double high = double(std::max(room.height(), 1)) / std::max(QFontMetrics(fontAt(full)).height(), 1);
+        size = std::clamp(int(full * std::min(wide, high)), kSmallestPixelSize, full - 1);
+        while (size + 1 < full && !tooBig(size + 1))
+            ++size;
+        while (size > kSmallestPixelSize && tooBig(size))
             --size;
     }
     const QFont &f = fontAt(size);
     setFont(f);
     const QFontMetrics metrics(f);
-    const int width = std::max(widthAt(), 1);
+    const int width = std::max(widthAt(size), 1);
     m_scale = std::min(1.0, double(room.width()) / width);
     if (m_scale >= kNarrowest) {
         setText(m_text);
