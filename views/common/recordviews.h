@@ -211,16 +211,22 @@ protected:
         setHeaderLabels(listModel, tips);
         showListModel(listTable, listModel);
     }
-    // A fresh header in the list's look: `delegate` on the table, the time
-    // column 150 pixels wide, the phase column as wide as its header.
-    // Returns the number of columns.
+    // A fresh header in the list's look, `delegate` on the table. Returns
+    // the number of columns.
     int showListHeader(const StatColumns &columns, QAbstractItemDelegate *delegate)
     {
         setHeader(columns.headers, columns.tips);
         listTable->setItemDelegate(delegate);
+        return columns.headers.size();
+    }
+    // The widths a header alone gives: the time column 150 pixels, the
+    // first value column its header's. A page whose rows then measure every
+    // column goes without: its columns keep their widths until measured,
+    // rather than narrowing to these and widening again on every page.
+    void headerWidths()
+    {
         listTable->setColumnWidth(0, 150);
         fitColumnToTexts(listTable, 1);
-        return columns.headers.size();
     }
     bool showsHeader(const QStringList &headers, const QStringList &tips) const
     {

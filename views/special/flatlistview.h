@@ -87,14 +87,8 @@ protected:
     void showRecords() override
     {
         const int columns = initHeaderLabels();
-        // Rows measure every shown column: a column keeps its width until
-        // then, rather than narrowing to the header's and widening again on
-        // every page.
-        const bool measured = fillsRows() && columns >= minimumColumns;
-        if (!measured || this->listTable->isColumnHidden(0))
-            this->listTable->setColumnWidth(0, 150);
-        if (!measured || this->listTable->isColumnHidden(1))
-            fitColumnToTexts(this->listTable, 1);
+        if (!fillsRows() || columns < minimumColumns)
+            this->headerWidths();
         if (columns < minimumColumns)
             return;
         if (fillsRows()) {
