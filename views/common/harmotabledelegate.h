@@ -1,7 +1,8 @@
 #pragma once
 // The delegate of the nine-row value tables of the harmonic and interharmonic
 // browsers and trend charts: column 0 is a grey label cell with a phase mark
-// (rows 1-4 and 5-8 are A, B, C, N); every other cell is drawn as usual.
+// (rows 1-4 and 5-8 are A, B, C, N); every other cell is drawn as
+// QItemDelegate draws it (a plain value from measured glyphs, celltext.h).
 // It consumes every editor event but a double click on column 0 or 4.
 
 #include <QItemDelegate>
