@@ -14,6 +14,7 @@
 // after each turn (outside the turn's time) and prints the mean, with the
 // same repaint once the turns are done, repeated, then with cells that draw
 // nothing (the table's own share).
+// BENCH_TURNS: another number of turns (for a profiler's longer run).
 #include "app/mainwindow.h"
 #include "app/subwindowtabwidget.h"
 #include "app/viewdispatch.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr int kTurns = 100;
+const int kTurns = qEnvironmentVariableIsEmpty("BENCH_TURNS") ? 100 : qEnvironmentVariableIntValue("BENCH_TURNS");
 constexpr int kReferences = 10;
 constexpr int kBig = 600000;
 

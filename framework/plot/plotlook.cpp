@@ -82,6 +82,10 @@ void initPlot(QwtPlot *plot, const QwtText &yTitle, bool timeAxis)
     setFloating(plot);
     plot->plotLayout()->setCanvasMargin(6);
     attachGrid(plot);
+    // Opaque axes: new labels repaint the axis alone, not the plot and the
+    // widgets behind it.
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+        plot->axisWidget(axis)->setAutoFillBackground(true);
 }
 
 void initBarPlot(QwtPlot *plot, const QwtText &yTitle, const QwtText &title, QwtScaleDraw *xScaleDraw)

@@ -34,6 +34,7 @@ private slots:
     void timeAxisDivision_data();
     void timeAxisDivision();
     void emptyOrNonFiniteRangeLeavesAxisAlone();
+    void newAxisLabelsRepaintTheAxesAlone();
     void defaultPhaseBars();
     void phaseBarTitles();
     void closestPointEdgeCases();
@@ -231,6 +232,36 @@ void TestPlotLook::emptyOrNonFiniteRangeLeavesAxisAlone()
     QCOMPARE(ticks.size(), 10);
     QCOMPARE(ticks.first(), t0);
     QCOMPARE(ticks.last(), t1);
+}
+
+// A page's new time range repaints the axes; the plot behind them, and
+// every widget behind that, stay as they were.
+void TestPlotLook::newAxisLabelsRepaintTheAxesAlone()
+{
+    QWidget window;
+    auto *plot = new QwtPlot(&window);
+    initTrendPlot(plot, QwtText("V"));
+    window.resize(600, 300);
+    plot->resize(600, 300);
+    setTimeAxisDivision(plot, 1536818709120.0, 1536818709120.0 + 3600e3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    struct Paints : QObject
+    {
+        QHash<QObject *, int> seen;
+        bool eventFilter(QObject *watched, QEvent *e) override
+        {
+            seen[watched] += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    for (QWidget *w : {&window, static_cast<QWidget *>(plot), static_cast<QWidget *>(plot->axisWidget(QwtPlot::xBottom))})
+        w->installEventFilter(&paints);
+    setTimeAxisDivision(plot, 1536818709120.0 + 7200e3, 1536818709120.0 + 9000e3);
+    QApplication::processEvents();
+    QVERIFY(paints.seen.value(plot->axisWidget(QwtPlot::xBottom)) > 0);
+    QCOMPARE(paints.seen.value(plot), 0);
+    QCOMPARE(paints.seen.value(&window), 0);
 }
 
 void TestPlotLook::defaultPhaseBars()

@@ -40,11 +40,7 @@ class ListCell : public QStandardItem
 public:
     static constexpr int Type = QStandardItem::UserType + 1;
 
-    explicit ListCell(ListCellText &&cell) : m_cell(std::move(cell))
-    {
-        if (m_cell.decimals >= 0)
-            writeFixedText(m_cell.text, m_cell.value, m_cell.decimals);
-    }
+    explicit ListCell(ListCellText &&cell) : m_cell(std::move(cell)) { writeNumber(m_cell); }
 
     int type() const override { return Type; }
     QVariant data(int role) const override
@@ -89,15 +85,23 @@ public:
         }
         QString buffer = std::move(m_cell.text);
         m_cell = std::move(cell);
-        if (m_cell.decimals >= 0) {
-            writeFixedText(buffer, m_cell.value, m_cell.decimals);
+        if (m_cell.decimals >= 0 || m_cell.decimals == ListCellText::kGeneral) {
             m_cell.text = std::move(buffer);
+            writeNumber(m_cell);
         }
         return m_cell.text.size();
     }
 
 private:
     ListCell(const ListCell &other) = default;
+    // The text of a cell that has none yet, into the buffer it holds.
+    static void writeNumber(ListCellText &cell)
+    {
+        if (cell.decimals == ListCellText::kGeneral)
+            writeGeneralText(cell.text, cell.value);
+        else if (cell.decimals >= 0)
+            writeFixedText(cell.text, cell.value, cell.decimals);
+    }
 
     ListCellText m_cell;
     bool m_roles = false; // a role other than the text was set
@@ -122,6 +126,15 @@ ListCellText numberCell(double value, const QString &text)
     cell.text = text;
     cell.value = value;
     cell.number = true;
+    return cell;
+}
+
+ListCellText generalCell(double value)
+{
+    ListCellText cell;
+    cell.value = value;
+    cell.number = true;
+    cell.decimals = ListCellText::kGeneral;
     return cell;
 }
 
@@ -194,12 +207,28 @@ int fixedChars(char (&out)[64], double value, int decimals)
             const double whole = std::floor(scaled);
             if (std::fabs(scaled - whole - 0.5) > 1e-3) {
                 auto n = static_cast<unsigned long long>(scaled - whole > 0.5 ? whole + 1 : whole);
-                char digits[24];
+                char digits[24]; // last digit first
                 int count = 0;
-                do {
+                for (; n > 0xffffffffULL; n /= 10)
                     digits[count++] = char('0' + n % 10);
-                    n /= 10;
-                } while (n != 0 || count <= decimals);
+                // Two digits at a time, in 32 bits.
+                static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                                 "8081828384858687888990919293949596979899";
+                auto m = static_cast<unsigned>(n);
+                for (; m >= 100; m /= 100) {
+                    const unsigned pair = (m % 100) * 2;
+                    digits[count++] = kPairs[pair + 1];
+                    digits[count++] = kPairs[pair];
+                }
+                if (m >= 10) {
+                    digits[count++] = kPairs[m * 2 + 1];
+                    digits[count++] = kPairs[m * 2];
+                } else if (m > 0 || count == 0) {
+                    digits[count++] = char('0' + m);
+                }
+                while (count <= decimals)
+                    digits[count++] = '0';
                 int at = 0;
                 if (value < 0)
                     out[at++] = '-';
@@ -238,46 +267,84 @@ int fixedChars(char (&out)[64], double value, int decimals)
 }
 } // namespace
 
-QString generalText(double value)
+namespace {
+// The characters of generalText into `out`; their count, or -1 where
+// QString::number must write them.
+int generalChars(char (&out)[64], double value)
 {
+    if (value == 0) {
+        out[0] = '0'; // either zero: Qt writes no sign
+        return 1;
+    }
     // Between 1e-4 and 1e5 the text is fixed notation of six significant
     // digits, trailing zeros dropped: fixedChars writes it, unless the
     // rounding reached another power of ten.
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e-4 && magnitude < 1e5) {
-        char chars[64];
-        const int n = fixedChars(chars, value, 5 - int(std::floor(std::log10(magnitude))));
+        const int n = fixedChars(out, value, 5 - int(std::floor(std::log10(magnitude))));
         int significant = 0, end = n;
         bool leading = true;
         for (int i = 0; i < n; ++i) {
-            if (chars[i] < '0' || chars[i] > '9')
+            if (out[i] < '0' || out[i] > '9')
                 continue;
-            leading = leading && chars[i] == '0';
+            leading = leading && out[i] == '0';
             significant += leading ? 0 : 1;
         }
         if (n > 0 && significant == 6) {
-            if (std::memchr(chars, '.', size_t(n))) {
-                while (chars[end - 1] == '0')
+            if (std::memchr(out, '.', size_t(n))) {
+                while (out[end - 1] == '0')
                     --end;
-                if (chars[end - 1] == '.')
+                if (out[end - 1] == '.')
                     --end;
             }
-            return QString::fromLatin1(chars, end);
+            return end;
         }
     }
     // to_chars rounds a value half-way at the sixth digit to even, Qt away
     // from zero: where the value and its neighbour away from zero differ
     // in their text, Qt writes it.
-    if (std::isfinite(value) && value != 0) {
-        char chars[32], next[32];
-        const auto a = std::to_chars(chars, chars + sizeof chars, value, std::chars_format::general, 6);
+    if (std::isfinite(value)) {
+        char next[32];
+        const auto a = std::to_chars(out, out + 32, value, std::chars_format::general, 6);
         const auto b = std::to_chars(next, next + sizeof next, std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL),
                                      std::chars_format::general, 6);
-        const int n = int(a.ptr - chars);
-        if (a.ec == std::errc() && b.ec == std::errc() && n == int(b.ptr - next) && std::memcmp(chars, next, size_t(n)) == 0)
-            return QString::fromLatin1(chars, n);
+        const int n = int(a.ptr - out);
+        if (a.ec == std::errc() && b.ec == std::errc() && n == int(b.ptr - next) && std::memcmp(out, next, size_t(n)) == 0)
+            return n;
     }
-    return QString::number(value);
+    return -1;
+}
+
+// `n` characters into `text`, in its own buffer where that is large enough
+// and not shared.
+void writeChars(QString &text, const char *chars, int n)
+{
+    if (!text.isDetached() || text.capacity() < n) {
+        text = QString::fromLatin1(chars, n);
+        return;
+    }
+    text.resize(n);
+    QChar *out = text.data();
+    for (int i = 0; i < n; ++i)
+        out[i] = QLatin1Char(chars[i]);
+}
+} // namespace
+
+QString generalText(double value)
+{
+    char chars[64];
+    const int n = generalChars(chars, value);
+    return n < 0 ? QString::number(value) : QString::fromLatin1(chars, n);
+}
+
+void writeGeneralText(QString &text, double value)
+{
+    char chars[64];
+    const int n = generalChars(chars, value);
+    if (n < 0)
+        text = QString::number(value);
+    else
+        writeChars(text, chars, n);
 }
 
 QString fixedText(double value, int decimals)
@@ -291,18 +358,10 @@ void writeFixedText(QString &text, double value, int decimals)
 {
     char chars[64];
     const int n = fixedChars(chars, value, decimals);
-    if (n < 0) {
+    if (n < 0)
         text = QString::number(value, 'f', decimals);
-        return;
-    }
-    if (!text.isDetached() || text.capacity() < n) {
-        text = QString::fromLatin1(chars, n);
-        return;
-    }
-    text.resize(n);
-    QChar *out = text.data();
-    for (int i = 0; i < n; ++i)
-        out[i] = QLatin1Char(chars[i]);
+    else
+        writeChars(text, chars, n);
 }
 
 QString valueText(double value)

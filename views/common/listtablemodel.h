@@ -23,13 +23,14 @@ public:
 // int (a record's position in its page, say). A cell of `decimals` >= 0
 // has no text yet: it is `value` with these decimals, written into the
 // buffer of the text the list item held before (a page turn allocates
-// nothing for it).
+// nothing for it); one of kGeneral is `value` as generalText writes it.
 struct ListCellText
 {
+    static constexpr int kTextGiven = -1, kGeneral = -2;
     QString text;
     double value = 0;
     bool number = false;
-    int decimals = -1;
+    int decimals = kTextGiven;
     int extraRole = -1;
     int extraValue = 0;
 };
@@ -38,6 +39,8 @@ ListCellText textCell(const QString &text);
 ListCellText numberCell(double value);
 ListCellText numberCell(double value, const QString &text);
 ListCellText fixedCell(double value, int decimals);
+// `value` as generalText gives it.
+ListCellText generalCell(double value);
 ListCellText phaseCell(int code);
 
 // A new list item holding `cell`.
@@ -63,6 +66,7 @@ QString fixedText(double value, int decimals);
 // `value` as QString::number(value) gives it (six significant digits, the
 // shorter of fixed and exponent notation).
 QString generalText(double value);
-// The same written into `text`, in its own buffer where that is large
-// enough and not shared.
+// fixedText and generalText written into `text`, in its own buffer where
+// that is large enough and not shared.
 void writeFixedText(QString &text, double value, int decimals);
+void writeGeneralText(QString &text, double value);

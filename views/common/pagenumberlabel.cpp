@@ -1,5 +1,6 @@
 #include "views/common/pagenumberlabel.h"
 
+#include <QAbstractScrollArea>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,6 +10,30 @@ PageNumberLabel::PageNumberLabel(QWidget *parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setMargin(0);
+    // Opaque: a new number repaints the label alone, not the table and
+    // windows behind it.
+    setAutoFillBackground(true);
+}
+
+namespace {
+
+// The corner widget: its label fills it.
+class CornerHolder : public QWidget
+{
+public:
+    PageNumberLabel *label = new PageNumberLabel(this);
+
+protected:
+    void resizeEvent(QResizeEvent *) override { label->setGeometry(rect()); }
+};
+
+} // namespace
+
+PageNumberLabel *PageNumberLabel::inCorner(QAbstractScrollArea *area)
+{
+    auto *holder = new CornerHolder;
+    area->setCornerWidget(holder);
+    return holder->label;
 }
 
 void PageNumberLabel::setPageText(const QString &text)
@@ -27,18 +52,50 @@ void PageNumberLabel::resizeEvent(QResizeEvent *event)
 void PageNumberLabel::fit()
 {
     const QRect room = contentsRect();
-    QFont f = parentWidget() ? parentWidget()->font() : QFont();
-    int size = QFontInfo(f).pixelSize();
-    f.setPixelSize(size);
-    const auto tooBig = [&] {
-        const QFontMetrics m(f);
-        return m.horizontalAdvance(m_text) > room.width() || m.height() > std::max(room.height(), 1);
+    const QFont base = parentWidget() ? parentWidget()->font() : QFont();
+    if (!(base == m_base) || base.resolve() != m_base.resolve()) {
+        m_base = base;
+        m_sized.clear();
+    }
+    // Each size's font is kept: a new font finds its font engine again,
+    // which costs more than measuring the text.
+    const auto fontAt = [this](int pixels) -> const QFont & {
+        QFont &f = m_sized[pixels];
+        if (f.pixelSize() != pixels) {
+            f = m_base;
+            f.setPixelSize(pixels);
+        }
+        return f;
     };
-    while (size > kSmallestPixelSize && tooBig())
-        f.setPixelSize(--size);
+    int measuredSize = -1, textWidth = 0; // the text's width at the size measured last
+    const auto widthAt = [&](int pixels) {
+        if (measuredSize != pixels) {
+            textWidth = QFontMetrics(fontAt(pixels)).horizontalAdvance(m_text);
+            measuredSize = pixels;
+        }
+        return textWidth;
+    };
+    const auto tooBig = [&](int pixels) {
+        return widthAt(pixels) > room.width() || QFontMetrics(fontAt(pixels)).height() > std::max(room.height(), 1);
+    };
+    int size = QFontInfo(m_base).pixelSize();
+    if (size > kSmallestPixelSize && tooBig(size)) {
+        // A text scales with its size: the largest size that fits is
+        // looked for from the size that should fit, not from the parent's
+        // down (each size is a font engine of its own to find).
+        const int full = size;
+        const double wide = double(room.width()) / std::max(widthAt(full), 1);
+        const double high = double(std::max(room.height(), 1)) / std::max(QFontMetrics(fontAt(full)).height(), 1);
+        size = std::clamp(int(full * std::min(wide, high)), kSmallestPixelSize, full - 1);
+        while (size + 1 < full && !tooBig(size + 1))
+            ++size;
+        while (size > kSmallestPixelSize && tooBig(size))
+            --size;
+    }
+    const QFont &f = fontAt(size);
     setFont(f);
     const QFontMetrics metrics(f);
-    const int width = std::max(metrics.horizontalAdvance(m_text), 1);
+    const int width = std::max(widthAt(size), 1);
     m_scale = std::min(1.0, double(room.width()) / width);
     if (m_scale >= kNarrowest) {
         setText(m_text);

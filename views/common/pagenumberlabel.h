@@ -6,6 +6,10 @@
 
 #include <QLabel>
 
+#include <map>
+
+class QAbstractScrollArea;
+
 class PageNumberLabel : public QLabel
 {
 public:
@@ -13,6 +17,13 @@ public:
     static constexpr double kNarrowest = 0.5;
 
     explicit PageNumberLabel(QWidget *parent = nullptr);
+
+    // A new label in the corner of `area`, inside a corner widget of its
+    // own that it fills. A new number makes a label ask its parent to lay
+    // out again: the holder takes that, where the scroll area would lay out
+    // its children and repaint both scroll bars and the windows behind them
+    // on every page. Deleting the label's parent takes the corner down.
+    static PageNumberLabel *inCorner(QAbstractScrollArea *area);
 
     void setPageText(const QString &text);
     // How much narrower than its font the text is drawn (1: not at all).
@@ -27,4 +38,6 @@ private:
 
     QString m_text;
     double m_scale = 1.0;
+    QFont m_base;                 // the parent's font the sizes below come from
+    std::map<int, QFont> m_sized; // by pixel size
 };

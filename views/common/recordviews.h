@@ -10,6 +10,7 @@
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"
 #include "views/common/listpage.h"
+#include "views/common/listgrid.h"
 #include "views/common/listrowheader.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedraw.h"
@@ -167,7 +168,11 @@ public:
 
 protected:
     using Base::Base;
-    ~RecordListView() override { delete pageLabel; } // the corner widget; deleting detaches it
+    ~RecordListView() override // the corner widget; deleting detaches it
+    {
+        if (pageLabel)
+            delete pageLabel->parentWidget();
+    }
 
     // The table and model the list shows; the view keeps owning them.
     void setListTable(QTableView *table, QStandardItemModel *model)
@@ -175,9 +180,9 @@ protected:
         listTable = table;
         listModel = model;
         ListRowHeader::install(table);
+        ListGrid::install(table);
         this->canExportExcel = true;
-        pageLabel = new PageNumberLabel;
-        table->setCornerWidget(pageLabel);
+        pageLabel = PageNumberLabel::inCorner(table);
         // A column's rows are alike: the first of them tell its width, and a
         // page does not measure every text it shows.
         table->horizontalHeader()->setResizeContentsPrecision(kWidthRows);
@@ -206,16 +211,22 @@ protected:
         setHeaderLabels(listModel, tips);
         showListModel(listTable, listModel);
     }
-    // A fresh header in the list's look: `delegate` on the table, the time
-    // column 150 pixels wide, the phase column as wide as its header.
-    // Returns the number of columns.
+    // A fresh header in the list's look, `delegate` on the table. Returns
+    // the number of columns.
     int showListHeader(const StatColumns &columns, QAbstractItemDelegate *delegate)
     {
         setHeader(columns.headers, columns.tips);
         listTable->setItemDelegate(delegate);
+        return columns.headers.size();
+    }
+    // The widths a header alone gives: the time column 150 pixels, the
+    // first value column its header's. A page whose rows then measure every
+    // column goes without: its columns keep their widths until measured,
+    // rather than narrowing to these and widening again on every page.
+    void headerWidths()
+    {
         listTable->setColumnWidth(0, 150);
         fitColumnToTexts(listTable, 1);
-        return columns.headers.size();
     }
     bool showsHeader(const QStringList &headers, const QStringList &tips) const
     {

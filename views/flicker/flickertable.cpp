@@ -3,6 +3,7 @@
 #include "ui_flickertable.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listpage.h"
+#include "views/common/listgrid.h"
 #include "views/common/listrowheader.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordrows.h"
@@ -30,8 +31,10 @@ void FlickerTable::setupForm()
     ui->setupUi(this);
     for (int list = 0; list < 3; ++list) {
         pageLabels[list] = new QLabel(QString());
+        pageLabels[list]->setAutoFillBackground(true); // a new number repaints the label alone
         table(list)->setCornerWidget(pageLabels[list]);
         ListRowHeader::install(table(list));
+        ListGrid::install(table(list));
     }
 }
 
@@ -95,18 +98,28 @@ int FlickerTable::initHeaderLabels()
         }
         showListModel(table(list), models[list]);
         table(list)->setItemDelegate(delegate);
-        table(list)->setColumnWidth(0, 150);
-        fitColumnToTexts(table(list), 1);
         widest = std::max(widest, int(h.size()));
     }
     return widest;
 }
 
+// The widths the headers alone give (a page whose rows measure the
+// columns goes without, rather than narrowing them and widening again).
+void FlickerTable::headerWidths()
+{
+    for (int list = 0; list < 3; ++list) {
+        table(list)->setColumnWidth(0, 150);
+        fitColumnToTexts(table(list), 1);
+    }
+}
+
 void FlickerTable::showLists()
 {
     const ListPageState kept[3] = {ListPageState(table(0)), ListPageState(table(1)), ListPageState(table(2))};
-    if (initHeaderLabels() <= 2)
+    if (initHeaderLabels() <= 2) {
+        headerWidths();
         return;
+    }
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (FlickerTable::*)(), 5>{
                              &FlickerTable::fillPageWiring2, &FlickerTable::fillPageWiring4,

@@ -33,6 +33,7 @@ public:
     // Clears the three models and sets their headers; returns the largest
     // column count (2 when no list has a value column).
     int initHeaderLabels();
+    void headerWidths();
     void fillPageWiring2();
     void fillPageWiring4();
     void fillPageWiring8();

@@ -71,8 +71,10 @@ int PowerEnergyTable::initHeaderLabels()
 
 void PowerEnergyTable::showRecords()
 {
-    if (initHeaderLabels() <= 2)
+    if (initHeaderLabels() <= 2) {
+        headerWidths();
         return;
+    }
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (PowerEnergyTable::*)(), 5>{
                              &PowerEnergyTable::fillPageWiring2, &PowerEnergyTable::fillPageWiring2,

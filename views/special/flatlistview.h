@@ -64,8 +64,6 @@ protected:
     {
         shown = shownColumns();
         this->setHeader(headerTexts(shown), headerTips(shown));
-        this->listTable->setColumnWidth(0, 150);
-        fitColumnToTexts(this->listTable, 1);
         return 1 + shown.size();
     }
     // The rows of the page, one per record, with the columns of the header.
@@ -78,20 +76,23 @@ protected:
                 for (int i = 0; i < shown.size(); ++i) {
                     const FlatColumn &c = *shown[i];
                     set(row, 1 + i,
-                        c.kind == CellKind::Text     ? textCell(flatText(r, c))
-                        : c.kind == CellKind::Fixed4 ? fixedCell(flatNumber(r, c), 4)
-                                                     : numberCell(flatNumber(r, c), flatText(r, c)));
+                        c.kind == CellKind::Text      ? textCell(flatText(r, c))
+                        : c.kind == CellKind::Fixed4  ? fixedCell(flatNumber(r, c), 4)
+                        : c.kind == CellKind::General ? generalCell(flatNumber(r, c))
+                                                      : numberCell(flatNumber(r, c), flatText(r, c)));
                 }
             }
         });
     }
     void showRecords() override
     {
-        if (initHeaderLabels() < minimumColumns)
+        const int columns = initHeaderLabels();
+        if (!fillsRows() || columns < minimumColumns)
+            this->headerWidths();
+        if (columns < minimumColumns)
             return;
         if (fillsRows()) {
             fillRows();
-            // Whole texts: the header alone gave the columns their first widths.
             fitColumnsToTexts(this->listTable);
             this->listTable->setColumnWidth(0, std::max(150, this->listTable->columnWidth(0)));
         }

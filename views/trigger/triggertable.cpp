@@ -59,15 +59,15 @@ int TriggerTable::initHeaderLabels()
     shownLayout = currentLayout();
     setHeader(shownLayout.headers, {});
     ui->tableView->setItemDelegate(delegate);
-    ui->tableView->setColumnWidth(0, 150);
-    fitColumnToTexts(ui->tableView, 1);
     return shownLayout.headers.size();
 }
 
 void TriggerTable::showRecords()
 {
-    if (initHeaderLabels() <= 2)
+    if (initHeaderLabels() <= 2) {
+        headerWidths();
         return;
+    }
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (TriggerTable::*)(), 5>{
                              &TriggerTable::fillPageWiring2, &TriggerTable::fillPageWiring4,

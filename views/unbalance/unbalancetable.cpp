@@ -95,15 +95,15 @@ int UnbalanceTable::initHeaderLabels()
     setHeader(shownLayout.headers, {});
     ui->tableView->setItemDelegate(tableDelegate);
     ui->tableView->setColumnHidden(kIndexColumn, true);
-    ui->tableView->setColumnWidth(0, 150);
-    fitColumnToTexts(ui->tableView, 1);
     return shownLayout.headers.size();
 }
 
 void UnbalanceTable::showRecords()
 {
-    if (initHeaderLabels() <= 3)
+    if (initHeaderLabels() <= 3) {
+        headerWidths();
         return;
+    }
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (UnbalanceTable::*)(), 5>{
                              &UnbalanceTable::fillPageWiring2, &UnbalanceTable::fillPageWiring4,

@@ -78,7 +78,9 @@ VahListLayout VAHTableView::currentLayout() const
 int VAHTableView::initHeaderLabels()
 {
     shownLayout = currentLayout();
-    return showListHeader(shownLayout.columns, delegate);
+    const int columns = showListHeader(shownLayout.columns, delegate);
+    headerWidths();
+    return columns;
 }
 
 void VAHTableView::showRecords()

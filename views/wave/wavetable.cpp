@@ -103,15 +103,15 @@ int WaveTable::initHeaderLabels()
         waveListColumns(shownOptions, familyLayoutOf(wiringCode()) != nullptr, isUnityVoltageRatio());
     setHeader(shownColumns.headers, shownColumns.tips);
     ui->tableView->setItemDelegate(listDelegate);
-    ui->tableView->setColumnWidth(0, 150);
-    fitColumnToTexts(ui->tableView, 1);
     return shownColumns.headers.size();
 }
 
 void WaveTable::showRecords()
 {
-    if (initHeaderLabels() <= 3)
+    if (initHeaderLabels() <= 3) {
+        headerWidths();
         return;
+    }
     dispatchWiringFamily(
         wiringCode(), this,
         std::array<void (WaveTable::*)(), 5>{&WaveTable::fillPageWiring2, &WaveTable::fillPageWiring4,

@@ -198,8 +198,15 @@ private slots:
         const int rows = table->model()->rowCount();
         QVERIFY2(rows > 0, "the list shows no rows");
         const TableTies first = TableTies::of(table);
+        // The same page again leaves every column's width alone: none
+        // narrows to its header's and widens again.
+        int resized = 0;
+        const auto counting = connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
+                                      [&resized] { ++resized; });
         for (int i = 1; i < 50; ++i)
             view->loadPage();
+        disconnect(counting);
+        QCOMPARE(resized, 0);
         const TableTies later = TableTies::of(table);
         QVERIFY2(later == first,
                  qPrintable(QStringLiteral("first turn: %1; 50th: %2").arg(first.text(), later.text())));

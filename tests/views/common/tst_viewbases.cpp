@@ -274,6 +274,7 @@ private slots:
     void plotsOutOfSightWaitForTheirLayout();
     void pageNumberIsReadableInTheCorner_data();
     void pageNumberIsReadableInTheCorner();
+    void pageNumberLeavesTheTableLaidOut();
     void drawAllReadsOffTheWindowThread_data();
     void drawAllReadsOffTheWindowThread();
     void drawAllMeetsPagingAndASecondDraw_data();
@@ -431,6 +432,15 @@ void TestViewBases::fixedTextAsQt()
     QCOMPARE(generalText(value), QString::number(value));
     QCOMPARE(generalText(value * 1e6), QString::number(value * 1e6));
     QCOMPARE(generalText(value / 1e6), QString::number(value / 1e6));
+    // Written in place, into the text buffer of a cell of another page.
+    QScopedPointer<QStandardItem> cell(makeListItem(textCell(QStringLiteral("a longer text, another page"))));
+    QCOMPARE(refillListItem(cell.data(), generalCell(value)), QString::number(value).size());
+    QCOMPARE(cell->text(), QString::number(value));
+    QCOMPARE(cell->data(StandardItemModelForVAHTable::SortRole).toDouble(), value);
+    refillListItem(cell.data(), fixedCell(value, decimals));
+    QCOMPARE(cell->text(), QString::number(value, 'f', decimals));
+    QScopedPointer<QStandardItem> made(makeListItem(generalCell(value * 1e6)));
+    QCOMPARE(made->text(), QString::number(value * 1e6));
 }
 
 // Floats as the analyser stores them, many half-way between two texts, and
@@ -685,6 +695,37 @@ void TestViewBases::pageNumberIsReadableInTheCorner()
     QVERIFY2(drawn <= label->contentsRect().width() &&
                  label->horizontalScale() >= PageNumberLabel::kNarrowest,
              qPrintable(QString("%1 px in %2 px").arg(drawn).arg(label->contentsRect().width())));
+}
+
+// A new page number asks no layout of the table: the table would lay out its
+// children again and repaint both scroll bars and everything behind them.
+void TestViewBases::pageNumberLeavesTheTableLaidOut()
+{
+    fileRecords = 100;
+    SampleList list;
+    list.resize(120, 90);
+    list.table->resize(120, 90);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    PageNumberLabel *label = list.pageNumberLabel();
+    QCOMPARE(label->parentWidget(), list.table->cornerWidget());
+    struct LayoutRequests : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            seen += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    list.table->installEventFilter(&requests);
+    for (int page = 1; page <= 3; ++page) {
+        QVERIFY(list.showPage(page));
+        QApplication::processEvents();
+        QCOMPARE(label->text(), QString::number(page + 1));
+        QCOMPARE(label->geometry(), label->parentWidget()->rect());
+    }
+    QCOMPARE(requests.seen, 0);
 }
 
 void TestViewBases::drawAllReadsOffTheWindowThread_data()

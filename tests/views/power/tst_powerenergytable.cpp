@@ -232,7 +232,7 @@ void TestPowerEnergyTable::openFromListBuildsTheList()
         QVERIFY2(table->columnWidth(c) > metrics.horizontalAdvance(list->tableModel()->item(3, c)->text()),
                  qPrintable(QString::number(c)));
     QVERIFY(dynamic_cast<ItemDelegateForPETable *>(table->itemDelegate()));
-    QCOMPARE(table->cornerWidget(), list->pageNumberLabel());
+    QCOMPARE(table->cornerWidget(), list->pageNumberLabel()->parentWidget());
 }
 
 void TestPowerEnergyTable::headersAndRows_data()

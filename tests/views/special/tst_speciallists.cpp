@@ -13,6 +13,7 @@
 #include "views/special/dnberrtrends.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QtTest>
 #include <qwt_plot.h>
@@ -193,7 +194,17 @@ void TestSpecialLists::ctPagesAndExport()
     ViewStore s;
     s.window()->openingFile(s.addEntry(26, ctRecords(1250), setFile(2)));
     auto *list = s.view<CTBBTable>();
+    // A page turn gives each column its width once: none narrows to its
+    // header's and widens again.
+    auto *table = list->findChild<QTableView *>();
+    QVERIFY(table->columnWidth(0) > 150);
+    QHash<int, int> resized;
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [&](int column) { ++resized[column]; });
     list->pageDown();
+    for (auto c = resized.cbegin(); c != resized.cend(); ++c)
+        QVERIFY2(c.value() == 1, qPrintable(QString("column %1: %2 times").arg(c.key()).arg(c.value())));
+    QVERIFY(!resized.contains(0));
     list->pageDown();
     QCOMPARE(list->tableModel()->rowCount(), 50);
     QCOMPARE(list->pageNumberLabel()->text(), QString("3"));

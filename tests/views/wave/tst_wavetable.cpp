@@ -154,7 +154,7 @@ void TestWaveTable::openingBuildsFourViews()
         QVERIFY2(tabs.contains(QString::fromUtf8(tab)), qPrintable(tabs.join(", ")));
     QVERIFY(list->isExcelExportable() && !list->isDrawAllDataPossible());
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
-    QCOMPARE(list->findChild<QTableView *>("tableView")->cornerWidget(), list->pageNumberLabel());
+    QCOMPARE(list->findChild<QTableView *>("tableView")->cornerWidget(), list->pageNumberLabel()->parentWidget());
 }
 
 void TestWaveTable::defaultPageOfEachFamily_data()
