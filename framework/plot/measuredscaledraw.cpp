@@ -1,6 +1,9 @@
 #include "framework/plot/measuredscaledraw.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <array>
+#include <typeinfo>
 
 double MeasuredScaleDraw::extent(const QFont &font) const
 {
@@ -18,20 +21,44 @@ double MeasuredScaleDraw::extent(const QFont &font) const
     return qMax(d, minimumExtent());
 }
 
+bool MeasuredScaleDraw::Kept::sameLabels(const Kept &o) const
+{
+    return kind == o.kind && div == o.div && font == o.font && rotation == o.rotation &&
+           alignment == o.alignment && side == o.side;
+}
+
 int MeasuredScaleDraw::labelExtent(const QFont &font) const
 {
     // The labels come from the scale (a new one makes new labels) and are
     // measured with the font at their rotation and alignment.
-    Kept &k = m_kept;
-    if (!k.valid || k.div != scaleDiv() || !(k.font == font) || k.rotation != labelRotation() ||
-        k.alignment != labelAlignment() || k.side != alignment()) {
-        k.div = scaleDiv();
-        k.font = font;
-        k.rotation = labelRotation();
-        k.alignment = labelAlignment();
-        k.side = alignment();
-        k.extent = orientation() == Qt::Vertical ? maxLabelWidth(font) : maxLabelHeight(font);
-        k.valid = true;
+    const Kept &k = m_kept;
+    if (k.valid && k.div == scaleDiv() && k.font == font && k.rotation == labelRotation() &&
+        k.alignment == labelAlignment() && k.side == alignment())
+        return k.extent;
+    Kept now;
+    now.kind = typeid(*this).name();
+    now.div = scaleDiv();
+    now.font = font;
+    now.rotation = labelRotation();
+    now.alignment = labelAlignment();
+    now.side = alignment();
+    // The measures shared lately, the last used first.
+    static std::array<Kept, 4> shared;
+    const auto found = m_shared ? std::find_if(shared.begin(), shared.end(),
+                                               [&now](const Kept &k) { return k.valid && k.sameLabels(now); })
+                                : shared.end();
+    if (found != shared.end()) {
+        now.extent = found->extent;
+        std::rotate(shared.begin(), found, found + 1);
+    } else {
+        now.extent = orientation() == Qt::Vertical ? maxLabelWidth(font) : maxLabelHeight(font);
+        if (m_shared) {
+            std::rotate(shared.begin(), shared.end() - 1, shared.end());
+            shared.front() = now;
+            shared.front().valid = true;
+        }
     }
-    return k.extent;
+    m_kept = now;
+    m_kept.valid = true;
+    return m_kept.extent;
 }

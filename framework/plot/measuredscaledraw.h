@@ -10,8 +10,15 @@
 class MeasuredScaleDraw : public QwtScaleDraw
 {
 public:
+    MeasuredScaleDraw() = default;
     // QwtScaleDraw::extent, its labels measured once per scale.
     double extent(const QFont &font) const override;
+
+protected:
+    // `shared`: the labels follow from the value and the scale alone, so
+    // draws of one class, scale, font and placement share one measure (the
+    // time axes of a chart's plots measure their labels once).
+    explicit MeasuredScaleDraw(bool shared) : m_shared(shared) {}
 
 private:
     // maxLabelWidth (vertical) or maxLabelHeight (horizontal), kept.
@@ -20,12 +27,15 @@ private:
     struct Kept
     {
         bool valid = false;
+        const char *kind = nullptr; // the draw's class, for a shared measure
         QwtScaleDiv div;
         QFont font;
         double rotation = 0;
         Qt::Alignment alignment;
         QwtScaleDraw::Alignment side = QwtScaleDraw::BottomScale;
         int extent = 0;
+        bool sameLabels(const Kept &o) const;
     };
     mutable Kept m_kept;
+    bool m_shared = false;
 };

@@ -11,6 +11,7 @@
 class TimeScaleDraw : public MeasuredScaleDraw
 {
 public:
+    TimeScaleDraw() : MeasuredScaleDraw(true) {}
     QwtText label(double value) const override;
 };
 

@@ -29,6 +29,7 @@ private slots:
     void harmoLook();
     void phasorLabels();
     void extentAsQwtGivesIt();
+    void timeAxesShareTheirMeasure();
 };
 
 void TestScaleDraws::timeLabels_data()
@@ -170,6 +171,39 @@ void TestScaleDraws::extentAsQwtGivesIt()
             }
         }
     }
+}
+
+// Time axes of one scale, font and label placement measure their labels
+// once; another scale or font is measured anew, as Qwt measures it.
+void TestScaleDraws::timeAxesShareTheirMeasure()
+{
+    struct Counting : TimeScaleDraw
+    {
+        mutable int labels = 0;
+        QwtText label(double value) const override
+        {
+            ++labels;
+            return TimeScaleDraw::label(value);
+        }
+    };
+    const QwtScaleDiv hours =
+        QwtLinearScaleEngine().divideScale(local(2018, 9, 13, 10, 0, 0), local(2018, 9, 13, 14, 0, 0), 8, 0);
+    const QwtScaleDiv days =
+        QwtLinearScaleEngine().divideScale(local(2018, 9, 13, 0, 0, 0), local(2018, 9, 20, 0, 0, 0), 8, 0);
+    QFont big = QApplication::font();
+    big.setPointSize(big.pointSize() * 2);
+    Counting first, second;
+    first.setScaleDiv(hours);
+    second.setScaleDiv(hours);
+    const double extent = first.extent(QApplication::font());
+    QVERIFY(first.labels > 0);
+    QCOMPARE(second.extent(QApplication::font()), extent);
+    QCOMPARE(second.labels, 0);
+    QCOMPARE(second.extent(big), second.QwtScaleDraw::extent(big));
+    second.setScaleDiv(days);
+    QCOMPARE(second.extent(big), second.QwtScaleDraw::extent(big));
+    // The first keeps its own measure.
+    QCOMPARE(first.extent(QApplication::font()), first.QwtScaleDraw::extent(QApplication::font()));
 }
 
 QTEST_MAIN(TestScaleDraws)

@@ -5,6 +5,7 @@
 #include "framework/uiprompt.h"
 #include "store/filekind.h"
 #include "store/records.h"
+#include "views/common/trendchart.h"
 #include "views/common/viewconnect.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,9 @@ QString MeasurementView::reportSaved(const QString &path)
 
 bool MeasurementView::storePicture(QWidget *display, const QString &title)
 {
+    // The plots out of sight take the layout they wait for.
+    for (TrendChart *chart : findChildren<TrendChart *>(QString(), Qt::FindDirectChildrenOnly))
+        chart->layOutWaitingPlots();
     storeReportPiece(display, {title, wiringCaption()});
     return false;
 }

@@ -117,7 +117,8 @@ QTableWidget *makeLabelledTable(QWidget *parent, const TrendPlotRow &row, const 
 } // namespace
 
 // A plot of the chart: a replot while a batch lives updates the axes at once
-// and leaves the layout and the paint to the batch's end.
+// and leaves the layout and the paint to the batch's end; a layout asked for
+// while the plot is out of the scroll area's sight waits until it is seen.
 class ChartPlot : public QwtPlot
 {
 public:
@@ -128,6 +129,22 @@ public:
             updateAxes();
         else
             QwtPlot::replot();
+    }
+    void updateLayout() override
+    {
+        QwtPlot::updateLayout();
+        if (m_chart)
+            m_chart->m_waiting.removeOne(this);
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::LayoutRequest && m_chart && !m_chart->m_layingOutAll && !m_chart->isSeen(this)) {
+            m_chart->waitForSight(this);
+            return true;
+        }
+        return QwtPlot::event(e);
     }
 
 private:
@@ -264,10 +281,76 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
             addCurve(m_plots[i], rows[i].curveColour[s] >= 0 ? rows[i].curveColour[s] : rows[i].colour);
     }
     m_firstCurve.append(m_curves.size());
-    for (QwtPlot *p : m_plots)
+    for (QwtPlot *p : m_plots) {
         connect(p->axisWidget(QwtPlot::yLeft), &QwtScaleWidget::scaleDivChanged, this,
                 &TrendChart::requestAlignment);
+        p->installEventFilter(this);
+    }
+    // A waiting plot comes into sight when the contents scroll, the viewport
+    // grows, or the plot moves or is shown.
+    contents->installEventFilter(this);
+    m_scrollArea->viewport()->installEventFilter(this);
     alignLeftAxes();
+}
+
+bool TrendChart::isSeen(const QwtPlot *plot) const
+{
+    if (!plot->isVisible())
+        return false;
+    const QWidget *viewport = m_scrollArea->viewport();
+    return plot->geometry().intersects(QRect(m_widget->mapFrom(viewport, QPoint()), viewport->size()));
+}
+
+void TrendChart::waitForSight(QwtPlot *plot)
+{
+    if (!m_waiting.contains(plot))
+        m_waiting.append(plot);
+}
+
+void TrendChart::layOutWaiting(bool all)
+{
+    const QVector<QwtPlot *> waiting = m_waiting;
+    for (QwtPlot *p : waiting) {
+        if (!all && !isSeen(p))
+            continue;
+        p->updateLayout();
+        // A layout that resized the axes asks for one more: in sight the
+        // event loop gives it, for a picture it is given now.
+        if (all) {
+            m_layingOutAll = true;
+            QCoreApplication::sendPostedEvents(p, QEvent::LayoutRequest);
+            m_layingOutAll = false;
+        }
+        QMetaObject::invokeMethod(p->canvas(), "replot", Qt::DirectConnection);
+    }
+}
+
+void TrendChart::layOutWaitingPlots()
+{
+    layOutWaiting(true);
+}
+
+bool TrendChart::waitsForLayout(int plot) const
+{
+    return m_waiting.contains(m_plots[plot]);
+}
+
+bool TrendChart::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched->parent() == m_widget)
+            break; // a plot lays itself out when resized
+        Q_FALLTHROUGH();
+    case QEvent::Move:
+    case QEvent::Show:
+        if (!m_waiting.isEmpty() && m_batches == 0)
+            layOutWaiting(false);
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 bool TrendChart::deferReplot(QwtPlot *plot)
@@ -284,12 +367,18 @@ void TrendChart::endBatch()
     if (m_alignPending)
         alignLeftAxes();
     // The rest of each deferred replot: one layout (new scales and the
-    // alignment together), then the canvas.
+    // alignment together), then the canvas. A plot out of sight keeps its
+    // layout waiting (ChartPlot::event) and draws its canvas when seen.
     const QVector<QwtPlot *> plots = std::exchange(m_replotsPending, {});
     for (QwtPlot *p : plots) {
         QCoreApplication::sendPostedEvents(p, QEvent::LayoutRequest);
-        QMetaObject::invokeMethod(p->canvas(), "replot", Qt::DirectConnection);
+        auto *canvas = qobject_cast<QwtPlotCanvas *>(p->canvas());
+        if (canvas && !isSeen(p))
+            canvas->invalidateBackingStore();
+        else
+            QMetaObject::invokeMethod(p->canvas(), "replot", Qt::DirectConnection);
     }
+    layOutWaiting(false); // plots that came into sight meanwhile
 }
 
 void TrendChart::requestAlignment()
@@ -325,8 +414,10 @@ void TrendChart::alignLeftAxes()
             continue;
         if (m_replotsPending.contains(m_plots[i]))
             QCoreApplication::postEvent(m_plots[i], new QEvent(QEvent::LayoutRequest));
-        else
+        else if (isSeen(m_plots[i]))
             m_plots[i]->updateLayout();
+        else
+            waitForSight(m_plots[i]);
     }
     m_aligning = false;
 }

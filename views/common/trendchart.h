@@ -164,7 +164,9 @@ public:
     // While one lives (a page being drawn), new scales and plots shown or
     // hidden only mark the axes; they are aligned once when the last ends.
     // A replot meanwhile updates the plot's axes at once; its layout and
-    // paint follow once, when the last ends, after the alignment.
+    // paint follow once, when the last ends, after the alignment: for the
+    // plots in the scroll area's sight then, the rest when they come into it
+    // (layOutWaitingPlots).
     class Batch
     {
     public:
@@ -180,6 +182,12 @@ public:
     private:
         TrendChart *m_chart;
     };
+
+    // Lays out the plots whose layout waits until they are seen (a picture
+    // of the whole container shows them all).
+    void layOutWaitingPlots();
+    // Whether plot i waits for its layout until it is seen.
+    bool waitsForLayout(int plot) const;
 
     // A pick on plot i calls `handler(i, point)`.
     void onPick(std::function<void(int plot, int point)> handler);
@@ -225,6 +233,15 @@ private:
     bool deferReplot(QwtPlot *plot);
     void endBatch();
     QVector<QwtPlot *> m_replotsPending;
+    // Whether some part of the plot is in the scroll area's viewport.
+    bool isSeen(const QwtPlot *plot) const;
+    // The plot's layout waits until it is seen; its canvas draws anew then.
+    void waitForSight(QwtPlot *plot);
+    // Lays out the waiting plots now seen (`all`: every waiting plot).
+    void layOutWaiting(bool all);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QVector<QwtPlot *> m_waiting; // plots whose layout waits until they are seen
+    bool m_layingOutAll = false;  // every waiting plot, seen or not
     friend class ChartPlot;
     int m_picked = -1;
     bool m_unityVoltage = true;

@@ -1,12 +1,14 @@
 #pragma once
 // Counts the replots of every plot of a trend chart: each replot updates the
-// axes, which tells each item with scale interest the new scales.
+// axes, which tells each item with scale interest the new scales. Counts the
+// layouts of a plot (CountingLayout).
 
 #include "views/common/trendchart.h"
 
 #include <QVector>
 #include <qwt_plot.h>
 #include <qwt_plot_item.h>
+#include <qwt_plot_layout.h>
 #include <qwt_scale_div.h>
 
 class ReplotCounter : public QwtPlotItem
@@ -39,3 +41,29 @@ struct ReplotCounters
     }
     QVector<ReplotCounter *> counters; // owned by their plots
 };
+
+// A plot layout that counts its passes: put on a plot with the margin of the
+// layout it replaces (countLayouts).
+class CountingLayout : public QwtPlotLayout
+{
+public:
+    int passes = 0;
+    void activate(const QwtPlot *plot, const QRectF &rect, Options options) override
+    {
+        ++passes;
+        QwtPlotLayout::activate(plot, rect, options);
+    }
+};
+
+// A CountingLayout on each plot of the chart, none counted yet.
+inline QVector<CountingLayout *> countLayouts(const TrendChart *chart)
+{
+    QVector<CountingLayout *> layouts;
+    for (int p = 0; p < chart->plotCount(); ++p) {
+        layouts << new CountingLayout;
+        layouts.last()->setCanvasMargin(chart->plot(p)->plotLayout()->canvasMargin(QwtPlot::yLeft));
+        chart->plot(p)->setPlotLayout(layouts.last());
+        layouts.last()->passes = 0;
+    }
+    return layouts;
+}

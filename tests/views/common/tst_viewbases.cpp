@@ -3,6 +3,7 @@
 // draw-all, the table of plots, and page counts past 4 GiB.
 
 #include "store/records.h"
+#include "tests/views/common/replotcounters.h"
 #include "tests/support/progressprobe.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/xlsxreadback.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -22,6 +25,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
 #include <qwt_slider.h>
 #include <qwt_text.h>
 
@@ -167,12 +171,14 @@ public:
                 progressShown |= progress->isVisible();
             x << records[i].value;
             y << records[i].other;
-            wide << records[i].other * 1e7; // labels far wider than the first plot's
+            wide << records[i].other * wideScale; // labels far wider than the first plot's
         }
         for (int c = 0; c < 3; ++c) {
             m_chart->setCurve(0, c, x, y, true);
             m_chart->setCurve(1, c, x, wide, true);
         }
+        for (int p = 0; replots && p < m_chart->plotCount(); ++p)
+            m_chart->plot(p)->replot();
     }
     void writeReadOut(int plot, int point) override
     {
@@ -181,6 +187,8 @@ public:
     }
     void pick(int plot, int point) { readOut(plot, point); }
     QVector<double> x, y, wide;
+    double wideScale = 1e7;
+    bool replots = false; // the page replots the plots, as a family's does
     int readOuts = 0;
     bool progressShown = false;
 };
@@ -262,6 +270,8 @@ private slots:
     void drawAllSaysHowManyWereDrawn();
     void drawAllClosesItsProgressBeforeSaying();
     void plotCanvasesStartAtOneX();
+    void plotsOutOfSightWaitForTheirLayout_data();
+    void plotsOutOfSightWaitForTheirLayout();
     void pageNumberIsReadableInTheCorner_data();
     void pageNumberIsReadableInTheCorner();
     void pageNumberLeavesTheTableLaidOut();
@@ -606,6 +616,53 @@ void TestViewBases::plotCanvasesStartAtOneX()
     t.pageDown();
     QApplication::processEvents();
     QCOMPARE(canvasX(0), canvasX(1));
+}
+
+void TestViewBases::plotsOutOfSightWaitForTheirLayout_data()
+{
+    QTest::addColumn<QString>("how"); // the waiting plot comes into sight
+    QTest::newRow("scrolled to") << "scroll";
+    QTest::newRow("view grown") << "grow";
+    QTest::newRow("picture") << "picture";
+}
+
+// A page lays out the plots the scroll area shows; one out of its sight
+// takes the page's scales and the left axis all plots share when it is
+// seen, or when a picture of the chart is taken.
+void TestViewBases::plotsOutOfSightWaitForTheirLayout()
+{
+    QFETCH(QString, how);
+    SampleTrend t;
+    t.resize(700, 150); // the first plot in sight, the second below it
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    QApplication::processEvents();
+    TrendChart *chart = t.chart();
+    const QVector<CountingLayout *> layouts = countLayouts(chart);
+    QwtScaleWidget *axis = chart->plot(1)->axisWidget(QwtPlot::yLeft);
+    const int wide = axis->width();
+    t.wideScale = 1; // page 1: labels far narrower than page 0's
+    t.replots = true;
+    t.pageDown();
+    QApplication::processEvents();
+    QCOMPARE(layouts[0]->passes, 1);
+    QCOMPARE(layouts[1]->passes, 0);
+    QVERIFY(chart->waitsForLayout(1) && !chart->waitsForLayout(0));
+    if (how == "scroll")
+        chart->scrollArea()->verticalScrollBar()->setValue(chart->scrollArea()->verticalScrollBar()->maximum());
+    else if (how == "grow")
+        t.resize(700, 600);
+    else
+        chart->layOutWaitingPlots();
+    QApplication::processEvents();
+    QCOMPARE(layouts[1]->passes, 1);
+    QVERIFY(!chart->waitsForLayout(1));
+    QVERIFY(axis->width() < wide);
+    const auto canvasX = [chart](int plot) {
+        return chart->plot(plot)->canvas()->mapTo(chart->container(), QPoint(0, 0)).x();
+    };
+    QCOMPARE(canvasX(1), canvasX(0));
+    QCOMPARE(chart->plot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 38.0);
 }
 
 void TestViewBases::pageNumberIsReadableInTheCorner_data()

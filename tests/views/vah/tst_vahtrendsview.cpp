@@ -60,17 +60,6 @@ QStringList expectedReadOut(int record, int plot, bool present = true)
 }
 
 // A plot layout that counts its passes.
-class CountingLayout : public QwtPlotLayout
-{
-public:
-    int passes = 0;
-    void activate(const QwtPlot *plot, const QRectF &rect, Options options) override
-    {
-        ++passes;
-        QwtPlotLayout::activate(plot, rect, options);
-    }
-};
-
 double timeX(int record)
 {
     return double(fixtureTime(record).toMSecsSinceEpoch());
@@ -368,8 +357,8 @@ void TestVahTrendsView::pageAlignsAxesOnce()
 }
 
 // A page whose values need a wider left axis lays each plot out once, its new
-// scales and the width all left axes then share together; the canvases
-// still start at one x.
+// scales and the width all left axes then share together (a plot out of
+// sight when it is seen); the canvases still start at one x.
 void TestVahTrendsView::pageLaysOutEachPlotOnce()
 {
     VahStore s;
@@ -388,17 +377,21 @@ void TestVahTrendsView::pageLaysOutEachPlotOnce()
     s.window()->show();
     t->parentWidget()->showMaximized();
     QApplication::processEvents();
-    QVector<CountingLayout *> layouts;
-    for (int p = 0; p < chart->plotCount(); ++p) {
-        layouts << new CountingLayout;
-        layouts.last()->setCanvasMargin(chart->plot(p)->plotLayout()->canvasMargin(QwtPlot::yLeft));
-        chart->plot(p)->setPlotLayout(layouts.last());
-        layouts.last()->passes = 0;
-    }
+    const QVector<CountingLayout *> layouts = countLayouts(chart);
     const int axisWidth = chart->plot(0)->axisWidget(QwtPlot::yLeft)->width();
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);
     QVERIFY(chart->plot(0)->axisWidget(QwtPlot::yLeft)->width() > axisWidth);
+    // The plots out of the scroll area's sight wait; a picture of them all
+    // lays them out.
+    int waiting = 0;
+    for (int p = 0; p < chart->plotCount(); ++p) {
+        waiting += chart->waitsForLayout(p);
+        QVERIFY2(layouts[p]->passes == (chart->waitsForLayout(p) ? 0 : 1),
+                 qPrintable(QString("plot %1: %2").arg(p).arg(layouts[p]->passes)));
+    }
+    QVERIFY(waiting > 0);
+    chart->layOutWaitingPlots();
     const int left = chart->plot(0)->canvas()->mapTo(chart->container(), QPoint()).x();
     for (int p = 0; p < chart->plotCount(); ++p) {
         if (chart->plot(p)->isHidden())
