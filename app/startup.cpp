@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool installQtChinese(QTranslator *translator)
@@ -34,8 +38,16 @@ bool applyStartLanguage(QTranslator *qtChineseTranslator)
     return false;
 }
 
+void keepFreedHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
+
 std::unique_ptr<MainWindow> startProgram(QTranslator *qtChineseTranslator)
 {
+    keepFreedHeap();
     applyStartLanguage(qtChineseTranslator);
     registerViews();
     auto window = std::make_unique<MainWindow>();

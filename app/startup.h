@@ -8,6 +8,13 @@
 class MainWindow;
 class QTranslator;
 
+// A page turn frees and takes again a few megabytes (its page read and the
+// curve and paint buffers). glibc hands the free memory at the top of its
+// heap back to the system past 128 KB, and every turn then faulted it back
+// in page by page; the heap keeps up to 32 MB of it instead. Called by
+// startProgram, and by the benchmarks that measure the views.
+void keepFreedHeap();
+
 // Returns whether the Chinese catalogue was installed.
 bool applyStartLanguage(QTranslator *qtChineseTranslator);
 

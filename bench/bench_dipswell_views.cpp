@@ -4,6 +4,7 @@
 // ratio: time per key press after draw-all / time per key press on the first
 // page of the same file, drawn as long curves are (at most 3).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/procmemory.h"
 #include "bench/vahbench.h"
@@ -69,6 +70,7 @@ int main(int argc, char **argv)
         return UiPromptAnswer();
     });
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();

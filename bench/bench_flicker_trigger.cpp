@@ -10,6 +10,7 @@
 // Last line, ratio: key press after draw-all / key press on the first page of
 // the same file, drawn as long curves are (at most 3).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/procmemory.h"
 #include "bench/vahbench.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
 
     BenchPrompts prompts;
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();

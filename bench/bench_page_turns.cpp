@@ -16,6 +16,7 @@
 // nothing (the table's own share).
 // BENCH_TURNS: another number of turns (for a profiler's longer run).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/subwindowtabwidget.h"
 #include "app/viewdispatch.h"
 #include "bench/viewbench.h"
@@ -267,6 +268,7 @@ int main(int argc, char **argv)
 
     BenchPrompts prompts;
     registerViews();
+    keepFreedHeap();
     storeParentPath = o.parentFolder;
     MainWindow window;
     window.resize(1400, 1000);

@@ -4,6 +4,7 @@
 // First ratio: open time on the big file / open time on the small one.
 // Last line, ratio: bare libxlsxwriter loop time / our all-pages export time
 // for the same 400,000 rows (1.0 = as fast as the bare loop).
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/powerbench.h"
 #include "framework/settings.h"
@@ -83,6 +84,7 @@ int main(int argc, char **argv)
 
     BenchPrompts prompts;
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1280, 900);
 

@@ -5,6 +5,7 @@
 // First ratio: opening the summary view / the plain read (at most 3).
 // Last line, ratio: writing the report / the plain read (at most 10).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/demobench.h"
 #include "framework/settings.h"
@@ -78,6 +79,7 @@ int main(int argc, char **argv)
         return a;
     });
     registerViews();
+    keepFreedHeap();
     storeParentPath = folder;
     MainWindow window;
     window.resize(1280, 900);

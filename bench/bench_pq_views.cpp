@@ -6,6 +6,7 @@
 // picker after draw-all on the big file / the same on its first page, drawn as long curves are
 // (at most 3).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/demobench.h"
 #include "bench/procmemory.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
         return UiPromptAnswer();
     });
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();

@@ -5,6 +5,7 @@
 // export runs a 10 ms timer on the GUI thread measures its longest stall.
 // Last line, ratio: plain loop time / our export time (1.0 = as fast).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
@@ -126,6 +127,7 @@ int main(int argc, char **argv)
         return a;
     });
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     storeParentPath = parent;
     QMetaObject::invokeMethod(&window, "openExportAllPicForm");

@@ -3,6 +3,7 @@
 // Last line, ratio: bare libxlsxwriter loop time / our all-pages export time
 // for the same cells (1.0 = as fast as the bare loop; at least 0.7).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/viewbench.h"
 #include "framework/settings.h"
@@ -96,6 +97,7 @@ int main(int argc, char **argv)
         return a;
     });
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();

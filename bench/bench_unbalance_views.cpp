@@ -7,6 +7,7 @@
 // - last line, ratio: a bare libxlsxwriter loop writing the same cells /
 //   our all-pages export of the 100,000-record file (at least 0.7).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/procmemory.h"
 #include "bench/vahbench.h"
@@ -131,6 +132,7 @@ int main(int argc, char **argv)
     BenchPrompts prompts;
     const QStringList &said = prompts.said;
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();

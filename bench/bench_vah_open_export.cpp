@@ -5,6 +5,7 @@
 // Last line, ratio: bare libxlsxwriter loop time / our all-pages export time
 // for the same 2,400,000 rows (1.0 = as fast as the bare loop).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/vahbench.h"
 #include "framework/settings.h"
@@ -77,6 +78,7 @@ int main(int argc, char **argv)
 
     BenchPrompts prompts;
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1280, 900);
 

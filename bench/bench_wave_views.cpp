@@ -8,6 +8,7 @@
 //   every record / (2 x records x curves x 8 bytes + 100 MB) (at most 1).
 // Last line, ratio: the open ratio.
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/procmemory.h"
 #include "bench/viewbench.h"
@@ -85,6 +86,7 @@ int main(int argc, char **argv)
 
     BenchPrompts prompts;
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();

@@ -9,6 +9,7 @@
 //   time for the same cells (at least 0.7).
 
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/demobench.h"
 #include "bench/procmemory.h"
@@ -96,6 +97,7 @@ int run(int argc, char **argv, int kind, const std::function<int(int s, int k, i
 
     BenchPrompts prompts;
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();

@@ -4,6 +4,7 @@
 // data.
 
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/viewdispatch.h"
 #include "bench/procmemory.h"
 #include "bench/viewbench.h"
@@ -42,6 +43,7 @@ bool runTrendPick(MakeStore makeStore, int presses, TrendPick *r, Drawn drawn)
         return UiPromptAnswer();
     });
     registerViews();
+    keepFreedHeap();
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
