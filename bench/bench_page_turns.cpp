@@ -4,9 +4,10 @@
 // their kind's most; 60,000 power-quality summaries). Each turn is a page
 // down (back up from the last page) with the window's paint.
 // Per view: the mean of the last 10 turns over the mean of the first 10 (at
-// most 1.1); a list page against a bare fill of the same texts into a
-// QStandardItemModel no view shows (at most 2); a chart page against one
-// replot of its shown plots (at most 1.5). A chart's reference is taken
+// most 1.1); a list page against a bare fill of the same texts (those of
+// every list table the page fills) into a QStandardItemModel no view shows
+// (at most 2); a chart page against one replot of its shown plots (at most
+// 1.5). A chart's reference is taken
 // after each turn, a list's ten times on the page shown last, after the
 // turns.
 // ratio: the worst of these over its limit (at most 1).
@@ -148,6 +149,16 @@ double bareFill(const QTableView *table)
         for (int c = 0; c < columns; ++c)
             bare.setItem(r, c, new QStandardItem(texts[r * columns + c]));
     return t.nsecsElapsed() / 1e9;
+}
+
+// The same for every list table the view shows: a flicker page fills three.
+double bareFillAll(const QWidget *view)
+{
+    double seconds = 0;
+    for (const QTableView *t : view->findChildren<QTableView *>())
+        if (qobject_cast<QStandardItemModel *>(t->model()) && t->isVisible())
+            seconds += bareFill(t);
+    return seconds;
 }
 
 // A delegate that draws nothing.
@@ -337,7 +348,7 @@ int main(int argc, char **argv)
         // bare fill between turns would leave the allocator's heap
         // fragmented by its cells and slow every later turn.
         for (int i = 0; !c.chart && i < kReferences; ++i)
-            refs.push_back(bareFill(table));
+            refs.push_back(bareFillAll(widget));
         const double first = mean(turns, 0, 10), last = mean(turns, turns.size() - 10, 10);
         const double turn = mean(turns, 0, turns.size()), ref = mean(refs, 0, refs.size());
         const double growth = last / first, vsRef = turn / ref;
