@@ -31,10 +31,6 @@ int MeasuredScaleDraw::labelExtent(const QFont &font) const
 {
     // The labels come from the scale (a new one makes new labels) and are
     // measured with the font at their rotation and alignment.
-    const Kept &k = m_kept;
-    if (k.valid && k.div == scaleDiv() && k.font == font && k.rotation == labelRotation() &&
-        k.alignment == labelAlignment() && k.side == alignment())
-        return k.extent;
     Kept now;
     now.kind = typeid(*this).name();
     now.div = scaleDiv();
@@ -42,6 +38,8 @@ int MeasuredScaleDraw::labelExtent(const QFont &font) const
     now.rotation = labelRotation();
     now.alignment = labelAlignment();
     now.side = alignment();
+    if (m_kept.valid && m_kept.sameLabels(now))
+        return m_kept.extent;
     // The measures shared lately, the last used first.
     static std::array<Kept, 4> shared;
     const auto found = m_shared ? std::find_if(shared.begin(), shared.end(),

@@ -203,6 +203,15 @@ inline void fitColumnToTexts(QTableView *table, int column)
                                     (table->showGrid() ? 1 : 0));
     table->horizontalHeader()->resizeSection(column, width);
 }
+// The widths a header alone gives a list: the time column 150 pixels, the
+// first value column its header's. A page whose rows then measure every
+// column goes without: its columns keep their widths until measured, rather
+// than narrowing to these and widening again on every page.
+inline void giveHeaderWidths(QTableView *table)
+{
+    table->setColumnWidth(0, 150);
+    fitColumnToTexts(table, 1);
+}
 inline void fitColumnsToTexts(QTableView *table)
 {
     for (int c = 0; table->model() && c < table->model()->columnCount(); ++c)

@@ -85,7 +85,7 @@ public:
         }
         QString buffer = std::move(m_cell.text);
         m_cell = std::move(cell);
-        if (m_cell.decimals >= 0 || m_cell.decimals == ListCellText::kGeneral) {
+        if (writesNumber(m_cell)) {
             m_cell.text = std::move(buffer);
             writeNumber(m_cell);
         }
@@ -94,6 +94,11 @@ public:
 
 private:
     ListCell(const ListCell &other) = default;
+    // Whether the cell's text is its number, written here.
+    static bool writesNumber(const ListCellText &cell)
+    {
+        return cell.decimals >= 0 || cell.decimals == ListCellText::kGeneral;
+    }
     // The text of a cell that has none yet, into the buffer it holds.
     static void writeNumber(ListCellText &cell)
     {
@@ -129,22 +134,26 @@ ListCellText numberCell(double value, const QString &text)
     return cell;
 }
 
-ListCellText generalCell(double value)
-{
-    ListCellText cell;
-    cell.value = value;
-    cell.number = true;
-    cell.decimals = ListCellText::kGeneral;
-    return cell;
-}
-
-ListCellText fixedCell(double value, int decimals)
+namespace {
+// A number cell whose text is written from `value` (decimals or kGeneral).
+ListCellText writtenCell(double value, int decimals)
 {
     ListCellText cell;
     cell.value = value;
     cell.number = true;
     cell.decimals = decimals;
     return cell;
+}
+} // namespace
+
+ListCellText generalCell(double value)
+{
+    return writtenCell(value, ListCellText::kGeneral);
+}
+
+ListCellText fixedCell(double value, int decimals)
+{
+    return writtenCell(value, decimals);
 }
 
 ListCellText phaseCell(int code)
@@ -265,9 +274,7 @@ int fixedChars(char (&out)[64], double value, int decimals)
         std::memmove(out, out + 1, size_t(--n));
     return n;
 }
-} // namespace
 
-namespace {
 // The characters of generalText into `out`; their count, or -1 where
 // QString::number must write them.
 int generalChars(char (&out)[64], double value)

@@ -219,15 +219,8 @@ protected:
         listTable->setItemDelegate(delegate);
         return columns.headers.size();
     }
-    // The widths a header alone gives: the time column 150 pixels, the
-    // first value column its header's. A page whose rows then measure every
-    // column goes without: its columns keep their widths until measured,
-    // rather than narrowing to these and widening again on every page.
-    void headerWidths()
-    {
-        listTable->setColumnWidth(0, 150);
-        fitColumnToTexts(listTable, 1);
-    }
+    // giveHeaderWidths (listpage.h) on the list's table.
+    void headerWidths() { giveHeaderWidths(listTable); }
     bool showsHeader(const QStringList &headers, const QStringList &tips) const
     {
         return listTable->model() == listModel && hasListHeader(listModel, headers, tips);

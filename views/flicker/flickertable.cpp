@@ -103,14 +103,11 @@ int FlickerTable::initHeaderLabels()
     return widest;
 }
 
-// The widths the headers alone give (a page whose rows measure the
-// columns goes without, rather than narrowing them and widening again).
+// giveHeaderWidths (listpage.h) on the three lists.
 void FlickerTable::headerWidths()
 {
-    for (int list = 0; list < 3; ++list) {
-        table(list)->setColumnWidth(0, 150);
-        fitColumnToTexts(table(list), 1);
-    }
+    for (int list = 0; list < 3; ++list)
+        giveHeaderWidths(table(list));
 }
 
 void FlickerTable::showLists()

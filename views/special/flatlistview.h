@@ -86,15 +86,16 @@ protected:
     }
     void showRecords() override
     {
-        const int columns = initHeaderLabels();
-        if (!fillsRows() || columns < minimumColumns)
+        if (initHeaderLabels() < minimumColumns) {
             this->headerWidths();
-        if (columns < minimumColumns)
             return;
+        }
         if (fillsRows()) {
             fillRows();
             fitColumnsToTexts(this->listTable);
             this->listTable->setColumnWidth(0, std::max(150, this->listTable->columnWidth(0)));
+        } else {
+            this->headerWidths();
         }
         this->showPageNumber();
     }
