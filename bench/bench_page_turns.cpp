@@ -220,7 +220,9 @@ public:
     std::map<QString, int> paints;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (counting && event->type() == QEvent::Paint)
+        // A list grid passes its viewport's paint on again, not spontaneous:
+        // that is the same paint.
+        if (counting && event->type() == QEvent::Paint && event->spontaneous())
             ++paints[QString::fromLatin1(watched->metaObject()->className()) + " " + watched->objectName()];
         return false;
     }
