@@ -97,6 +97,17 @@ struct FontGlyphs
     int inkLeft = 0, inkRight = 0, inkAbove = 0, inkBelow = 0; // past the glyphs' boxes, at most
     mutable QGlyphRun run;
 
+    // Draws n placed glyphs (x in 1/64 pixel) from `left` along `baseline`,
+    // with the painter's pen.
+    void draw(QPainter *painter, const quint32 *glyphs, const int *x, int n, qreal left, qreal baseline) const
+    {
+        QPointF positions[kLongest];
+        for (int i = 0; i < n; ++i)
+            positions[i] = QPointF(left + qreal(x[i]) / kUnit, baseline);
+        run.setRawData(glyphs, positions, n);
+        painter->drawGlyphRun(QPointF(), run);
+    }
+
     // The advance of `text` with the glyph positions and its natural width;
     // -1 when a character is not plain.
     int place(const QString &text, quint32 *glyphs, int *x, int *natural) const
@@ -364,21 +375,17 @@ bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const
         if (!highlight.isOpaque())
             painter->fillRect(cell, highlight);
     }
-    QPointF positions[kLongest];
-    for (int i = 0; i < n; ++i)
-        positions[i] = QPointF(qreal(left + x[i]) / kUnit, qreal(baseline) / kUnit);
-    QGlyphRun &run = font.run;
-    run.setRawData(glyphs, positions, n);
     // The pen as the delegates set it, and back for what the cell's
     // neighbours draw with it (a phase mark's letter).
     const QColor &colour = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
     const QPen &pen = painter->pen();
+    const qreal textLeft = qreal(left) / kUnit, textBaseline = qreal(baseline) / kUnit;
     if (pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == colour) {
-        painter->drawGlyphRun(QPointF(), run);
+        font.draw(painter, glyphs, x, n, textLeft, textBaseline);
     } else {
         const QPen kept = pen;
         painter->setPen(colour);
-        painter->drawGlyphRun(QPointF(), run);
+        font.draw(painter, glyphs, x, n, textLeft, textBaseline);
         painter->setPen(kept);
     }
     return true;
@@ -395,11 +402,7 @@ void drawTextAt(QPainter *painter, const QPoint &baseline, const QString &text)
         int x[kLongest];
         int natural = 0;
         if (font.usable && font.place(text, glyphs, x, &natural) >= 0) {
-            QPointF positions[kLongest];
-            for (int i = 0; i < n; ++i)
-                positions[i] = QPointF(baseline.x() + qreal(x[i]) / kUnit, baseline.y());
-            font.run.setRawData(glyphs, positions, n);
-            painter->drawGlyphRun(QPointF(), font.run);
+            font.draw(painter, glyphs, x, n, baseline.x(), baseline.y());
             return;
         }
     }

@@ -22,7 +22,6 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_item.h>
-#include <qwt_plot_layout.h>
 #include <qwt_plot_panner.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_widget.h>
@@ -59,7 +58,7 @@ QStringList expectedReadOut(int record, int plot, bool present = true)
             v4(fixtureValue(record, 1, p, plotField(plot)))};
 }
 
-// A plot layout that counts its passes.
+// The x of a record: its fixture time.
 double timeX(int record)
 {
     return double(fixtureTime(record).toMSecsSinceEpoch());
