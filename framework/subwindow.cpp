@@ -292,14 +292,9 @@ QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix, cons
     const QString filter = suffix == QLatin1String(".txt")
                                ? QCoreApplication::translate("SubWindow", "文件 (*.txt)")
                                : QCoreApplication::translate("SubWindow", "文件 (*.xlsx)");
-    QString name = UiPrompt::getSaveFileName(
-        parent, QCoreApplication::translate("SubWindow", "保存"),
-        proposedName.isEmpty() ? defaultExportName(file.kind) : proposedName, filter);
-    if (name.isEmpty())
-        return QString();
-    if (!name.endsWith(suffix))
-        name += suffix;
-    return name;
+    return UiPrompt::getSaveFileName(parent, QCoreApplication::translate("SubWindow", "保存"),
+                                     proposedName.isEmpty() ? defaultExportName(file.kind) : proposedName,
+                                     filter, suffix);
 }
 
 QString SubWindow::exportAllToExcel(QWidget *parent)

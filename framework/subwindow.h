@@ -232,7 +232,8 @@ protected:
     // Last page index of `totalBytes` in pages of `bytesPerPage`: -1 when unknown.
     static int lastPageIndex(uint64_t totalBytes, uint64_t bytesPerPage);
     // Asks for a file name with `suffix` (".xlsx" or ".txt"), proposing
-    // `proposedName` (empty: the name of the file's kind); empty when cancelled.
+    // `proposedName` (empty: the name of the file's kind); empty when cancelled
+    // or when an existing file of the final name is not to be replaced.
     QString chooseExportFile(QWidget *parent, const QString &suffix, const QString &proposedName = QString());
     static QString saveFailedText();
 

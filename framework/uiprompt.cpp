@@ -1,6 +1,9 @@
 #include "framework/uiprompt.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 UiPrompt::Handler &handler()
@@ -72,17 +75,36 @@ QMessageBox::StandardButton UiPrompt::warning(QWidget *parent, const QString &ti
 }
 
 QMessageBox::StandardButton UiPrompt::question(QWidget *parent, const QString &title, const QString &text,
-                                               QMessageBox::StandardButtons buttons)
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
 {
     return box(request(UiPromptRequest::Question, parent, title, text),
-               [&] { return QMessageBox::question(parent, title, text, buttons); });
+               [&] { return QMessageBox::question(parent, title, text, buttons, defaultButton); });
 }
 
 QString UiPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &selection,
-                                  const QString &filter)
+                                  const QString &filter, const QString &suffix)
 {
-    return path(request(UiPromptRequest::SaveFile, parent, caption, selection, filter),
-                [&] { return QFileDialog::getSaveFileName(parent, caption, selection, filter); });
+    QString name = path(request(UiPromptRequest::SaveFile, parent, caption, selection, filter), [&] {
+        QFileDialog dialog(parent, caption, selection, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix.mid(1));
+        // A native dialog checks the typed name, and Qt adds the suffix after
+        // it closed; Qt's own dialog adds it first and checks the final name.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    });
+    if (name.isEmpty() || name.endsWith(suffix))
+        return name;
+    name += suffix;
+    const QFileInfo target(name);
+    if ((target.exists() || target.isSymLink()) &&
+        question(parent, caption,
+                 QCoreApplication::translate("UiPrompt", "%1 已存在。\n要替换它吗?")
+                     .arg(QDir::toNativeSeparators(name)),
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return QString();
+    return name;
 }
 
 QString UiPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &folder,

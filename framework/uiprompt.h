@@ -36,11 +36,18 @@ public:
     static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text);
     static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text);
     // Yes / No question; returns the button pressed.
-    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes |
-                                                                                       QMessageBox::No);
+    static QMessageBox::StandardButton
+    question(QWidget *parent, const QString &title, const QString &text,
+             QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // The name of a file the program writes with `suffix` (".png"). The
+    // dialog adds the suffix to a name typed without one and asks before a
+    // file of the final name is replaced. A name that still lacks it (typed
+    // with another extension, or answered by a handler) gets it here, and a
+    // file of that name is asked about here; "No" counts as cancelled.
+    // Empty when cancelled.
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selection,
-                                   const QString &filter);
+                                   const QString &filter, const QString &suffix);
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                                    const QString &filter);
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder);

@@ -47,11 +47,10 @@ void CreateTextFileForm::save()
 
 bool CreateTextFileForm::saveText()
 {
-    QString name = UiPrompt::getSaveFileName(this, tr("保存文本"), QString(), tr("文件 (*.txt)"));
+    const QString name = UiPrompt::getSaveFileName(this, tr("保存文本"), QString(), tr("文件 (*.txt)"),
+                                                   QStringLiteral(".txt"));
     if (name.isEmpty())
         return false;
-    if (!name.endsWith(QLatin1String(".txt")))
-        name += QLatin1String(".txt");
     if (!writeGbkTextFile(name, form->plainTextEdit->toPlainText())) {
         UiPrompt::critical(this, tr("提示"), withWriteFailureCause(tr("无法写入文件"), name, 0));
         return false;

@@ -454,11 +454,10 @@ void CreatPicReportToolDialog::deleteThread()
 
 void CreatPicReportToolDialog::saveFilePressed()
 {
-    QString name = UiPrompt::getSaveFileName(this, tr("保存图文报告"), QString(), tr("文件 (*.xlsx)"));
+    const QString name = UiPrompt::getSaveFileName(this, tr("保存图文报告"), QString(), tr("文件 (*.xlsx)"),
+                                                   QStringLiteral(".xlsx"));
     if (name.isEmpty())
         return;
-    if (!name.endsWith(QLatin1String(".xlsx")))
-        name += QLatin1String(".xlsx");
     QString error;
     if (saveReportXlsx(report, name, &error))
         UiPrompt::information(this, tr("提示"), tr("图文报告已保存: %1").arg(name));

@@ -65,12 +65,10 @@ void FormScreenPlayBack::saveAs(QString *lastPath, const QString &filter, const 
 {
     if (screenImage.isNull())
         return;
-    QString name =
-        UiPrompt::getSaveFileName(form->graphicsView, tr("保存文件"), *lastPath, filter);
+    const QString name =
+        UiPrompt::getSaveFileName(form->graphicsView, tr("保存文件"), *lastPath, filter, suffix);
     if (name.isEmpty())
         return;
-    if (!name.endsWith(suffix))
-        name += suffix;
     if (!writeImageFile(screenImage, name, format)) {
         UiPrompt::critical(this, tr("提示"), withWriteFailureCause(tr("无法写入文件: %1").arg(name), name, 0));
         return;

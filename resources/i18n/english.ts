@@ -2460,6 +2460,15 @@ Efficiencey</translation>
     </message>
 </context>
 <context>
+    <name>UiPrompt</name>
+    <message>
+        <source>%1 已存在。
+要替换它吗?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>WriteFailure</name>
     <message>
         <source>磁盘已满</source>

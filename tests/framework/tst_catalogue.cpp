@@ -43,6 +43,7 @@ private slots:
     void titles_data();
     void titles();
     void exportPrompts();
+    void replaceQuestion();
     void dialogs();
     void workbookMessages_data();
     void workbookMessages();
@@ -161,6 +162,23 @@ void TestCatalogue::exportPrompts()
              QString("Work is still running. Cancel it and close?"));
     p.drawAllData();
     QCOMPARE(prompts.messages().last(), QString("Note: All data has been drawn into the trend graph"));
+}
+
+// The question about an existing file of the name with its extension added.
+void TestCatalogue::replaceQuestion()
+{
+    QTemporaryDir dir;
+    QFile old(dir.filePath("t.txt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    PromptRecorder prompts;
+    Page p;
+    p.setFileInfo(entry(9), nullptr, 0);
+    prompts.answerFolder(dir.filePath("t")); // the file dialog's answer
+    prompts.answerButton(QMessageBox::No);
+    QCOMPARE(p.exportAllToText(&p), QString());
+    QCOMPARE(prompts.messages(),
+             QStringList{"Save: " + dir.filePath("t.txt") + " already exists.\nDo you want to replace it?"});
 }
 
 void TestCatalogue::dialogs()

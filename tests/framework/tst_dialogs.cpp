@@ -1,10 +1,18 @@
 #include "framework/mydoublevalidator.h"
+#include "framework/subwindow.h"
 #include "framework/vahdisplayoptionsdialog2.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(QValidator::State)
 
@@ -19,6 +27,8 @@ private slots:
     void typing_data();
     void typing();
     void displayOptions();
+    void fileDialogChecksTheFinalName_data();
+    void fileDialogChecksTheFinalName();
 };
 
 namespace {
@@ -180,6 +190,84 @@ void TestDialogs::displayOptions()
     }
     d.findChild<QCheckBox *>("checkBoxAvg")->setChecked(false);
     QVERIFY(d.isMaxChecked() && !d.isAvgChecked() && d.isMinChecked());
+}
+
+namespace {
+class Page : public QWidget, public SubWindow
+{
+};
+} // namespace
+
+void TestDialogs::fileDialogChecksTheFinalName_data()
+{
+    QTest::addColumn<bool>("existing"); // scr.xlsx is there before
+    QTest::addColumn<int>("answer");    // to the dialog's question
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("new name") << false << int(QMessageBox::NoButton) << true;
+    QTest::newRow("existing, no") << true << int(QMessageBox::No) << false;
+    QTest::newRow("existing, yes") << true << int(QMessageBox::Yes) << true;
+}
+
+// The real file dialog of an export (no test handler): "scr" typed over an
+// existing scr.xlsx gets the dialog's own question; "No" keeps the dialog open.
+void TestDialogs::fileDialogChecksTheFinalName()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, answer);
+    QFETCH(bool, chosen);
+    QTemporaryDir dir;
+    // Qt's dialog keeps its state in the user's settings: not in the tester's.
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+    const QString target = dir.filePath("scr.xlsx");
+    if (existing) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("own") == 3);
+    }
+    Page page;
+    QString question;
+    bool reopened = false;
+    int step = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (clock.elapsed() > 20000) { // a dialog the test does not expect: fail, do not hang
+            if (modal)
+                modal->close();
+            return;
+        }
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+            if (step == 0 && edit) {
+                step = 1;
+                QTest::keyClicks(edit, dir.filePath("scr"));
+                QMetaObject::invokeMethod(
+                    edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); }, Qt::QueuedConnection);
+            } else if (step == 2) {
+                reopened = true;
+                dialog->reject();
+            }
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            question = box->text();
+            step = 2;
+            if (QAbstractButton *b = box->button(QMessageBox::StandardButton(answer)))
+                b->click();
+            else
+                box->close();
+        }
+    });
+    driver.start();
+    const QString name = page.exportAllToExcel(&page);
+    driver.stop();
+    QCOMPARE(name, chosen ? target : QString());
+    QCOMPARE(question.isEmpty(), !existing);
+    if (existing)
+        QVERIFY2(question.contains("scr.xlsx"), qPrintable(question));
+    QCOMPARE(reopened, answer == QMessageBox::No);
+    if (existing)
+        QCOMPARE(QFile(target).size(), qint64(3));
 }
 
 QTEST_MAIN(TestDialogs)

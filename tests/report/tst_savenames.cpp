@@ -1,0 +1,166 @@
+// The save dialogs of the program, each answered with a name typed without
+// its extension over an existing file of the final name: the question
+// comes, "No" writes and says nothing, "Yes" replaces the file.
+#include "framework/settings.h"
+#include "report/creatpicreporttooldialog.h"
+#include "report/createtextfileform.h"
+#include "report/formscreenplayback.h"
+#include "tests/report/reportfixture.h"
+#include "tests/views/vah/vahfixture.h"
+#include "ui_mainwindow.h"
+#include "views/vah/vahtableview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum Dialog { ScreenshotPng, ScreenshotJpg, PageExport, AllPagesExport, PictureReport, TextEditor };
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestSaveNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        lastPngSavePath = QDir::homePath() + "/untitled.png";
+        lastJpgSavePath = QDir::homePath() + "/untiled.jpg";
+    }
+    void typedWithoutExtension_data();
+    void typedWithoutExtension();
+
+private:
+    // Opens what `dialog` belongs to and returns what saves through it.
+    std::function<void()> opened(VahStore &s, Dialog dialog);
+    std::unique_ptr<CreatPicReportToolDialog> composer;
+};
+
+std::function<void()> TestSaveNames::opened(VahStore &s, Dialog dialog)
+{
+    switch (dialog) {
+    case ScreenshotPng:
+    case ScreenshotJpg: {
+        s.window()->openingFile(addScreenshot(s, "shot1", screenshotBytes(0xF800)));
+        auto *v = s.view<FormScreenPlayBack>();
+        if (!v)
+            return {};
+        QAction *save = v->findChild<QAction *>(dialog == ScreenshotPng ? "actionSavePic" : "actionSavePicJpg");
+        return [save] { save->trigger(); };
+    }
+    case PageExport:
+    case AllPagesExport: {
+        // What the main window's two export commands call on the list.
+        s.window()->openingFile(s.addFile(7, 3));
+        auto *list = s.view<VAHTableView>();
+        if (!list)
+            return {};
+        if (dialog == PageExport)
+            return [list] { list->exportPageToExcel(nullptr, nullptr); };
+        return [list] { list->exportAllToExcel(nullptr); };
+    }
+    case PictureReport: {
+        clearReportFolder();
+        if (!writePieceFile("reportElement0", {"x"}, pieceImage(50, 50, Qt::red)))
+            return {};
+        composer = std::make_unique<CreatPicReportToolDialog>();
+        composer->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (!QTest::qWaitFor([&] { return !composer->isReadingThumbnails(); }, 10000) ||
+            !composer->reportList()->insertPiece("reportElement0"))
+            return {};
+        QToolButton *save = composer->findChild<QToolButton *>("toolButton");
+        return [save] { QTest::mousePress(save, Qt::LeftButton); };
+    }
+    case TextEditor: {
+        s.window()->form()->actionTextFile->trigger();
+        auto *f = s.view<CreateTextFileForm>();
+        if (!f)
+            return {};
+        f->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText("abc");
+        QAction *save = s.window()->form()->actionSave;
+        return [save] { save->trigger(); };
+    }
+    }
+    return {};
+}
+
+void TestSaveNames::typedWithoutExtension_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("written"); // how a written file starts
+    QTest::addColumn<bool>("replace");       // the answer to the question
+    struct Row
+    {
+        const char *name;
+        Dialog dialog;
+        const char *caption;
+        const char *suffix;
+        QByteArray written;
+    };
+    const Row rows[] = {
+        {"screenshot png", ScreenshotPng, "保存文件", ".png", QByteArray("\x89PNG")},
+        {"screenshot jpg", ScreenshotJpg, "保存文件", ".jpg", QByteArray("\xFF\xD8\xFF")},
+        {"page export", PageExport, "保存", ".xlsx", QByteArray("PK\x03\x04")},
+        {"all-pages export", AllPagesExport, "保存", ".xlsx", QByteArray("PK\x03\x04")},
+        {"picture report", PictureReport, "保存图文报告", ".xlsx", QByteArray("PK\x03\x04")},
+        {"text editor", TextEditor, "保存文本", ".txt", QByteArray("abc")},
+    };
+    for (const Row &r : rows)
+        for (const bool replace : {false, true})
+            QTest::addRow("%s, %s", r.name, replace ? "yes" : "no")
+                << int(r.dialog) << QString::fromUtf8(r.caption) << QString::fromLatin1(r.suffix) << r.written
+                << replace;
+}
+
+void TestSaveNames::typedWithoutExtension()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, caption);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, replace);
+    VahStore s;
+    const std::function<void()> save = opened(s, Dialog(dialog));
+    QVERIFY(save);
+    const QString typed = s.tempPath("scr");
+    const QString target = typed + suffix;
+    QFile own(target);
+    QVERIFY(own.open(QIODevice::WriteOnly) && own.write("the user's own file") == 19);
+    own.close();
+    s.prompts.answerFolder(typed);
+    s.prompts.answerButton(replace ? QMessageBox::Yes : QMessageBox::No);
+    save();
+    QTRY_VERIFY(s.prompts.asked.size() >= 2);
+    QCOMPARE(s.prompts.asked[0].kind, UiPromptRequest::SaveFile);
+    QCOMPARE(s.prompts.asked[0].title, caption);
+    const UiPromptRequest &question = s.prompts.asked[1];
+    QCOMPARE(question.kind, UiPromptRequest::Question);
+    QCOMPARE(question.title, caption);
+    QCOMPARE(question.text, QStringLiteral("%1 已存在。\n要替换它吗?").arg(target));
+    QVERIFY(!QFile::exists(typed));
+    if (!replace) {
+        // As a cancelled dialog: the file as it was, and nothing said.
+        QCOMPARE(fileBytes(target), QByteArray("the user's own file"));
+        QCOMPARE(s.prompts.asked.size(), 2);
+    } else {
+        QTRY_VERIFY(fileBytes(target).startsWith(written));
+    }
+    composer.reset();
+}
+
+QTEST_MAIN(TestSaveNames)
+#include "tst_savenames.moc"
