@@ -140,14 +140,15 @@ void ExportAllPicForm::deleteThread()
         finished->deleteLater();
     thread = nullptr;
     form->pushButton->setEnabled(true);
-    // The count is of the files written; pictures whose name another one had
-    // already are named, since they are not where the user would look.
+    // The count is of the files written; pictures whose name a file in the
+    // folder or an earlier picture had already are named, since they are not
+    // where the user would look.
     QString renamed;
     if (!exportRenamed.isEmpty()) {
         QStringList shown = exportRenamed.mid(0, 10);
         if (exportRenamed.size() > shown.size())
             shown << QStringLiteral("...");
-        renamed = QLatin1Char('\n') + tr("%1 张图片与前面的图片同名, 另存为:\n%2")
+        renamed = QLatin1Char('\n') + tr("%1 张图片与文件夹中已有的文件或前面的图片同名, 另存为:\n%2")
                                           .arg(exportRenamed.size())
                                           .arg(shown.join(QLatin1Char('\n')));
     }

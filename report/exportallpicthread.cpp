@@ -5,6 +5,7 @@
 #include "store/textfield.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 
 QString exportFileName(const FILE_INFO &entry)
@@ -30,15 +31,14 @@ ExportAllPicThread::ExportAllPicThread(const QList<FILE_INFO> &files, const QStr
 {
 }
 
-QString uniqueExportFileName(const QString &fileName, const QSet<QString> &taken)
+QString uniqueExportFileName(const QString &fileName, const std::function<bool(const QString &)> &taken)
 {
-    // Compared without case: the folder may be on a file system that ignores it.
-    if (!taken.contains(fileName.toLower()))
+    if (!taken(fileName))
         return fileName;
     const QString stem = fileName.left(fileName.size() - 4); // without ".png"
     for (int n = 2;; ++n) {
         const QString candidate = QStringLiteral("%1 (%2).png").arg(stem).arg(n);
-        if (!taken.contains(candidate.toLower()))
+        if (!taken(candidate))
             return candidate;
     }
 }
@@ -46,14 +46,18 @@ QString uniqueExportFileName(const QString &fileName, const QSet<QString> &taken
 void ExportAllPicThread::run()
 {
     int written = 0;
-    // The names this export wrote: a later entry of the same name gets its own file.
+    // The names not to use: those this export wrote (compared without case:
+    // the folder may be on a file system that ignores it) and those of files
+    // found in the folder, the user's own among them.
     QSet<QString> taken;
+    const auto isTaken = [&](const QString &fileName) {
+        const QFileInfo there(exportFolder + fileName);
+        return taken.contains(fileName.toLower()) || there.exists() || there.isSymLink();
+    };
     for (const FILE_INFO &entry : files) {
         if (isInterruptionRequested())
             return;
         const QString wanted = exportFileName(entry);
-        const QString fileName = uniqueExportFileName(wanted, taken);
-        const QString target = exportFolder + fileName;
         const QByteArray pixels = readScreenshotPixels(storeRoot, entry);
         const QImage image = screenshotImage(pixels);
         const QString name = decodeGbkField(entry.name, sizeof entry.name);
@@ -61,12 +65,22 @@ void ExportAllPicThread::run()
             emit picFailed(QCoreApplication::translate("ExportAllPicForm", "%1: 截屏数据不完整").arg(name));
             continue;
         }
-        if (!writeImageFile(image, target, "PNG")) {
+        // A file that appears under the chosen name meanwhile is kept too: the
+        // next free name is taken then.
+        QString fileName, target;
+        bool exists = true;
+        bool done = false;
+        while (!done && exists) {
+            fileName = uniqueExportFileName(wanted, isTaken);
+            target = exportFolder + fileName;
+            done = writeNewImageFile(image, target, "PNG", &exists);
+            taken.insert(fileName.toLower());
+        }
+        if (!done) {
             emit picFailed(withWriteFailureCause(
                 QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target, 0));
             continue;
         }
-        taken.insert(fileName.toLower());
         if (fileName != wanted)
             emit picRenamed(fileName);
         emit picAdd(++written);

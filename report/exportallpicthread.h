@@ -1,21 +1,22 @@
 #pragma once
 // Exports screenshot entries as PNG files into one folder, off the GUI
 // thread: each is read into the thread's own buffer, encoded and written
-// through a temporary name. It touches no widget and reports by signals.
+// through a temporary name, never over a file in the folder. It touches no
+// widget and reports by signals.
 
 #include "store/fileinfo.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QThread>
+#include <functional>
 
 // The file name of an entry's picture: its name with separators and ".."
 // taken out, so that it names a file inside the export folder.
 QString exportFileName(const FILE_INFO &entry);
-// `fileName` (ending in ".png"), or "NAME (2).png", "NAME (3).png" ... when
-// `taken` (lower-case names) holds it already.
-QString uniqueExportFileName(const QString &fileName, const QSet<QString> &taken);
+// `fileName` (ending in ".png"), or the first of "NAME (2).png",
+// "NAME (3).png" ... that is not `taken`.
+QString uniqueExportFileName(const QString &fileName, const std::function<bool(const QString &)> &taken);
 
 class ExportAllPicThread : public QThread
 {
@@ -28,7 +29,8 @@ public:
 signals:
     // Pictures written so far.
     void picAdd(int written);
-    // A picture written under a numbered name, its name being taken.
+    // A picture written under a numbered name, its own being taken by a file
+    // in the folder or an earlier picture.
     void picRenamed(const QString &fileName);
     // One entry that could not be exported, and why.
     void picFailed(const QString &message);

@@ -23,3 +23,7 @@ QImage screenshotImage(const QByteArray &pixels);
 // Writes `image` to `path` in `format` ("PNG", "JPG") at quality 100 through
 // a temporary name; false when the file could not be written.
 bool writeImageFile(const QImage &image, const QString &path, const char *format);
+// The same, but a file (or link) at `path` is never replaced, not even one
+// that appears while the picture is written: then the result is false and
+// `*exists` true.
+bool writeNewImageFile(const QImage &image, const QString &path, const char *format, bool *exists);

@@ -1,8 +1,10 @@
 // The screenshot manager on a fixture store: its listing, view and delete,
-// and the PNG export with its progress, hostile names and short data parts.
+// and the PNG export with its progress, hostile names, short data parts and
+// the files the folder held before.
 #include "report/exportallpicform.h"
 #include "report/exportallpicthread.h"
 #include "report/formscreenplayback.h"
+#include "report/screenshotimage.h"
 #include "tests/report/reportfixture.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestScreenshotManager : public QObject
@@ -25,8 +28,10 @@ private slots:
     void hostileNamesStayInTheFolder_data();
     void hostileNamesStayInTheFolder();
     void shortDataPartIsReported();
-    void sharedNamesGetFilesOfTheirOwn_data();
-    void sharedNamesGetFilesOfTheirOwn();
+    void takenNamesGetFilesOfTheirOwn_data();
+    void takenNamesGetFilesOfTheirOwn();
+    void newPictureNeverReplacesAFile_data();
+    void newPictureNeverReplacesAFile();
     void oneExportAtATime();
     void emptiedTableDuringExport();
 };
@@ -51,6 +56,12 @@ QStringList shownNames(ExportAllPicForm *m)
     for (int r = 0; r < model->rowCount(); ++r)
         names << model->index(r, 0).data().toString();
     return names;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 void selectRow(ExportAllPicForm *m, int row)
@@ -215,27 +226,41 @@ void TestScreenshotManager::shortDataPartIsReported()
     QVERIFY(s.prompts.saw(QString("good1: 无法写入 %1: 文件或文件夹已不存在").arg(s.tempPath("missing/good1.png"))));
 }
 
-void TestScreenshotManager::sharedNamesGetFilesOfTheirOwn_data()
+void TestScreenshotManager::takenNamesGetFilesOfTheirOwn_data()
 {
+    QTest::addColumn<QStringList>("existing"); // in the folder before: "NAME" a file, "link:NAME", "dir:NAME"
     QTest::addColumn<QByteArrayList>("names");
     QTest::addColumn<QStringList>("files"); // in export order
     QTest::addColumn<QStringList>("renamed");
-    QTest::newRow("three alike") << QByteArrayList{"EVN", "EVN", "EVN"}
+    QTest::newRow("three alike") << QStringList() << QByteArrayList{"EVN", "EVN", "EVN"}
                                  << QStringList{"EVN.png", "EVN (2).png", "EVN (3).png"}
                                  << QStringList{"EVN (2).png", "EVN (3).png"};
     // A name that looks like a numbered one is not overwritten either.
-    QTest::newRow("numbered name first") << QByteArrayList{"A (2)", "A", "A"}
-                                         << QStringList{"A (2).png", "A.png", "A (3).png"}
-                                         << QStringList{"A (3).png"};
-    QTest::newRow("case only") << QByteArrayList{"shot", "SHOT"} << QStringList{"shot.png", "SHOT (2).png"}
-                               << QStringList{"SHOT (2).png"};
+    QTest::newRow("numbered name first")
+        << QStringList() << QByteArrayList{"A (2)", "A", "A"}
+        << QStringList{"A (2).png", "A.png", "A (3).png"} << QStringList{"A (3).png"};
+    QTest::newRow("case only") << QStringList() << QByteArrayList{"shot", "SHOT"}
+                               << QStringList{"shot.png", "SHOT (2).png"} << QStringList{"SHOT (2).png"};
     // Names that clean up to the same file name.
-    QTest::newRow("cleaned alike") << QByteArrayList{"a/b", "a\\b"} << QStringList{"a_b.png", "a_b (2).png"}
-                                   << QStringList{"a_b (2).png"};
+    QTest::newRow("cleaned alike") << QStringList() << QByteArrayList{"a/b", "a\\b"}
+                                   << QStringList{"a_b.png", "a_b (2).png"} << QStringList{"a_b (2).png"};
+    // The user's own files in the folder are kept.
+    QTest::newRow("own file") << QStringList{"SCR-0305-1.png"} << QByteArrayList{"SCR-0305-1"}
+                              << QStringList{"SCR-0305-1 (2).png"} << QStringList{"SCR-0305-1 (2).png"};
+    QTest::newRow("own numbered files")
+        << QStringList{"EVN.png", "EVN (2).png"} << QByteArrayList{"EVN", "EVN"}
+        << QStringList{"EVN (3).png", "EVN (4).png"} << QStringList{"EVN (3).png", "EVN (4).png"};
+    QTest::newRow("own numbered name") << QStringList{"A (2).png"} << QByteArrayList{"A", "A"}
+                                       << QStringList{"A.png", "A (3).png"} << QStringList{"A (3).png"};
+    QTest::newRow("dangling link") << QStringList{"link:L.png"} << QByteArrayList{"L"}
+                                   << QStringList{"L (2).png"} << QStringList{"L (2).png"};
+    QTest::newRow("folder") << QStringList{"dir:D.png"} << QByteArrayList{"D"} << QStringList{"D (2).png"}
+                            << QStringList{"D (2).png"};
 }
 
-void TestScreenshotManager::sharedNamesGetFilesOfTheirOwn()
+void TestScreenshotManager::takenNamesGetFilesOfTheirOwn()
 {
+    QFETCH(QStringList, existing);
     QFETCH(QByteArrayList, names);
     QFETCH(QStringList, files);
     QFETCH(QStringList, renamed);
@@ -247,17 +272,38 @@ void TestScreenshotManager::sharedNamesGetFilesOfTheirOwn()
     }
     ExportAllPicForm *m = openManager(s);
     QVERIFY(m);
-    QDir().mkpath(s.tempPath("out"));
-    // A file that was there before the export is no picture of this export: replaced.
-    QFile old(s.tempPath("out/") + files.first());
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
-    old.close();
+    const QString out = s.tempPath("out/");
+    QDir().mkpath(out);
+    QStringList listed = files;
+    for (const QString &e : existing) {
+        const QString name = e.section(':', -1);
+        listed << name;
+        if (e.startsWith("link:")) {
+            QVERIFY(QFile::link(s.tempPath("nowhere.png"), out + name));
+        } else if (e.startsWith("dir:")) {
+            QVERIFY(QDir().mkpath(out + name));
+        } else {
+            QFile own(out + name);
+            QVERIFY(own.open(QIODevice::WriteOnly) &&
+                    own.write("own " + name.toUtf8()) == 4 + name.toUtf8().size());
+        }
+    }
     QCOMPARE(runExport(s, m, s.tempPath("out")), qMakePair(names.size(), names.size()));
-    QStringList sorted = files;
-    sorted.sort();
-    QCOMPARE(QDir(s.tempPath("out")).entryList(QDir::Files, QDir::Name), sorted);
+    listed.sort();
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                 QDir::Name),
+             listed);
+    for (const QString &e : existing) {
+        const QString name = e.section(':', -1);
+        if (e.startsWith("link:"))
+            QVERIFY(QFileInfo(out + name).isSymLink() && !QFile::exists(s.tempPath("nowhere.png")));
+        else if (e.startsWith("dir:"))
+            QVERIFY(QFileInfo(out + name).isDir());
+        else
+            QCOMPARE(fileBytes(out + name), "own " + name.toUtf8());
+    }
     for (int i = 0; i < files.size(); ++i) {
-        QImage png(s.tempPath("out/") + files[i], "PNG");
+        QImage png(out + files[i], "PNG");
         QCOMPARE(png.size(), QSize(640, 480));
         QCOMPARE(png.pixel(7, 7), QImage(reinterpret_cast<const uchar *>(&words[i]), 1, 1, 2,
                                          QImage::Format_RGB16)
@@ -265,10 +311,61 @@ void TestScreenshotManager::sharedNamesGetFilesOfTheirOwn()
     }
     // The message counts the files and names the renamed ones.
     const QString text = s.prompts.asked.last().text;
+    QVERIFY2(text.contains(QStringLiteral("全部图片导出完成")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("已写入 %1 个图片文件").arg(files.size())), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("%1 张图片与前面的图片同名").arg(renamed.size())), qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("%1 张图片与文件夹中已有的文件或前面的图片同名").arg(renamed.size())),
+        qPrintable(text));
     for (const QString &name : renamed)
         QVERIFY2(text.contains(name), qPrintable(text));
+}
+
+void TestScreenshotManager::newPictureNeverReplacesAFile_data()
+{
+    QTest::addColumn<QString>("there"); // what stands at the name: "", "file", "link", "dir", "no folder"
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("free name") << "" << true << false;
+    QTest::newRow("file") << "file" << false << true;
+    QTest::newRow("dangling link") << "link" << false << true;
+    QTest::newRow("folder") << "dir" << false << true;
+    QTest::newRow("no folder") << "no folder" << false << false;
+}
+
+// The write under the export's numbered names: whatever stands at the name
+// when the picture is put in place (also what appeared after the name was
+// chosen) stays, and no temporary file is left.
+void TestScreenshotManager::newPictureNeverReplacesAFile()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, written);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString folder = there == "no folder" ? dir.filePath("none") : dir.path();
+    const QString path = folder + "/shot.png";
+    if (there == "file") {
+        QFile own(path);
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write("own") == 3);
+    } else if (there == "link") {
+        QVERIFY(QFile::link(dir.filePath("elsewhere.png"), path));
+    } else if (there == "dir") {
+        QVERIFY(QDir().mkpath(path));
+    }
+    const QByteArray pixels = screenshotBytes(0x07E0);
+    bool found = !exists;
+    QCOMPARE(writeNewImageFile(screenshotImage(pixels), path, "PNG", &found), written);
+    QCOMPARE(found, exists);
+    if (written)
+        QCOMPARE(QImage(path, "PNG").pixelColor(3, 3), QColor(0, 255, 0));
+    if (there == "file")
+        QCOMPARE(fileBytes(path), QByteArray("own"));
+    if (there == "link")
+        QVERIFY(QFileInfo(path).isSymLink() && !QFile::exists(dir.filePath("elsewhere.png")));
+    if (there == "dir")
+        QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        there == "no folder" ? QStringList() : QStringList{"shot.png"});
 }
 
 void TestScreenshotManager::oneExportAtATime()
