@@ -126,6 +126,12 @@ void SaveFileDialog::setFileInfo(const FILE_INFO &entry)
     form->plainTextEdit->setReadOnly(true);
 }
 
+void SaveFileDialog::showEvent(QShowEvent *event)
+{
+    form->lineEdit_2->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
 void SaveFileDialog::setContent(const QByteArray &blocks)
 {
     content = blocks;

@@ -50,6 +50,10 @@ public:
     // The entry that the last successful save wrote.
     FILE_INFO savedEntry() const { return lastSaved; }
 
+protected:
+    // Each time the dialog opens, typing goes into the name field.
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_buttonBox_clicked(QAbstractButton *button);
     void slot_sortByColumn(int column);

@@ -7,6 +7,7 @@
 #include "tests/support/promptrecorder.h"
 #include "tests/support/smallfilesystem.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -400,6 +401,40 @@ private slots:
         QCOMPARE(int(rec.at(fixture::OffTaskDone)), 0);
         QCOMPARE(QString::fromLatin1(field(rec, fixture::OffStorePath, 60)),
                  QStringLiteral("MYDB/TASK/00000001.TSK"));
+    }
+
+    void typingGoesIntoTheNameField_data()
+    {
+        QTest::addColumn<int>("saveKind");
+        for (int kind = 0; kind < SaveFileDialog::KindCount; ++kind)
+            QTest::addRow("kind %d", kind) << kind;
+    }
+
+    // Each time the dialog opens, the keyboard is in the name field, also
+    // after the user left it for the store path the last time.
+    void typingGoesIntoTheNameField()
+    {
+        QFETCH(int, saveKind);
+        PromptRecorder prompts;
+        freshStore();
+        SaveFileDialog dialog;
+        dialog.setSaveKind(saveKind);
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
+        auto *path = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        const QString listed = path->text();
+        QVERIFY(!listed.isEmpty());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(name->text(), QStringLiteral("abc"));
+        QCOMPARE(path->text(), listed);
+        path->setFocus();
+        QCOMPARE(QApplication::focusWidget(), path);
+        dialog.hide();
+        // Shown again: the widget the window gives the keyboard to when active.
+        dialog.show();
+        QCOMPARE(dialog.focusWidget(), name);
     }
 
     void theTaskFormShowsItsNameReadOnly()
