@@ -39,6 +39,7 @@ private slots:
         lastPngSavePath = QDir::homePath() + "/untitled.png";
         lastJpgSavePath = QDir::homePath() + "/untiled.jpg";
     }
+    void cleanup() { composer.reset(); }
     void typedWithoutExtension_data();
     void typedWithoutExtension();
 
@@ -159,7 +160,6 @@ void TestSaveNames::typedWithoutExtension()
     } else {
         QTRY_VERIFY(fileBytes(target).startsWith(written));
     }
-    composer.reset();
 }
 
 QTEST_MAIN(TestSaveNames)
