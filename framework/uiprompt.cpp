@@ -98,13 +98,19 @@ QString UiPrompt::getSaveFileName(QWidget *parent, const QString &caption, const
         return name;
     name += suffix;
     const QFileInfo target(name);
-    if ((target.exists() || target.isSymLink()) &&
-        question(parent, caption,
-                 QCoreApplication::translate("UiPrompt", "%1 已存在。\n要替换它吗?")
-                     .arg(QDir::toNativeSeparators(name)),
-                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if ((target.exists() || target.isSymLink()) && !confirmReplace(parent, caption, {name}))
         return QString();
     return name;
+}
+
+bool UiPrompt::confirmReplace(QWidget *parent, const QString &caption, const QStringList &paths)
+{
+    QStringList shown;
+    for (const QString &p : paths)
+        shown << QDir::toNativeSeparators(p);
+    return question(parent, caption,
+                    QCoreApplication::translate("UiPrompt", "%1 已存在。\n要替换它吗?").arg(shown.join('\n')),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString UiPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &folder,

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -48,6 +49,9 @@ public:
     // Empty when cancelled.
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selection,
                                    const QString &filter, const QString &suffix);
+    // Asks before the files at `paths` (one or more, already there) are
+    // replaced; true for "Yes".
+    static bool confirmReplace(QWidget *parent, const QString &caption, const QStringList &paths);
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                                    const QString &filter);
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder);

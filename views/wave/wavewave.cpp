@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QSaveFile>
 #include <QTextStream>
@@ -263,6 +264,17 @@ bool WaveWave::exportWaveformText(const QString &folder)
     const WaveformFormat &format = kWaveformFormats[0];
     const WaveformLayout layout = waveformLayout(*family);
     const uint32_t recordBytes = uint32_t(layout.recordBytes(format));
+
+    // The six names are fixed: files of theirs already in the folder are
+    // replaced only when the user says so.
+    QStringList existing;
+    for (const auto &t : kTextFiles) {
+        const QFileInfo target(QDir(folder).filePath(QString::fromUtf8(t.name)));
+        if (target.exists() || target.isSymLink())
+            existing << target.filePath();
+    }
+    if (!existing.isEmpty() && !UiPrompt::confirmReplace(this, tr("导出波形数据"), existing))
+        return false;
 
     // Each file is written whole or not at all.
     std::unique_ptr<QSaveFile> files[6];

@@ -88,6 +88,8 @@ private slots:
     void unusableSettings();
     void noStatisticsRecords();
     void hiddenTextExport();
+    void hiddenTextExportAsksBeforeReplacing_data();
+    void hiddenTextExportAsksBeforeReplacing();
     void hiddenTextExportFailures();
     void otherSampleFormats();
     void pictureReportPiece();
@@ -340,6 +342,40 @@ void TestWaveWave::hiddenTextExport()
                              .toFloat());
         }
     }
+}
+
+// The six fixed names replace files of the folder only when the user says so.
+void TestWaveWave::hiddenTextExportAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void TestWaveWave::hiddenTextExportAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    WaveStore s;
+    s.window()->openingFile(s.addCapture(9, 2, 5));
+    auto *w = s.view<WaveWave>();
+    const QString folder = s.tempPath("text");
+    QVERIFY(QDir().mkpath(folder));
+    const QString own = folder + "/5月13日 1433波形Ib.txt";
+    {
+        QFile f(own);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the user's own\n");
+    }
+    s.prompts.answerButton(replace ? QMessageBox::Yes : QMessageBox::No);
+    QCOMPARE(w->exportWaveformText(folder), replace);
+    QCOMPARE(s.prompts.asked.size(), replace ? 2 : 1);
+    QCOMPARE(s.prompts.asked.first().kind, UiPromptRequest::Question);
+    QVERIFY(s.prompts.asked.first().text.contains("5月13日 1433波形Ib.txt"));
+    QFile f(own);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes == "the user's own\n", !replace);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), replace ? 6 : 1);
 }
 
 void TestWaveWave::hiddenTextExportFailures()
