@@ -1,17 +1,21 @@
 #include "store/checkedwrite.h"
 
+#include "store/fileinfo.h"
+#include "store/layout.h"
 #include "store/storepath.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -355,8 +359,8 @@ QString stagedTarget(const QString &relative)
 }
 
 // An operation the writers put in a journal, with paths below parent: a staged
-// file renamed over the file it stands for; a removal of an entry's file, of a
-// list file a failed commit had made, or of a staged file.
+// file renamed over the file it stands for; a removal of an entry's file or of
+// a staged file.
 bool writersShape(const QString &parent, const JournalOp &op)
 {
     if (!op.from.startsWith(parent) || (op.rename && !op.to.startsWith(parent)))
@@ -366,8 +370,7 @@ bool writersShape(const QString &parent, const JournalOp &op)
         const QString to = op.to.mid(parent.size());
         return namedFile(to) != Named::Other && stagedTarget(from) == to;
     }
-    const Named named = namedFile(from);
-    return named == Named::Entry || named == Named::List || !stagedTarget(from).isEmpty();
+    return namedFile(from) == Named::Entry || !stagedTarget(from).isEmpty();
 }
 
 // No part of the operation's paths below MYDB is a link.
@@ -495,6 +498,67 @@ JournalFile readJournal(const QString &parent, const QString &path, bool renames
     return journal;
 }
 
+// The store paths (relative) of the master lists' entries as the operations
+// leave them (a master list a rename replaces is read from its staged file):
+// the live ones, their file numbers (the path without its extension), and the
+// deleted ones.
+struct ListedPaths
+{
+    QSet<QString> live, liveNumbers, deleted;
+};
+
+ListedPaths listedPaths(const QString &parent, const std::vector<JournalOp> &ops)
+{
+    static const QRegularExpression master(QStringLiteral("^MYDB/SYS/[0-9]{8}\\.CFG\\z"));
+    QMap<QString, QString> read; // master list -> the file that will be it
+    for (uint32_t n : listFileNumbers(parent + QStringLiteral("MYDB/SYS/")))
+        read.insert(parent + masterListFile(n), parent + masterListFile(n));
+    for (const JournalOp &op : ops)
+        if (op.rename && master.match(op.to.mid(parent.size())).hasMatch() && exists(op.from))
+            read.insert(op.to, op.from);
+    ListedPaths listed;
+    for (const QString &file : read) {
+        QFile f(file);
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        for (int at = 0; at + kFileInfoSize <= bytes.size(); at += kFileInfoSize) {
+            FILE_INFO e;
+            std::memcpy(&e, bytes.constData() + at, kFileInfoSize);
+            const QString path = validStorePath(e);
+            if (path.isEmpty())
+                continue;
+            if (e.deleted == 1) {
+                listed.deleted.insert(path);
+            } else {
+                listed.live.insert(path);
+                listed.liveNumbers.insert(path.left(path.size() - 4));
+            }
+        }
+    }
+    return listed;
+}
+
+// The writers remove an entry's own file once the entry is marked deleted,
+// and the files it shares with others of its number only when no live entry
+// has that number. A removal that would take a live entry's file is not theirs.
+bool removesNoListedFile(const QString &parent, const std::vector<JournalOp> &ops)
+{
+    bool removes = false;
+    for (const JournalOp &op : ops)
+        removes = removes || !op.rename;
+    if (!removes)
+        return true;
+    const ListedPaths listed = listedPaths(parent, ops);
+    for (const JournalOp &op : ops) {
+        const QString path = op.from.mid(parent.size());
+        if (op.rename || namedFile(path) != Named::Entry)
+            continue;
+        if (listed.live.contains(path) ||
+            (listed.liveNumbers.contains(path.left(path.size() - 4)) && !listed.deleted.contains(path)))
+            return false;
+    }
+    return true;
+}
+
 // Writes the journal whole under a staged name and renames it into place (one step).
 bool installJournal(const QString &parent, const std::vector<JournalOp> &ops)
 {
@@ -564,6 +628,8 @@ bool removeUnremoved(const QString &parent)
     case JournalKind::Whole:
         break;
     }
+    if (!removesNoListedFile(parent, list.ops))
+        return false;
     std::vector<JournalOp> left;
     for (const JournalOp &op : list.ops)
         if (exists(op.from) && ::unlink(native(op.from).constData()) != 0)
@@ -616,6 +682,8 @@ JournalState settleJournalFile(const QString &parent)
     case JournalKind::Foreign:
         return JournalState::Refused;
     case JournalKind::Whole:
+        if (!removesNoListedFile(parent, journal.ops))
+            return JournalState::Refused;
         return rollForward(parent, journal.ops) ? JournalState::Completed : JournalState::Failed;
     case JournalKind::NotWhole:
         break;

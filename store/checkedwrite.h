@@ -50,7 +50,8 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes);
 // or by a rename that failed is completed by settleJournal(); a journal that is
 // not whole is discarded with its staged files, the targets untouched. When a
 // rename fails, the batch first tries to put the renamed files back (through a
-// journal of its own); if that fails too, the journal stays for the next open.
+// journal of its own); if that fails too, or the batch made a new list or
+// counter file (no journal removes one), the journal stays for the next open.
 class FileBatch
 {
 public:
@@ -104,8 +105,9 @@ private:
 // forward, a rename already done skipped); one not whole (cut or without its
 // checksum), discarded with its staged files; one that could not be completed
 // (it stays, and the store must not be written); one refused: it names what
-// the writers do not make (a file outside their forms, a removal of a counter
-// file) or reaches a path through a link below MYDB, or is a link itself.
+// the writers do not make (a file outside their forms; a removal of anything
+// but a staged file or an entry's file that no live entry of the master lists
+// it leaves needs) or reaches a path through a link below MYDB, or is a link.
 // Nothing of a refused journal is done, it stays, and the store must not be
 // written. Files a commit could not remove (MYDB/SYS/.UNREMOVED, in the
 // journal's form and read as strictly) are removed by each settle; a list of

@@ -152,6 +152,8 @@ private slots:
     void linkedFolderIsNotWritten();
     void linkedStoreFolderWorks_data();
     void linkedStoreFolderWorks();
+    void failedRenameIsPutBackOrLeft_data();
+    void failedRenameIsPutBackOrLeft();
     void failedRemovalIsDoneLater_data();
     void failedRemovalIsDoneLater();
     void staleStagedFilesGoOnOpen();
@@ -276,6 +278,11 @@ void TestJournal::journalNeverReachesOutside_data()
     QTest::newRow("journal is a link") << "linked journal" << QByteArray("D %ENTRY%\n") << true << refused;
     QTest::newRow("D of a counter file")
         << "journal" << QByteArray("D MYDB/SYS/CFG.SYS\n") << true << refused;
+    QTest::newRow("D of a list file")
+        << "journal" << QByteArray("D MYDB/SYS/00000000.CFG\n") << true << refused;
+    QTest::newRow("D of a listed entry's file") << "journal" << QByteArray("D %ENTRY%\n") << true << refused;
+    QTest::newRow("D of a file of a listed entry's number")
+        << "journal" << QByteArray("D %NUMBER%.SET\n") << true << refused;
     QTest::newRow("R from another file's staged name")
         << "journal" << QByteArray("R MYDB/SYS/.DATA.SYS.0badc0de.tmp\tMYDB/SYS/CFG.SYS\n") << true
         << refused;
@@ -294,6 +301,8 @@ void TestJournal::journalNeverReachesOutside_data()
         << "unremoved" << QByteArray("D MYDB/LINK/canary.txt\n") << true << refused;
     QTest::newRow("left to remove, a counter file")
         << "unremoved" << QByteArray("D MYDB/SYS/CFG.SYS\n") << true << refused;
+    QTest::newRow("left to remove, a listed entry's file")
+        << "unremoved" << QByteArray("D %ENTRY%\n") << true << refused;
     QTest::newRow("left to remove, a rename")
         << "unremoved" << QByteArray("R MYDB/SYS/.CFG.SYS.0badc0de.tmp\tMYDB/SYS/CFG.SYS\n") << true
         << refused;
@@ -311,7 +320,9 @@ void TestJournal::journalNeverReachesOutside()
     QFETCH(int, state);
     LinkedStore s;
     const QString parent = s.store.parent();
-    lines.replace("%ENTRY%", s.entry.storePath).replace("%OUTSIDE%", s.outside.toUtf8());
+    lines.replace("%ENTRY%", s.entry.storePath)
+        .replace("%NUMBER%", s.entry.storePath.left(s.entry.storePath.size() - 4))
+        .replace("%OUTSIDE%", s.outside.toUtf8());
     const QByteArray bytes = whole ? signedJournal(lines) : "tarn-journal 1\n" + lines;
     QString path = journalPath(parent);
     if (file == "unremoved")
@@ -436,6 +447,51 @@ void TestJournal::linkedStoreFolderWorks()
     QCOMPARE(storeFaults(real.parent()), QStringList());
     QCOMPARE(FixtureStore::parse(real.readRecord(FixtureStore::typeList(3, 0), 0)).remark,
              QByteArray("late"));
+}
+
+void TestJournal::failedRenameIsPutBackOrLeft_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("putBack");
+    QTest::newRow("remark") << "remark" << true;
+    QTest::newRow("save on a new day") << "save" << false;
+}
+
+// The last rename of a commit fails once: the renamed files are put back, the
+// store as it was; a commit that made a new list file cannot be put back (no
+// journal removes a list) and is completed when the store is next opened.
+void TestJournal::failedRenameIsPutBackOrLeft()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, putBack);
+    QTemporaryDir a(scratchTemplate()), b(scratchTemplate());
+    FixtureStore reference(a.path()), store(b.path());
+    const FILE_INFO e = asEntry(fillStore(reference));
+    fillStore(store);
+    const QMap<QString, QByteArray> before = storeState(store.parent());
+    auto run = [&](const QString &parent) {
+        FILE_INFO entry = e;
+        if (operation == "remark")
+            return setStoreRemark(parent, &entry, "remark", "2019-01-01 00:00:00");
+        QByteArray bytes = patternBytes(232, 5);
+        Block block{uint32_t(bytes.size()), bytes.data()};
+        FILE_INFO fresh = newEntry(3);
+        setEntryText(fresh.modified, sizeof fresh.modified, "2018-09-20 11:00:00");
+        BlockList list{&fresh, kFileInfoSize, &block, 1};
+        setCounterState(CounterState::Unloaded);
+        return storeNewFile(parent, &list);
+    };
+    commitfault::set(commitfault::Mode::Off, 0);
+    QCOMPARE(run(reference.parent()), 1);
+    const int steps = commitfault::stepsTaken(); // the journal, the renames, the journal's removal
+    commitfault::set(commitfault::Mode::FailOnce, steps - 1);
+    QCOMPARE(run(store.parent()), 0);
+    commitfault::set(commitfault::Mode::Off, 0);
+    QCOMPARE(QFile::exists(journalPath(store.parent())), !putBack);
+    QCOMPARE(int(openStore(store.parent()).journal),
+             int(putBack ? JournalState::None : JournalState::Completed));
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+    QCOMPARE(storeState(store.parent()), putBack ? before : storeState(reference.parent()));
 }
 
 void TestJournal::failedRemovalIsDoneLater_data()
