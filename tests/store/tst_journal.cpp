@@ -61,20 +61,6 @@ QMap<QString, QByteArray> rawFiles(const QString &parent)
     return files;
 }
 
-// The journal's closing line for the bytes before it, with the CRC-32
-// computed here, apart from the writer.
-QByteArray signedJournal(const QByteArray &lines)
-{
-    const QByteArray body = "tarn-journal 1\n" + lines;
-    uint32_t c = 0xFFFFFFFFu;
-    for (const char ch : body) {
-        c ^= uint8_t(ch);
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    }
-    return body + "end " + QByteArray::number(c ^ 0xFFFFFFFFu, 16).rightJustified(8, '0') + "\n";
-}
-
 // Every file, folder and link under folder: a file with its bytes, a link with
 // its target; none is followed.
 QMap<QString, QByteArray> tree(const QString &folder)
