@@ -1,7 +1,10 @@
 // Opening a store after a commit was cut short between its journal and its
 // first rename: a whole journal is completed, one cut at any byte or with
 // any byte changed is discarded with its staged files, and a journal never
-// reaches outside its store.
+// reaches outside its store: one naming a path through a link, outside the
+// store or outside what the writers make is refused whole. Writes do not go
+// through links below the store folder, a store folder that is a link works,
+// and a file a commit could not remove is removed later.
 
 #include "store/blockio.h"
 #include "store/checkedwrite.h"
