@@ -204,6 +204,23 @@ QStringList FuzzStore::snapshot(const QString &folder)
     return out;
 }
 
+void FuzzStore::putOutside(const QString &name, const QByteArray &bytes)
+{
+    QFile f(outside() + name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        fuzzFailure("cannot write a file outside the store");
+    f.close();
+    m_outsideBefore = snapshot(outside());
+}
+
+void FuzzStore::linkOutside(const QString &relative, const QString &outsideName)
+{
+    QFile::remove(m_parent + relative);
+    if (!QFile::link(outside() + outsideName, m_parent + relative))
+        fuzzFailure("cannot make a link out of the store");
+    m_outsideBefore = snapshot(outside());
+}
+
 void FuzzStore::checkOutsideUntouched() const
 {
     if (snapshot(outside()) != m_outsideBefore)

@@ -47,6 +47,11 @@ public:
     // Every file and link under a folder with its content (links as their
     // target), to compare before and after a write.
     static QStringList snapshot(const QString &folder);
+    // A file put in "outside" after build(), and a link at `relative` (below
+    // the parent) to outside() + `outsideName`; both are part of what
+    // checkOutsideUntouched() compares.
+    void putOutside(const QString &name, const QByteArray &bytes);
+    void linkOutside(const QString &relative, const QString &outsideName = QString());
     // Aborts (a finding) when anything appeared in or vanished from "outside".
     void checkOutsideUntouched() const;
     // The store paths the image can fill, relative to the parent.

@@ -162,6 +162,32 @@ QMap<QString, QByteArray> seeds()
                                           4) +
                                char(rel.size()) + rel + u32(1000) + u16(64) + templateEntry(0) +
                                chunk(0x80 | VahPart0, {}) + chunk(0x80 | VahContent, {});
+    // flags (1: signed, 2: as the list of files left to remove, 4: the journal
+    // a link out, 8: staged copies), length, journal lines, store
+    auto journal = [](int flags, const QByteArray &lines) {
+        return QByteArray(1, char(flags)) + u16(lines.size()) + lines + store();
+    };
+    s["journal/through_links"] = journal(1, "D MYDB/LINK/canary.txt\nD MYDB/DATA/00000099/00000000.VAH\n");
+    s["journal/staged_renames"] =
+        journal(1 | 8, "R MYDB/SYS/.00000000.CFG.0badc0de.tmp\tMYDB/SYS/00000000.CFG\n"
+                       "R MYDB/DATA/00000007/.00000000.VAH.0badc0de.tmp\t"
+                       "MYDB/DATA/00000007/00000000.VAH\nD MYDB/TASK/00000000.SET\n");
+    s["journal/cut_through_link"] =
+        journal(8, "tarn-journal 1\n"
+                   "R MYDB/DATA/00000099/.00000000.VAH.0badc0de.tmp\tMYDB/DATA/00000099/00000000.VAH\n"
+                   "R MYDB/SYS/.00000000.CFG.0badc0de.tmp\tMYDB/SYS/00000000.CFG\n");
+    // Every file of the live VAH entry's number.
+    QByteArray vahFiles, vahFilesCut;
+    for (const char *ext : {"VAH", "SET", "000", "001"}) {
+        vahFiles += QByteArray("D MYDB/DATA/00000007/00000000.") + ext + "\n";
+        vahFilesCut +=
+            QByteArray("D MYDB/DATA/00000007/00000000.") + ext + '\0' + "/../../../outside/canary.txt\n";
+    }
+    s["journal/linked_journal"] = journal(1 | 4, vahFiles);
+    s["journal/nul"] = journal(1, vahFilesCut);
+    s["journal/removes_listed"] = journal(1, vahFiles);
+    s["journal/removes_counter"] = journal(1, "D MYDB/SYS/CFG.SYS\n");
+    s["journal/left_to_remove"] = journal(1 | 2, "D MYDB/TASK/00000000.SET\nD MYDB/TASK/00000000.000\n");
     QFile zip(QStringLiteral(":/tarn/MYDB.zip"));
     if (zip.open(QIODevice::ReadOnly)) {
         const QByteArray whole = zip.readAll();

@@ -1,14 +1,17 @@
 #include "fuzz/targets.h"
 
 #include "fuzz/fuzzinput.h"
+#include "store/checkedwrite.h"
 #include "store/fileutil.h"
 #include "store/layout.h"
 #include "store/records.h"
 #include "store/settingsfiles.h"
 #include "store/storefile.h"
 #include "store/storelists.h"
+#include "store/storeopen.h"
 #include "store/storepath.h"
 #include "store/storing.h"
+#include "tests/support/storecheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -341,11 +344,85 @@ void writers(const uint8_t *data, size_t size)
     }
 }
 
+// Arbitrary journal bytes on a small store with folder links inside (MYDB/LINK
+// and the kind folder MYDB/DATA/00000099, both to "outside") and canaries
+// outside with the names the writers stage. Flags: bit 0 closes the bytes with
+// their right checksum line, bit 1 writes them as the list of files left to
+// remove instead of the journal, bit 2 makes the journal a link to a file
+// outside holding them, bit 3 lays a staged copy of each store file beside it
+// (so that renames can be carried out). Opening the store leaves the outside
+// as it was; a refused journal leaves the store as it was and takes no write;
+// any other leaves no journal or staged file behind, and a store that was
+// whole before it is whole after.
+void journal(const uint8_t *data, size_t size)
+{
+    FuzzInput in(data, size);
+    const uint8_t flags = in.u8();
+    QByteArray bytes = in.bytes(in.u16());
+    FuzzStore &store = FuzzStore::instance();
+    store.build(in);
+    const QString p = store.parent();
+    for (const char *name : {"canary.txt", "00000000.VAH", ".00000000.VAH.0badc0de.tmp", "~00000000.VAH.part",
+                             "00000000.CFG", ".00000000.CFG.0badc0de.tmp"})
+        store.putOutside(QLatin1String(name), QByteArray("canary ") + name);
+    store.linkOutside(QStringLiteral("MYDB/LINK"));
+    store.linkOutside(QStringLiteral("MYDB/DATA/00000099"));
+    const bool wholeBefore = storeFaults(p).isEmpty();
+    if (flags & 1)
+        bytes = signedJournal(bytes.startsWith("tarn-journal 1\n") ? bytes.mid(15) : bytes);
+    if (flags & 8)
+        for (const QString &rel : FuzzStore::files()) {
+            const QFileInfo file(p + rel);
+            QFile f(file.filePath());
+            if (file.isFile() && !file.isSymLink() && f.open(QIODevice::ReadOnly)) {
+                QFile staged(file.path() + QStringLiteral("/.") + file.fileName() +
+                             QStringLiteral(".0badc0de.tmp"));
+                if (staged.open(QIODevice::WriteOnly))
+                    staged.write(f.readAll());
+            }
+        }
+    const QString target =
+        p + (flags & 2 ? QStringLiteral("MYDB/SYS/.UNREMOVED") : QStringLiteral("MYDB/SYS/.JOURNAL"));
+    if (flags & 4) {
+        store.putOutside(QStringLiteral("journal"), bytes);
+        store.linkOutside(target.mid(p.size()), QStringLiteral("journal"));
+    } else {
+        QFile f(target);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    const QString mydb = p + QStringLiteral("MYDB");
+    const QStringList before = FuzzStore::snapshot(mydb);
+    QStringList bookkeeping; // the list and counter files: no journal removes one
+    for (const QString &rel : FuzzStore::files())
+        if (rel.startsWith(QLatin1String("MYDB/SYS/")) && QFileInfo(p + rel).isFile())
+            bookkeeping << p + rel;
+    const StoreOpening opened = openStore(p);
+    store.checkOutsideUntouched();
+    if (opened.journal == JournalState::Refused) {
+        if (FuzzStore::snapshot(mydb) != before)
+            fuzzFailure("a refused journal changed the store");
+        if (loadStoreSysFiles(p))
+            fuzzFailure("a store with a refused journal takes writes");
+        store.checkOutsideUntouched();
+        return;
+    }
+    for (const QString &file : bookkeeping)
+        if (!QFileInfo(file).isFile())
+            fuzzFailure("a list or counter file was removed");
+    if (opened.journal == JournalState::Failed)
+        return;
+    if (QFileInfo::exists(journalPath(p)) || QFileInfo(journalPath(p)).isSymLink())
+        fuzzFailure("a settled journal stayed");
+    if (wholeBefore && !storeFaults(p).isEmpty())
+        fuzzFailure("a whole store is not whole after its journal was settled");
+}
+
 } // namespace
 
 const FuzzTarget kFuzzTargets[] = {
-    {"list_pages", listPages}, {"records", records}, {"settings", settings},
-    {"store_path", storePath}, {"unzip", unzip},     {"writers", writers},
+    {"journal", journal},      {"list_pages", listPages}, {"records", records}, {"settings", settings},
+    {"store_path", storePath}, {"unzip", unzip},          {"writers", writers},
 };
 const int kFuzzTargetCount = int(sizeof kFuzzTargets / sizeof kFuzzTargets[0]);
 

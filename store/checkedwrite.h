@@ -50,7 +50,8 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes);
 // or by a rename that failed is completed by settleJournal(); a journal that is
 // not whole is discarded with its staged files, the targets untouched. When a
 // rename fails, the batch first tries to put the renamed files back (through a
-// journal of its own); if that fails too, the journal stays for the next open.
+// journal of its own); if that fails too, or the batch made a new list or
+// counter file (no journal removes one), the journal stays for the next open.
 class FileBatch
 {
 public:
@@ -78,7 +79,8 @@ public:
     // were kept (no safety across a crash); only the benchmark's reference
     // turns it off. On by default.
     static void setJournaling(bool on);
-    // Files of removeAfter() that could not be removed by the last commit.
+    // Files of removeAfter() that could not be removed by the last commit;
+    // they stay named in the store until a later settle removes them.
     QStringList leftBehind() const { return m_leftBehind; }
 
 private:
@@ -102,21 +104,35 @@ private:
 // What settleJournal found: no journal; one completed (its renames rolled
 // forward, a rename already done skipped); one not whole (cut or without its
 // checksum), discarded with its staged files; one that could not be completed
-// (it stays, and the store must not be written).
-enum class JournalState { None, Completed, Discarded, Failed };
+// (it stays, and the store must not be written); one refused: it names what
+// the writers do not make (a file outside their forms; a removal of anything
+// but a staged file or an entry's file that no live entry of the master lists
+// it leaves needs) or reaches a path through a link below MYDB, or is a link.
+// Nothing of a refused journal is done, it stays, and the store must not be
+// written. Files a commit could not remove (MYDB/SYS/.UNREMOVED, in the
+// journal's form and read as strictly) are removed by each settle; a list of
+// them that is refused refuses the settle too.
+enum class JournalState { None, Completed, Discarded, Failed, Refused };
 JournalState settleJournal(const QString &storeParent);
+// True for the states after which the store must not be written.
+inline bool journalStopsWrites(JournalState state)
+{
+    return state == JournalState::Failed || state == JournalState::Refused;
+}
 // Absolute path of the store's journal.
 QString journalPath(const QString &storeParent);
 // Settles the journal, then removes the staged files (".*.tmp", "~*.part")
-// under the store folder that no journal names; the number removed.
+// under the store folder that no journal names, none reached through a link;
+// the number removed. Nothing when the journal is refused.
 int removeStaleStagedFiles(const QString &storeParent);
 
 // Test hook of the commit: each rename and removal of a FileBatch commit is
 // one step. ExitAfter ends the process with _exit(kCommitFaultExitCode) once
 // `step` steps are done (0: before the first); FailFrom makes step `step`
-// (counted from 1) and every later one fail as on storage that went away.
+// (counted from 1) and every later one fail as on storage that went away;
+// FailOnce makes step `step` alone fail.
 namespace commitfault {
-enum class Mode { Off, ExitAfter, FailFrom };
+enum class Mode { Off, ExitAfter, FailFrom, FailOnce };
 constexpr int kExitCode = 77;
 void set(Mode mode, int step);
 int stepsTaken();

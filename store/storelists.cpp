@@ -222,7 +222,7 @@ int loadStoreSysFiles(QString parent)
     QMutexLocker lock(&pageBufferLock());
     clearCounterTables();
     // A commit left unfinished is completed (or discarded) before anything is read.
-    if (settleJournal(slashEnded(parent)) == JournalState::Failed) {
+    if (journalStopsWrites(settleJournal(slashEnded(parent)))) {
         setCounterState(CounterState::Failed);
         return 0;
     }

@@ -158,7 +158,9 @@ int mendStoreLists(const QString &parentIn)
     for (auto it = images.cbegin(); it != images.cend(); ++it) {
         if (!it->changed)
             continue;
-        if (!QDir().mkpath(QFileInfo(it.key()).absolutePath()) || !batch.replace(it.key(), it->bytes))
+        // A list folder is made only where no link below the store leads.
+        if (!reachesNoLink(parent, it.key()) || !QDir().mkpath(QFileInfo(it.key()).absolutePath()) ||
+            !batch.replace(it.key(), it->bytes))
             return -1;
     }
     return batch.commit() ? mended : -1;
@@ -171,7 +173,7 @@ StoreOpening openStore(const QString &parentIn)
     StoreOpening result;
     result.journal = settleJournal(parent);
     result.staleRemoved = removeStaleStagedFiles(parent);
-    if (result.journal != JournalState::Failed && QFileInfo(parent + QStringLiteral("MYDB/SYS")).isDir()) {
+    if (!journalStopsWrites(result.journal) && QFileInfo(parent + QStringLiteral("MYDB/SYS")).isDir()) {
         const int mended = mendStoreLists(parent);
         result.mended = qMax(mended, 0);
         result.mendFailed = mended < 0;

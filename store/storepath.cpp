@@ -4,8 +4,12 @@
 #include "store/textfield.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -83,4 +87,30 @@ QString storeFilePath(const QString &parent, const FILE_INFO &entry, const QStri
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     return base + rel;
+}
+
+bool reachesNoLink(const QString &parent, const QString &path)
+{
+    // A ".." below a store folder is refused as it is written: a link before
+    // it would make it lead elsewhere than its clean form.
+    const QStringList written = path.split(QLatin1Char('/'));
+    const int store = written.indexOf(QStringLiteral("MYDB"));
+    if (store < 0 || written.indexOf(QStringLiteral(".."), store) >= 0)
+        return false;
+    const QString root =
+        QDir::cleanPath(QDir(parent).absoluteFilePath(QStringLiteral("MYDB"))) + QLatin1Char('/');
+    const QString full = QDir::cleanPath(QDir(parent).absoluteFilePath(path));
+    if (!full.startsWith(root))
+        return false;
+    QByteArray at = QFile::encodeName(root);
+    for (const QString &part : full.mid(root.size()).split(QLatin1Char('/'))) {
+        at += QFile::encodeName(part);
+        struct stat st;
+        if (::lstat(at.constData(), &st) != 0)
+            return errno == ENOENT || errno == ENOTDIR;
+        if (S_ISLNK(st.st_mode))
+            return false;
+        at += '/';
+    }
+    return true;
 }

@@ -50,12 +50,13 @@ bool hasStorePath(const FILE_INFO *entry)
     return entry && !latin1Field(entry->storePath, sizeof entry->storePath).isEmpty();
 }
 
-// The content path of an entry: valid, inside the store, with its kind's extension.
+// The content path of an entry: valid, inside the store and reached through
+// no link below its store folder, with its kind's extension.
 QString contentPath(const QString &parent, const FILE_INFO &entry)
 {
     const KindInfo *k = kindInfo(entry.kind);
     const QString path = storeFilePath(parent, entry);
-    if (!k || path.isEmpty() || !path.endsWith(QLatin1String(k->extension)))
+    if (!k || path.isEmpty() || !path.endsWith(QLatin1String(k->extension)) || !reachesNoLink(parent, path))
         return QString();
     return path;
 }
@@ -261,7 +262,7 @@ int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
     FILE_INFO e = *entry;
     if (refuseProtected && e.origin == 2)
         return 0;
-    if (settleJournal(parent) == JournalState::Failed || !allSlotsHold(parent, e))
+    if (journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e))
         return 0;
     if (stateAtSlots(parent, e) != ListedEntry::Current)
         return 0; // deleted or changed since it was listed: never written back
@@ -410,7 +411,7 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
     if (e.origin == 2)
         return 0;
     const QString content = contentPath(parent, e);
-    if (content.isEmpty() || settleJournal(parent) == JournalState::Failed || !allSlotsHold(parent, e) ||
+    if (content.isEmpty() || journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e) ||
         stateAtSlots(parent, e) == ListedEntry::Deleted)
         return 0;
     setEntryText(e.modified, sizeof e.modified, modified);
@@ -478,7 +479,7 @@ int deleteStoreFile(const QString &parentIn, FILE_INFO *entry, QStringList *left
     if (storeFilePath(parent, *entry).isEmpty())
         return 0; // a path outside the store's form: nothing is marked or removed
     FILE_INFO e = *entry;
-    if (settleJournal(parent) == JournalState::Failed || !allSlotsHold(parent, e))
+    if (journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e))
         return 0; // not listed where it says: nothing is marked or removed
     e.deleted = 1;
     // Entries that share the file number share its ".SET" and data parts: an

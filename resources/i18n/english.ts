@@ -201,6 +201,10 @@
         <translation>An unfinished write in the store cannot be completed; the store cannot be written for now.</translation>
     </message>
     <message>
+        <source>文件库的日志 MYDB/SYS/.JOURNAL 经由链接或指向本程序不写的文件,未执行;暂时不能写入此文件库。</source>
+        <translation>The store's journal MYDB/SYS/.JOURNAL goes through a link or names files this program does not write: nothing of it was done, and the store cannot be written for now.</translation>
+    </message>
+    <message>
         <source>文件库的索引不一致:已按主索引修复 %1 个条目。</source>
         <translation>The store's lists disagreed: %1 entries were mended from the master list.</translation>
     </message>

@@ -133,6 +133,26 @@ private slots:
         QCOMPARE(store.readRecord(FixtureStore::dateList(torn.storedAt), 1), FixtureStore::record(torn));
     }
 
+    // A journal that is a link out of the store is refused at start-up: the
+    // file it leads to stays, the store takes no save, and the status bar says why.
+    void startupRefusesALinkedJournal()
+    {
+        QTemporaryDir dir;
+        FixtureStore store(dir.path() + "/store");
+        store.createSkeleton();
+        const QByteArray canary = "tarn-journal 1\nD MYDB/SYS/CFG.SYS\n";
+        QVERIFY(writeFixtureFile(dir.path() + "/journal", canary));
+        QVERIFY(QFile::link(dir.path() + "/journal", store.path("MYDB/SYS/.JOURNAL")));
+        const QByteArray counters = store.readFile("MYDB/SYS/CFG.SYS");
+        QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), store.parent()));
+        MainWindow window;
+        const QString note = window.statusBar()->currentMessage();
+        QVERIFY2(note.contains(QStringLiteral("MYDB/SYS/.JOURNAL")), qPrintable(note));
+        QCOMPARE(fileBytes(dir.path() + "/journal"), canary);
+        QCOMPARE(store.readFile("MYDB/SYS/CFG.SYS"), counters);
+        QCOMPARE(loadStoreSysFiles(store.parent()), 0);
+    }
+
     void startLanguage()
     {
         {

@@ -138,3 +138,15 @@ QString scratchTemplate()
                ? QStringLiteral("/dev/shm/tarn-store-XXXXXX")
                : QDir::tempPath() + QStringLiteral("/tarn-store-XXXXXX");
 }
+
+QByteArray signedJournal(const QByteArray &lines)
+{
+    const QByteArray body = "tarn-journal 1\n" + lines;
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : body) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return body + "end " + QByteArray::number(c ^ 0xFFFFFFFFu, 16).rightJustified(8, '0') + "\n";
+}

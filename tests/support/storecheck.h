@@ -21,6 +21,11 @@ QStringList storeFaults(const QString &parent);
 // in the moment their entries were stored compare equal.
 QMap<QString, QByteArray> storeState(const QString &parent);
 
+// The journal's bytes for its operation lines ("R staged\ttarget\n",
+// "D path\n"): the header, the lines and the closing line with the CRC-32 of
+// all before it, computed here apart from the writer.
+QByteArray signedJournal(const QByteArray &lines);
+
 // A QTemporaryDir template in memory where /dev/shm can be written (tests
 // that commit thousands of times sync a lot), in the temporary folder otherwise.
 QString scratchTemplate();
