@@ -17,7 +17,8 @@ QString storeOpeningNote(const StoreOpening &opening)
 {
     QStringList notes;
     if (opening.busy)
-        notes << storeBusyText(opening.holder) + QStringLiteral("。");
+        notes << QCoreApplication::translate("MainWindow", "打开时未检查文件库:%1。")
+                     .arg(storeBusyText(opening.holder));
     if (opening.journal == JournalState::Failed)
         notes << QCoreApplication::translate("MainWindow",
                                              "文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。");

@@ -18,6 +18,7 @@
 #include "store/storeopen.h"
 #include "store/storing.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/lockholder.h"
 #include "tests/support/storecheck.h"
 #include "tests/support/storefixture.h"
 
@@ -28,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,6 +50,17 @@ FILE_INFO asEntry(const FixtureEntry &f)
 QByteArray nameOf(const FILE_INFO &e)
 {
     return QByteArray(e.name, int(strnlen(e.name, sizeof e.name)));
+}
+
+FILE_INFO settingsEntry(const char *name)
+{
+    FILE_INFO e;
+    std::memset(&e, 0, sizeof e);
+    e.kind = 3;
+    e.origin = 3;
+    setEntryText(e.name, sizeof e.name, name);
+    setEntryText(e.modified, sizeof e.modified, "2018-09-14 10:00:00");
+    return e;
 }
 
 // Why the last write of this process to the store was refused, in the words
@@ -77,23 +88,14 @@ QByteArray childRounds(int id, const QString &target, const QString &source, con
     QStringList unexplained;
     int copied = 0;
     auto failed = [&](const QString &what) {
-        const QString why = refusal(target);
-        if (why.isEmpty())
+        if (refusal(target).isEmpty())
             unexplained << what;
     };
     for (int round = 0; round < kRounds; ++round) {
         if (round % 10 == 0)
             openStore(target);
-        FILE_INFO e;
-        std::memset(&e, 0, sizeof e);
-        e.kind = 3;
-        e.origin = 3;
-        setEntryText(e.name, sizeof e.name,
-                     QByteArray("p%1s%2")
-                         .replace("%1", QByteArray::number(id))
-                         .replace("%2", QByteArray::number(round))
-                         .constData());
-        setEntryText(e.modified, sizeof e.modified, "2018-09-14 10:00:00");
+        FILE_INFO e =
+            settingsEntry(("p" + QByteArray::number(id) + "s" + QByteArray::number(round)).constData());
         BlockList list{&e, kFileInfoSize, &block, 1};
         if (storeNewFile(target, &list))
             mine << e;
@@ -141,60 +143,6 @@ QStringList liveNames(const FixtureStore &store)
         }
     names.sort();
     return names;
-}
-
-// A child process that holds the store's lock until it is told to end (or killed).
-struct LockHolder
-{
-    pid_t pid = -1;
-    int go = -1;
-
-    bool start(const QString &parent)
-    {
-        int ready[2], told[2];
-        if (::pipe(ready) != 0 || ::pipe(told) != 0)
-            return false;
-        pid = fork();
-        if (pid == 0) {
-            ::close(ready[0]);
-            ::close(told[1]);
-            char held = 0;
-            {
-                const StoreLock lock(parent);
-                held = lock.held() ? 'y' : 'n';
-                if (::write(ready[1], &held, 1) == 1)
-                    ::read(told[0], &held, 1); // until told, or until the parent's end closes it
-            }
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(told[0]);
-        go = told[1];
-        char held = 0;
-        const bool ok = pid > 0 && ::read(ready[0], &held, 1) == 1 && held == 'y';
-        ::close(ready[0]);
-        return ok;
-    }
-    // Ends it as told (the lock released) or by SIGKILL; true when it is reaped.
-    bool end(bool kill)
-    {
-        if (kill)
-            ::kill(pid, SIGKILL);
-        ::close(go);
-        int status = 0;
-        return waitpid(pid, &status, 0) == pid;
-    }
-};
-
-FILE_INFO settingsEntry(const char *name)
-{
-    FILE_INFO e;
-    std::memset(&e, 0, sizeof e);
-    e.kind = 3;
-    e.origin = 3;
-    setEntryText(e.name, sizeof e.name, name);
-    setEntryText(e.modified, sizeof e.modified, "2018-09-14 10:00:00");
-    return e;
 }
 
 int saveSettings(const QString &parent, const char *name)
