@@ -250,6 +250,9 @@ void TestTwoPrograms::twoWritersLoseNothing()
         }
     }
     expected.sort();
+    // Nothing of the lock stays once the writers are done.
+    const QStringList sys = QDir(target.path("MYDB/SYS")).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(sys.filter(".LOCK").isEmpty(), qPrintable(sys.join(", ")));
     openStore(target.parent());
     const QStringList faults = storeFaults(target.parent());
     const QStringList live = liveNames(target);
