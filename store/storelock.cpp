@@ -61,7 +61,7 @@ QString storeLockPath(const QString &storeParent)
 StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeParent))
 {
     Registry &r = registry();
-    const QDeadlineTimer deadline(wait == Wait::Briefly ? kStoreLockWaitMs : 0);
+    const QDeadlineTimer deadline(wait == Wait::Briefly ? kStoreLockWaitMs : 0, Qt::PreciseTimer);
     const Qt::HANDLE self = QThread::currentThreadId();
     // First the store within this process, then across processes.
     for (;;) {
