@@ -1,9 +1,10 @@
 // What the commit journal costs: 1,000 saves of a small settings file (232
 // bytes) into a store on this machine's disk, then 100 deletes of them, with
-// the journaled commit against the same saves and deletes with the commit as
-// it was before journals (files renamed one after another, each rename's
-// folder synced, no journal). The two stores are written in alternating rounds
-// of 100 saves (and 20 deletes), so a change in the disk's speed meets both.
+// the journaled and locked commit against the same saves and deletes with the
+// commit as it was before journals and the store's lock (files renamed one
+// after another, each rename's folder synced, no journal, no lock file). The
+// two stores are written in alternating rounds of 100 saves (and 20 deletes),
+// so a change in the disk's speed meets both.
 //
 // ratio: journaled time / unjournaled time over all saves and deletes; the
 // target is at most 1.5. The milliseconds per save and per delete are printed
@@ -12,6 +13,7 @@
 #include "store/checkedwrite.h"
 #include "store/fileinfo.h"
 #include "store/layout.h"
+#include "store/storelock.h"
 #include "store/storeopen.h"
 #include "store/storing.h"
 
@@ -54,6 +56,7 @@ QByteArray content()
 void saves(Run &run, int count)
 {
     FileBatch::setJournaling(run.journaled);
+    StoreLock::setLocking(run.journaled);
     static QByteArray bytes = content();
     Block block{uint32_t(bytes.size()), bytes.data()};
     QElapsedTimer t;
@@ -77,6 +80,7 @@ void saves(Run &run, int count)
 void deletes(Run &run, int from, int count)
 {
     FileBatch::setJournaling(run.journaled);
+    StoreLock::setLocking(run.journaled);
     QElapsedTimer t;
     t.start();
     for (int i = from; i < from + count && i < int(run.saved.size()); ++i)
@@ -89,7 +93,7 @@ void deletes(Run &run, int from, int count)
 
 int main()
 {
-    Run runs[2] = {Run("unjournaled (before)", false), Run("journaled", true)};
+    Run runs[2] = {Run("unjournaled (before)", false), Run("journaled and locked", true)};
     for (Run &run : runs) {
         if (!run.dir.isValid()) {
             std::printf("cannot make a folder under %s\n", qPrintable(QDir::homePath()));
@@ -111,6 +115,7 @@ int main()
         for (Run &run : runs)
             deletes(run, round * (kDeletes / kRounds), kDeletes / kRounds);
     FileBatch::setJournaling(true);
+    StoreLock::setLocking(true);
 
     for (const Run &run : runs) {
         std::printf("%-22s %d saves: %8.1f ms (%.2f ms a save); %d deletes: %7.1f ms (%.2f ms a delete)%s\n",

@@ -2,6 +2,7 @@
 
 #include "framework/settings.h"
 #include "framework/statusmessage.h"
+#include "framework/writefailure.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,9 @@ QString currentStoreFolder()
 QString storeOpeningNote(const StoreOpening &opening)
 {
     QStringList notes;
+    if (opening.busy)
+        notes << QCoreApplication::translate("MainWindow", "打开时未检查文件库:%1。")
+                     .arg(storeBusyText(opening.holder));
     if (opening.journal == JournalState::Failed)
         notes << QCoreApplication::translate("MainWindow",
                                              "文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。");

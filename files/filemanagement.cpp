@@ -130,7 +130,7 @@ void FileManagement::on_pushButton_3_clicked()
         return;
     QStringList left;
     if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry, &left)) {
-        QString text = tr("删除失败");
+        QString text = withStoreWriteFailureCause(tr("删除失败"), folderPath);
         if (!left.isEmpty())
             text += QLatin1Char('\n') + tr("以下文件未能删除:") + QLatin1Char('\n') +
                     QDir::toNativeSeparators(left.join(QLatin1Char('\n')));

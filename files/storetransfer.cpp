@@ -4,6 +4,7 @@
 #include "framework/writefailure.h"
 #include "store/layout.h"
 #include "store/storelists.h"
+#include "store/storelock.h"
 #include "store/storepath.h"
 #include "store/storing.h"
 #include "store/textfield.h"
@@ -163,7 +164,9 @@ bool makeListFolders(const QString &parent, const FILE_INFO &entry, QStringList 
 QString TransferReport::summary() const
 {
     QString text;
-    if (refused)
+    if (refused && !refusal.isEmpty())
+        text += tr("%1,其余文件没有复制。\n").arg(refusal);
+    else if (refused)
         text += tr("无法读取目标文件库的计数文件,其余文件没有复制。\n");
     text += tr("已复制 %1 个文件,跳过 %2 个文件。").arg(copied.size()).arg(skipped.size());
     if (cancelled)
@@ -209,7 +212,14 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
             report.skipped << tr("%1: 源文件库中没有它的文件 (%2)").arg(name, sourceRel);
             continue;
         }
-        // Counters are read again right before numbers are drawn from them.
+        // The target is locked from its counters' load to the entry's
+        // registration; counters are read again right before numbers are drawn.
+        const StoreLock targetLock(targetFolder);
+        if (!targetLock.held()) {
+            report.refused = true;
+            report.refusal = storeLockRefusalText(targetFolder);
+            break;
+        }
         if (!storeops::loadCounters(targetFolder)) {
             report.refused = true;
             break;
@@ -246,6 +256,10 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         QStringList temps;
         bool ok = true;
         qint64 entryStart = done;
+        const TransferProgress copying = [&](qint64 at, qint64 all) {
+            targetLock.renew(); // a long copy keeps the lock its own
+            return !progress || progress(at, all);
+        };
         for (FilePlan &p : files) {
             const QString suffix = QFileInfo(p.source).fileName().section(QLatin1Char('.'), 1);
             p.target = targetDir + QLatin1Char('/') + number + QLatin1Char('.') + suffix;
@@ -254,7 +268,7 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
             QFile::remove(p.temp);
             temps << p.temp;
             int error = 0;
-            if (!copyPieces(p.source, p.temp, done, total, progress, report.cancelled, error)) {
+            if (!copyPieces(p.source, p.temp, done, total, copying, report.cancelled, error)) {
                 ok = false;
                 if (!report.cancelled)
                     report.skipped << withWriteFailureCause(

@@ -1,10 +1,11 @@
 #pragma once
 // Copies stored files from one store into another. The source store is only
-// read. Each entry gets a number that no live entry and no file of the target
-// holds; its files are copied and synced under staged names, then renamed
-// into place in the one commit that registers the entry in the target's
-// lists. An entry that cannot be copied whole leaves nothing behind, not even
-// the folders made for it.
+// read; the target is locked for each entry (storelock.h). Each entry gets a
+// number that no live entry and no file of the target holds; its files are
+// copied and synced under staged names, then renamed into place in the one
+// commit that registers the entry in the target's lists. An entry that
+// cannot be copied whole leaves nothing behind, not even the folders made for
+// it.
 
 #include "store/fileinfo.h"
 
@@ -18,7 +19,8 @@ struct TransferReport
     QStringList copied;  // "name: old path -> new path"
     QStringList skipped; // "name: reason"
     bool cancelled = false;
-    bool refused = false; // the target's counters could not be loaded: nothing was copied
+    bool refused = false; // the target's counters could not be loaded, or its lock: nothing more was copied
+    QString refusal;      // why, when another program held the target's lock
 
     QString summary() const;
 };

@@ -1,5 +1,7 @@
 #include "framework/writefailure.h"
 
+#include "store/storelock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -62,5 +64,23 @@ QString withWriteFailureCause(const QString &message, const QString &path, int e
 
 QString withStoreWriteFailureCause(const QString &message, const QString &storeFolder)
 {
+    const QString busy = storeLockRefusalText(storeFolder);
+    if (!busy.isEmpty())
+        return message + QStringLiteral(": ") + busy;
     return withWriteFailureCause(message, storeFolder + QStringLiteral("MYDB/SYS/"), 0);
+}
+
+QString storeLockRefusalText(const QString &storeFolder)
+{
+    StoreLockHolder holder;
+    return storeLockRefused(storeFolder, &holder) ? storeBusyText(holder) : QString();
+}
+
+QString storeBusyText(const StoreLockHolder &holder)
+{
+    if (holder.pid == 0)
+        return QCoreApplication::translate("WriteFailure", "另一个程序正在写入此文件库");
+    return QCoreApplication::translate("WriteFailure", "另一个程序正在写入此文件库(主机 %1,进程 %2)")
+        .arg(holder.host)
+        .arg(holder.pid);
 }

@@ -4,6 +4,7 @@
 #include "files/filetable.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "report/exportallpicthread.h"
 #include "report/workerthread.h"
 #include "store/storepath.h"
@@ -85,7 +86,7 @@ void ExportAllPicForm::on_pushButton_3_clicked()
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry))
-        UiPrompt::warning(this, tr("提示!"), tr("删除失败"));
+        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("删除失败"), folderPath));
     listStore(folderPath);
 }
 

@@ -702,6 +702,16 @@ QString journalPath(const QString &storeParent)
     return cleanFolder(storeParent) + QStringLiteral("MYDB/SYS/.JOURNAL");
 }
 
+bool journalWorkPending(const QString &storeParent)
+{
+    for (const QString &path : {journalPath(storeParent), unremovedPath(cleanFolder(storeParent))}) {
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink())
+            return true;
+    }
+    return false;
+}
+
 JournalState settleJournal(const QString &storeParent)
 {
     const QString parent = cleanFolder(storeParent);

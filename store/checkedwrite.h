@@ -121,6 +121,8 @@ inline bool journalStopsWrites(JournalState state)
 }
 // Absolute path of the store's journal.
 QString journalPath(const QString &storeParent);
+// True when a journal or a list of files left to remove waits for a settle.
+bool journalWorkPending(const QString &storeParent);
 // Settles the journal, then removes the staged files (".*.tmp", "~*.part")
 // under the store folder that no journal names, none reached through a link;
 // the number removed. Nothing when the journal is refused.

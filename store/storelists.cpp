@@ -3,6 +3,7 @@
 #include "store/blockio.h"
 #include "store/checkedwrite.h"
 #include "store/layout.h"
+#include "store/storelock.h"
 #include "store/storepath.h"
 
 #include <QDir>
@@ -221,10 +222,15 @@ int loadStoreSysFiles(QString parent)
 {
     QMutexLocker lock(&pageBufferLock());
     clearCounterTables();
-    // A commit left unfinished is completed (or discarded) before anything is read.
-    if (journalStopsWrites(settleJournal(slashEnded(parent)))) {
-        setCounterState(CounterState::Failed);
-        return 0;
+    // A commit left unfinished is completed (or discarded) before anything is
+    // read, by the holder of the store's lock only: a journal another program
+    // is carrying out is its own, and the counters are read as they are.
+    if (journalWorkPending(parent)) {
+        const StoreLock storeLock(parent, StoreLock::Wait::No);
+        if (storeLock.held() && journalStopsWrites(settleJournal(slashEnded(parent)))) {
+            setCounterState(CounterState::Failed);
+            return 0;
+        }
     }
     for (const CounterFile &f : kCounterFiles) {
         std::memset(pageBuffer, 0, size_t(f.bytes));
@@ -250,9 +256,10 @@ int loadStoreSysFilesFor(const QString &parent)
 int saveStoreSysFiles(const QString &parent)
 {
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
     FileBatch batch(slashEnded(parent));
     // The three files are replaced together: a failed save keeps all of the old ones.
-    return stageStoreSysFiles(batch, parent) && batch.commit() ? 1 : 0;
+    return storeLock.held() && stageStoreSysFiles(batch, parent) && batch.commit() ? 1 : 0;
 }
 
 bool stageStoreSysFiles(FileBatch &batch, const QString &parent)
@@ -325,7 +332,10 @@ int writeStoreEntry(const QString &parent, BlockList *list, int mode, bool appen
     if (!list || !list->entry)
         return 0;
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
     FILE_INFO &e = *list->entry;
+    if (!storeLock.held())
+        return 0;
     if (mode == 1) {
         if (!countersLoadedFor(parent))
             return 0;
@@ -357,7 +367,8 @@ int addDateListRecord(const QString &parent, BlockList *list)
     if (!list || !list->entry)
         return 0;
     QMutexLocker lock(&pageBufferLock());
-    if (!countersLoadedFor(parent))
+    const StoreLock storeLock(parent);
+    if (!storeLock.held() || !countersLoadedFor(parent))
         return 0;
     FILE_INFO &e = *list->entry;
     const int slot = appendAtEnd(e, entryListPath(parent, e, StoreList::Date), e.dateSlot);
@@ -372,9 +383,10 @@ int addTypeListRecord(const QString &parent, BlockList *list)
     if (!list || !list->entry)
         return 0;
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
     FILE_INFO &e = *list->entry;
     uint32_t *pair = typeFolderPair(e.kind);
-    if (!pair || !countersLoadedFor(parent))
+    if (!storeLock.held() || !pair || !countersLoadedFor(parent))
         return 0;
     const int slot = appendWithCapacity(parent, e, e.kind, pair[0], e.typeSlot, e.typeFolder);
     if (slot < 0)
@@ -388,8 +400,9 @@ int addTypeDateListRecord(const QString &parent, BlockList *list)
     if (!list || !list->entry)
         return 0;
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
     FILE_INFO &e = *list->entry;
-    if (!isStoredKind(e.kind) || !countersLoadedFor(parent))
+    if (!storeLock.held() || !isStoredKind(e.kind) || !countersLoadedFor(parent))
         return 0;
     const int slot = appendAtEnd(e, entryListPath(parent, e, StoreList::TypeDate), e.typeDateSlot);
     if (slot < 0)

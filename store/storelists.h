@@ -15,6 +15,8 @@
 #include <functional>
 
 // Results are 1 (done) or 0 (failed or refused).
+// Loads the counters; a journal a crash left is settled first, but only when
+// the store's lock can be taken at once: another program's journal is its own.
 int loadStoreSysFiles(QString parent);
 int loadStoreSysFilesFor(const QString &parent);
 int saveStoreSysFiles(const QString &parent);

@@ -4,6 +4,7 @@
 #include "store/fileinfo.h"
 #include "store/layout.h"
 #include "store/storelists.h"
+#include "store/storelock.h"
 #include "store/storepath.h"
 
 #include "store/fileutil.h"
@@ -88,6 +89,9 @@ int mendStoreLists(const QString &parentIn)
 {
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
+    if (!storeLock.held())
+        return -1;
     QMap<QString, ListImage> images;
     int mended = 0;
     for (uint32_t file : listFileNumbers(parent + QStringLiteral("MYDB/SYS/"))) {
@@ -171,6 +175,15 @@ StoreOpening openStore(const QString &parentIn)
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
     StoreOpening result;
+    // Only the holder of the lock settles, cleans or mends: while another
+    // program writes, its journal and staged files are its own.
+    const StoreLock storeLock(parent, StoreLock::Wait::No);
+    if (!storeLock.held()) {
+        result.busy = storeLockRefused(parent, &result.holder);
+        if (!result.busy && journalWorkPending(parent))
+            result.journal = JournalState::Failed; // a folder that takes no lock: nothing settles it
+        return result;
+    }
     result.journal = settleJournal(parent);
     result.staleRemoved = removeStaleStagedFiles(parent);
     if (!journalStopsWrites(result.journal) && QFileInfo(parent + QStringLiteral("MYDB/SYS")).isDir()) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "store/checkedwrite.h"
+#include "store/storelock.h"
 
 struct StoreOpening
 {
@@ -14,8 +15,12 @@ struct StoreOpening
     int staleRemoved = 0; // staged files removed
     int mended = 0;       // master entries whose TYPE, DATE or TYPEDATE records were rewritten
     bool mendFailed = false;
+    bool busy = false;      // another program held the store's lock: nothing was done
+    StoreLockHolder holder; // that program, when busy
 };
 
+// All of it under the store's lock, taken without waiting; while another
+// program holds it the store is only read (busy).
 StoreOpening openStore(const QString &parent);
 
 // Mends the TYPE, DATE and TYPEDATE lists from the master list, the authority:
@@ -26,8 +31,9 @@ StoreOpening openStore(const QString &parent);
 // the list's end (an entry that reached only the master). A slot that another
 // entry holds, or that lies past the list's end, moves the entry to the end of
 // that list, and its new slot is written in all four. Records that no master
-// entry names are left as they are. All lists change in one commit; the
-// number of entries mended, -1 when the commit failed.
+// entry names are left as they are. All lists change in one commit, under
+// the store's lock; the number of entries mended, -1 when the commit failed
+// or the lock was refused.
 int mendStoreLists(const QString &parent);
 
 // Whether parent (ending in "/") holds a store: MYDB with its three counter

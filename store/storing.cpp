@@ -6,6 +6,7 @@
 #include "store/fileutil.h"
 #include "store/layout.h"
 #include "store/storelists.h"
+#include "store/storelock.h"
 #include "store/storepath.h"
 #include "store/textfield.h"
 
@@ -169,10 +170,11 @@ int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INF
         return 0;
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
     FILE_INFO e = *list->entry;
-    if (!isStoredKind(e.kind))
+    if (!storeLock.held() || !isStoredKind(e.kind))
         return 0;
-    // Numbers are drawn only from counters just loaded from this store.
+    // Numbers are drawn only from counters loaded from this store under its lock.
     if (!loadStoreSysFiles(parent))
         return 0;
     const CounterSnapshot before;
@@ -259,9 +261,11 @@ int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
         return 0;
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
     FILE_INFO e = *entry;
-    if (refuseProtected && e.origin == 2)
+    if (!storeLock.held() || (refuseProtected && e.origin == 2))
         return 0;
+    // Under the lock the lists read here are the ones the commit replaces.
     if (journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e))
         return 0;
     if (stateAtSlots(parent, e) != ListedEntry::Current)
@@ -382,6 +386,7 @@ int registerStoredEntry(const QString &parentIn, FILE_INFO *entry, const QString
         return 0;
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
     FILE_INFO e = *entry;
     FileBatch batch(parent);
     for (const QString &s : staged) {
@@ -391,7 +396,8 @@ int registerStoredEntry(const QString &parentIn, FILE_INFO *entry, const QString
         if (!batch.adopt(s, info.absoluteDir().filePath(name)))
             return 0;
     }
-    if (!isStoredKind(e.kind) || storeFilePath(parent, e).isEmpty() || !countersLoadedFor(parent))
+    if (!storeLock.held() || !isStoredKind(e.kind) || storeFilePath(parent, e).isEmpty() ||
+        !countersLoadedFor(parent))
         return 0;
     const CounterSnapshot before;
     if (!registerAtSlots(batch, parent, e, before))
@@ -407,8 +413,9 @@ int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INF
         return 0;
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
+    const StoreLock storeLock(parent);
     FILE_INFO e = *list->entry;
-    if (e.origin == 2)
+    if (!storeLock.held() || e.origin == 2)
         return 0;
     const QString content = contentPath(parent, e);
     if (content.isEmpty() || journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e) ||
@@ -476,7 +483,8 @@ int deleteStoreFile(const QString &parentIn, FILE_INFO *entry, QStringList *left
         return 0;
     const QString parent = slashEnded(parentIn);
     QMutexLocker lock(&pageBufferLock());
-    if (storeFilePath(parent, *entry).isEmpty())
+    const StoreLock storeLock(parent);
+    if (!storeLock.held() || storeFilePath(parent, *entry).isEmpty())
         return 0; // a path outside the store's form: nothing is marked or removed
     FILE_INFO e = *entry;
     if (journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e))

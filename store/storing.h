@@ -7,8 +7,11 @@
 // the four lists, the counters, the files a deletion removes) change in one
 // journaled commit (FileBatch): after a crash the store holds all of it or
 // none, so a store never holds an entry without its content, and an existing
-// content is never replaced by a new file. Each first completes a commit that
-// an earlier crash left. Results: 1 done, 0 failed or refused.
+// content is never replaced by a new file. Each holds the store's lock
+// (storelock.h) throughout, so the lists it reads are the ones it replaces;
+// while another program holds it, each waits briefly, then refuses
+// (storeLockRefused names the holder). Each first completes a commit that an
+// earlier crash left. Results: 1 done, 0 failed or refused.
 
 #include "store/fileinfo.h"
 
@@ -31,7 +34,8 @@ int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupF
 // Registers an entry whose files are already in place (storePath names them,
 // though a recording may have only its parts; storedAt picks the day lists):
 // draws its four slots from the counters loaded from this store (load them
-// right before), writes it at them and saves the counters. Every other field
+// right before, holding the store's lock from then on), writes it at them
+// and saves the counters. Every other field
 // is written as given. On a failure the lists are cut back and the counters
 // go back to what they were at the call; the entry is handed back only on
 // success.

@@ -205,6 +205,10 @@
         <translation>The store's journal MYDB/SYS/.JOURNAL goes through a link or names files this program does not write: nothing of it was done, and the store cannot be written for now.</translation>
     </message>
     <message>
+        <source>打开时未检查文件库:%1。</source>
+        <translation>The store was not checked on opening: %1.</translation>
+    </message>
+    <message>
         <source>文件库的索引不一致:已按主索引修复 %1 个条目。</source>
         <translation>The store's lists disagreed: %1 entries were mended from the master list.</translation>
     </message>
@@ -2000,6 +2004,12 @@ Create a new, empty file store in this folder?</translation>
 </translation>
     </message>
     <message>
+        <source>%1,其余文件没有复制。
+</source>
+        <translation>%1; the remaining files were not copied.
+</translation>
+    </message>
+    <message>
         <source>已复制 %1 个文件,跳过 %2 个文件。</source>
         <translation>%1 files copied, %2 files skipped.</translation>
     </message>
@@ -2485,6 +2495,14 @@ Do you want to replace it?</translation>
     <message>
         <source>文件或文件夹已不存在</source>
         <translation>the file or folder is gone</translation>
+    </message>
+    <message>
+        <source>另一个程序正在写入此文件库</source>
+        <translation>another program is writing this store</translation>
+    </message>
+    <message>
+        <source>另一个程序正在写入此文件库(主机 %1,进程 %2)</source>
+        <translation>another program is writing this store (host %1, process %2)</translation>
     </message>
 </context>
 </TS>

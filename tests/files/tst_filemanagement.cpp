@@ -5,14 +5,16 @@
 #include "files/filetable.h"
 #include "store/storing.h"
 #include "tests/files/filestore.h"
-#include "tests/support/promptrecorder.h"
 #include "tests/support/immutable.h"
+#include "tests/support/lockholder.h"
+#include "tests/support/promptrecorder.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -242,6 +244,39 @@ private slots:
         QCOMPARE(fixture::snapshot(parent), before);
         QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
         QVERIFY(prompts.asked.last().text.contains(QStringLiteral("计数文件")));
+    }
+
+    // While another program writes the store, a delete or a save waits
+    // briefly, then says so, naming that program's host and process; the
+    // store stays as it was.
+    void anotherProgramsLockRefusesDeleteAndSave_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("failed");
+        QTest::newRow("delete") << "pushButton_3" << QStringLiteral("删除失败");
+        QTest::newRow("save") << "pushButton" << QStringLiteral("保存失败");
+    }
+
+    void anotherProgramsLockRefusesDeleteAndSave()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, failed);
+        PromptRecorder prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        view->model()->setData(view->model()->index(0, 0), QStringLiteral("EDITED"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        LockHolder holder;
+        QVERIFY(holder.start(parent));
+        const auto before = fixture::snapshot(parent);
+        page.findChild<QPushButton *>(button)->click();
+        QCOMPARE(fixture::snapshot(parent), before);
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        const QString text = prompts.asked.last().text;
+        QCOMPARE(text, failed + QStringLiteral(": 另一个程序正在写入此文件库(主机 %1,进程 %2)")
+                                    .arg(QSysInfo::machineHostName())
+                                    .arg(holder.pid));
+        QVERIFY(holder.end(false));
     }
 
     void aTypedFolderIsListedBeforeAnythingIsDeleted()

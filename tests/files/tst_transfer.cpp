@@ -7,6 +7,7 @@
 #include "store/fileutil.h"
 #include "store/storing.h"
 #include "tests/files/filestore.h"
+#include "tests/support/lockholder.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/smallfilesystem.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -470,6 +472,26 @@ private slots:
         QVERIFY(report.refused);
         QCOMPARE(report.copied.size(), 0);
         QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    // While another program writes the target, nothing is copied and the
+    // summary names that program's host and process.
+    void aTargetAnotherProgramWritesRefusesTheTransfer()
+    {
+        LockHolder holder;
+        QVERIFY(holder.start(target));
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[0]), asEntry(sourceRecords[1])});
+        QVERIFY(report.refused);
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(fixture::snapshot(target), before);
+        const QString busy = QStringLiteral("另一个程序正在写入此文件库(主机 %1,进程 %2)")
+                                 .arg(QSysInfo::machineHostName())
+                                 .arg(holder.pid);
+        QVERIFY2(report.summary().startsWith(busy + QStringLiteral(",其余文件没有复制。")),
+                 qPrintable(report.summary()));
+        QVERIFY(holder.end(false));
     }
 
     void aCancelLeavesNoHalfRegisteredEntry()

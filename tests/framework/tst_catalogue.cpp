@@ -3,7 +3,9 @@
 #include "framework/subwindow.h"
 #include "framework/timespandialog.h"
 #include "framework/vahdisplayoptionsdialog2.h"
+#include "framework/writefailure.h"
 #include "framework/xlsx/document.h"
+#include "store/storelock.h"
 #include "tests/framework/fixtureentry.h"
 #include "tests/support/progressprobe.h"
 #include "tests/support/promptrecorder.h"
@@ -158,6 +160,8 @@ void TestCatalogue::exportPrompts()
     QCOMPARE(prompts.messages().last(), QString("Note: Save failed: the file or folder is gone"));
     QCOMPARE(QCoreApplication::translate("WriteFailure", "磁盘已满"), QString("the disk is full"));
     QCOMPARE(QCoreApplication::translate("WriteFailure", "文件夹是只读的"), QString("the folder is read-only"));
+    QCOMPARE(storeBusyText(StoreLockHolder{4711, "pc2"}),
+             QString("another program is writing this store (host pc2, process 4711)"));
     QCOMPARE(QCoreApplication::translate("BackgroundWork", "后台任务仍在进行,是否取消并关闭?"),
              QString("Work is still running. Cancel it and close?"));
     p.drawAllData();

@@ -53,17 +53,6 @@ void writeState(const QString &parent, const QMap<QString, QByteArray> &files)
         QVERIFY(writeFixtureFile(parent + i.key(), i.value()));
 }
 
-QMap<QString, QByteArray> rawFiles(const QString &parent)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(parent + "MYDB", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(parent.size()), readFixtureFile(path));
-    }
-    return files;
-}
-
 // Every file, folder and link under folder: a file with its bytes, a link with
 // its target; none is followed.
 QMap<QString, QByteArray> tree(const QString &folder)
@@ -170,7 +159,7 @@ void TestJournal::initTestCase()
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QCOMPARE(WEXITSTATUS(status), commitfault::kExitCode);
-    m_crashed = rawFiles(crashed.parent());
+    m_crashed = rawStoreFiles(crashed.parent());
     m_journal = journalPath(crashed.parent()).mid(crashed.parent().size());
     QVERIFY(m_crashed.contains(m_journal));
     QCOMPARE(deleteStoreFile(before.parent(), &e), 1);
@@ -542,7 +531,7 @@ void TestJournal::staleStagedFilesGoOnOpen()
     QTemporaryDir dir;
     FixtureStore store(dir.path());
     const FixtureEntry e = fillStore(store);
-    const QMap<QString, QByteArray> before = rawFiles(store.parent());
+    const QMap<QString, QByteArray> before = rawStoreFiles(store.parent());
     const QStringList stale = {
         "MYDB/SYS/.CFG.SYS.0badf00d.tmp", "MYDB/SYS/TYPE/00000007/.00000000.CFG.00c0ffee.tmp",
         "MYDB/DATA/00000007/~00000005.VAH.part", "MYDB/DATA/00000007/~00000005.000.part"};
@@ -557,7 +546,7 @@ void TestJournal::staleStagedFilesGoOnOpen()
     QMap<QString, QByteArray> expected = before;
     for (const QString &s : others)
         expected.insert(s, "mine");
-    QCOMPARE(rawFiles(store.parent()), expected);
+    QCOMPARE(rawStoreFiles(store.parent()), expected);
     QVERIFY(QFile::exists(store.filePath(e)));
 }
 

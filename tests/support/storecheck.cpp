@@ -60,7 +60,8 @@ QStringList storeFaults(const QString &parentIn)
         const QString rel = path.mid(parent.size());
         const QString name = it.fileName();
         if ((name.startsWith('.') && name.endsWith(".tmp")) ||
-            (name.startsWith('~') && name.endsWith(".part")) || name == ".JOURNAL")
+            (name.startsWith('~') && name.endsWith(".part")) || name == ".JOURNAL" ||
+            name.startsWith(".LOCK"))
             faults << "left behind: " + rel;
         if (!isListFile(rel))
             continue;
@@ -128,6 +129,18 @@ QMap<QString, QByteArray> storeState(const QString &parentIn)
             for (int at = 0; at + kRecord <= bytes.size(); at += kRecord)
                 bytes.replace(at + kOffStoredAt, 20, QByteArray(20, '\0'));
         files.insert(rel, bytes);
+    }
+    return files;
+}
+
+QMap<QString, QByteArray> rawStoreFiles(const QString &parentIn)
+{
+    const QString parent = parentIn.endsWith('/') ? parentIn : parentIn + '/';
+    QMap<QString, QByteArray> files;
+    QDirIterator it(parent + "MYDB", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(parent.size()), readFixtureFile(path));
     }
     return files;
 }

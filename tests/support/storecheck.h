@@ -8,7 +8,8 @@
 // storeFaults names every way the store disagrees with itself: a master entry
 // whose TYPE, DATE or TYPEDATE slot does not hold the same 468 bytes, a record
 // of those lists that no master entry has at that slot, a live entry whose
-// file is missing, a staged file (".*.tmp", "~*.part") or a journal left.
+// file is missing, a staged file (".*.tmp", "~*.part"), a journal or a lock
+// file (".LOCK*") left.
 
 #include <QByteArray>
 #include <QMap>
@@ -20,6 +21,8 @@ QStringList storeFaults(const QString &parent);
 // 292, 20 bytes) of each list record is cleared, so two stores that differ only
 // in the moment their entries were stored compare equal.
 QMap<QString, QByteArray> storeState(const QString &parent);
+// Every file under parent/MYDB with its bytes as they are, hidden ones too.
+QMap<QString, QByteArray> rawStoreFiles(const QString &parent);
 
 // The journal's bytes for its operation lines ("R staged\ttarget\n",
 // "D path\n"): the header, the lines and the closing line with the CRC-32 of

@@ -1,0 +1,373 @@
+// Two programs on one store. Two child processes save, rename, delete and
+// copy entries into one store at once for many rounds, each opening the store
+// now and then as a program starting on it does; every operation is done
+// whole or refused with a message naming the other program, and the store
+// then holds exactly what the children report done. A lock left by a program
+// that died is taken over by the next writer; while another program holds
+// the lock, a reader settles nothing of its journal and a writer waits
+// briefly, then refuses, naming it.
+
+#include "files/currentstore.h"
+#include "files/storetransfer.h"
+#include "framework/writefailure.h"
+#include "store/checkedwrite.h"
+#include "store/fileinfo.h"
+#include "store/layout.h"
+#include "store/storelists.h"
+#include "store/storelock.h"
+#include "store/storeopen.h"
+#include "store/storing.h"
+#include "tests/support/bytewriter.h"
+#include "tests/support/lockholder.h"
+#include "tests/support/storecheck.h"
+#include "tests/support/storefixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRounds = 300;
+constexpr int kChildren = 2;
+
+FILE_INFO asEntry(const FixtureEntry &f)
+{
+    FILE_INFO e;
+    std::memcpy(&e, FixtureStore::record(f).constData(), sizeof e);
+    return e;
+}
+
+QByteArray nameOf(const FILE_INFO &e)
+{
+    return QByteArray(e.name, int(strnlen(e.name, sizeof e.name)));
+}
+
+FILE_INFO settingsEntry(const char *name)
+{
+    FILE_INFO e;
+    std::memset(&e, 0, sizeof e);
+    e.kind = 3;
+    e.origin = 3;
+    setEntryText(e.name, sizeof e.name, name);
+    setEntryText(e.modified, sizeof e.modified, "2018-09-14 10:00:00");
+    return e;
+}
+
+// Why the last write of this process to the store was refused, in the words
+// the program shows; empty when no other program's lock refused it. The
+// message names the holder: another process of this machine.
+QString refusal(const QString &store)
+{
+    StoreLockHolder holder;
+    if (!storeLockRefused(store, &holder) || holder.pid == QCoreApplication::applicationPid())
+        return QString();
+    const QString text = withStoreWriteFailureCause(QStringLiteral("x"), store);
+    const bool named = holder.pid > 0 && holder.host == QSysInfo::machineHostName() &&
+                       text.contains(QString::number(holder.pid)) && text.contains(holder.host);
+    return named ? text : QString();
+}
+
+// One child's rounds. Its report, one line each: "live NAME" for every entry
+// it saved and still holds, "copied N", and "unexplained WHAT" for every
+// operation that failed without another program's lock as the reason.
+QByteArray childRounds(int id, const QString &target, const QString &source, const FILE_INFO &sourceEntry)
+{
+    QByteArray content = patternBytes(232, id);
+    Block block{uint32_t(content.size()), content.data()};
+    QList<FILE_INFO> mine;
+    QStringList unexplained;
+    int copied = 0;
+    auto failed = [&](const QString &what) {
+        if (refusal(target).isEmpty())
+            unexplained << what;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        if (round % 10 == 0)
+            openStore(target);
+        FILE_INFO e =
+            settingsEntry(("p" + QByteArray::number(id) + "s" + QByteArray::number(round)).constData());
+        BlockList list{&e, kFileInfoSize, &block, 1};
+        if (storeNewFile(target, &list))
+            mine << e;
+        else
+            failed(QStringLiteral("save %1").arg(round));
+        if (round % 2 == 0 && !mine.isEmpty()) {
+            const QByteArray name = "p" + QByteArray::number(id) + "r" + QByteArray::number(round);
+            if (!renameStoreRecord(target, &mine.last(), name.constData(), "2018-09-15 10:00:00"))
+                failed(QStringLiteral("rename %1").arg(round));
+        }
+        if (round % 3 == 2 && !mine.isEmpty()) {
+            FILE_INFO gone = mine.first();
+            if (deleteStoreFile(target, &gone))
+                mine.removeFirst();
+            else
+                failed(QStringLiteral("delete %1").arg(round));
+        }
+        if (round % 5 == 4) {
+            const TransferReport report = transferEntries(source, target, {sourceEntry});
+            if (report.copied.size() == 1)
+                ++copied;
+            else if (!report.refused || report.refusal.isEmpty() || refusal(target).isEmpty())
+                unexplained << QStringLiteral("transfer %1: %2").arg(round).arg(report.summary());
+        }
+    }
+    QByteArray out;
+    for (const FILE_INFO &m : mine)
+        out += "live " + nameOf(m) + '\n';
+    out += "copied " + QByteArray::number(copied) + '\n';
+    for (const QString &u : unexplained)
+        out += "unexplained " + u.toUtf8() + '\n';
+    return out;
+}
+
+// Names of the live entries of every master list file, sorted.
+QStringList liveNames(const FixtureStore &store)
+{
+    QStringList names;
+    for (uint32_t file = 0; store.recordCount(FixtureStore::masterList(file)) > 0; ++file)
+        for (int slot = 0; slot < store.recordCount(FixtureStore::masterList(file)); ++slot) {
+            const FixtureEntry e =
+                FixtureStore::parse(store.readRecord(FixtureStore::masterList(file), slot));
+            if (!e.deleted)
+                names << QString::fromLatin1(e.name);
+        }
+    names.sort();
+    return names;
+}
+
+int saveSettings(const QString &parent, const char *name)
+{
+    static QByteArray bytes = patternBytes(232, 5);
+    static Block block{232, bytes.data()};
+    FILE_INFO e = settingsEntry(name);
+    BlockList list{&e, kFileInfoSize, &block, 1};
+    return storeNewFile(parent, &list);
+}
+
+// A store with one entry; its delete cut by a crash right after the journal,
+// which leaves the journal, the staged lists and the crashed program's lock.
+FILE_INFO storeWithCrashedDelete(FixtureStore &store)
+{
+    store.createSkeleton();
+    FixtureEntry f;
+    f.kind = 3;
+    f.name = "gone";
+    store.writeContent(f = store.addEntry(f), patternBytes(232, 1));
+    FILE_INFO e = asEntry(f);
+    const pid_t child = fork();
+    if (child == 0) {
+        commitfault::set(commitfault::Mode::ExitAfter, 1);
+        ::_exit(deleteStoreFile(store.parent(), &e));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return e;
+}
+
+// A lock file as another machine's program writes it: process id, program,
+// host, machine id, boot id; its time `age` seconds back.
+bool writeForeignLock(const QString &parent, int ageSeconds)
+{
+    const QString path = parent + "MYDB/SYS/.LOCK";
+    if (!writeFixtureFile(path, "4711\ntarn\npc-elsewhere\n0123456789abcdef0123456789abcdef\nboot\n"))
+        return false;
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= ageSeconds;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+class TestTwoPrograms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void twoWritersLoseNothing();
+    void leftLockIsTakenOver_data();
+    void leftLockIsTakenOver();
+    void readerSettlesNothingWhileLocked();
+};
+
+void TestTwoPrograms::twoWritersLoseNothing()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore target(dir.path() + "/target");
+    FixtureStore source(dir.path() + "/source");
+    target.createSkeleton();
+    FixtureEntry kept;
+    kept.kind = 3;
+    kept.name = "kept";
+    target.writeContent(kept = target.addEntry(kept), patternBytes(232, 7));
+    source.createSkeleton();
+    FixtureEntry copy;
+    copy.kind = 3;
+    copy.name = "copy";
+    source.writeContent(copy = source.addEntry(copy), patternBytes(232, 8));
+    const FILE_INFO sourceEntry = asEntry(copy);
+
+    QList<pid_t> children;
+    for (int id = 0; id < kChildren; ++id) {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            setCounterState(CounterState::Unloaded);
+            const QByteArray report = childRounds(id, target.parent(), source.parent(), sourceEntry);
+            ::_exit(writeFixtureFile(dir.path() + QStringLiteral("/child%1").arg(id), report) ? 0 : 2);
+        }
+        children << child;
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    QStringList expected{"kept"}, unexplained;
+    for (int id = 0; id < kChildren; ++id) {
+        const QList<QByteArray> lines =
+            readFixtureFile(dir.path() + QStringLiteral("/child%1").arg(id)).split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("live "))
+                expected << QString::fromLatin1(line.mid(5));
+            else if (line.startsWith("copied "))
+                for (int n = line.mid(7).toInt(); n > 0; --n)
+                    expected << "copy";
+            else if (line.startsWith("unexplained "))
+                unexplained << QStringLiteral("child %1: %2").arg(id).arg(QString::fromUtf8(line.mid(12)));
+        }
+    }
+    expected.sort();
+    // Nothing of the lock stays once the writers are done.
+    const QStringList sys = QDir(target.path("MYDB/SYS")).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(sys.filter(".LOCK").isEmpty(), qPrintable(sys.join(", ")));
+    openStore(target.parent());
+    const QStringList faults = storeFaults(target.parent());
+    const QStringList live = liveNames(target);
+    QStringList lost, extra;
+    for (const QString &n : expected)
+        if (live.count(n) < expected.count(n) && !lost.contains(n))
+            lost << n;
+    for (const QString &n : live)
+        if (live.count(n) > expected.count(n) && !extra.contains(n))
+            extra << n;
+    qInfo("%d faults, %d failed without a reason, %d lost, %d not reported; %d entries live",
+          int(faults.size()), int(unexplained.size()), int(lost.size()), int(extra.size()), int(live.size()));
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " faults: " + faults.join("; ")));
+    QVERIFY2(unexplained.isEmpty(), qPrintable(QString::number(unexplained.size()) +
+                                               " failed without a reason: " + unexplained.join("; ")));
+    QVERIFY2(lost.isEmpty() && extra.isEmpty(),
+             qPrintable("lost: " + lost.join(", ") + "; not reported: " + extra.join(", ")));
+    QCOMPARE(live, expected);
+}
+
+void TestTwoPrograms::leftLockIsTakenOver_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("takenOver");
+    QTest::newRow("holder killed with SIGKILL") << "killed" << true;
+    QTest::newRow("holder ended inside a commit") << "crashed" << true;
+    QTest::newRow("another machine's, not renewed for a minute") << "foreign old" << true;
+    QTest::newRow("another machine's, renewed now") << "foreign new" << false;
+}
+
+// The next writer takes a lock whose holder is gone at once (and settles the
+// journal it left); a live holder's lock, as far as it can tell, it waits for
+// briefly and then refuses, naming the holder.
+void TestTwoPrograms::leftLockIsTakenOver()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, takenOver);
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    storeWithCrashedDelete(store);
+    const QString lockPath = store.path("MYDB/SYS/.LOCK");
+    if (left == "killed") {
+        openStore(store.parent()); // the crash's journal and lock go first
+        QVERIFY(!QFile::exists(lockPath));
+        LockHolder holder;
+        QVERIFY(holder.start(store.parent()));
+        QVERIFY(QFile::exists(lockPath));
+        QVERIFY(holder.end(true));
+    } else if (left.startsWith("foreign")) {
+        openStore(store.parent());
+        QVERIFY(writeForeignLock(store.parent(), left == "foreign old" ? 60 : 0));
+    }
+    QVERIFY(QFile::exists(lockPath));
+    const QByteArray lockBefore = readFixtureFile(lockPath);
+
+    QElapsedTimer waited;
+    waited.start();
+    const int saved = saveSettings(store.parent(), "next");
+    const qint64 ms = waited.elapsed();
+    if (takenOver) {
+        QCOMPARE(saved, 1);
+        QVERIFY2(ms < kStoreLockWaitMs / 2, qPrintable(QString::number(ms) + " ms"));
+        QVERIFY(!QFile::exists(lockPath));
+        QCOMPARE(storeFaults(store.parent()), QStringList());
+        QVERIFY(!QFile::exists(journalPath(store.parent())));
+        return;
+    }
+    QCOMPARE(saved, 0);
+    QVERIFY2(ms >= kStoreLockWaitMs - 100, qPrintable(QString::number(ms) + " ms"));
+    const QString text = withStoreWriteFailureCause(QStringLiteral("保存失败"), store.parent());
+    QVERIFY2(text.contains("pc-elsewhere") && text.contains("4711"), qPrintable(text));
+    QCOMPARE(readFixtureFile(lockPath), lockBefore);
+}
+
+// While another program holds the lock over the journal of a cut commit, an
+// opening and a counter load read on and change nothing, a write waits
+// briefly and refuses naming that program; once it is gone the next opening
+// completes the journal.
+void TestTwoPrograms::readerSettlesNothingWhileLocked()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    FILE_INFO e = storeWithCrashedDelete(store);
+    QVERIFY(QFile::exists(journalPath(store.parent())));
+    LockHolder holder;
+    QVERIFY(holder.start(store.parent()));
+    const QMap<QString, QByteArray> before = rawStoreFiles(store.parent());
+
+    const StoreOpening opened = openStore(store.parent());
+    QCOMPARE(rawStoreFiles(store.parent()), before);
+    QCOMPARE(loadStoreSysFiles(store.parent()), 1);
+    QCOMPARE(rawStoreFiles(store.parent()), before);
+    QVERIFY(opened.busy);
+    QCOMPARE(opened.holder.pid, qint64(holder.pid));
+    QCOMPARE(opened.holder.host, QSysInfo::machineHostName());
+    QCOMPARE(int(opened.journal), int(JournalState::None));
+    QVERIFY(storeOpeningNote(opened).contains(QString::number(holder.pid)));
+    FILE_INFO page[40];
+    QCOMPARE(readMasterListPage(store.parent(), page, 0), 1);
+    QCOMPARE(rawStoreFiles(store.parent()), before);
+
+    QElapsedTimer waited;
+    waited.start();
+    QCOMPARE(setStoreRemark(store.parent(), &e, "later", "2019-01-01 00:00:00"), 0);
+    QVERIFY2(waited.elapsed() >= kStoreLockWaitMs - 100, qPrintable(QString::number(waited.elapsed())));
+    const QString text = withStoreWriteFailureCause(QStringLiteral("保存失败"), store.parent());
+    QVERIFY2(text.contains(QString::number(holder.pid)) && text.contains(QSysInfo::machineHostName()),
+             qPrintable(text));
+    QCOMPARE(rawStoreFiles(store.parent()), before);
+
+    QVERIFY(holder.end(false));
+    QCOMPARE(int(openStore(store.parent()).journal), int(JournalState::Completed));
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+    QVERIFY(FixtureStore::parse(store.readRecord(FixtureStore::masterList(0), 0)).deleted);
+}
+
+QTEST_GUILESS_MAIN(TestTwoPrograms)
+#include "tst_twoprograms.moc"
