@@ -5,6 +5,7 @@
 // its object name, translation context, which boxes it has and where every
 // widget stands. Views take a snapshot (options()) whenever they draw.
 
+#include "views/common/spectrumoptions.h"
 #include "views/common/spectrumorders.h"
 
 #include <QDialog>
@@ -36,23 +37,6 @@ struct SpectrumOptionsForm
     QRect widget, widget2, groupBox, button, percent;
     SpectrumFormPlace label, comboBoxH1, label3, label2, comboBoxH2;
     int hLabelWidth; // the fixed width of both "H" labels
-};
-
-// The choices of one moment, so that a header and its rows are built from
-// the same choice, and a close without a change can be told apart.
-struct SpectrumOptions
-{
-    bool quantity[3] = {}; // U, I, P
-    bool stat[3] = {};     // Max, Avg, Min
-    bool phase[4] = {};    // A, B, C, N
-    int h1 = 0;
-    int h2 = 0;
-    bool percent = false;
-    bool fundamentalBase = true; // "%f" (else "%r")
-
-    bool anyStat() const { return stat[0] || stat[1] || stat[2]; }
-    bool operator==(const SpectrumOptions &o) const;
-    bool operator!=(const SpectrumOptions &o) const { return !(*this == o); }
 };
 
 class SpectrumOptionsDialog : public QDialog
