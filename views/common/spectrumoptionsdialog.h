@@ -66,8 +66,6 @@ public:
     bool isSingleQuantityMode() const { return singleQuantityMode; }
     bool isTrendMode() const { return trendMode; }
 
-    const SpectrumOptionsForm &formTable() const { return form; }
-
 private slots:
     void on_comboBoxH1_currentIndexChanged(int index);
     void on_comboBoxH2_currentIndexChanged(int index);
