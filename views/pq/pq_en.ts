@@ -64,7 +64,7 @@
 <message><source>电压谐波(V)</source><translation>Volt Harmonic (V)</translation></message>
 <message><source>电压谐波(KV)</source><translation>Voltage Harmonic(KV)</translation></message>
 <message><source>电压THD (%)</source><translation>Volt THD (%)</translation></message>
-<message><source>电流谐波(A)</source><translation>Current Harmonic</translation></message>
+<message><source>电流谐波(A)</source><translation>Current Harmonic(A)</translation></message>
 <message><source>电流THD(%)</source><translation>Current THD (%)</translation></message>
 <message><source>电压不平衡(V)</source><translation>Volt Unbalance(V)</translation></message>
 <message><source>电压不平衡(KV)</source><translation>Volt Unbalance(KV)</translation></message>

@@ -280,12 +280,17 @@ void TestUnitLabels::eachLabelNamesItsUnit_data()
         "V negative unbalance(%)", "KV negative unbalance");
     row("unbalance trend current factor en", 12, unbalance, "UnbalanceTrends", true, 1, "A zero unbalance(%)",
         "A zero unbalance");
+    // The waveform plot names its units in English too.
+    row("waveform current en", 18, waveRecords(2, 3), "WaveWave", true, 1, "Current waveform (A)",
+        "Current waveform");
     // The power-quality summary: THD in %, sequence components in V (kV) and A.
     row("pq trend voltage THD", 15, summary, "PQSummaryTrends", false, 1, "电压THD (%)", "电压THD");
     row("pq trend current THD en", 15, summary, "PQSummaryTrends", true, 1, "Current THD (%)", "Current THD");
     row("pq trend voltage sequence kilo", 15, summary, "PQSummaryTrends", false, 100, "电压不平衡(KV)",
         "电压不平衡");
     row("pq trend current sequence", 15, summary, "PQSummaryTrends", false, 1, "电流不平衡(A)", "电流不平衡");
+    row("pq trend current harmonic en", 15, summary, "PQSummaryTrends", true, 1, "Current Harmonic(A)",
+        "Current Harmonic");
     row("pq trend unbalance factor en", 15, summary, "PQSummaryTrends", true, 1, "Volt Unbalance(%)",
         "Volt Unbalance");
     row("pq list THD", 15, summary, "PQSummaryTableView", false, 1, "A相电压THD(%)", "A相电压THD");
