@@ -10,13 +10,6 @@ bool loadCounters(const QString &folder)
     return loadStoreSysFiles(folder) != 0;
 }
 
-QString drawFileNumber(int kind)
-{
-    char name[40] = {};
-    storeFileName(name, kind, 1);
-    return QString::fromLatin1(name).section(QLatin1Char('.'), 0, 0);
-}
-
 QString kindFolderOf(int kind)
 {
     char folder[40] = {};

@@ -10,8 +10,6 @@ namespace storeops {
 
 // Loads the counter files of the store under `folder`; false when they cannot be read.
 bool loadCounters(const QString &folder);
-// Draws the next file number of a kind from the loaded counters (8 digits).
-QString drawFileNumber(int kind);
 // "MYDB/.../" folder of a kind, relative to the parent folder.
 QString kindFolderOf(int kind);
 

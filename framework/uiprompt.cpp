@@ -30,11 +30,6 @@ void UiPrompt::setHandler(Handler h)
     handler() = std::move(h);
 }
 
-bool UiPrompt::hasHandler()
-{
-    return bool(handler());
-}
-
 UiPromptAnswer UiPrompt::ask(const UiPromptRequest &r, bool *answered)
 {
     *answered = bool(handler());

@@ -58,7 +58,6 @@ public:
 
     // Replaces the real dialogs until reset with an empty handler.
     static void setHandler(Handler handler);
-    static bool hasHandler();
 
 private:
     static UiPromptAnswer ask(const UiPromptRequest &request, bool *answered);

@@ -464,3 +464,12 @@ void CreatPicReportToolDialog::saveFilePressed()
     else
         UiPrompt::critical(this, tr("提示"), tr("图文报告未能保存: %1").arg(error));
 }
+
+bool saveReportXlsx(const QListWidget *reportList, const QString &path, QString *error)
+{
+    QVector<ReportBlock> blocks;
+    for (int i = 0; reportList && i < reportList->count(); ++i)
+        if (auto *w = qobject_cast<PicReportItemWidget *>(reportList->itemWidget(reportList->item(i))))
+            blocks.append({w->texts(), w->pictureImage()});
+    return writeReportWorkbook(blocks, path, error);
+}

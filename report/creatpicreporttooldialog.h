@@ -167,3 +167,7 @@ private:
     QPointer<ThumbnailThread> thread;
     QStringList failedPieces;
 };
+
+// Writes the entries of the composer's report list, in row order, as the
+// picture-report workbook at `path` (writeReportWorkbook).
+bool saveReportXlsx(const QListWidget *reportList, const QString &path, QString *error = nullptr);

@@ -25,7 +25,6 @@ public:
     ~ExportAllPicForm() override;
 
     bool isExporting() const { return thread != nullptr; }
-    QList<FILE_INFO> listedEntries() const { return files; }
 
 signals:
     void emit_closeingSubwindow_signals(int tabIndex);

@@ -1,10 +1,8 @@
 #include "report/picreportworkbook.h"
 
 #include "framework/xlsx/document.h"
-#include "report/creatpicreporttooldialog.h"
 
 #include <QCoreApplication>
-#include <QListWidget>
 
 namespace {
 // The worksheet's default row height in points; no row height is set.
@@ -53,18 +51,4 @@ bool writeReportWorkbook(const QVector<ReportBlock> &blocks, const QString &path
     if (!book.saveAs(path))
         return fail(book.errorString());
     return true;
-}
-
-QVector<ReportBlock> reportBlocks(const QListWidget *reportList)
-{
-    QVector<ReportBlock> blocks;
-    for (int i = 0; reportList && i < reportList->count(); ++i)
-        if (auto *w = qobject_cast<PicReportItemWidget *>(reportList->itemWidget(reportList->item(i))))
-            blocks.append({w->texts(), w->pictureImage()});
-    return blocks;
-}
-
-bool saveReportXlsx(const QListWidget *reportList, const QString &path, QString *error)
-{
-    return writeReportWorkbook(reportBlocks(reportList), path, error);
 }

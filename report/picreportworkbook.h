@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QListWidget;
-
 struct ReportBlock
 {
     QStringList texts;
@@ -28,7 +26,3 @@ QVector<ReportBlockRows> reportLayout(const QVector<ReportBlock> &blocks);
 // Writes the blocks into a new workbook at `path`; false (with `error` set)
 // when there is nothing to write or the workbook could not be saved.
 bool writeReportWorkbook(const QVector<ReportBlock> &blocks, const QString &path, QString *error = nullptr);
-
-// The entries of the composer's report list, in row order.
-QVector<ReportBlock> reportBlocks(const QListWidget *reportList);
-bool saveReportXlsx(const QListWidget *reportList, const QString &path, QString *error = nullptr);

@@ -38,7 +38,6 @@ public:
     // This form's own task block and chosen setup (never shared between forms).
     const TaskBlock &taskBlock() const { return m_task; }
     const FILE_INFO &taskSetupFileInfo() const { return m_setup; }
-    QString taskSetupStore() const { return m_setupStore; }
     bool loadFailed() const { return m_loadFailed; }
     SaveFileDialog *saveDialog() const { return m_saveDialog; }
     SelectSetupDialog *selectSetupDialog() const { return m_selectDialog; }

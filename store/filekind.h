@@ -6,8 +6,7 @@
 // the rest, so a new view family looks its kind up here instead of carrying
 // bare numbers and a parallel table of its own.
 //
-// The table is constexpr and needs no linking for what it answers at compile
-// time; the QString helpers live in filekind.cpp.
+// The table is constexpr and needs no linking.
 
 #include "store/records.h"
 
@@ -202,11 +201,3 @@ constexpr std::optional<FileKind> fileKindOfCategory(int category)
 {
     return fileKindWhere(&FileKindInfo::category, category);
 }
-
-// The kind of an extension, ".VAH" or "VAH" (as stored: upper case); none
-// for any other text.
-std::optional<FileKind> fileKindOfExtension(const QString &extension);
-
-// The labels of the file dialogs; empty when the kind has none.
-QString fileKindLabel(FileKind kind);
-QString fileKindEnglishLabel(FileKind kind);

@@ -74,25 +74,9 @@ bool isStoredKind(int kind)
     return k && k->isStored();
 }
 
-QString kindLabel(int kind)
-{
-    const std::optional<FileKind> k = toFileKind(kind);
-    return k ? fileKindLabel(*k) : QString();
-}
-
-QString kindEnglishLabel(int kind)
-{
-    const std::optional<FileKind> k = toFileKind(kind);
-    return k ? fileKindEnglishLabel(*k) : QString();
-}
-
 CounterState counterState()
 {
     return g_state;
-}
-QString countersParent()
-{
-    return g_parent;
 }
 
 QString normalisedParent(const QString &parent)

@@ -29,8 +29,6 @@ using KindInfo = FileKindInfo;
 const KindInfo *kindInfo(int kind);
 // True for kinds that name stored files (1..29 except 23, the master lists).
 bool isStoredKind(int kind);
-QString kindLabel(int kind);        // Chinese label, empty when none
-QString kindEnglishLabel(int kind); // English catalogue text, empty when none
 
 extern uint32_t cfgCounterTable[kCounterEntries];
 extern uint32_t dataCounterTable[kCounterEntries];
@@ -44,7 +42,6 @@ extern uint32_t extraTypeFolderTable[kKindCount + 1 - kKindTypeLists25][2];
 // load; list writes and counter saves need the tables loaded from that store.
 enum class CounterState { Unloaded, Loaded, Failed };
 CounterState counterState();
-QString countersParent(); // normalised parent of the loaded store
 bool countersLoadedFor(const QString &parent);
 void setCounterState(CounterState state, const QString &parent = QString());
 QString normalisedParent(const QString &parent);

@@ -103,13 +103,6 @@ QString RecordTimeStamp::text(bool fullYear) const
                            QTime(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds), fullYear);
 }
 
-RecordTimeStamp recordTimeStampAt(const char *record, RecordKind kind)
-{
-    RecordTimeStamp ts;
-    std::memcpy(&ts, record + recordKindInfo(kind).timeStampOffset, sizeof ts);
-    return ts;
-}
-
 int taskDataPart(int fileKind, RecordKind record)
 {
     for (const TaskDataPart &p : kTaskDataParts)

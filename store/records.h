@@ -247,9 +247,6 @@ static_assert(matchesKindTable<PQSummaryRecord>() && matchesKindTable<FrequencyR
 static_assert(matchesKindTable<TriggerRecord>() && matchesKindTable<MeterErrorRecord>());
 static_assert(matchesKindTable<DCChargerRecord>() && matchesKindTable<CTRatioRecord>());
 
-// The time stamp of a record in a raw buffer of records of one kind.
-RecordTimeStamp recordTimeStampAt(const char *record, RecordKind kind);
-
 // Where a task file keeps the records of each measurement it selects. The task
 // form selects measurement kinds 7 to 18 only, so part 12 always holds the
 // one-minute flicker values; DC charging is not a task measurement.

@@ -20,14 +20,6 @@ BlockSequence &BlockSequence::append(const BlockSequence &other)
     return *this;
 }
 
-uint32_t BlockSequence::totalBytes() const
-{
-    uint32_t total = 0;
-    for (int i = 0; i < m_count; ++i)
-        total += m_blocks[size_t(i)].length;
-    return total;
-}
-
 BlockList BlockSequence::list(FILE_INFO *entry)
 {
     BlockList l;

@@ -49,7 +49,6 @@ public:
     BlockSequence &append(const BlockSequence &other);
 
     int count() const { return m_count; }
-    uint32_t totalBytes() const;
     const Block &block(int i) const { return m_blocks[size_t(i)]; }
 
     // The list for storing or reading `entry` with these blocks.

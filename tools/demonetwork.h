@@ -51,11 +51,9 @@ public:
     // Undisturbed RMS values; phase N gives the neutral voltage and current.
     double voltage(int phase, double t) const;
     double current(int phase, double t) const;
-    // Factors of the disturbances active at t, and the disturbed RMS values.
+    // Factors of the disturbances active at t.
     double voltageFactor(int phase, double t) const;
     double currentFactor(int phase, double t) const;
-    double voltageAt(int phase, double t) const { return voltage(phase, t) * voltageFactor(phase, t); }
-    double currentAt(int phase, double t) const { return current(phase, t) * currentFactor(phase, t); }
     double powerFactor(int phase, double t) const;
     double phi(int phase, double t) const; // current lag behind its voltage, degrees
     double frequency(double t) const;

@@ -23,8 +23,3 @@ void setSliderRange(QwtSlider *slider, int count)
     if (slider->value() >= count)
         slider->setValue(count - 1);
 }
-
-bool isUnityRatio(float ratio)
-{
-    return qFuzzyCompare(ratio, 1.0f);
-}

@@ -6,7 +6,3 @@ class QwtSlider;
 // in steps of 1, a value beyond the range lowered to count - 1; with no
 // records the slider is fixed at 0.
 void setSliderRange(QwtSlider *slider, int count);
-
-// True when a transformer ratio is 1 by Qt's single-precision fuzzy compare
-// (what MeasureDateAndSetting::isUnityVoltageRatio asks of its voltage ratio).
-bool isUnityRatio(float ratio);

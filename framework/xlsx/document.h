@@ -74,7 +74,6 @@ public:
     bool renameSheet(const QString &name);
     bool selectSheet(int index);
     int sheetCount() const;
-    int currentSheet() const { return m_current; }
 
     bool write(int row, int column, const QString &text, const Format &format = Format());
     bool write(int row, int column, double value, const Format &format = Format());

@@ -156,6 +156,7 @@ void TestMeasureSettings::unityRatio_data()
     QTest::newRow("100") << 100.0f << false;
     QTest::newRow("0") << 0.0f << false;
     QTest::newRow("1.01") << 1.01f << false;
+    QTest::newRow("1.001") << 1.001f << false;
 }
 
 void TestMeasureSettings::unityRatio()

@@ -48,8 +48,6 @@ private slots:
     void reductionSkipsNonFiniteValues();
     void boundsAsQwtGivesThem_data();
     void boundsAsQwtGivesThem();
-    void unityRatio_data();
-    void unityRatio();
     void sliderRange();
 };
 
@@ -551,24 +549,6 @@ void TestPlotLook::reductionSkipsNonFiniteValues()
     for (double at : {1000.0, 30000.0, 50000.0})
         QVERIFY(colourNear(img, canvasPoint(&plot, at, 10), line));
     QVERIFY(!colourNear(img, canvasPoint(&plot, 10000, 15), line, 2, 60));
-}
-
-void TestPlotLook::unityRatio_data()
-{
-    QTest::addColumn<float>("ratio");
-    QTest::addColumn<bool>("unity");
-    QTest::newRow("1") << 1.0f << true;
-    QTest::newRow("1 + 1e-6") << 1.000001f << true;
-    QTest::newRow("1.001") << 1.001f << false;
-    QTest::newRow("100") << 100.0f << false;
-    QTest::newRow("0") << 0.0f << false;
-}
-
-void TestPlotLook::unityRatio()
-{
-    QFETCH(float, ratio);
-    QFETCH(bool, unity);
-    QCOMPARE(isUnityRatio(ratio), unity);
 }
 
 void TestPlotLook::sliderRange()

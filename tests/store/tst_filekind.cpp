@@ -16,8 +16,6 @@ private slots:
     void kinds();
     void unknownNumbers_data();
     void unknownNumbers();
-    void unknownExtensions_data();
-    void unknownExtensions();
     void records();
 };
 
@@ -94,8 +92,6 @@ void TestFileKind::kinds()
     QCOMPARE(byNumber->number(), number);
 
     QCOMPARE(QString::fromLatin1(byNumber->extension), extension);
-    QCOMPARE(fileKindOfExtension(extension), std::optional<FileKind>(kind));
-    QCOMPARE(fileKindOfExtension(extension.mid(1)), std::optional<FileKind>(kind));
 
     QCOMPARE(QString::fromLatin1(byNumber->folder), folder);
     char built[64] = {};
@@ -111,8 +107,8 @@ void TestFileKind::kinds()
     QCOMPARE(isStoredKind(number), stored);
     QCOMPARE(byNumber->isSetup(), number >= 2 && number <= 6);
     // A kind shown in the file dialogs has a label in both languages.
-    QCOMPARE(fileKindLabel(kind).isEmpty(), fileKindEnglishLabel(kind).isEmpty());
-    QCOMPARE(fileKindLabel(kind).isEmpty(), number == 23 || number == 29);
+    QCOMPARE(!byNumber->label, !byNumber->englishLabel);
+    QCOMPARE(!byNumber->label, number == 23 || number == 29);
 }
 
 void TestFileKind::unknownNumbers_data()
@@ -133,23 +129,6 @@ void TestFileKind::unknownNumbers()
     const int outside = number < 0 || number > INT_MAX - 28 ? number : number + 28;
     QVERIFY(!fileKindOfTypeIndex(outside));
     QVERIFY(!fileKindOfCategory(outside));
-}
-
-void TestFileKind::unknownExtensions_data()
-{
-    QTest::addColumn<QString>("extension");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("dot") << ".";
-    QTest::newRow("lower case") << ".vah";
-    QTest::newRow("longer") << ".VAHX";
-    QTest::newRow("part") << ".000";
-    QTest::newRow("two dots") << "..VAH";
-}
-
-void TestFileKind::unknownExtensions()
-{
-    QFETCH(QString, extension);
-    QVERIFY(!fileKindOfExtension(extension));
 }
 
 // The record kind of a kind's own data part, where it has one.

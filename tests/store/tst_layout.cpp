@@ -12,7 +12,6 @@ private slots:
     void kindTable_data();
     void kindTable();
     void typeIndexes();
-    void labels();
     void eightDigitsWrapsAt100Million();
     void storeFileName_data();
     void storeFileName();
@@ -137,17 +136,6 @@ void TestLayout::typeIndexes()
     QCOMPARE(kindToTypeIndex(0), -1);
     QCOMPARE(typeIndexToKind(28), -1);
     QCOMPARE(typeIndexToKind(-1), -1);
-}
-
-void TestLayout::labels()
-{
-    QCOMPARE(kindLabel(7), QString::fromUtf8("电压电流频率"));
-    QCOMPARE(kindEnglishLabel(7), QStringLiteral("Volt Ampere Frequency"));
-    QCOMPARE(kindLabel(26), QString::fromUtf8("CT变比"));
-    QCOMPARE(kindEnglishLabel(20), QStringLiteral("INVERTER EFFICIENCY"));
-    QVERIFY(kindLabel(23).isEmpty());
-    QVERIFY(kindLabel(29).isEmpty());
-    QVERIFY(kindLabel(30).isEmpty());
 }
 
 void TestLayout::eightDigitsWrapsAt100Million()

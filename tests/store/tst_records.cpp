@@ -504,10 +504,6 @@ void TestRecords::timeStamps()
     QCOMPARE(ts.dateTime().isValid(), ts.isValid());
     if (ts.isValid())
         QCOMPARE(ts.dateTime().toString("yyyy-MM-dd hh:mm:ss.zzz"), longText);
-    // The same stamp read out of a raw record at the kind's offset.
-    QByteArray record(28, '\0');
-    record.replace(20, 8, stamp);
-    QCOMPARE(recordTimeStampAt(record.constData(), RecordKind::Frequency).text(true), longText);
 }
 
 void TestRecords::bcd()

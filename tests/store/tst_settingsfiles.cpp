@@ -103,10 +103,6 @@ void TestSettingsFiles::sequences()
                             : which == 1 ? taskBlocks(task)
                                          : settingsBlocksForKind(blocks, which);
     QCOMPARE(lengths(s), blockLengths);
-    int total = 0;
-    for (int l : blockLengths)
-        total += l;
-    QCOMPARE(int(s.totalBytes()), total);
     // The blocks are the caller's: the wiring code lies in the measurement block.
     if (which == 2 || which == 4) {
         const int at = which == 2 ? 3 : 0;

@@ -21,20 +21,3 @@ int readViewPage(Reader reader, const QString &root, const FILE_INFO &file, QVec
         out.clear();
     return std::max(n, 0);
 }
-
-// Page `p` becomes the view's page only when it holds records: then its
-// records replace `records` and `page` is set to p, and true is returned;
-// otherwise the view's page and records stay as they were (the counters
-// still take what the reader reports). So the page number a view keeps
-// always names the records it shows.
-template <class R, class Reader>
-bool takeViewPage(Reader reader, const QString &root, const FILE_INFO &file, int p, int part, int &page,
-                  QVector<R> &records, uint64_t &fileBytes, uint64_t &pageBytes)
-{
-    QVector<R> read;
-    if (readViewPage(reader, root, file, read, p, part, fileBytes, pageBytes) == 0)
-        return false;
-    page = p;
-    records.swap(read);
-    return true;
-}

@@ -22,7 +22,6 @@ template <class R> class SpectrumBrowserView : public RecordBrowserView<R>
 
 public:
     SpectrumBarPlots &barPlots() { return *plots; }
-    SpectrumOptionsDialog *spectrumOptions() const { return options; }
 
     void setMouseArrowMode() override { plots->setMouseMode(MouseMode::Arrow); }
     void setHandPointMode() override { plots->setMouseMode(MouseMode::Hand); }

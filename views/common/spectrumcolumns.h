@@ -5,7 +5,8 @@
 // order 50. The page fill and the export rows read one such layout, so a
 // header always names the cells under it.
 
-#include "views/common/spectrumoptionsdialog.h"
+#include "views/common/spectrumoptions.h"
+#include "views/common/spectrumorders.h"
 #include "views/common/wiringfamily.h"
 
 #include <QStringList>

@@ -25,7 +25,6 @@ template <class R, class Reader> class SpectrumListView : public RecordListView<
 public:
     StandardItemModelForVAHTable *tableModel() const { return model; }
     QTableView *tableView() const { return table; }
-    SpectrumOptionsDialog *spectrumOptions() const { return options; }
     const SpectrumListLayout &shownLayout() const { return shown; }
 
     QString exportPageToExcel(QWidget *, QStandardItemModel *) override { return this->exportShownPage(); }

@@ -79,13 +79,6 @@ QWidget *tightGridWidget(QWidget *parent, const char *name, const char *gridName
 }
 } // namespace
 
-bool SpectrumOptions::operator==(const SpectrumOptions &o) const
-{
-    return std::equal(quantity, quantity + 3, o.quantity) && std::equal(stat, stat + 3, o.stat) &&
-           std::equal(phase, phase + 4, o.phase) && h1 == o.h1 && h2 == o.h2 && percent == o.percent &&
-           fundamentalBase == o.fundamentalBase;
-}
-
 SpectrumOptionsDialog::SpectrumOptionsDialog(QWidget *parent, const SpectrumOptionsForm &form)
     : QDialog(parent), form(form)
 {

@@ -5,6 +5,7 @@
 // its object name, translation context, which boxes it has and where every
 // widget stands. Views take a snapshot (options()) whenever they draw.
 
+#include "views/common/spectrumoptions.h"
 #include "views/common/spectrumorders.h"
 
 #include <QDialog>
@@ -38,23 +39,6 @@ struct SpectrumOptionsForm
     int hLabelWidth; // the fixed width of both "H" labels
 };
 
-// The choices of one moment, so that a header and its rows are built from
-// the same choice, and a close without a change can be told apart.
-struct SpectrumOptions
-{
-    bool quantity[3] = {}; // U, I, P
-    bool stat[3] = {};     // Max, Avg, Min
-    bool phase[4] = {};    // A, B, C, N
-    int h1 = 0;
-    int h2 = 0;
-    bool percent = false;
-    bool fundamentalBase = true; // "%f" (else "%r")
-
-    bool anyStat() const { return stat[0] || stat[1] || stat[2]; }
-    bool operator==(const SpectrumOptions &o) const;
-    bool operator!=(const SpectrumOptions &o) const { return !(*this == o); }
-};
-
 class SpectrumOptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -81,8 +65,6 @@ public:
     void setTrendMode(bool on);
     bool isSingleQuantityMode() const { return singleQuantityMode; }
     bool isTrendMode() const { return trendMode; }
-
-    const SpectrumOptionsForm &formTable() const { return form; }
 
 private slots:
     void on_comboBoxH1_currentIndexChanged(int index);

@@ -49,11 +49,6 @@ template <class R> class SpectrumTrendView : public RecordTrendView<R>
 {
     using Base = RecordTrendView<R>;
 
-public:
-    SpectrumOptionsDialog *spectrumOptions() const { return options; }
-    // The order the curves show (0..50, kSpectrumThd).
-    int shownOrder() const { return curveOrder; }
-
 protected:
     SpectrumTrendView(QWidget *parent, const QString &openingText, typename Base::Reader reader,
                       const SpectrumTrendShape &shape, bool fromTask = false, int taskPart = 0)
@@ -225,13 +220,6 @@ private:
         const char *unit = shape.titleUnits[r.quantity][unity ? 0 : 1];
         return QCoreApplication::translate(shape.context, r.title) +
                (unit ? QLatin1String(unit) : QLatin1String());
-    }
-    int curveTotal() const
-    {
-        int n = 0;
-        for (int i = 0; i < shape.rowCount; ++i)
-            n += shape.rows[i].phases;
-        return n;
     }
 
     ItemDelegateForHarmoTable2 *delegate = nullptr;

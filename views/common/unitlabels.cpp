@@ -3,14 +3,15 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
-QString ratioUnitLabel(const QString &label, bool unityVoltageRatio)
+QString ratioUnitLabel(const QString &label, bool unityVoltageRatio, bool words)
 {
     if (unityVoltageRatio)
         return label;
     // In parentheses, or a word of its own ("A Var", "Tot VA fund").
     static const QRegularExpression units(QStringLiteral("(\\(|^|\\s)(V|W|VA|Var)(?=\\)|\\s|$)"));
+    static const QRegularExpression inParentheses(QStringLiteral("(\\()(V|W|VA|Var)(?=\\))"));
     QString out = label;
-    return out.replace(units, QStringLiteral("\\1K\\2"));
+    return out.replace(words ? units : inParentheses, QStringLiteral("\\1K\\2"));
 }
 
 void setRatioUnitCells(QTableWidget *table, bool unityVoltageRatio)

@@ -8,8 +8,10 @@
 // `label` with the units V, W, VA and Var, in parentheses ("Ua (V)") or as
 // words of their own ("A Var", "Tot VA fund"), as KV, KW, KVA and KVar when
 // `unityVoltageRatio` is false; unchanged otherwise. Other units ("(A)",
-// "(%)", "Hz") and words that only begin with a unit ("Vrms") stay.
-QString ratioUnitLabel(const QString &label, bool unityVoltageRatio);
+// "(%)", "Hz") and words that only begin with a unit ("Vrms") stay. With
+// `words` false only units in parentheses change, for labels whose words
+// name a quantity ("V negative unbalance(%)").
+QString ratioUnitLabel(const QString &label, bool unityVoltageRatio, bool words = true);
 
 class QTableWidget;
 

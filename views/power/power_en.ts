@@ -529,38 +529,6 @@
         <translation>Tot VA har</translation>
     </message>
     <message>
-        <source>A 基波视在功率(W)</source>
-        <translation>A VA fund(W)</translation>
-    </message>
-    <message>
-        <source>B 基波视在功率(W)</source>
-        <translation>B VA fund(W)</translation>
-    </message>
-    <message>
-        <source>C 基波视在功率(W)</source>
-        <translation>C VA fund(W)</translation>
-    </message>
-    <message>
-        <source>总 基波视在功率(W)</source>
-        <translation>Tot VA fund(W)</translation>
-    </message>
-    <message>
-        <source>A 基波视在功率(KW)</source>
-        <translation>A VA fund(KW)</translation>
-    </message>
-    <message>
-        <source>B 基波视在功率(KW)</source>
-        <translation>B VA fund(KW)</translation>
-    </message>
-    <message>
-        <source>C 基波视在功率(KW)</source>
-        <translation>C VA fund(KW)</translation>
-    </message>
-    <message>
-        <source>总 基波视在功率(KW)</source>
-        <translation>Tot VA fund(KW)</translation>
-    </message>
-    <message>
         <source>不平衡功率(VA)</source>
         <translation>Unbalance P(VA)</translation>
     </message>
@@ -627,6 +595,42 @@
     <message>
         <source>总 基波有功功率(KW)</source>
         <translation>Total Fund active power(KW)</translation>
+    </message>
+    <message>
+        <source>A 基波视在功率(KVA)</source>
+        <translation>A Fund apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>B 基波视在功率(KVA)</source>
+        <translation>B Fund apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>C 基波视在功率(KVA)</source>
+        <translation>C Fund apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>总 基波视在功率(KVA)</source>
+        <translation>Total Fund apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>A 谐波功率(KVA)</source>
+        <translation>A Harmonic power(KVA)</translation>
+    </message>
+    <message>
+        <source>B 谐波功率(KVA)</source>
+        <translation>B Harmonic power(KVA)</translation>
+    </message>
+    <message>
+        <source>C 谐波功率(KVA)</source>
+        <translation>C Harmonic power(KVA)</translation>
+    </message>
+    <message>
+        <source>总 谐波功率(KVA)</source>
+        <translation>Total Harmonic power(KVA)</translation>
+    </message>
+    <message>
+        <source>不平衡功率(KVA)</source>
+        <translation>Unbalance P(KVA)</translation>
     </message>
 </context>
 <context>

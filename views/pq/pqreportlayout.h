@@ -29,7 +29,6 @@ public:
     bool parse(const QString &text, bool english, QString *error);
 
     int sheetCount() const { return m_sheets.size(); }
-    QString sheetName(int sheet) const { return m_sheets.value(sheet).name; }
     // Writes every sheet with its fixed content into `doc`, which must be a
     // new in-memory document; false when a write is refused.
     bool writeTo(xlsx::Document &doc) const;

@@ -20,7 +20,7 @@ QVector<TrendPlotRow> unbalanceTrendRows()
         const QString title = p.titleTranslated ? QCoreApplication::translate("UnbalanceTrends", p.title)
                                                 : QString::fromUtf8(p.title);
         rows.append({QStringLiteral("qwtPlot") + p.name, QStringLiteral("tableWidget") + p.name,
-                     QString::fromUtf8(p.legend), title, p.colour, ratioUnitLabel(title, false)});
+                     QString::fromUtf8(p.legend), title, p.colour, ratioUnitLabel(title, false, false)});
     }
     return rows;
 }

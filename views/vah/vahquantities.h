@@ -72,7 +72,7 @@ inline constexpr VahListGroup kVahListGroups[7] = {
 };
 
 // A trend plot: object names, y title (and its KV form for the voltage RMS
-// plots, else null), phase (-1: the frequency), field, options box index
+// and peak plots, else null; a crest factor has no unit), phase (-1: the frequency), field, options box index
 // (-1: the frequency box) and the Qt colour number of its curves.
 struct VahTrendPlot
 {
@@ -94,14 +94,14 @@ inline constexpr VahTrendPlot kVahTrendPlots[25] = {
     {"qwtPlotUbRms", "tableWidgetUbRms", "B Vrms(V)", "B Vrms(KV)", 1, URms, 0, kPhaseCurveColour[1]},
     {"qwtPlotUcRms", "tableWidgetUcRms", "C Vrms(V)", "C Vrms(KV)", 2, URms, 0, kPhaseCurveColour[2]},
     {"qwtPlotUnRms", "tableWidgetUnRms", "N Vrms(V)", "N Vrms(KV)", 3, URms, 0, kPhaseCurveColour[3]},
-    {"qwtPlotUaPk", "tableWidgetUaPk", "A V pk(V)", nullptr, 0, UPk, 1, kPhaseCurveColour[0]},
-    {"qwtPlotUbPk", "tableWidgetUbPk", "B V pk(V)", nullptr, 1, UPk, 1, kPhaseCurveColour[1]},
-    {"qwtPlotUcPk", "tableWidgetUcPk", "C V pk(V)", nullptr, 2, UPk, 1, kPhaseCurveColour[2]},
-    {"qwtPlotUnPk", "tableWidgetUnPk", "N V pk(V)", nullptr, 3, UPk, 1, kPhaseCurveColour[3]},
-    {"qwtPlotUaCF", "tableWidgetUaCF", "A V CF(V)", nullptr, 0, UCF, 2, kPhaseCurveColour[0]},
-    {"qwtPlotUbCF", "tableWidgetUbCF", "B V CF(V)", nullptr, 1, UCF, 2, kPhaseCurveColour[1]},
-    {"qwtPlotUcCF", "tableWidgetUcCF", "C V CF(V)", nullptr, 2, UCF, 2, kPhaseCurveColour[2]},
-    {"qwtPlotUnCF", "tableWidgetUnCF", "N V CF(V)", nullptr, 3, UCF, 2, kPhaseCurveColour[3]},
+    {"qwtPlotUaPk", "tableWidgetUaPk", "A V pk(V)", "A V pk(KV)", 0, UPk, 1, kPhaseCurveColour[0]},
+    {"qwtPlotUbPk", "tableWidgetUbPk", "B V pk(V)", "B V pk(KV)", 1, UPk, 1, kPhaseCurveColour[1]},
+    {"qwtPlotUcPk", "tableWidgetUcPk", "C V pk(V)", "C V pk(KV)", 2, UPk, 1, kPhaseCurveColour[2]},
+    {"qwtPlotUnPk", "tableWidgetUnPk", "N V pk(V)", "N V pk(KV)", 3, UPk, 1, kPhaseCurveColour[3]},
+    {"qwtPlotUaCF", "tableWidgetUaCF", "A V CF", nullptr, 0, UCF, 2, kPhaseCurveColour[0]},
+    {"qwtPlotUbCF", "tableWidgetUbCF", "B V CF", nullptr, 1, UCF, 2, kPhaseCurveColour[1]},
+    {"qwtPlotUcCF", "tableWidgetUcCF", "C V CF", nullptr, 2, UCF, 2, kPhaseCurveColour[2]},
+    {"qwtPlotUnCF", "tableWidgetUnCF", "N V CF", nullptr, 3, UCF, 2, kPhaseCurveColour[3]},
     {"qwtPlotHz", "tableWidgetHz", "Hz", nullptr, -1, Freq, -1, 3},
     {"qwtPlotIaRms", "tableWidgetIaRms", "A Arms(A)", nullptr, 0, IRms, 3, kPhaseCurveColour[0]},
     {"qwtPlotIbRms", "tableWidgetIbRms", "B Arms(A)", nullptr, 1, IRms, 3, kPhaseCurveColour[1]},
@@ -111,10 +111,10 @@ inline constexpr VahTrendPlot kVahTrendPlots[25] = {
     {"qwtPlotIbPk", "tableWidgetIbPk", "B A pk(A)", nullptr, 1, IPk, 4, kPhaseCurveColour[1]},
     {"qwtPlotIcPk", "tableWidgetIcPk", "C A pk(A)", nullptr, 2, IPk, 4, kPhaseCurveColour[2]},
     {"qwtPlotInPk", "tableWidgetInPk", "N A pk(A)", nullptr, 3, IPk, 4, kPhaseCurveColour[3]},
-    {"qwtPlotIaCF", "tableWidgetIaCF", "A A CF(A)", nullptr, 0, ICF, 5, kPhaseCurveColour[0]},
-    {"qwtPlotIbCF", "tableWidgetIbCF", "B A CF(A)", nullptr, 1, ICF, 5, kPhaseCurveColour[1]},
-    {"qwtPlotIcCF", "tableWidgetIcCF", "C A CF(A)", nullptr, 2, ICF, 5, kPhaseCurveColour[2]},
-    {"qwtPlotInCF", "tableWidgetInCF", "N A CF(A)", nullptr, 3, ICF, 5, kPhaseCurveColour[3]},
+    {"qwtPlotIaCF", "tableWidgetIaCF", "A A CF", nullptr, 0, ICF, 5, kPhaseCurveColour[0]},
+    {"qwtPlotIbCF", "tableWidgetIbCF", "B A CF", nullptr, 1, ICF, 5, kPhaseCurveColour[1]},
+    {"qwtPlotIcCF", "tableWidgetIcCF", "C A CF", nullptr, 2, ICF, 5, kPhaseCurveColour[2]},
+    {"qwtPlotInCF", "tableWidgetInCF", "N A CF", nullptr, 3, ICF, 5, kPhaseCurveColour[3]},
 };
 
 // The chart's rows of the 25 plots.

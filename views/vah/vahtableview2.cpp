@@ -6,6 +6,7 @@
 #include "ui_vahtableview2.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/recordtime.h"
+#include "views/common/unitlabels.h"
 
 #include <array>
 
@@ -49,6 +50,8 @@ void VAHTableView2::initView(QWidget *parent, const FILE_INFO &file)
         t->setSpan(kFreqRow, 1, 1, 4);
     }
     openRecords(file, 2);
+    for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin})
+        setRatioUnitCells(t, isUnityVoltageRatio()); // "V rms", "V pk" in kV behind a PT
     readPage(0, records);
 
     connectToMainWindow(parent);

@@ -94,7 +94,6 @@ class WaveRecordReader
 public:
     explicit WaveRecordReader(const WiringFamilyLayout &f) : m_family(f), m_length(waveBlockLength(f)) {}
     const WiringFamilyLayout &family() const { return m_family; }
-    int blockLength() const { return m_length; }
     bool hasPhase(int phase) const { return familyHasPhase(m_family, phase); }
 
     // The float at `offset` of block `stat` (alignment-safe).

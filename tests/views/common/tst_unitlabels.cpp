@@ -8,6 +8,7 @@
 #include "tests/views/harmonics/harmonicsfixture.h"
 #include "tests/views/interharmonics/interharmonicsfixture.h"
 #include "tests/views/power/powerfixture.h"
+#include "tests/views/pq/pqfixture.h"
 #include "tests/views/unbalance/unbalancefixture.h"
 #include "tests/views/vah/vahfixture.h"
 #include "tests/views/wave/wavefixture.h"
@@ -16,6 +17,7 @@
 #include <QHash>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 #include <qwt_plot.h>
 
@@ -54,15 +56,20 @@ QStringList exportLabels(ViewStore &s, QWidget *widget, const QString &name)
                           : rows[0].split('|').replaceInStrings(QRegularExpression("^s:"), "");
 }
 // The labels of every view a file of `kind` opens, by "class/source", read
-// once per file and ratio.
-QHash<QString, QStringList> viewLabels(int kind, int code, const QByteArray &records, float ratio)
+// once per file, ratio and language.
+QHash<QString, QStringList> viewLabels(int kind, int code, const QByteArray &records, float ratio,
+                                       bool english = false)
 {
     static QHash<QString, QHash<QString, QStringList>> cache;
-    const QString key = QStringLiteral("%1/%2/%3").arg(kind).arg(code).arg(double(ratio));
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(kind).arg(code).arg(double(ratio)).arg(english);
     if (cache.contains(key))
         return cache[key];
     QHash<QString, QStringList> &labels = cache[key];
-    ViewStore s;
+    ViewStore s; // the main window loads the program's resources
+    QTranslator catalogue;
+    if (english && catalogue.load(QStringLiteral("://english.qm")))
+        QCoreApplication::installTranslator(&catalogue);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
     s.window()->openingFile(s.addEntry(kind, records, setFile(code, ratio)));
     int exports = 0;
     for (QWidget *w : s.window()->findChildren<QWidget *>()) {
@@ -86,50 +93,63 @@ private slots:
     void kiloUnits();
     void labelsFollowTheVoltageRatio_data();
     void labelsFollowTheVoltageRatio();
+    void eachLabelNamesItsUnit_data();
+    void eachLabelNamesItsUnit();
 };
 
 void TestUnitLabels::kiloUnits_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("kilo");
+    QTest::addColumn<bool>("words");
     QTest::newRow("voltage") << "Max.U(V)"
-                             << "Max.U(KV)";
+                             << "Max.U(KV)" << true;
     QTest::newRow("after a blank") << "Ua (V)"
-                                   << "Ua (KV)";
+                                   << "Ua (KV)" << true;
     QTest::newRow("power") << "A 有功功率(W)"
-                           << "A 有功功率(KW)";
+                           << "A 有功功率(KW)" << true;
     QTest::newRow("apparent") << "A 视在功率(VA)"
-                              << "A 视在功率(KVA)";
+                              << "A 视在功率(KVA)" << true;
     QTest::newRow("reactive") << "Max.ΣQ(Var)"
-                              << "Max.ΣQ(KVar)";
+                              << "Max.ΣQ(KVar)" << true;
     QTest::newRow("tip") << "总无功功率(Var).最小值"
-                         << "总无功功率(KVar).最小值";
+                         << "总无功功率(KVar).最小值" << true;
     QTest::newRow("a word of its own") << "A Var"
-                                       << "A KVar";
+                                       << "A KVar" << true;
     QTest::newRow("a word inside") << "Tot VA fund"
-                                   << "Tot KVA fund";
+                                   << "Tot KVA fund" << true;
     QTest::newRow("current") << "A Arms(A)"
-                             << "A Arms(A)";
+                             << "A Arms(A)" << true;
     QTest::newRow("percent") << "εU 负序 (%)"
-                             << "εU 负序 (%)";
+                             << "εU 负序 (%)" << true;
     QTest::newRow("frequency") << "Fund(Hz)"
-                               << "Fund(Hz)";
+                               << "Fund(Hz)" << true;
     QTest::newRow("a word beginning with V") << "A Vrms"
-                                             << "A Vrms";
+                                             << "A Vrms" << true;
     QTest::newRow("V before a dash") << "V-Positive (V)"
-                                     << "V-Positive (KV)";
+                                     << "V-Positive (KV)" << true;
     QTest::newRow("kilo already") << "A Vrms(KV)"
-                                  << "A Vrms(KV)";
+                                  << "A Vrms(KV)" << true;
     QTest::newRow("energy") << "Max.Wh"
-                            << "Max.Wh";
+                            << "Max.Wh" << true;
+    // Only the units in parentheses, when the words name a quantity.
+    QTest::newRow("parentheses: a quantity word") << "V negative unbalance(%)"
+                                                  << "V negative unbalance(%)" << false;
+    QTest::newRow("parentheses: a voltage") << "V positive(V)"
+                                            << "V positive(KV)" << false;
+    QTest::newRow("parentheses: after a blank") << "ΣQ (Var)"
+                                                << "ΣQ (KVar)" << false;
+    QTest::newRow("parentheses: a word of its own") << "Tot VA fund"
+                                                    << "Tot VA fund" << false;
 }
 
 void TestUnitLabels::kiloUnits()
 {
     QFETCH(QString, label);
     QFETCH(QString, kilo);
-    QCOMPARE(ratioUnitLabel(label, false), kilo);
-    QCOMPARE(ratioUnitLabel(label, true), label);
+    QFETCH(bool, words);
+    QCOMPARE(ratioUnitLabel(label, false, words), kilo);
+    QCOMPARE(ratioUnitLabel(label, true, words), label);
 }
 
 void TestUnitLabels::labelsFollowTheVoltageRatio_data()
@@ -207,6 +227,96 @@ void TestUnitLabels::labelsFollowTheVoltageRatio()
             qPrintable(QString("ratio %1: no %2 in %3").arg(double(ratio)).arg(shown, labels.join(", "))));
         QVERIFY2(!labels.contains(other), qPrintable(QString("ratio %1: %2").arg(double(ratio)).arg(other)));
     }
+}
+
+void TestUnitLabels::eachLabelNamesItsUnit_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("wrong");
+    const QByteArray power = powerRecords(3), vah = vahRecords(2, 3), unbalance = unbalanceRecords(3);
+    const QByteArray summary = summaryRecords(3);
+    const auto row = [](const char *name, int kind, const QByteArray &records, const char *view, bool english,
+                        float ratio, const char *shown, const char *wrong) {
+        QTest::newRow(name) << kind << 2 << records << QString(view) << english << ratio << QString(shown)
+                            << QString(wrong);
+    };
+    // Apparent power is VA, not W.
+    row("power fundamental apparent", 11, power, "PowerEnergyTrends", false, 1, "A 基波视在功率(VA)",
+        "A 基波视在功率(W)");
+    row("power fundamental apparent kilo", 11, power, "PowerEnergyTrends", false, 100, "总 基波视在功率(KVA)",
+        "总 基波视在功率(KW)");
+    row("power fundamental apparent en", 11, power, "PowerEnergyTrends", true, 1, "Tot VA fund",
+        "Tot VA fund(W)");
+    row("power fundamental apparent kilo en", 11, power, "PowerEnergyTrends", true, 100,
+        "Total Fund apparent power(KVA)", "Tot VA fund(KW)");
+    // Harmonic and unbalance powers are kVA behind a transformer, as their list says.
+    row("power harmonic kilo", 11, power, "PowerEnergyTrends", false, 100, "A 谐波功率(KVA)",
+        "A 谐波功率(VA)");
+    row("power unbalance kilo en", 11, power, "PowerEnergyTrends", true, 100, "Unbalance P(KVA)",
+        "Unbalance P(VA)");
+    // A crest factor is a ratio; a peak voltage is kV behind a transformer.
+    row("vah voltage crest factor", 7, vah, "VAHTrendsView", false, 1, "A V CF", "A V CF(V)");
+    row("vah current crest factor", 7, vah, "VAHTrendsView", false, 1, "N A CF", "N A CF(A)");
+    row("vah peak kilo", 7, vah, "VAHTrendsView", false, 100, "A V pk(KV)", "A V pk(V)");
+    row("vah browser rms kilo", 7, vah, "VAHTableView2", false, 100, "KV rms", "V rms");
+    row("vah browser peak kilo", 7, vah, "VAHTableView2", false, 100, "KV pk", "V pk");
+    // Angles in degrees (the lists' angle columns, shown on a box, are the
+    // unbalance and waveform list tests').
+    row("unbalance trend angle", 12, unbalance, "UnbalanceTrends", false, 1, "Φ Ub(°)", "Φ Ub");
+    // Sequence components are V or A, unbalance factors %, never kV.
+    row("unbalance trend sequence", 12, unbalance, "UnbalanceTrends", false, 1, "电压正序不平衡(V)",
+        "电压正序不平衡");
+    row("unbalance trend sequence kilo", 12, unbalance, "UnbalanceTrends", false, 100, "电压负序不平衡(KV)",
+        "电压负序不平衡");
+    row("unbalance trend factor", 12, unbalance, "UnbalanceTrends", false, 100, "电压负序不平衡度(%)",
+        "电压负序不平衡度");
+    row("unbalance trend factor kilo en", 12, unbalance, "UnbalanceTrends", true, 100,
+        "V negative unbalance(%)", "KV negative unbalance");
+    row("unbalance trend current factor en", 12, unbalance, "UnbalanceTrends", true, 1, "A zero unbalance(%)",
+        "A zero unbalance");
+    // The waveform plot names its units in English too.
+    row("waveform current en", 18, waveRecords(2, 3), "WaveWave", true, 1, "Current waveform (A)",
+        "Current waveform");
+    // The power-quality summary: THD in %, sequence components in V (kV) and A.
+    row("pq trend voltage THD", 15, summary, "PQSummaryTrends", false, 1, "电压THD (%)", "电压THD");
+    row("pq trend current THD en", 15, summary, "PQSummaryTrends", true, 1, "Current THD (%)", "Current THD");
+    row("pq trend voltage sequence kilo", 15, summary, "PQSummaryTrends", false, 100, "电压不平衡(KV)",
+        "电压不平衡");
+    row("pq trend current sequence", 15, summary, "PQSummaryTrends", false, 1, "电流不平衡(A)", "电流不平衡");
+    row("pq trend current harmonic en", 15, summary, "PQSummaryTrends", true, 1, "Current Harmonic(A)",
+        "Current Harmonic");
+    row("pq trend unbalance factor en", 15, summary, "PQSummaryTrends", true, 1, "Volt Unbalance(%)",
+        "Volt Unbalance");
+    row("pq list THD", 15, summary, "PQSummaryTableView", false, 1, "A相电压THD(%)", "A相电压THD");
+    row("pq list THD en", 15, summary, "PQSummaryTableView", true, 1, "Current THD.C Phase(%)",
+        "Current THD.C Phase");
+    row("pq list sequence kilo", 15, summary, "PQSummaryTableView", false, 100, "电压正序(KV)", "电压正序");
+    row("pq list current sequence en", 15, summary, "PQSummaryTableView", true, 1, "Current Zero(A)",
+        "Current Zero");
+}
+
+// Each corrected label shows, and the one it replaced does not.
+void TestUnitLabels::eachLabelNamesItsUnit()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QByteArray, records);
+    QFETCH(QString, view);
+    QFETCH(bool, english);
+    QFETCH(float, ratio);
+    QFETCH(QString, shown);
+    QFETCH(QString, wrong);
+    const QHash<QString, QStringList> all = viewLabels(kind, code, records, ratio, english);
+    QVERIFY2(all.contains(view + "/screen"), qPrintable(view + " not opened"));
+    const QStringList labels = all[view + "/screen"];
+    QVERIFY2(labels.contains(shown), qPrintable(QString("no %1 in %2").arg(shown, labels.join(", "))));
+    QVERIFY2(!labels.contains(wrong), qPrintable(wrong));
 }
 
 QTEST_MAIN(TestUnitLabels)

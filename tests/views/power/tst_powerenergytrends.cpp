@@ -444,13 +444,13 @@ void TestPowerEnergyTrends::voltageRatioTitles()
     QCOMPARE(titles(1.000001f), unity);
     QCOMPARE(unity.mid(0, 4), QStringList({"A Vrms(V)", "B Vrms(V)", "C Vrms(V)", "A Arms(A)"}));
     QCOMPARE(QStringList({unity[6], unity[10], unity[14], unity[26], unity[38]}),
-             QStringList({"A 有功功率(W)", "A 视在功率(VA)", "A 无功功率(Var)", "A 基波视在功率(W)",
+             QStringList({"A 有功功率(W)", "A 视在功率(VA)", "A 无功功率(Var)", "A 基波视在功率(VA)",
                           "不平衡功率(VA)"}));
     QCOMPARE(QStringList({kilo[0], kilo[6], kilo[14], kilo[10], kilo[29]}),
              QStringList({"A Vrms(KV)", "A 有功功率(KW)", "A 无功功率(KVar)", "A 视在功率(KVA)",
-                          "总 基波视在功率(KW)"}));
+                          "总 基波视在功率(KVA)"}));
     QCOMPARE(QStringList({kilo[3], kilo[18], kilo[34], kilo[38]}),
-             QStringList({"A Arms(A)", "A 功率因数", "A 谐波功率(VA)", "不平衡功率(VA)"}));
+             QStringList({"A Arms(A)", "A 功率因数", "A 谐波功率(KVA)", "不平衡功率(KVA)"}));
     QCOMPARE(kilo.last(), QString("A 基波有功功率(KW)")); // the read-out names its plot's unit
 }
 
@@ -471,7 +471,7 @@ void TestPowerEnergyTrends::englishTexts()
     QCOMPARE(chart->table(38)->item(1, 0)->text(), QString("Max"));
     QCOMPARE(chart->plot(3)->axisTitle(QwtPlot::yLeft).text(), QString("A Arms(A)"));
     QCOMPARE(chart->plot(6)->axisTitle(QwtPlot::yLeft).text(), QString("A W"));
-    QCOMPARE(chart->plot(29)->axisTitle(QwtPlot::yLeft).text(), QString("Tot VA fund(W)"));
+    QCOMPARE(chart->plot(29)->axisTitle(QwtPlot::yLeft).text(), QString("Tot VA fund"));
     PowerEnergyTrendsDisplayOptionsDialog *d = t->displayOptions();
     QCOMPARE(d->windowTitle(), QString("Display Option"));
     QCOMPARE(d->box("UaRms")->text(), QString("A Voltage Rms"));
@@ -488,6 +488,9 @@ void TestPowerEnergyTrends::englishTexts()
     QCOMPARE(kilo->table(14)->item(0, 0)->text(), QString("A KVar"));
     QCOMPARE(kilo->table(29)->item(0, 0)->text(), QString("Tot KVA fund"));
     QCOMPARE(kilo->plot(25)->axisTitle(QwtPlot::yLeft).text(), QString("Total Fund active power(KW)"));
+    QCOMPARE(kilo->plot(29)->axisTitle(QwtPlot::yLeft).text(), QString("Total Fund apparent power(KVA)"));
+    QCOMPARE(kilo->plot(34)->axisTitle(QwtPlot::yLeft).text(), QString("A Harmonic power(KVA)"));
+    QCOMPARE(kilo->table(34)->item(0, 0)->text(), QString("A KVA har"));
 }
 
 // An empty first page: the plots stay empty beside the placeholders and get

@@ -244,7 +244,7 @@ void TestVahItems::trendLegendColours_data()
     QTest::addColumn<QColor>("colour");
     QTest::newRow("A") << "A Vrms(V)" << QColor(Qt::yellow);
     QTest::newRow("B") << "B V pk(V)" << QColor(Qt::green);
-    QTest::newRow("C") << "C A CF(A)" << QColor(Qt::red);
+    QTest::newRow("C") << "C A CF" << QColor(Qt::red);
     QTest::newRow("N") << "N Arms(A)" << QColor(Qt::gray);
     QTest::newRow("Hz") << "Hz" << QColor();
     QTest::newRow("COS") << "COSphi" << QColor();

@@ -105,7 +105,7 @@ void TestVahTrendsView::formAsBuilt()
     QCOMPARE(t->findChildren<QwtPlot *>().size(), 25);
     auto *table = t->findChild<QTableWidget *>("tableWidgetUcCF");
     QVERIFY(table);
-    QCOMPARE(table->item(0, 0)->text(), QString("C V CF(V)"));
+    QCOMPARE(table->item(0, 0)->text(), QString("C V CF"));
     QCOMPARE(table->item(2, 0)->text(), QString("Min"));
     QCOMPARE(table->item(3, 1)->text(), QString("0.0000"));
     QCOMPARE(table->minimumSize(), QSize(200, 147));
@@ -455,9 +455,10 @@ void TestVahTrendsView::voltageRatioTitles()
     const TrendChart *chart = s.view<VAHTrendsView>()->chart();
     QCOMPARE(chart->plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("A Vrms(KV)"));
     QCOMPARE(chart->plot(3)->axisTitle(QwtPlot::yLeft).text(), QString("N Vrms(KV)"));
-    QCOMPARE(chart->plot(4)->axisTitle(QwtPlot::yLeft).text(), QString("A V pk(V)"));
+    QCOMPARE(chart->plot(4)->axisTitle(QwtPlot::yLeft).text(), QString("A V pk(KV)"));
+    QCOMPARE(chart->plot(8)->axisTitle(QwtPlot::yLeft).text(), QString("A V CF")); // a ratio, no unit
     QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(KV)"));
-    QCOMPARE(chart->table(4)->item(0, 0)->text(), QString("A V pk(V)")); // as its plot
+    QCOMPARE(chart->table(4)->item(0, 0)->text(), QString("A KV pk(KV)")); // as its plot
 }
 
 void TestVahTrendsView::mouseModesBeforeAndAfterTools()
