@@ -128,8 +128,11 @@ FILE_INFO targetEntry(const FILE_INFO &source, const QString &storePath)
     return e;
 }
 // Makes a folder and the missing ones above it, noting each one it made.
-bool makeFolder(const QString &folder, QStringList &created)
+bool makeFolder(const QString &parent, const QString &folder, QStringList &created)
 {
+    // Nothing is made through a link below MYDB: it could lead out of the store.
+    if (!reachesNoLink(parent, folder))
+        return false;
     QStringList missing;
     for (QString f = QDir::cleanPath(folder); !QFileInfo::exists(f); f = QFileInfo(f).path())
         missing.prepend(f);
@@ -154,7 +157,7 @@ bool makeListFolders(const QString &parent, const FILE_INFO &entry, QStringList 
 {
     for (StoreList which : kStoreLists) {
         const QString path = entryListPath(parent, entry, which);
-        if (path.isEmpty() || !makeFolder(QFileInfo(path).absolutePath(), created))
+        if (path.isEmpty() || !makeFolder(parent, QFileInfo(path).absolutePath(), created))
             return false;
     }
     return true;
@@ -228,7 +231,7 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         QStringList createdFolders;
         const QString kindDir = targetFolder + storeops::kindFolderOf(source.kind);
         FILE_INFO drawn = source;
-        if (!makeFolder(kindDir, createdFolders) || !drawFreeStorePath(targetFolder, drawn)) {
+        if (!makeFolder(targetFolder, kindDir, createdFolders) || !drawFreeStorePath(targetFolder, drawn)) {
             removeFolders(createdFolders);
             report.skipped << tr("%1: 无法创建目标文件夹 %2").arg(name, kindDir);
             continue;

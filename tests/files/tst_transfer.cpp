@@ -3,6 +3,7 @@
 #include "files/currentstore.h"
 #include "files/downloaduploaddialog.h"
 #include "files/filetable.h"
+#include "files/storeops.h"
 #include "files/storetransfer.h"
 #include "store/fileutil.h"
 #include "store/storing.h"
@@ -492,6 +493,44 @@ private slots:
         QVERIFY2(report.summary().startsWith(busy + QStringLiteral(",其余文件没有复制。")),
                  qPrintable(report.summary()));
         QVERIFY(holder.end(false));
+    }
+
+    // A folder of the target store that is a link out of it takes no copy, no
+    // list and no new folder: the entry is skipped and the outside stays as it was.
+    void aLinkedTargetFolderIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("kind folder") << storeops::kindFolderOf(3);
+        QTest::newRow("type-date lists") << QStringLiteral("MYDB/SYS/TYPEDATE");
+        QTest::newRow("date lists") << QStringLiteral("MYDB/SYS/DATE");
+    }
+
+    void aLinkedTargetFolderIsNotWritten()
+    {
+        QFETCH(QString, linked);
+        const QString folder = target + QDir::cleanPath(linked);
+        const QString outside = tmp.path() + QStringLiteral("/outside%1").arg(run);
+        if (QFileInfo(folder).isDir())
+            QVERIFY(QDir().rename(folder, outside));
+        else
+            QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QFile::link(outside, folder));
+        // A list folder of the entry's kind is missing, as in a store unpacked from the skeleton.
+        QDir(outside + "/00000003").removeRecursively();
+        const QMap<QString, QByteArray> before = fixture::snapshot(outside);
+        QStringList beforeFolders;
+        for (QDirIterator it(outside, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext();)
+            beforeFolders << it.next();
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[1])});
+        QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(report.skipped.size(), 1);
+        QCOMPARE(fixture::snapshot(outside), before);
+        QStringList afterFolders;
+        for (QDirIterator it(outside, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext();)
+            afterFolders << it.next();
+        QCOMPARE(afterFolders, beforeFolders);
     }
 
     void aCancelLeavesNoHalfRegisteredEntry()
