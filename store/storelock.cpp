@@ -7,13 +7,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSysInfo>
 #include <QThread>
 
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -31,7 +30,7 @@ struct Held
 // The locks this process holds and the refusals it met, by store folder.
 struct Registry
 {
-    QMutex mutex;
+    std::mutex mutex; // seen by the thread checker, unlike QMutex's futex
     QMap<QString, Held> held;
     QMap<QString, StoreLockHolder> refused;
     bool locking = true;
@@ -65,7 +64,7 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
     const Qt::HANDLE self = QThread::currentThreadId();
     // First the store within this process, then across processes.
     for (;;) {
-        QMutexLocker lock(&r.mutex);
+        std::unique_lock<std::mutex> lock(r.mutex);
         if (!r.locking) {
             m_held = true;
             return;
@@ -99,7 +98,7 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
     const bool busy = !locked && file->error() == QLockFile::LockFailedError;
     if (busy)
         file->getLockInfo(&holder.pid, &holder.host, nullptr);
-    QMutexLocker lock(&r.mutex);
+    std::unique_lock<std::mutex> lock(r.mutex);
     if (locked) {
         r.held[m_key].file = file;
         r.held[m_key].path = path;
@@ -119,7 +118,7 @@ StoreLock::~StoreLock()
     if (!m_held)
         return;
     Registry &r = registry();
-    QMutexLocker lock(&r.mutex);
+    std::unique_lock<std::mutex> lock(r.mutex);
     auto it = r.held.find(m_key);
     if (it == r.held.end() || --it->depth > 0)
         return;
@@ -133,7 +132,7 @@ StoreLock::~StoreLock()
 void StoreLock::renew() const
 {
     Registry &r = registry();
-    QMutexLocker lock(&r.mutex);
+    std::unique_lock<std::mutex> lock(r.mutex);
     const auto it = r.held.constFind(m_key);
     if (m_held && it != r.held.constEnd() && it->file)
         ::utimensat(AT_FDCWD, QFile::encodeName(it->path).constData(), nullptr, 0);
@@ -142,14 +141,14 @@ void StoreLock::renew() const
 void StoreLock::setLocking(bool on)
 {
     Registry &r = registry();
-    QMutexLocker lock(&r.mutex);
+    std::unique_lock<std::mutex> lock(r.mutex);
     r.locking = on;
 }
 
 bool storeLockRefused(const QString &storeParent, StoreLockHolder *holder)
 {
     Registry &r = registry();
-    QMutexLocker lock(&r.mutex);
+    std::unique_lock<std::mutex> lock(r.mutex);
     const auto it = r.refused.constFind(keyOf(storeParent));
     if (it == r.refused.constEnd())
         return false;
