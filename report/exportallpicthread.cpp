@@ -43,13 +43,24 @@ QString uniqueExportFileName(const QString &fileName, const QSet<QString> &taken
     }
 }
 
-void ExportAllPicThread::run()
+void ExportAllPicThread::start()
 {
+    startWork([this, files = files, storeRoot = storeRoot, exportFolder = exportFolder] {
+        run(files, storeRoot, exportFolder);
+    });
+}
+
+void ExportAllPicThread::run(const QList<FILE_INFO> &files, const QString &storeRoot,
+                             const QString &exportFolder)
+{
+    const auto fail = [this](const QString &message) {
+        report([this, message] { emit picFailed(message); });
+    };
     int written = 0;
     // The names this export wrote: a later entry of the same name gets its own file.
     QSet<QString> taken;
     for (const FILE_INFO &entry : files) {
-        if (isInterruptionRequested())
+        if (stopRequested())
             return;
         const QString wanted = exportFileName(entry);
         const QString fileName = uniqueExportFileName(wanted, taken);
@@ -58,17 +69,18 @@ void ExportAllPicThread::run()
         const QImage image = screenshotImage(pixels);
         const QString name = decodeGbkField(entry.name, sizeof entry.name);
         if (image.isNull()) {
-            emit picFailed(QCoreApplication::translate("ExportAllPicForm", "%1: 截屏数据不完整").arg(name));
+            fail(QCoreApplication::translate("ExportAllPicForm", "%1: 截屏数据不完整").arg(name));
             continue;
         }
         if (!writeImageFile(image, target, "PNG")) {
-            emit picFailed(withWriteFailureCause(
-                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target, 0));
+            fail(withWriteFailureCause(
+                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target,
+                0));
             continue;
         }
         taken.insert(fileName.toLower());
         if (fileName != wanted)
-            emit picRenamed(fileName);
-        emit picAdd(++written);
+            report([this, fileName] { emit picRenamed(fileName); });
+        report([this, count = ++written] { emit picAdd(count); });
     }
 }
