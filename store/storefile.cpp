@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -206,8 +207,13 @@ public:
 private:
     PieceReaders()
     {
-        for (int i = 1; i < kMaxPieces; ++i)
-            std::thread([this] { work(); }).detach();
+        // With fewer threads (none could start) the readers read the pieces
+        // left in the queue themselves.
+        try {
+            for (int i = 1; i < kMaxPieces; ++i)
+                std::thread([this] { work(); }).detach();
+        } catch (const std::system_error &) {
+        }
     }
 
     void readPiece(PieceRead &piece)
