@@ -56,32 +56,27 @@ ThumbnailThread::ThumbnailThread(const QFileInfoList &files)
         paths << file.absoluteFilePath();
 }
 
-void ThumbnailThread::run()
+void ThumbnailThread::start()
+{
+    startWork([this, paths = paths] { run(paths); });
+}
+
+void ThumbnailThread::run(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        if (isInterruptionRequested())
+        if (stopRequested())
             return;
         const QFileInfo file(path); // its own: a copy shares the cache the GUI thread fills
         QImage picture;
         if (!readPieceContent(file, nullptr, &picture)) {
-            announceFailure(file.fileName());
+            report([this, name = file.fileName()] { emit thumbnailFailed(name); });
             continue;
         }
         const QImage thumbnail =
             picture.isNull() ? QImage()
                              : picture.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        announceThumbnail(thumbnail, file.baseName());
+        report([this, thumbnail, name = file.baseName()] { emit thumbnailadded(thumbnail, name); });
     }
-}
-
-void ThumbnailThread::announceThumbnail(const QImage &thumbnail, const QString &baseName)
-{
-    emit thumbnailadded(thumbnail, baseName);
-}
-
-void ThumbnailThread::announceFailure(const QString &fileName)
-{
-    emit thumbnailFailed(fileName);
 }
 
 // ---- thumbnail list --------------------------------------------------------
@@ -416,12 +411,10 @@ CreatPicReportToolDialog::CreatPicReportToolDialog(QWidget *parent) : QDialog(pa
     if (pieceFiles.isEmpty())
         return;
     thread = new ThumbnailThread(pieceFiles);
-    connect(thread, &ThumbnailThread::thumbnailadded, this, &CreatPicReportToolDialog::addThumbnail,
-            Qt::QueuedConnection);
-    connect(thread, &ThumbnailThread::thumbnailFailed, this, &CreatPicReportToolDialog::showError,
-            Qt::QueuedConnection);
-    connect(thread, &QThread::finished, this, &CreatPicReportToolDialog::deleteThread, Qt::QueuedConnection);
-    thread->start(QThread::InheritPriority);
+    connect(thread, &ThumbnailThread::thumbnailadded, this, &CreatPicReportToolDialog::addThumbnail);
+    connect(thread, &ThumbnailThread::thumbnailFailed, this, &CreatPicReportToolDialog::showError);
+    connect(thread, &ReportWorker::finished, this, &CreatPicReportToolDialog::deleteThread);
+    thread->start();
 }
 
 CreatPicReportToolDialog::~CreatPicReportToolDialog()

@@ -3,13 +3,14 @@
 // the left (made by a worker thread), the report on the right, filled by
 // dragging thumbnails onto it; "保存" writes the report as a workbook.
 
+#include "report/workerthread.h"
+
 #include <QDialog>
 #include <QFileInfoList>
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QStringList>
-#include <QThread>
 
 class PicReportElement;
 class QGraphicsPixmapItem;
@@ -30,26 +31,24 @@ extern const char *const kReportPieceMime;
 QString reportPieceName(const QMimeData *data);
 QByteArray reportPiecePayload(const QPixmap &thumbnail, const QString &baseName);
 
-// Reads piece files and scales their pictures to 160 x 120. It works with
-// QImage only (no QPixmap off the GUI thread) and stops between two files
-// when asked to (requestInterruption).
-class ThumbnailThread : public QThread
+// Reads piece files and scales their pictures to 160 x 120 on its own thread.
+// It works with QImage only (no QPixmap off the GUI thread), stops between two
+// files when the object goes, and emits its signals on the GUI thread.
+class ThumbnailThread : public ReportWorker
 {
     Q_OBJECT
 public:
     explicit ThumbnailThread(const QFileInfoList &files);
+    void start();
 
 signals:
     void thumbnailadded(const QImage &thumbnail, const QString &baseName);
     void thumbnailFailed(const QString &fileName);
 
-protected:
-    void run() override;
-
 private:
-    // The queued signals to the composer: Qt's event queue takes them.
-    void announceThumbnail(const QImage &thumbnail, const QString &baseName);
-    void announceFailure(const QString &fileName);
+    // On the thread, over a copy of `paths` (which goes before the thread is
+    // joined when the object is deleted).
+    void run(const QStringList &paths);
 
     QStringList paths; // absolute, taken on the GUI thread
 };

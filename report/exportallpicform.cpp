@@ -113,12 +113,12 @@ void ExportAllPicForm::on_pushButton_clicked()
     form->progressBar->setValue(0);
     form->pushButton->setEnabled(false);
     thread = new ExportAllPicThread(entries, folderPath, folder);
-    connect(thread, &ExportAllPicThread::picAdd, this, &ExportAllPicForm::addPic, Qt::QueuedConnection);
-    connect(thread, &ExportAllPicThread::picFailed, this, &ExportAllPicForm::showError, Qt::QueuedConnection);
-    connect(thread, &ExportAllPicThread::picRenamed, this, [this](const QString &name) { exportRenamed << name; },
-            Qt::QueuedConnection);
-    connect(thread, &QThread::finished, this, &ExportAllPicForm::deleteThread, Qt::QueuedConnection);
-    thread->start(QThread::InheritPriority);
+    connect(thread, &ExportAllPicThread::picAdd, this, &ExportAllPicForm::addPic);
+    connect(thread, &ExportAllPicThread::picFailed, this, &ExportAllPicForm::showError);
+    connect(thread, &ExportAllPicThread::picRenamed, this,
+            [this](const QString &name) { exportRenamed << name; });
+    connect(thread, &ReportWorker::finished, this, &ExportAllPicForm::deleteThread);
+    thread->start();
 }
 
 void ExportAllPicForm::addPic(int written)

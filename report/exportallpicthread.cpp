@@ -43,8 +43,19 @@ QString uniqueExportFileName(const QString &fileName, const std::function<bool(c
     }
 }
 
-void ExportAllPicThread::run()
+void ExportAllPicThread::start()
 {
+    startWork([this, files = files, storeRoot = storeRoot, exportFolder = exportFolder] {
+        run(files, storeRoot, exportFolder);
+    });
+}
+
+void ExportAllPicThread::run(const QList<FILE_INFO> &files, const QString &storeRoot,
+                             const QString &exportFolder)
+{
+    const auto fail = [this](const QString &message) {
+        report([this, message] { emit picFailed(message); });
+    };
     int written = 0;
     // The names not to use: those this export wrote (compared without case:
     // the folder may be on a file system that ignores it) and those of files
@@ -55,14 +66,14 @@ void ExportAllPicThread::run()
         return taken.contains(fileName.toLower()) || there.exists() || there.isSymLink();
     };
     for (const FILE_INFO &entry : files) {
-        if (isInterruptionRequested())
+        if (stopRequested())
             return;
         const QString wanted = exportFileName(entry);
         const QByteArray pixels = readScreenshotPixels(storeRoot, entry);
         const QImage image = screenshotImage(pixels);
         const QString name = decodeGbkField(entry.name, sizeof entry.name);
         if (image.isNull()) {
-            emit picFailed(QCoreApplication::translate("ExportAllPicForm", "%1: 截屏数据不完整").arg(name));
+            fail(QCoreApplication::translate("ExportAllPicForm", "%1: 截屏数据不完整").arg(name));
             continue;
         }
         // A file that appears under the chosen name meanwhile is kept too: the
@@ -77,12 +88,13 @@ void ExportAllPicThread::run()
             taken.insert(fileName.toLower());
         }
         if (!done) {
-            emit picFailed(withWriteFailureCause(
-                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target, 0));
+            fail(withWriteFailureCause(
+                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target,
+                0));
             continue;
         }
         if (fileName != wanted)
-            emit picRenamed(fileName);
-        emit picAdd(++written);
+            report([this, fileName] { emit picRenamed(fileName); });
+        report([this, count = ++written] { emit picAdd(count); });
     }
 }

@@ -2,13 +2,13 @@
 // Exports screenshot entries as PNG files into one folder, off the GUI
 // thread: each is read into the thread's own buffer, encoded and written
 // through a temporary name, never over a file in the folder. It touches no
-// widget and reports by signals.
+// widget and reports by signals, emitted on the GUI thread.
 
+#include "report/workerthread.h"
 #include "store/fileinfo.h"
 
 #include <QList>
 #include <QString>
-#include <QThread>
 #include <functional>
 
 // The file name of an entry's picture: its name with separators and ".."
@@ -18,13 +18,14 @@ QString exportFileName(const FILE_INFO &entry);
 // "NAME (3).png" ... that is not `taken`.
 QString uniqueExportFileName(const QString &fileName, const std::function<bool(const QString &)> &taken);
 
-class ExportAllPicThread : public QThread
+class ExportAllPicThread : public ReportWorker
 {
     Q_OBJECT
 public:
     ExportAllPicThread(const QList<FILE_INFO> &files, const QString &storeRoot, const QString &exportFolder);
 
     int total() const { return files.size(); }
+    void start();
 
 signals:
     // Pictures written so far.
@@ -35,10 +36,11 @@ signals:
     // One entry that could not be exported, and why.
     void picFailed(const QString &message);
 
-protected:
-    void run() override;
-
 private:
+    // On the thread, over copies of the members (which go before the thread
+    // is joined when the object is deleted).
+    void run(const QList<FILE_INFO> &files, const QString &storeRoot, const QString &exportFolder);
+
     const QList<FILE_INFO> files;
     const QString storeRoot;
     const QString exportFolder;

@@ -32,8 +32,9 @@ FormScreenPlayBack::FormScreenPlayBack(QWidget *parent, FILE_INFO entry)
     pixels = readScreenshotPixels(storeRootPath, file);
     screenImage = screenshotImage(pixels);
     scene = new QGraphicsScene;
+    // In its own RGB565: a conversion would run on Qt's global thread pool.
     if (!screenImage.isNull())
-        scene->addPixmap(QPixmap::fromImage(screenImage));
+        scene->addPixmap(QPixmap::fromImage(screenImage, Qt::NoFormatConversion));
     form->graphicsView->setScene(scene);
 
     contextMenu = new QMenu(form->graphicsView);

@@ -5,13 +5,14 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QRunnable>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
-#include <memory>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_LINUX
@@ -148,39 +149,98 @@ namespace {
 constexpr int64_t kPieceBytes = int64_t(1) << 20;
 constexpr int kMaxPieces = 6;
 
-QThreadPool &pieceReaders()
+// One piece of a long read, read by a worker or, when none has taken it yet,
+// by the reading thread itself.
+struct PieceRead
 {
-    static QThreadPool *const pool = [] {
-        auto *p = new QThreadPool; // lives as long as the process
-        p->setMaxThreadCount(kMaxPieces - 1);
-        return p;
-    }();
-    return *pool;
-}
-
-// One piece of a long read, run by the pool or, when the pool has not
-// started it yet, by the reading thread itself.
-class PieceRead : public QRunnable
-{
-public:
-    PieceRead(StoreFile *file, int64_t offset, char *dest, int64_t length, QSemaphore *done)
-        : file(file), offset(offset), dest(dest), length(length), done(done)
-    {
-        setAutoDelete(false);
-    }
-    void run() override
-    {
-        ok = file->readAt(offset, dest, length);
-        done->release();
-    }
-    bool ok = false;
-
-private:
     StoreFile *file;
     int64_t offset;
     char *dest;
     int64_t length;
-    QSemaphore *done;
+    bool ok = false;
+    int *left; // the pieces of its read not yet done, under the pool's lock
+    std::condition_variable *done;
+};
+
+// kMaxPieces - 1 threads, started at the first long read and living as long
+// as the process; every piece passes through its one lock, so whatever a
+// worker read is seen by the reader that waits for it.
+class PieceReaders
+{
+public:
+    static PieceReaders &instance()
+    {
+        static PieceReaders *const pool = new PieceReaders; // never destroyed: its threads run to the end
+        return *pool;
+    }
+
+    // Reads the pieces, the first on this thread, the others on the pool's
+    // threads or on this one, whichever comes first; true when each was whole.
+    bool read(std::vector<PieceRead> &pieces)
+    {
+        int left = int(pieces.size()) - 1;
+        std::condition_variable done;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            for (size_t i = 1; i < pieces.size(); ++i) {
+                pieces[i].left = &left;
+                pieces[i].done = &done;
+                m_queue.push_back(&pieces[i]);
+            }
+        }
+        m_work.notify_all();
+        pieces[0].ok = pieces[0].file->readAt(pieces[0].offset, pieces[0].dest, pieces[0].length);
+        for (size_t i = 1; i < pieces.size(); ++i) {
+            std::unique_lock<std::mutex> lock(m_lock);
+            const auto queued = std::find(m_queue.begin(), m_queue.end(), &pieces[i]);
+            if (queued == m_queue.end())
+                continue;
+            m_queue.erase(queued);
+            lock.unlock();
+            readPiece(pieces[i]);
+        }
+        std::unique_lock<std::mutex> lock(m_lock);
+        done.wait(lock, [&] { return left == 0; });
+        return std::all_of(pieces.begin(), pieces.end(), [](const PieceRead &p) { return p.ok; });
+    }
+
+private:
+    PieceReaders()
+    {
+        // With fewer threads (none could start) the readers read the pieces
+        // left in the queue themselves.
+        try {
+            for (int i = 1; i < kMaxPieces; ++i)
+                std::thread([this] { work(); }).detach();
+        } catch (const std::system_error &) {
+        }
+    }
+
+    void readPiece(PieceRead &piece)
+    {
+        piece.ok = piece.file->readAt(piece.offset, piece.dest, piece.length);
+        std::lock_guard<std::mutex> lock(m_lock);
+        // Under the lock: the reader may return, and its condition go, as
+        // soon as it sees the count at zero.
+        if (--*piece.left == 0)
+            piece.done->notify_one();
+    }
+
+    void work()
+    {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_work.wait(lock, [this] { return !m_queue.empty(); });
+            PieceRead *piece = m_queue.front();
+            m_queue.pop_front();
+            lock.unlock();
+            readPiece(*piece);
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_work;
+    std::deque<PieceRead *> m_queue;
 };
 } // namespace
 
@@ -192,22 +252,12 @@ bool StoreFile::readLongAt(int64_t offset, char *dest, int64_t length)
     if (pieces < 2 || offset < 0 || !isOpen())
         return readAt(offset, dest, length);
     const int64_t each = length / pieces;
-    QSemaphore done;
-    std::vector<std::unique_ptr<PieceRead>> others;
-    for (int i = 1; i < pieces; ++i) {
+    std::vector<PieceRead> parts;
+    for (int i = 0; i < pieces; ++i) {
         const int64_t from = i * each, to = i + 1 == pieces ? length : from + each;
-        others.push_back(std::make_unique<PieceRead>(this, offset + from, dest + from, to - from, &done));
-        pieceReaders().start(others.back().get());
+        parts.push_back(PieceRead{this, offset + from, dest + from, to - from, false, nullptr, nullptr});
     }
-    bool ok = readAt(offset, dest, each);
-    for (const auto &piece : others) {
-        if (pieceReaders().tryTake(piece.get()))
-            piece->run();
-    }
-    done.acquire(pieces - 1);
-    for (const auto &piece : others)
-        ok = ok && piece->ok;
-    return ok;
+    return PieceReaders::instance().read(parts);
 #else
     return readAt(offset, dest, length);
 #endif

@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <memory>
+#include <thread>
 
 class TestPicReport : public QObject
 {
@@ -174,10 +173,8 @@ void TestPicReport::readInWorkerThread()
     QStringList texts;
     QImage image;
     bool ok = false;
-    std::unique_ptr<QThread> t(
-        QThread::create([&] { ok = readPieceContent(QFileInfo(path), &texts, &image); }));
-    t->start();
-    QVERIFY(t->wait(10000));
+    // Joined: the results pass to this thread through the join.
+    std::thread([&] { ok = readPieceContent(QFileInfo(path), &texts, &image); }).join();
     QVERIFY(ok);
     QCOMPARE(texts, (QStringList{"a", "b"}));
     QCOMPARE(image.size(), QSize(12, 10));

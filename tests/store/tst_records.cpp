@@ -153,6 +153,7 @@ private slots:
     void fileShrinksAfterOpen();
     void longReadInPieces_data();
     void longReadInPieces();
+    void longReadsFromSeveralThreads();
     void readAllIsCapped_data();
     void readAllIsCapped();
     void entryExtensions_data();
@@ -912,6 +913,38 @@ void TestRecords::longReadInPieces()
     QCOMPARE(got.left(kept), w.bytes().mid(offset, kept));
     QCOMPARE(got.mid(kept, length - kept), QByteArray(length - kept, '\0'));
     QCOMPARE(got.right(16), QByteArray(16, '\x5A'));
+}
+
+// Long reads of several threads at once share the piece readers: each gets
+// its own bytes, and the checker sees every piece handed over.
+void TestRecords::longReadsFromSeveralThreads()
+{
+    const int size = 9 * 1024 * 1024;
+    ByteWriter w(size);
+    for (int at = 0; at + 4 <= size; at += 4)
+        w.u32(at, uint32_t(at / 4) * 2654435761u);
+    QVERIFY(writeFixtureFile(partPath("000"), w.bytes()));
+    const QString path = QString::fromLatin1(kVahPath).replace("VAH", "000");
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            StoreFile file;
+            if (!file.openInStore(m_parent, path)) {
+                ++failures;
+                return;
+            }
+            for (int round = 0; round < 8; ++round) {
+                const int offset = 4 * (t * 100003 + round * 7919);
+                const int length = 2 * 1024 * 1024 + (t + round) * 300007;
+                QByteArray got(length, '\x5A');
+                if (!file.readLongAt(offset, got.data(), length) || got != w.bytes().mid(offset, length))
+                    ++failures;
+            }
+        });
+    for (std::thread &th : threads)
+        th.join();
+    QCOMPARE(failures.load(), 0);
 }
 
 void TestRecords::readAllIsCapped_data()
