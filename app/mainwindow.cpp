@@ -527,6 +527,7 @@ void MainWindow::resetMouseMode()
 void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &file, bool fromTask)
 {
     ViewGroupContext context;
+    QStringList missing; // what the views found missing of the file, each said once
     int last = -1;
     for (int i = 0; i < int(group.size()); ++i)
         if (ViewRegistry::has(QString::fromLatin1(group[i].viewClass)))
@@ -548,7 +549,12 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
             addSubWindowNormal(made.view, text, made.widget);
         if (row.after == AfterOpen::UpdateMenus)
             updateMenus();
+        for (const QString &part : made.view->missingParts())
+            if (!missing.contains(part))
+                missing << part;
     }
+    if (!missing.isEmpty())
+        showStatusMessage(SubWindow::damagedFileNote(file, missing), 0);
 }
 
 void MainWindow::disableInputs(QWidget *form)

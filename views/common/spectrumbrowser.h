@@ -13,6 +13,7 @@
 #include "views/common/wiringfamily.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <memory>
 #include <qwt_text_label.h>
 
@@ -133,7 +134,8 @@ protected:
         }
         plots->showBars(plot, spectrumBars(shape.bars, present, o.phase, o.h1, o.h2, o.percent));
         QTableWidget *t = plots->table(plot);
-        auto number = [](double v) { return QString::number(v, 'f', 4); };
+        // A value that is not finite (a damaged record's) shows as an empty cell.
+        auto number = [](double v) { return std::isfinite(v) ? QString::number(v, 'f', 4) : QString(); };
         this->setColouredCell(t, 0, 1, number(frequency(record, family, shape.rows[plot].stat)));
         for (int p = 0; p < 4; ++p) {
             this->setColouredCell(t, 1 + p, 1, present[p] ? number(values[p].row1) : kAbsent);
