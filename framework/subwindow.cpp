@@ -112,7 +112,7 @@ bool SubWindow::sayIfFileGone(QWidget *parent, const QString &path, QString name
 
 QString SubWindow::damagedFileNote(const FILE_INFO &entry, const QStringList &missing)
 {
-    return QCoreApplication::translate("SubWindow", "文件\"%1\"不完整: %2。视图显示能读取的部分。")
+    return QCoreApplication::translate("SubWindow", "文件\"%1\"不完整: %2。")
         .arg(decodeGbkField(entry.name, sizeof(entry.name)), missing.join(QStringLiteral("; ")));
 }
 

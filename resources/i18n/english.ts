@@ -993,8 +993,8 @@
         <translation>Motor Efficiency | </translation>
     </message>
     <message>
-        <source>文件&quot;%1&quot;不完整: %2。视图显示能读取的部分。</source>
-        <translation>The file &quot;%1&quot; is incomplete: %2. The views show what can be read.</translation>
+        <source>文件&quot;%1&quot;不完整: %2。</source>
+        <translation>The file &quot;%1&quot; is incomplete: %2.</translation>
     </message>
 </context>
 <context>

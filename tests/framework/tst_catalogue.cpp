@@ -177,8 +177,7 @@ void TestCatalogue::exportPrompts()
     QCOMPARE(
         SubWindow::damagedFileNote(named, missing),
         QString("The file \"VAH-0305\" is incomplete: the settings part (.SET) is missing; the settings part "
-                "(.SET) is 300 bytes long (848 expected); data part .000: 10 of 30 records can be read. The "
-                "views show what can be read."));
+                "(.SET) is 300 bytes long (848 expected); data part .000: 10 of 30 records can be read."));
 }
 
 void TestCatalogue::dialogs()

@@ -211,9 +211,7 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
     dynamic_cast<SubWindow *>(list)->pageDown();
     dynamic_cast<SubWindow *>(trend)->pageDown();
     const QStringList expected =
-        missing.isEmpty()
-            ? QStringList()
-            : QStringList{QString("文件\"fixture\"不完整: %1。视图显示能读取的部分。").arg(missing)};
+        missing.isEmpty() ? QStringList() : QStringList{QString("文件\"fixture\"不完整: %1。").arg(missing)};
     QCOMPARE(notes, expected);
 
     if (nonFinite) {
