@@ -378,6 +378,11 @@ QString valueText(double value)
     return fixedText(value, 4);
 }
 
+QString browserValueText(double value)
+{
+    return std::isfinite(value) ? fixedText(value, 4) : QString();
+}
+
 QStandardItem *makeTextItem(const QString &text)
 {
     return makeListItem(textCell(text));

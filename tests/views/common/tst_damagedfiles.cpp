@@ -21,6 +21,7 @@
 #include "views/unbalance/unbalancetable.h"
 #include "views/unbalance/unbalancetrends.h"
 #include "views/vah/vahtableview.h"
+#include "views/vah/vahtableview2.h"
 #include "views/vah/vahtrendsview.h"
 
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ struct Family
     int kind;
     int recordSize;
     std::function<QByteArray(int count)> records;
-    std::function<QWidget *(ViewStore &)> list, trend, bars;
+    std::function<QWidget *(ViewStore &)> list, trend, browser; // a browser of one record (or none)
 };
 
 template <class V> std::function<QWidget *(ViewStore &)> viewOf()
@@ -59,7 +60,7 @@ const QVector<Family> &families()
 {
     static const QVector<Family> all{
         {"vah", 7, 352, [](int n) { return vahRecords(kCode, n); }, viewOf<VAHTableView>(),
-         viewOf<VAHTrendsView>(), nullptr},
+         viewOf<VAHTrendsView>(), viewOf<VAHTableView2>()},
         {"unbalance", 12, 532, [](int n) { return unbalanceRecords(n); }, viewOf<UnbalanceTable>(),
          viewOf<UnbalanceTrends>(), nullptr},
         {"interharmonics", 10, kInterharmonicRecordSize, [](int n) { return interharmonicRecords(kCode, n); },
@@ -220,13 +221,13 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
         QCOMPARE(texts.filter(notANumber), QStringList());
         QVERIFY(texts.contains(QString())); // the values of records 1 and 2
         QCOMPARE(nonFinitePlots(trend), QString());
-        if (f.bars) {
-            QWidget *bars = f.bars(s);
-            QVERIFY(bars);
+        if (f.browser) {
+            QWidget *browser = f.browser(s);
+            QVERIFY(browser);
             for (int r : {1, 2, 3}) {
-                bars->findChild<QwtSlider *>()->setValue(r);
-                QCOMPARE(nonFinitePlots(bars), QString());
-                QCOMPARE(cellTexts(bars).filter(notANumber), QStringList());
+                browser->findChild<QwtSlider *>()->setValue(r);
+                QCOMPARE(nonFinitePlots(browser), QString());
+                QCOMPARE(cellTexts(browser).filter(notANumber), QStringList());
             }
         }
     }
