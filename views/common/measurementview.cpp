@@ -5,6 +5,7 @@
 #include "framework/uiprompt.h"
 #include "store/filekind.h"
 #include "store/records.h"
+#include "store/storepath.h"
 #include "views/common/trendchart.h"
 #include "views/common/viewconnect.h"
 
@@ -51,8 +52,9 @@ void MeasurementView::openEntry(const FILE_INFO &entry, int recordsPerPage, uint
     setPageSize(recordsPerPage, recordSize);
     setStorePath(parentPath());
     readSettings(storePath(), file, 0);
-    // A task keeps no settings of a measurement of its own to miss.
-    if (toFileKind(file.kind) == FileKind::Task)
+    // A task keeps no settings of a measurement of its own to miss; a path
+    // that is no store path names no file to look at.
+    if (toFileKind(file.kind) == FileKind::Task || validStorePath(file).isEmpty())
         return;
     const int64_t setBytes = setSiblingBytes(storePath(), file);
     if (setBytes < 0)

@@ -137,6 +137,7 @@ class TestDamagedFiles : public QObject
 private slots:
     void damagedFileOpensWithWhatCanBeRead_data();
     void damagedFileOpensWithWhatCanBeRead();
+    void noNoteForAPathOutsideTheStore();
 };
 
 void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead_data()
@@ -245,6 +246,25 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
     if (nonFinite)
         QCOMPARE(nonFinitePlots(trend), QString());
     QCOMPARE(QFileInfo(dataPartPath(s.folder(), entry, 0)).size(), qint64(data.size())); // nothing written
+}
+
+// An entry whose path leads out of the store names no file: nothing is
+// looked at, so nothing is said to be missing.
+void TestDamagedFiles::noNoteForAPathOutsideTheStore()
+{
+    ViewStore s;
+    QStringList notes;
+    QObject::connect(s.window()->statusBar(), &QStatusBar::messageChanged, [&](const QString &text) {
+        if (text.contains("不完整"))
+            notes << text;
+    });
+    FixtureEntry hostile;
+    hostile.kind = 7;
+    hostile.storePath = "MYDB/DATA/00000007/../../../../etc/passwd";
+    hostile.size = 30 * 352;
+    s.window()->openingFile(toFileInfo(s.store().addEntry(hostile)));
+    QVERIFY(s.view<VAHTableView>());
+    QCOMPARE(notes, QStringList());
 }
 
 QTEST_MAIN(TestDamagedFiles)
