@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTabBar>
@@ -33,6 +34,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 {
     initShellResources();
     ui->setupUi(this);
+    fileNote = new QLabel(this);
+    fileNote->setObjectName(QStringLiteral("fileNote"));
+    statusBar()->addWidget(fileNote, 1);
 
     QString stored;
     QString storeNote;
@@ -553,8 +557,7 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
             if (!missing.contains(part))
                 missing << part;
     }
-    if (!missing.isEmpty())
-        showStatusMessage(SubWindow::damagedFileNote(file, missing), 0);
+    fileNote->setText(missing.isEmpty() ? QString() : SubWindow::damagedFileNote(file, missing));
 }
 
 void MainWindow::disableInputs(QWidget *form)

@@ -24,6 +24,7 @@
 #include "views/vah/vahtableview2.h"
 #include "views/vah/vahtrendsview.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableView>
@@ -129,6 +130,22 @@ QString nonFinitePlots(QWidget *view)
     return QString();
 }
 
+// The damaged-file note of a store's main window, and its status messages
+// that tell of a damaged file.
+struct StatusNotes
+{
+    explicit StatusNotes(ViewStore &s) : label(s.window()->findChild<QLabel *>("fileNote"))
+    {
+        QObject::connect(s.window()->statusBar(), &QStatusBar::messageChanged, [this](const QString &text) {
+            if (text.contains("不完整"))
+                said << text;
+        });
+    }
+    QString shown() const { return label ? label->text() : QString("no note label"); }
+    QLabel *label;
+    QStringList said;
+};
+
 } // namespace
 
 class TestDamagedFiles : public QObject
@@ -193,11 +210,7 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
     QVERIFY(f.list(sound) && f.trend(sound));
 
     ViewStore s;
-    QStringList notes;
-    QObject::connect(s.window()->statusBar(), &QStatusBar::messageChanged, [&](const QString &text) {
-        if (text.contains("不完整"))
-            notes << text;
-    });
+    StatusNotes notes(s);
     const FILE_INFO entry = s.addEntry(f.kind, data, set, 0, uint32_t(kRecorded * f.recordSize));
     s.window()->openingFile(entry);
     QWidget *list = f.list(s), *trend = f.trend(s);
@@ -209,12 +222,18 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
     QCOMPARE(cellTexts(list), cellTexts(f.list(sound)));
     QCOMPARE(curveSizes(chart), curveSizes(f.trend(sound)->findChild<TrendChart *>()));
 
-    // The note, once for the file's views, and not again for a page.
+    // The note, once for the file's views, and not again for a page; a
+    // status tip (a menu's) covers it only while it shows.
     dynamic_cast<SubWindow *>(list)->pageDown();
     dynamic_cast<SubWindow *>(trend)->pageDown();
-    const QStringList expected =
-        missing.isEmpty() ? QStringList() : QStringList{QString("文件\"fixture\"不完整: %1。").arg(missing)};
-    QCOMPARE(notes, expected);
+    for (const QString &tip : {QString("a menu's tip"), QString()}) {
+        QStatusTipEvent event(tip);
+        QCoreApplication::sendEvent(s.window(), &event);
+    }
+    const QString expected =
+        missing.isEmpty() ? QString() : QString("文件\"fixture\"不完整: %1。").arg(missing);
+    QCOMPARE(notes.shown(), expected);
+    QCOMPARE(notes.said, QStringList()); // a note beside the status messages, not one of them
 
     if (nonFinite) {
         const QStringList texts = cellTexts(list);
@@ -253,18 +272,14 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
 void TestDamagedFiles::noNoteForAPathOutsideTheStore()
 {
     ViewStore s;
-    QStringList notes;
-    QObject::connect(s.window()->statusBar(), &QStatusBar::messageChanged, [&](const QString &text) {
-        if (text.contains("不完整"))
-            notes << text;
-    });
+    StatusNotes notes(s);
     FixtureEntry hostile;
     hostile.kind = 7;
     hostile.storePath = "MYDB/DATA/00000007/../../../../etc/passwd";
     hostile.size = 30 * 352;
     s.window()->openingFile(toFileInfo(s.store().addEntry(hostile)));
     QVERIFY(s.view<VAHTableView>());
-    QCOMPARE(notes, QStringList());
+    QCOMPARE(notes.shown(), QString());
 }
 
 QTEST_MAIN(TestDamagedFiles)
