@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTabBar>
@@ -33,6 +34,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 {
     initShellResources();
     ui->setupUi(this);
+    fileNote = new QLabel(this);
+    fileNote->setObjectName(QStringLiteral("fileNote"));
+    statusBar()->addWidget(fileNote, 1);
 
     QString stored;
     QString storeNote;
@@ -527,6 +531,7 @@ void MainWindow::resetMouseMode()
 void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &file, bool fromTask)
 {
     ViewGroupContext context;
+    QStringList missing; // what the views found missing of the file, each said once
     int last = -1;
     for (int i = 0; i < int(group.size()); ++i)
         if (ViewRegistry::has(QString::fromLatin1(group[i].viewClass)))
@@ -548,7 +553,11 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
             addSubWindowNormal(made.view, text, made.widget);
         if (row.after == AfterOpen::UpdateMenus)
             updateMenus();
+        for (const QString &part : made.view->missingParts())
+            if (!missing.contains(part))
+                missing << part;
     }
+    fileNote->setText(missing.isEmpty() ? QString() : SubWindow::damagedFileNote(file, missing));
 }
 
 void MainWindow::disableInputs(QWidget *form)

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+class QLabel;
 class QMdiSubWindow;
 class QTranslator;
 class SubWindow;
@@ -152,4 +153,7 @@ private:
     Ui_MainWindow *ui = nullptr;
     bool closing = false;      // set once destruction has begun: page signals are ignored
     bool storeChecked = false; // ensureStoreFolder has spoken this run
+    // What the file opened last misses (empty for a whole file), in the
+    // status bar: a status message or tip covers it only while it shows.
+    QLabel *fileNote = nullptr;
 };

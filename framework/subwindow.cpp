@@ -110,6 +110,12 @@ bool SubWindow::sayIfFileGone(QWidget *parent, const QString &path, QString name
     return true;
 }
 
+QString SubWindow::damagedFileNote(const FILE_INFO &entry, const QStringList &missing)
+{
+    return QCoreApplication::translate("SubWindow", "文件\"%1\"不完整: %2。")
+        .arg(decodeGbkField(entry.name, sizeof(entry.name)), missing.join(QStringLiteral("; ")));
+}
+
 QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
 {
     QString kindLabel;

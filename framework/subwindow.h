@@ -175,6 +175,12 @@ public:
     bool sayIfFileGone(QWidget *parent, int part = -1);
     // The same for the file at `path`, named `name` (empty: its file name).
     static bool sayIfFileGone(QWidget *parent, const QString &path, QString name);
+    // What the page found missing of its file when it opened it, a text a
+    // damaged part; none for a whole file.
+    virtual QStringList missingParts() const { return QStringList(); }
+    // The note on a file that misses `missing` (texts of missingParts): what
+    // the main window says once for the views of the file it opened.
+    static QString damagedFileNote(const FILE_INFO &entry, const QStringList &missing);
     // Rows per sheet of all-pages exports (tests lower it).
     void setExportRowsPerSheet(int rows) { exportRowsPerSheet = rows; }
 

@@ -1,9 +1,13 @@
 #include "store/records.h"
 
+#include "store/filekind.h"
 #include "store/fileutil.h"
 #include "store/storefile.h"
 #include "store/storepath.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -120,6 +124,30 @@ static QString partExtension(uint32_t part)
 QString dataPartPath(const QString &parent, const FILE_INFO &entry, uint32_t part)
 {
     return storeFilePath(parent, entry, partExtension(part));
+}
+
+int64_t recordedRecords(const FILE_INFO &entry, uint32_t part, uint64_t fileBytes, uint32_t recordSize)
+{
+    if (recordSize == 0)
+        return 0;
+    // A task's entry records no size; a size below the file's is one that
+    // wrapped past 4 GiB or a file that grew since.
+    const bool sized = part == 0 && toFileKind(entry.kind) != FileKind::Task;
+    const uint64_t bytes = sized ? std::max<uint64_t>(entry.size, fileBytes) : fileBytes;
+    return int64_t((bytes + recordSize - 1) / recordSize);
+}
+
+DataPartExtent dataPartExtent(const QString &parent, const FILE_INFO &entry, uint32_t part,
+                              uint32_t recordSize)
+{
+    DataPartExtent e;
+    const QFileInfo info(dataPartPath(parent, entry, part));
+    if (recordSize == 0 || !info.isFile() || !info.isReadable())
+        return e;
+    e.fileBytes = info.size();
+    e.records = e.fileBytes / recordSize;
+    e.recorded = recordedRecords(entry, part, uint64_t(e.fileBytes), recordSize);
+    return e;
 }
 
 static uint64_t recordSizeOf(const BlockList *list)

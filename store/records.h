@@ -281,6 +281,21 @@ constexpr int kReadFailed = -1;
 // path. The entry itself is not changed.
 QString dataPartPath(const QString &parent, const FILE_INFO &entry, uint32_t part);
 
+// How much of a data part is there, against what its entry records: the
+// part's bytes on disk (-1 when it cannot be read), the whole records of
+// `recordSize` bytes they hold, and the records the entry records. Only part
+// 0 of a measurement has its size in the entry; a record the size cuts
+// counts as recorded, and a file never records fewer than it holds.
+struct DataPartExtent
+{
+    int64_t fileBytes = -1;
+    int64_t records = 0;
+    int64_t recorded = 0;
+};
+int64_t recordedRecords(const FILE_INFO &entry, uint32_t part, uint64_t fileBytes, uint32_t recordSize);
+DataPartExtent dataPartExtent(const QString &parent, const FILE_INFO &entry, uint32_t part,
+                              uint32_t recordSize);
+
 // Reads page `page` (perPage records; a page below zero reads from the first
 // record) of a data part into buffer, which holds perPage records of the
 // list's record size (the sum of its block lengths). Returns the whole

@@ -2,6 +2,9 @@
 
 #include "store/filekind.h"
 #include "store/storefile.h"
+#include "store/storepath.h"
+
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -153,6 +156,12 @@ bool readBlocks(const QString &parent, const BlockList *list, const QString &ext
 int readSetSibling(const QString &parent, const BlockList *list, uint32_t)
 {
     return readBlocks(parent, list, QStringLiteral("SET")) ? 1 : 0;
+}
+
+int64_t setSiblingBytes(const QString &parent, const FILE_INFO &entry)
+{
+    const QFileInfo info(storeFilePath(parent, entry, QStringLiteral("SET")));
+    return info.isFile() && info.isReadable() ? info.size() : -1;
 }
 
 int readSettingsFile(const QString &parent, const BlockList *list)

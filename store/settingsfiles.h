@@ -82,6 +82,9 @@ BlockSequence settingsBlocksForKind(SetupBlocks &b, int kind);
 
 // The ".SET" beside the entry (all data parts of a stored file share it).
 int readSetSibling(const QString &parent, const BlockList *list, uint32_t part = 0);
+// The bytes of the ".SET" beside the entry; -1 when there is none (or the
+// entry's path is no store path).
+int64_t setSiblingBytes(const QString &parent, const FILE_INFO &entry);
 // The entry's own file (".INS", ".MEA", ".LIM", ".REC" or ".SET").
 int readSettingsFile(const QString &parent, const BlockList *list);
 // The entry's ".TSK" file.

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <cmath>
+
 namespace {
 
 QList<QwtPlotCurve *> curvesOf(const QwtPlot *plot)
@@ -23,10 +25,19 @@ QList<QwtPlotCurve *> curvesOf(const QwtPlot *plot)
     return curves;
 }
 
-// Moves a marker and sets its label; true when either changed.
+// Moves a marker and sets its label; true when either changed. A point that
+// is not finite (a damaged record's) hides the marker: it is drawn as nothing.
 bool placeMarker(QwtPlotMarker *marker, const QPointF &at, const QwtText &label)
 {
-    const bool changed = marker->xValue() != at.x() || marker->yValue() != at.y() || marker->label() != label;
+    const bool shown = std::isfinite(at.x()) && std::isfinite(at.y());
+    if (!shown) {
+        const bool changed = marker->isVisible();
+        marker->setVisible(false);
+        return changed;
+    }
+    const bool changed = !marker->isVisible() || marker->xValue() != at.x() || marker->yValue() != at.y() ||
+                         marker->label() != label;
+    marker->setVisible(true);
     marker->setValue(at);
     marker->setLabel(label);
     return changed;

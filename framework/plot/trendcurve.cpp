@@ -35,6 +35,28 @@ void TrendCurve::dataChanged()
 void TrendCurve::drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                            const QRectF &canvasRect, int from, int to) const
 {
+    // A sample that is no finite point is drawn as nothing: the runs of
+    // samples between such samples are drawn each on its own.
+    const auto *series = dynamic_cast<const TrendSeries *>(data());
+    if (!series || series->nonFinite().isEmpty()) {
+        drawRun(painter, style, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+    const QVector<int> &skipped = series->nonFinite();
+    int start = from;
+    for (auto it = std::lower_bound(skipped.begin(), skipped.end(), from); start <= to; ++it) {
+        const int end = it == skipped.end() ? to : std::min(to, *it - 1);
+        if (end >= start)
+            drawRun(painter, style, xMap, yMap, canvasRect, start, end);
+        if (it == skipped.end())
+            break;
+        start = *it + 1;
+    }
+}
+
+void TrendCurve::drawRun(QPainter *painter, int style, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                         const QRectF &canvasRect, int from, int to) const
+{
     XYArrays a;
     const double pixels = std::abs(xMap.pDist()) + 1.0;
     if (style != Lines || to - from + 1 <= 4 * pixels || !sortedArrays(&a)) {

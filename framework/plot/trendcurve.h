@@ -12,7 +12,8 @@ class MinMaxPyramid;
 // record indices), but draws a line curve with many more samples than its
 // canvas has pixel columns as one bar per column from its minimum to its
 // maximum (widened by the pen), so spikes stay visible and a replot costs
-// about the same for any number of samples.
+// about the same for any number of samples. A sample that is no finite
+// point (a damaged record's) is drawn as nothing.
 class TrendCurve : public QwtPlotCurve
 {
 public:
@@ -28,6 +29,10 @@ protected:
                    const QRectF &canvasRect, int from, int to) const override;
 
 private:
+    // Samples [from, to], every one a finite point.
+    void drawRun(QPainter *painter, int style, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                 const QRectF &canvasRect, int from, int to) const;
+
     mutable int m_sortedState = -1;                   // -1 unknown, 0 no, 1 yes
     mutable std::unique_ptr<MinMaxPyramid> m_pyramid; // built at the first reduced draw
 };

@@ -3,12 +3,18 @@
 #include <qwt_point_data.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 TrendSeries::TrendSeries(const QVector<double> &x, const QVector<double> &y)
     : m_x(x), m_y(y), m_size(std::min(x.size(), y.size()))
 {
     m_sorted = isNonDecreasing(m_x.constData(), m_size);
+    const double *xs = m_x.constData(), *ys = m_y.constData();
+    for (int i = 0; i < m_size; ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+            m_nonFinite.append(i);
+    }
 }
 
 size_t TrendSeries::size() const
@@ -24,22 +30,32 @@ QPointF TrendSeries::sample(size_t i) const
 QRectF TrendSeries::boundingRect() const
 {
     if (d_boundingRect.width() < 0.0)
-        d_boundingRect = boundsOf(arrays());
+        d_boundingRect = boundsOf(arrays(), m_nonFinite);
     return d_boundingRect;
 }
 
-QRectF boundsOf(const XYArrays &a)
+QRectF boundsOf(const XYArrays &a, const QVector<int> &skipped)
 {
     // qwtBoundingRect's steps, read from the arrays (no sample() per point):
-    // the same rectangle to the last bit, NaN included.
-    if (a.size <= 0)
-        return QRectF(1.0, 1.0, -2.0, -2.0);
-    QRectF r(a.x[0], a.y[0], 0.0, 0.0);
-    for (int i = 1; i < a.size; ++i) {
-        r.setLeft(qMin(r.left(), a.x[i]));
-        r.setRight(qMax(r.right(), a.x[i]));
-        r.setTop(qMin(r.top(), a.y[i]));
-        r.setBottom(qMax(r.bottom(), a.y[i]));
+    // the same rectangle to the last bit, NaN included, over the runs of
+    // samples between those skipped.
+    QRectF r(1.0, 1.0, -2.0, -2.0);
+    bool any = false;
+    int from = 0;
+    for (int k = 0; k <= skipped.size(); ++k) {
+        const int to = k < skipped.size() ? std::min(skipped[k], a.size) : a.size;
+        for (int i = from; i < to; ++i) {
+            if (!any) {
+                r = QRectF(a.x[i], a.y[i], 0.0, 0.0);
+                any = true;
+                continue;
+            }
+            r.setLeft(qMin(r.left(), a.x[i]));
+            r.setRight(qMax(r.right(), a.x[i]));
+            r.setTop(qMin(r.top(), a.y[i]));
+            r.setBottom(qMax(r.bottom(), a.y[i]));
+        }
+        from = to + 1;
     }
     return r;
 }

@@ -12,7 +12,9 @@ struct XYArrays
 };
 
 // Reads the caller's x and y vectors without a deep copy (QVector sharing);
-// knows whether x never decreases, so lookups and drawing can search by x.
+// knows whether x never decreases, so lookups and drawing can search by x,
+// and which samples are no finite point (a damaged record's value or time):
+// those keep their index but are drawn as nothing and bound nothing.
 class TrendSeries : public QwtSeriesData<QPointF>
 {
 public:
@@ -24,12 +26,15 @@ public:
 
     bool isXSorted() const { return m_sorted; }
     XYArrays arrays() const;
+    // The indices of the samples whose x or y is not finite, in order.
+    const QVector<int> &nonFinite() const { return m_nonFinite; }
 
 private:
     QVector<double> m_x;
     QVector<double> m_y;
     int m_size = 0;
     bool m_sorted = true;
+    QVector<int> m_nonFinite;
 };
 
 // True when x[0..n) never decreases (NaN counts as out of order).
@@ -39,8 +44,9 @@ bool isNonDecreasing(const double *x, int n);
 // cannot change behind the curve); false for any other.
 bool seriesArrays(const QwtSeriesData<QPointF> *data, XYArrays *out);
 
-// The rectangle qwtBoundingRect gives for the samples of the arrays.
-QRectF boundsOf(const XYArrays &a);
+// The rectangle qwtBoundingRect gives for the samples of the arrays; with
+// `skipped` (sorted indices), for the samples but those.
+QRectF boundsOf(const XYArrays &a, const QVector<int> &skipped = QVector<int>());
 
 // First index in [0, n) with x[i] >= v on sorted x (n when none).
 int lowerBoundX(const XYArrays &a, double v);

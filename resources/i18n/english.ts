@@ -851,6 +851,18 @@
         <source>提示</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>设置部分(.SET)缺失</source>
+        <translation>the settings part (.SET) is missing</translation>
+    </message>
+    <message>
+        <source>设置部分(.SET)长度为 %1 字节(应为 %2 字节)</source>
+        <translation>the settings part (.SET) is %1 bytes long (%2 expected)</translation>
+    </message>
+    <message>
+        <source>数据部分 .%1 只能读取 %2 条记录(共 %3 条)</source>
+        <translation>data part .%1: %2 of %3 records can be read</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -987,6 +999,10 @@
     <message>
         <source>电机效率 | </source>
         <translation>Motor Efficiency | </translation>
+    </message>
+    <message>
+        <source>文件&quot;%1&quot;不完整: %2。</source>
+        <translation>The file &quot;%1&quot; is incomplete: %2.</translation>
     </message>
 </context>
 <context>

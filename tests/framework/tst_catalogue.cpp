@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <cstring>
 
 namespace {
 
@@ -166,6 +167,22 @@ void TestCatalogue::exportPrompts()
              QString("Work is still running. Cancel it and close?"));
     p.drawAllData();
     QCOMPARE(prompts.messages().last(), QString("Note: All data has been drawn into the trend graph"));
+    // The note on a damaged file, from the texts its views give.
+    const QStringList missing{
+        QCoreApplication::translate("MeasurementView", "设置部分(.SET)缺失"),
+        QCoreApplication::translate("MeasurementView", "设置部分(.SET)长度为 %1 字节(应为 %2 字节)")
+            .arg(300)
+            .arg(848),
+        QCoreApplication::translate("MeasurementView", "数据部分 .%1 只能读取 %2 条记录(共 %3 条)")
+            .arg("000")
+            .arg(10)
+            .arg(30)};
+    FILE_INFO named{};
+    std::memcpy(named.name, "VAH-0305", 8);
+    QCOMPARE(
+        SubWindow::damagedFileNote(named, missing),
+        QString("The file \"VAH-0305\" is incomplete: the settings part (.SET) is missing; the settings part "
+                "(.SET) is 300 bytes long (848 expected); data part .000: 10 of 30 records can be read."));
 }
 
 // The question about an existing file of the name with its extension added.

@@ -586,14 +586,21 @@ void TestPlotLook::boundsAsQwtGivesThem_data()
 }
 
 // The bounds a trend series gives from its arrays are Qwt's own from its
-// samples, bit for bit.
+// samples, bit for bit; a sample that is no finite point bounds nothing.
 void TestPlotLook::boundsAsQwtGivesThem()
 {
     QFETCH(QVector<double>, x);
     QFETCH(QVector<double>, y);
     const TrendSeries series(x, y);
+    QVector<double> finiteX, finiteY;
+    for (int i = 0; i < x.size(); ++i) {
+        if (std::isfinite(x[i]) && std::isfinite(y[i])) {
+            finiteX << x[i];
+            finiteY << y[i];
+        }
+    }
     const QRectF ours = series.boundingRect();
-    const QRectF qwt = qwtBoundingRect(series);
+    const QRectF qwt = qwtBoundingRect(TrendSeries(finiteX, finiteY));
     const double a[4] = {ours.x(), ours.y(), ours.width(), ours.height()};
     const double b[4] = {qwt.x(), qwt.y(), qwt.width(), qwt.height()};
     QVERIFY(std::memcmp(a, b, sizeof a) == 0);

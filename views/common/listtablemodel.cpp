@@ -85,10 +85,9 @@ public:
         }
         QString buffer = std::move(m_cell.text);
         m_cell = std::move(cell);
-        if (writesNumber(m_cell)) {
+        if (writesNumber(m_cell))
             m_cell.text = std::move(buffer);
-            writeNumber(m_cell);
-        }
+        writeNumber(m_cell);
         return m_cell.text.size();
     }
 
@@ -99,10 +98,13 @@ private:
     {
         return cell.decimals >= 0 || cell.decimals == ListCellText::kGeneral;
     }
-    // The text of a cell that has none yet, into the buffer it holds.
+    // The text of a cell that has none yet, into the buffer it holds. A
+    // number that is not finite (a damaged record) shows as an empty cell.
     static void writeNumber(ListCellText &cell)
     {
-        if (cell.decimals == ListCellText::kGeneral)
+        if (cell.number && !std::isfinite(cell.value))
+            cell.text.clear();
+        else if (cell.decimals == ListCellText::kGeneral)
             writeGeneralText(cell.text, cell.value);
         else if (cell.decimals >= 0)
             writeFixedText(cell.text, cell.value, cell.decimals);
@@ -374,6 +376,11 @@ void writeFixedText(QString &text, double value, int decimals)
 QString valueText(double value)
 {
     return fixedText(value, 4);
+}
+
+QString browserValueText(double value)
+{
+    return std::isfinite(value) ? fixedText(value, 4) : QString();
 }
 
 QStandardItem *makeTextItem(const QString &text)

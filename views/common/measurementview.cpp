@@ -5,6 +5,7 @@
 #include "framework/uiprompt.h"
 #include "store/filekind.h"
 #include "store/records.h"
+#include "store/storepath.h"
 #include "views/common/trendchart.h"
 #include "views/common/viewconnect.h"
 
@@ -51,6 +52,26 @@ void MeasurementView::openEntry(const FILE_INFO &entry, int recordsPerPage, uint
     setPageSize(recordsPerPage, recordSize);
     setStorePath(parentPath());
     readSettings(storePath(), file, 0);
+    // A task keeps no settings of a measurement of its own to miss; a path
+    // that is no store path names no file to look at.
+    if (toFileKind(file.kind) == FileKind::Task || validStorePath(file).isEmpty())
+        return;
+    const int64_t setBytes = setSiblingBytes(storePath(), file);
+    if (setBytes < 0)
+        m_missing << tr("设置部分(.SET)缺失");
+    else if (setBytes != kSetFileWithScaleSize && setBytes != kSetFileSize)
+        m_missing
+            << tr("设置部分(.SET)长度为 %1 字节(应为 %2 字节)").arg(setBytes).arg(kSetFileWithScaleSize);
+}
+
+void MeasurementView::noteMissingRecords(uint32_t recordSize)
+{
+    const DataPartExtent e = dataPartExtent(storePath(), file, uint32_t(partNumber), recordSize);
+    if (e.fileBytes >= 0 && e.records < e.recorded)
+        m_missing << tr("数据部分 .%1 只能读取 %2 条记录(共 %3 条)")
+                         .arg(partNumber, 3, 10, QLatin1Char('0'))
+                         .arg(e.records)
+                         .arg(e.recorded);
 }
 
 void MeasurementView::connectToMainWindow(QWidget *mainWindow, bool siblings)

@@ -25,6 +25,9 @@ public:
     void save() override {}
     // Shows the options dialog given to attachOptions (nothing without one).
     void showDisplayOptions() override;
+    // A missing or short ".SET" found by openEntry, and the records a data
+    // part lacks (noteMissingRecords).
+    QStringList missingParts() const override { return m_missing; }
 
 signals:
     void emit_closeingSubwindow_signals(int);
@@ -40,6 +43,9 @@ protected:
     // `recordsPerPage` records of `recordSize` bytes as a full page. A view
     // code of 0 or more also titles the page (setFileInfo).
     void openEntry(const FILE_INFO &entry, int recordsPerPage, uint64_t recordSize, int code = -1);
+    // Notes when the view's data part holds fewer whole records of
+    // `recordSize` bytes than the entry records (missingParts).
+    void noteMissingRecords(uint32_t recordSize);
     // The closing signal and the sibling request to `mainWindow`, when it has the slots.
     void connectToMainWindow(QWidget *mainWindow, bool siblings = true);
 
@@ -84,4 +90,5 @@ protected:
 
 private:
     QDialog *m_options = nullptr;
+    QStringList m_missing;
 };

@@ -24,12 +24,10 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVector>
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <qwt_slider.h>
@@ -93,7 +91,11 @@ protected:
     {
     }
 
-    void openRecords(const FILE_INFO &entry, int code = -1) { openEntry(entry, perPage, sizeof(R), code); }
+    void openRecords(const FILE_INFO &entry, int code = -1)
+    {
+        openEntry(entry, perPage, sizeof(R), code);
+        this->noteMissingRecords(sizeof(R));
+    }
 
     // Page p (below zero: every record) becomes the view's page only when it
     // holds records; false leaves the page, records and what is shown as they were.
@@ -369,52 +371,19 @@ public:
     void setNarrowMode() override { m_chart->setMouseMode(MouseMode::ZoomOut); }
     void setLocalZoomMode() override { m_chart->setMouseMode(MouseMode::LocalZoom); }
     void setRegionalNarrowMode() override { m_chart->setMouseMode(MouseMode::RegionalNarrow); }
-    // No page while the curves of every record are built (pageMayChange).
-    bool firstPage() override { return drawing != Drawing::OnWindow && Base::firstPage(); }
-    bool lastPage() override { return drawing != Drawing::OnWindow && Base::lastPage(); }
 
-    // Draws every record of the file (up to the reader's limit, or the one
-    // set here) under a cancellable progress dialog, then says how many.
+    // Draws every record of the file (up to the cap of drawAllByPages, or
+    // the limit set here) page by page under a cancellable progress dialog,
+    // then says how many of those its entry records.
     void drawAllData() override
     {
-        if (drawing != Drawing::No || pagedDraw.running())
+        if (pagedDraw.running())
             return; // one draw at a time
         if (!this->showsRecords()) {
             sayDrawn(0); // nothing would be drawn: the page shown stays
             return;
         }
-        if (byPages) {
-            drawPageByPage();
-            return;
-        }
-        QVector<R> all;
-        if (!readAllRecords(all))
-            return; // cancelled while reading: the page shown stays, nothing said
-        auto progress = std::make_unique<QProgressDialog>(MeasurementView::tr("正在绘制所有数据..."),
-                                                          MeasurementView::tr("取消"), 0, 100, this);
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(progressDelay);
-        drawProgress = progress.get();
-        drawCancelled = false;
-        const int kept = this->page;
-        this->page = -1;
-        // A failed read leaves the page shown before: then no record of the
-        // file was drawn, and the message must not say otherwise.
-        const bool read = !all.isEmpty();
-        if (read) {
-            this->records.swap(all);
-            drawing = Drawing::OnWindow; // the progress turns the event loop: no page meanwhile
-            showRecords();
-            drawing = Drawing::No;
-        }
-        this->page = kept;
-        drawProgress = nullptr;
-        progress.reset(); // gone before anything is said
-        if (drawCancelled) {
-            this->loadPage(); // back to the page shown before, nothing said
-            return;
-        }
-        sayDrawn(read ? this->records.size() : 0);
+        drawPageByPage();
     }
     // At most this many records in one draw of all data; 0 (the default)
     // leaves the reader's own limit. Tests lower it.
@@ -442,9 +411,7 @@ protected:
 
     // The read-out of plot `plot` at record `point` of the page.
     virtual void writeReadOut(int plot, int point) = 0;
-    // Builds the curves of the page (by default through the page sampler);
-    // a family without one reads its records, and draws all data from the
-    // records of every page, its progress through goOn().
+    // Builds the curves of the page (by default through the page sampler).
     virtual void buildCurves() { sampleCurves(); }
 
     // Draw all data reads the data part page by page and keeps only the
@@ -453,11 +420,7 @@ protected:
     // (showSamples). A read-out of a drawn point reads its one record
     // (recordAt). The page itself goes the same way (buildCurves).
     // At most `cap` records are drawn (the reader's limit for one read of all).
-    void drawAllByPages(int cap)
-    {
-        byPages = true;
-        byPagesCap = cap;
-    }
+    void drawAllByPages(int cap) { byPagesCap = cap; }
     // Appends the values of a page of records to samples.
     using PageSampler = std::function<void(const QVector<R> &page, TrendSamples &into)>;
     // A sampler of the options as they are now, made on the window's
@@ -526,20 +489,15 @@ protected:
             writeReadOut(i, point);
     }
 
-    // While every record is read a new page ends the draw, which then draws
-    // nothing; while the curves are built on the window's thread it waits.
+    // While every record is read a new page ends the draw, which then draws nothing.
     bool pageMayChange() override
     {
-        if (drawing == Drawing::OnWindow)
-            return false;
         pagedDraw.stop();
         return true;
     }
     void showRecords() override
     {
         allDrawn = false;
-        if (this->page < 0 && readAllLimit > 0 && this->records.size() > readAllLimit)
-            this->records.resize(readAllLimit);
         const TrendChart::Batch onePass(m_chart); // the axes aligned once for the page
         buildCurves();
         followPicks();
@@ -554,63 +512,11 @@ protected:
         writeReadOuts(index);
     }
 
-    // While drawing all data: moves the progress to `step` of `steps`; false
-    // once cancelled (the curves then stay as they were).
-    bool goOn(int step, int steps)
-    {
-        if (!drawProgress)
-            return true;
-        drawProgress->setValue(step * 100 / std::max(steps, 1));
-        drawCancelled = drawProgress->wasCanceled();
-        return !drawCancelled;
-    }
-    // The x value of every record, in 50 progress steps of `steps`; false
-    // once cancelled.
-    bool collectRecordTimes(QVector<double> &times, int steps)
-    {
-        const int n = this->records.size();
-        times.clear();
-        times.reserve(n);
-        const int chunk = std::max(1, (n + 49) / 50);
-        for (int first = 0; first < n; first += chunk) {
-            if (!goOn(first / chunk, steps))
-                return false;
-            for (int k = first; k < std::min(n, first + chunk); ++k)
-                times.append(recordTimeX(this->records[k].time));
-        }
-        return true;
-    }
-
     TrendChart *m_chart = nullptr;
-    QProgressDialog *drawProgress = nullptr;
-    bool drawCancelled = false;
     int readAllLimit = 0;
     int progressDelay = 800;
 
 private:
-    // Reads every record (page -1) into `all` on a worker thread, the window
-    // live under a cancellable progress dialog; the view's counters take what
-    // the read reports. False when cancelled.
-    bool readAllRecords(QVector<R> &all)
-    {
-        const QString root = this->storePath();
-        const FILE_INFO entry = this->file;
-        const int part = this->partNumber;
-        uint64_t total = this->fileBytes, bytes = this->pageBytes;
-        const qint64 n = runWithProgress(
-            this, MeasurementView::tr("正在绘制所有数据..."), 0,
-            [&](TaskProgress &progress) -> qint64 {
-                const int read = readViewPage(this->reader, root, entry, all, -1, part, total, bytes);
-                return progress.isCanceled() ? -1 : read;
-            },
-            progressDelay);
-        if (n < 0)
-            return false;
-        this->fileBytes = total;
-        this->pageBytes = bytes;
-        return true;
-    }
-
     // Page after page into samples of the draw's own, keeping no page: the
     // pages are read and sampled on a worker thread, the window live under a
     // cancellable progress dialog; a new page meanwhile ends the draw. The
@@ -655,19 +561,16 @@ private:
         sayDrawn(count);
     }
 
-    // How many of the file's records the curves show.
+    // How many of the records the entry records the curves show (a data
+    // part cut short draws fewer).
     void sayDrawn(qint64 drawn)
     {
-        const qint64 inFile = qint64(this->fileBytes / sizeof(R));
-        sayRecordsDrawn(this, drawn > 0 && drawn >= inFile, drawn, inFile);
+        const qint64 recorded =
+            recordedRecords(this->file, uint32_t(this->partNumber), this->fileBytes, uint32_t(sizeof(R)));
+        sayRecordsDrawn(this, drawn > 0 && drawn >= recorded, drawn, recorded);
     }
 
-    // A draw of all data that builds the curves on the window's thread
-    // (with the records of every page); a draw page by page runs on its worker.
-    enum class Drawing { No, OnWindow };
-    Drawing drawing = Drawing::No;
     PagedDraw pagedDraw;
-    bool byPages = false;
     int byPagesCap = 0;
     bool allDrawn = false; // the curves show every drawn record, not the page
     int drawnCount = 0;

@@ -12,12 +12,13 @@ SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseVa
 {
     SpectrumBarSet set;
     percent = percent || shape.alwaysPercent;
-    // The range takes every bar of this plot (NaN and infinite bars
-    // excepted) and 0, the foot of the bars.
+    // The range takes every bar of this plot and 0, the foot of the bars.
+    // A value that is not finite (a damaged record's) is drawn as no bar.
     double low = 0, high = 0;
-    auto take = [&](double v) {
+    auto take = [&](QVector<double> &group, double v) {
         if (!std::isfinite(v))
-            return;
+            v = 0;
+        group.append(v);
         low = std::min(low, v);
         high = std::max(high, v);
     };
@@ -30,10 +31,8 @@ SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseVa
     }
     if (shape.thdGroup) {
         QVector<double> group;
-        for (int p : drawn) {
-            group.append(phases[p]->thd);
-            take(phases[p]->thd);
-        }
+        for (int p : drawn)
+            take(group, phases[p]->thd);
         set.groups.append(group);
     }
     for (int h = h1; h <= std::min(h2, 50); ++h) {
@@ -41,9 +40,7 @@ SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseVa
         for (int p : drawn) {
             const double v = phases[p]->orders[h];
             const double ref = phases[p]->reference;
-            const double bar = !percent ? v : (ref == 0 ? 0.0 : v * 100 / ref);
-            group.append(bar);
-            take(bar);
+            take(group, !percent ? v : (ref == 0 ? 0.0 : v * 100 / ref));
         }
         set.groups.append(group);
     }

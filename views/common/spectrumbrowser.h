@@ -6,6 +6,7 @@
 // phase of one plot; spectrumbars.h turns them into bars and a y range.
 
 #include "views/common/harmotabledelegate.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/recordviews.h"
 #include "views/common/spectrumbarplots.h"
@@ -132,11 +133,10 @@ protected:
         }
         plots->showBars(plot, spectrumBars(shape.bars, present, o.phase, o.h1, o.h2, o.percent));
         QTableWidget *t = plots->table(plot);
-        auto number = [](double v) { return QString::number(v, 'f', 4); };
-        this->setColouredCell(t, 0, 1, number(frequency(record, family, shape.rows[plot].stat)));
+        this->setColouredCell(t, 0, 1, browserValueText(frequency(record, family, shape.rows[plot].stat)));
         for (int p = 0; p < 4; ++p) {
-            this->setColouredCell(t, 1 + p, 1, present[p] ? number(values[p].row1) : kAbsent);
-            this->setColouredCell(t, 5 + p, 1, present[p] ? number(values[p].row5) : kAbsent);
+            this->setColouredCell(t, 1 + p, 1, present[p] ? browserValueText(values[p].row1) : kAbsent);
+            this->setColouredCell(t, 5 + p, 1, present[p] ? browserValueText(values[p].row5) : kAbsent);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "framework/vahdisplayoptionsdialog2.h"
 #include "ui_dipswellstable2.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/dips/dipswellcolumns.h"
 
@@ -134,8 +135,7 @@ void DipSwellsTable2::showRecordOf(int familyIndex, const DipSwellRecord &record
             for (int phase = 0; phase < 4; ++phase) {
                 const QString text =
                     familyHasPhase(family, phase)
-                        ? QString::number(double(dipSwellValue(record, stat, row == 2, family.slot[phase])),
-                                          'f', 4)
+                        ? browserValueText(double(dipSwellValue(record, stat, row == 2, family.slot[phase])))
                         : kAbsent;
                 setColouredCell(statTable(stat), row, 1 + phase, text);
             }

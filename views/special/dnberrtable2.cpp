@@ -6,6 +6,7 @@
 #include "framework/plot/recordslider.h"
 #include "ui_dnberrtable2.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"
 #include "views/special/dnberrdisplayoptionsdialog.h"
@@ -29,7 +30,7 @@ constexpr int kQ[4] = {me::kQa, me::kQb, me::kQc, me::kQtot};
 
 QString v4(double v)
 {
-    return QString::number(v, 'f', 4);
+    return browserValueText(v);
 }
 } // namespace
 

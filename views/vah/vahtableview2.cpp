@@ -5,6 +5,7 @@
 #include "framework/vahdisplayoptionsdialog2.h"
 #include "ui_vahtableview2.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/unitlabels.h"
 
@@ -135,15 +136,13 @@ void VAHTableView2::showRecordOf(int familyIndex, const VahRecord &record)
         QTableWidget *table = statTable(stat);
         for (const BrowserRow &row : kBrowserRows) {
             for (int phase = 0; phase < 4; ++phase) {
-                const QString text =
-                    familyHasPhase(family, phase)
-                        ? QString::number(reader.value(record, stat, phase, row.field), 'f', 4)
-                        : kAbsent;
+                const QString text = familyHasPhase(family, phase)
+                                         ? browserValueText(reader.value(record, stat, phase, row.field))
+                                         : kAbsent;
                 setColouredCell(table, row.row, 1 + phase, text);
             }
         }
-        setColouredCell(table, kFreqRow, 1,
-                        QString::number(reader.value(record, stat, PhaseA, Freq), 'f', 4));
+        setColouredCell(table, kFreqRow, 1, browserValueText(reader.value(record, stat, PhaseA, Freq)));
     }
 }
 

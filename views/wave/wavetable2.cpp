@@ -4,6 +4,7 @@
 #include "framework/plot/recordslider.h"
 #include "framework/vahdisplayoptionsdialog2.h"
 #include "ui_wavetable2.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordtime.h"
 #include "views/common/unitlabels.h"
@@ -159,17 +160,17 @@ void WaveTable2::showRecordOf(int familyIndex, const WaveRecord &record)
         QTableWidget *table = statTable(stat);
         for (const WaveBrowserColumn &c : kWaveBrowserPhaseColumns) {
             for (int phase : {PhaseA, PhaseB, PhaseC}) {
-                const QString text = reader.hasPhase(phase)
-                                         ? QString::number(double(waveFieldValue(reader, record, stat,
-                                                                                 c.field, c.perPhase, phase)),
-                                                           'f', 4)
-                                         : kAbsent;
+                const QString text =
+                    reader.hasPhase(phase)
+                        ? browserValueText(
+                              double(waveFieldValue(reader, record, stat, c.field, c.perPhase, phase)))
+                        : kAbsent;
                 setColouredCell(table, 1 + phase, c.column, text);
             }
             const WaveBrowserColumn &total = kWaveBrowserTotalColumns[c.column - 1];
             setColouredCell(table, kBrowserTotalsRow, total.column,
                             QString::fromUtf8(total.prefix) +
-                                QString::number(double(reader.at(record, stat, total.field)), 'f', 4));
+                                browserValueText(double(reader.at(record, stat, total.field))));
         }
     }
 }

@@ -40,9 +40,7 @@ struct Sample
 // The synthetic file: `fileRecords` records, record i holding i and 2i.
 int fileRecords = 0;
 std::atomic<int> readCalls{0}; // counted on the thread that reads
-int failingPage = -100; // the page whose read fails; -1 reads all, so none is -100
-// Called by a read of every record, on the thread that reads.
-std::function<void()> onReadAll;
+int failingPage = -100;        // the page whose read fails; -1 reads all, so none is -100
 // Called by a read of a page off the window's thread (a draw page by page).
 std::function<void(int page)> onWorkerPage;
 
@@ -52,8 +50,6 @@ int readSamples(const QString &, const FILE_INFO &, QVector<Sample> &out, int pa
     ++readCalls;
     if (page == failingPage)
         return kReadFailed;
-    if (page < 0 && onReadAll)
-        onReadAll();
     if (page >= 0 && onWorkerPage && QThread::currentThread() != QCoreApplication::instance()->thread())
         onWorkerPage(page);
     out.clear(); // a reader replaces the list's content
@@ -148,84 +144,55 @@ public:
     QList<int> shown;
 };
 
+// A chart of two plots drawn through a page sampler: the page, and every
+// record page by page into samples of the draw's own. Its entry records
+// `recordedBytes` (0: none, the file's own size counts).
 class SampleTrend : public RecordTrendView<Sample>
 {
 public:
-    SampleTrend() : RecordTrendView(nullptr, QString(), readSamples, 10)
+    explicit SampleTrend(uint32_t recordedBytes = 0) : RecordTrendView(nullptr, QString(), readSamples, 10)
     {
         buildChart({{"plotValue", "tableValue", "value", "value(V)", 12, "value(KV)"},
                     {"plotOther", "tableOther", "other", "other(A)", 8, ""}},
                    "SampleTrend");
-        openRecords(FILE_INFO{});
+        drawAllByPages(1000);
+        setDrawProgressDelay(0);
+        FILE_INFO entry{};
+        entry.size = recordedBytes;
+        openRecords(entry);
         loadPage();
     }
-    void buildCurves() override
+    PageSampler pageSampler() override
     {
-        x.clear();
-        y.clear();
-        wide.clear();
-        for (int i = 0; i < records.size(); ++i) {
-            if (!goOn(i, records.size()))
-                return;
-            if (auto *progress = findChild<QProgressDialog *>())
-                progressShown |= progress->isVisible();
-            x << records[i].value;
-            y << records[i].other;
-            wide << records[i].other * wideScale; // labels far wider than the first plot's
-        }
+        const double scale = wideScale; // labels far wider than the first plot's
+        return [scale](const QVector<Sample> &page, TrendSamples &into) {
+            for (const Sample &r : page) {
+                into.addTime(r.value);
+                into.curve(0).append(r.other);
+                into.curve(1).append(r.other * scale);
+            }
+        };
+    }
+    void showSamples() override
+    {
         for (int c = 0; c < 3; ++c) {
-            m_chart->setCurve(0, c, x, y, true);
-            m_chart->setCurve(1, c, x, wide, true);
+            m_chart->setCurve(0, c, samples.times, samples.curveAt(0), true);
+            m_chart->setCurve(1, c, samples.times, samples.curveAt(1), true);
         }
         for (int p = 0; replots && p < m_chart->plotCount(); ++p)
             m_chart->plot(p)->replot();
     }
     void writeReadOut(int plot, int point) override
     {
-        m_chart->setReadOut(plot, {QString::number(plot), QString::number(records[point].value)});
+        if (const Sample *r = recordAt(point))
+            m_chart->setReadOut(plot, {QString::number(plot), QString::number(r->value)});
         ++readOuts;
     }
     void pick(int plot, int point) { readOut(plot, point); }
-    QVector<double> x, y, wide;
+    const TrendSamples &shown() const { return samples; }
     double wideScale = 1e7;
     bool replots = false; // the page replots the plots, as a family's does
     int readOuts = 0;
-    bool progressShown = false;
-};
-
-// The same chart drawn through a page sampler: every record is drawn page
-// by page into samples of the draw's own.
-class PagedSampleTrend : public RecordTrendView<Sample>
-{
-public:
-    PagedSampleTrend() : RecordTrendView(nullptr, QString(), readSamples, 10)
-    {
-        buildChart({{"plotValue", "tableValue", "value", "value(V)", 12, "value(KV)"}}, "PagedSampleTrend");
-        drawAllByPages(1000);
-        setDrawProgressDelay(0);
-        openRecords(FILE_INFO{});
-        loadPage();
-    }
-    PageSampler pageSampler() override
-    {
-        return [](const QVector<Sample> &page, TrendSamples &into) {
-            for (const Sample &r : page) {
-                into.addTime(r.value);
-                into.curve(0).append(r.other);
-            }
-        };
-    }
-    void showSamples() override
-    {
-        for (int c = 0; c < 3; ++c)
-            m_chart->setCurve(0, c, samples.times, samples.curveAt(0), true);
-    }
-    void writeReadOut(int plot, int point) override
-    {
-        if (const Sample *r = recordAt(point))
-            m_chart->setReadOut(plot, {QString::number(r->value), QString::number(r->other)});
-    }
-    const TrendSamples &shown() const { return samples; }
 };
 
 QString readOutText(TrendChart *chart, int plot, int row)
@@ -251,7 +218,6 @@ private slots:
     {
         fileRecords = 25;
         failingPage = -100;
-        onReadAll = nullptr;
         onWorkerPage = nullptr;
     }
 
@@ -432,15 +398,20 @@ void TestViewBases::fixedTextAsQt()
     QCOMPARE(generalText(value), QString::number(value));
     QCOMPARE(generalText(value * 1e6), QString::number(value * 1e6));
     QCOMPARE(generalText(value / 1e6), QString::number(value / 1e6));
-    // Written in place, into the text buffer of a cell of another page.
+    // Written in place, into the text buffer of a cell of another page; a
+    // value that is not finite (a damaged record's) is an empty cell.
+    const bool finite = std::isfinite(value);
+    const auto cellText = [finite](const QString &text) { return finite ? text : QString(); };
     QScopedPointer<QStandardItem> cell(makeListItem(textCell(QStringLiteral("a longer text, another page"))));
-    QCOMPARE(refillListItem(cell.data(), generalCell(value)), QString::number(value).size());
-    QCOMPARE(cell->text(), QString::number(value));
+    QCOMPARE(refillListItem(cell.data(), generalCell(value)), cellText(QString::number(value)).size());
+    QCOMPARE(cell->text(), cellText(QString::number(value)));
     QCOMPARE(cell->data(StandardItemModelForVAHTable::SortRole).toDouble(), value);
     refillListItem(cell.data(), fixedCell(value, decimals));
-    QCOMPARE(cell->text(), QString::number(value, 'f', decimals));
+    QCOMPARE(cell->text(), cellText(QString::number(value, 'f', decimals)));
+    refillListItem(cell.data(), numberCell(value, QStringLiteral("given")));
+    QCOMPARE(cell->text(), cellText(QStringLiteral("given")));
     QScopedPointer<QStandardItem> made(makeListItem(generalCell(value * 1e6)));
-    QCOMPARE(made->text(), QString::number(value * 1e6));
+    QCOMPARE(made->text(), cellText(QString::number(value * 1e6)));
 }
 
 // Floats as the analyser stores them, many half-way between two texts, and
@@ -553,25 +524,31 @@ void TestViewBases::trendVoltageUnitTitles()
 void TestViewBases::drawAllSaysHowManyWereDrawn_data()
 {
     QTest::addColumn<int>("records");
+    QTest::addColumn<int>("recorded"); // by the entry (0: no size)
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("drawn");
     QTest::addColumn<QString>("text");
-    QTest::newRow("all") << 25 << 0 << 25 << "已经将所有数据绘制到趋势图中";
-    QTest::newRow("limited") << 25 << 12 << 12 << "已将前 12 条记录绘制到趋势图中(文件共 25 条)";
+    QTest::newRow("all") << 25 << 0 << 0 << 25 << "已经将所有数据绘制到趋势图中";
+    QTest::newRow("all recorded") << 25 << 25 << 0 << 25 << "已经将所有数据绘制到趋势图中";
+    QTest::newRow("limited") << 25 << 0 << 12 << 12 << "已将前 12 条记录绘制到趋势图中(文件共 25 条)";
+    // A data part shorter than its entry records: what it holds, of what was recorded.
+    QTest::newRow("cut short") << 25 << 40 << 0 << 25 << "已将前 25 条记录绘制到趋势图中(文件共 40 条)";
 }
 
 void TestViewBases::drawAllSaysHowManyWereDrawn()
 {
     QFETCH(int, records);
+    QFETCH(int, recorded);
     QFETCH(int, limit);
     QFETCH(int, drawn);
     QFETCH(QString, text);
     fileRecords = records;
     PromptRecorder prompts;
-    SampleTrend t;
+    SampleTrend t(uint32_t(recorded) * sizeof(Sample));
     t.setReadAllLimit(limit);
     t.drawAllData();
-    QCOMPARE(t.x.size(), drawn);
+    QCOMPARE(t.shown().times.size(), drawn);
+    QCOMPARE(int(t.chart()->curve(1, 0)->dataSize()), drawn);
     QCOMPARE(t.currentPage(), 0); // the page number stays
     QCOMPARE(prompts.texts(), QStringList{text});
 }
@@ -581,7 +558,11 @@ void TestViewBases::drawAllClosesItsProgressBeforeSaying()
     fileRecords = 2000;
     PromptRecorder prompts;
     SampleTrend t;
-    t.setDrawProgressDelay(0);
+    ProgressProbe probe(&t);
+    onWorkerPage = [&](int p) {
+        if (p == 1)
+            waitFor(probe.shown);
+    };
     QStringList shownAtMessage;
     prompts.onAsk = [&](const UiPromptRequest &) {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -593,7 +574,7 @@ void TestViewBases::drawAllClosesItsProgressBeforeSaying()
     };
     t.show();
     t.drawAllData();
-    QVERIFY(t.progressShown); // the draw did show its progress
+    QVERIFY(probe.shown); // the draw did show its progress
     QCOMPARE(prompts.count(UiPromptRequest::Information), 1);
     QCOMPARE(shownAtMessage, QStringList());
 }
@@ -743,21 +724,23 @@ void TestViewBases::drawAllReadsOffTheWindowThread()
     PromptRecorder prompts;
     SampleTrend t;
     ProgressProbe probe(&t);
-    probe.cancelWhen([cancel](QProgressDialog *) { return cancel; });
     std::atomic<bool> offThread{false};
-    onReadAll = [&] {
-        offThread = QThread::currentThread() != QCoreApplication::instance()->thread();
-        waitFor(cancel ? probe.pressed : probe.shown);
+    // Cancelled while the worker reads its first page.
+    probe.cancelWhen([&](QProgressDialog *) { return cancel && offThread; });
+    onWorkerPage = [&](int p) { // called for reads off the window's thread only
+        offThread = true;
+        if (p == 0)
+            waitFor(cancel ? probe.pressed : probe.shown);
     };
     t.drawAllData();
     QVERIFY(offThread);
     QVERIFY(probe.shown);
     if (cancel) {
-        QCOMPARE(t.x.size(), 10);
+        QCOMPARE(t.shown().times.size(), 10);
         QCOMPARE(t.pageRecords().size(), 10);
         QCOMPARE(prompts.texts(), QStringList());
     } else {
-        QCOMPARE(t.x.size(), 25);
+        QCOMPARE(t.shown().times.size(), 25);
         QCOMPARE(prompts.texts(), QStringList{"已经将所有数据绘制到趋势图中"});
     }
     QCOMPARE(t.currentPage(), 0);
@@ -787,7 +770,7 @@ void TestViewBases::drawAllMeetsPagingAndASecondDraw()
     QFETCH(int, samples);
     QFETCH(QStringList, said);
     PromptRecorder prompts;
-    PagedSampleTrend t;
+    SampleTrend t;
     QCOMPARE(t.shown().times.size(), 10);
     const QMap<QString, std::function<void()>> actions{{"pageDown", [&] { t.pageDown(); }},
                                                         {"loadPage", [&] { t.loadPage(); }},

@@ -218,9 +218,14 @@ ViewStore::~ViewStore()
     storeParentPath.clear();
 }
 
-FILE_INFO ViewStore::addEntry(int kind, const QByteArray &data, const QByteArray &set, int part)
+FILE_INFO ViewStore::addEntry(int kind, const QByteArray &data, const QByteArray &set, int part,
+                              uint32_t size)
 {
-    FixtureEntry e = m_store.addEntry(kind, "2018-09-13 10:20:30");
+    FixtureEntry wanted;
+    wanted.kind = kind;
+    wanted.modified = "2018-09-13 10:20:30";
+    wanted.size = size;
+    FixtureEntry e = m_store.addEntry(wanted);
     m_store.writeDataPart(e, part, data);
     if (!set.isEmpty())
         m_store.writeSibling(e, "SET", set);

@@ -125,8 +125,9 @@ public:
     ~ViewStore();
 
     // An entry of `kind` with `data` in data part `part` and `set` as its
-    // ".SET" (empty: none).
-    FILE_INFO addEntry(int kind, const QByteArray &data, const QByteArray &set, int part = 0);
+    // ".SET" (empty: none); the entry records `size` bytes (0: none).
+    FILE_INFO addEntry(int kind, const QByteArray &data, const QByteArray &set, int part = 0,
+                       uint32_t size = 0);
     // A task entry (kind 1, a 440-byte task file) with `data` in part `part`.
     FILE_INFO addTask(const QByteArray &data, const QByteArray &set, int part);
 
