@@ -223,9 +223,10 @@ int fixedChars(char (&out)[64], double value, int decimals)
                 for (; n > 0xffffffffULL; n /= 10)
                     digits[count++] = char('0' + n % 10);
                 // Two digits at a time, in 32 bits.
-                static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                                 "8081828384858687888990919293949596979899";
+                static constexpr char kPairs[] =
+                    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                    "8081828384858687888990919293949596979899";
                 auto m = static_cast<unsigned>(n);
                 for (; m >= 100; m /= 100) {
                     const unsigned pair = (m % 100) * 2;
@@ -265,8 +266,8 @@ int fixedChars(char (&out)[64], double value, int decimals)
         ++lowest;
     }
     const bool halfWay = bits != 0 && lowest == -(decimals + 1);
-    const std::to_chars_result r =
-        std::to_chars(out, out + sizeof out - 1, value, std::chars_format::fixed, decimals + (halfWay ? 1 : 0));
+    const std::to_chars_result r = std::to_chars(out, out + sizeof out - 1, value, std::chars_format::fixed,
+                                                 decimals + (halfWay ? 1 : 0));
     if (r.ec != std::errc())
         return -1;
     int n = int(r.ptr - out);
@@ -315,10 +316,12 @@ int generalChars(char (&out)[64], double value)
     if (std::isfinite(value)) {
         char next[32];
         const auto a = std::to_chars(out, out + 32, value, std::chars_format::general, 6);
-        const auto b = std::to_chars(next, next + sizeof next, std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL),
-                                     std::chars_format::general, 6);
+        const auto b =
+            std::to_chars(next, next + sizeof next, std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL),
+                          std::chars_format::general, 6);
         const int n = int(a.ptr - out);
-        if (a.ec == std::errc() && b.ec == std::errc() && n == int(b.ptr - next) && std::memcmp(out, next, size_t(n)) == 0)
+        if (a.ec == std::errc() && b.ec == std::errc() && n == int(b.ptr - next) &&
+            std::memcmp(out, next, size_t(n)) == 0)
             return n;
     }
     return -1;
@@ -378,9 +381,9 @@ QString valueText(double value)
     return fixedText(value, 4);
 }
 
-QString browserValueText(double value)
+QString browserValueText(double value, int decimals)
 {
-    return std::isfinite(value) ? fixedText(value, 4) : QString();
+    return std::isfinite(value) ? fixedText(value, decimals) : QString();
 }
 
 QStandardItem *makeTextItem(const QString &text)

@@ -60,9 +60,9 @@ QStandardItem *makeNumberItem(double value, const QString &text);
 QStandardItem *makePhaseItem(int code);
 // The text of a value cell: fixed notation, four decimals.
 QString valueText(double value);
-// The same for a record browser's value cell, empty for a value that is not
-// finite (a damaged record's).
-QString browserValueText(double value);
+// The same for a record browser's or a trend read-out's value cell (with
+// `decimals` decimals), empty for a value that is not finite (a damaged record's).
+QString browserValueText(double value, int decimals = 4);
 // `value` in fixed notation with `decimals` decimals, as QString::number(
 // value, 'f', decimals) gives it, at a fraction of its cost.
 QString fixedText(double value, int decimals);

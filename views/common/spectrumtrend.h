@@ -7,6 +7,7 @@
 // plot, phase and order.
 
 #include "views/common/harmotabledelegate.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/recordviews.h"
 #include "views/common/spectrumbars.h"
@@ -193,7 +194,7 @@ protected:
         if (!r || !family)
             return;
         static const QString kAbsent = QStringLiteral("------");
-        auto number = [](double v) { return QString::number(v, 'f', 4); };
+        auto number = [](double v) { return browserValueText(v); };
         QStringList rows1, rows5;
         for (int p = 0; p < 4; ++p) {
             if (!familyHasPhase(*family, p)) {

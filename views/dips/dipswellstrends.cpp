@@ -1,6 +1,7 @@
 #include "views/dips/dipswellstrends.h"
 
 #include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/dips/dipswellcolumns.h"
 #include "views/dips/dipswelldisplayoptionsdialog.h"
@@ -144,7 +145,7 @@ void DipSwellsTrends::writeReadOut(int plot, int point)
     const int slot = familyHasPhase(*family, p.phase) ? family->slot[p.phase] : p.phase;
     QStringList values;
     for (int stat : kReadOutOrder)
-        values << QString::number(double(dipSwellValue(*r, stat, p.current, slot)), 'f', 4);
+        values << browserValueText(double(dipSwellValue(*r, stat, p.current, slot)));
     m_chart->setReadOut(plot, values);
 }
 

@@ -1,5 +1,6 @@
 #include "views/pq/freqtrends.h"
 
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 #include "views/common/wiringfamily.h"
@@ -92,7 +93,7 @@ void FreqTrends::writeReadOut(int plot, int point)
     const FrequencyRecord *r = recordAt(point);
     if (!r)
         return;
-    m_chart->setReadOut(plot, {QString::number(double(pq::floatAt(*r, kFields[plot])), 'f', 4), kAbsent, kAbsent});
+    m_chart->setReadOut(plot, {browserValueText(double(pq::floatAt(*r, kFields[plot]))), kAbsent, kAbsent});
 }
 
 bool FreqTrends::addToPicReport()

@@ -1,5 +1,6 @@
 #include "views/pq/pqsummarytrends.h"
 
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 #include "views/common/wiringfamily.h"
@@ -223,8 +224,7 @@ void PQSummaryTrends::writeReadOut(int plot, int point)
                     curve = c;
         }
         const int offset = curve < 0 ? -1 : curveOffset(plot, curve, o);
-        values << (offset < 0 ? kAbsent
-                              : QString::number(double(pq::floatAt(*r, size_t(offset))), 'f', 4));
+        values << (offset < 0 ? kAbsent : browserValueText(double(pq::floatAt(*r, size_t(offset)))));
     }
     m_chart->setReadOut(plot, values);
 }

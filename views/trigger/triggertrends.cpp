@@ -1,6 +1,7 @@
 #include "views/trigger/triggertrends.h"
 
 #include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/trendchart.h"
 #include "views/common/wiringfamily.h"
 #include "views/trigger/triggerdisplayoptionsdialog.h"
@@ -176,7 +177,7 @@ void TriggerTrends::writeReadOut(int plot, int point)
         return;
     QStringList texts;
     for (int stat : kReadOutOrder)
-        texts << QString::number(double(triggerValue(*r, stat, plot)), 'f', 4);
+        texts << browserValueText(double(triggerValue(*r, stat, plot)));
     m_chart->setReadOut(plot, texts);
 }
 

@@ -1,6 +1,7 @@
 #include "views/unbalance/unbalancetrends.h"
 
 #include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 #include "views/common/unitlabels.h"
@@ -185,7 +186,7 @@ void UnbalanceTrends::writeReadOut(int plot, int point)
     QStringList values;
     for (int stat : kReadOutOrder)
         values << (p.q == kZeroAngle ? QStringLiteral("0.0")
-                                     : QString::number(double(unbalanceValue(*r, stat, p.q)), 'f', p.decimals));
+                                     : browserValueText(double(unbalanceValue(*r, stat, p.q)), p.decimals));
     m_chart->setReadOut(plot, values);
 }
 

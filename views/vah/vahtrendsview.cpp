@@ -3,6 +3,7 @@
 #include "framework/plot/canvaspicker.h"
 #include "framework/settings.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 #include "views/vah/vahdisplayoptionsdialog.h"
@@ -165,8 +166,7 @@ void VAHTrendsView::writeReadOut(int plot, int point)
     const bool present = p.phase < 0 || familyHasPhase(*family, p.phase);
     const VahRecordReader reader(*family);
     for (int stat : kReadOutOrder)
-        values << (present ? QString::number(double(reader.value(*r, stat, p.phase, p.field)), 'f', 4)
-                           : kAbsent);
+        values << (present ? browserValueText(double(reader.value(*r, stat, p.phase, p.field))) : kAbsent);
     m_chart->setReadOut(plot, values);
 }
 

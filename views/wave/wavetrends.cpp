@@ -1,6 +1,7 @@
 #include "views/wave/wavetrends.h"
 
 #include "views/common/itemdelegates.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 #include "views/wave/wavetables.h"
@@ -198,9 +199,8 @@ void WaveTrends::writeReadOut(int plot, int point)
             if (!reader.hasPhase(slot.phase))
                 values << kAbsent;
             else
-                values << QString::number(
-                    double(slot.current ? reader.i(*r, stat, slot.phase) : reader.u(*r, stat, slot.phase)),
-                    'f', 4);
+                values << browserValueText(
+                    double(slot.current ? reader.i(*r, stat, slot.phase) : reader.u(*r, stat, slot.phase)));
         }
         m_chart->setReadOut(plot, c, values);
     }

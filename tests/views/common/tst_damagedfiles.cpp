@@ -5,6 +5,7 @@
 // what is missing; draw-all counts what it drew against what the entry
 // records; nothing that is not a finite number reaches a cell or the painter.
 
+#include "framework/plot/canvaspicker.h"
 #include "framework/subwindow.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/views/common/viewfixture.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -106,6 +108,21 @@ QVector<int> curveSizes(const TrendChart *chart)
         for (int c = 0; c < chart->curveCount(p); ++c)
             sizes << int(chart->curve(p, c)->dataSize());
     return sizes;
+}
+
+// The texts of every read-out table of a trend chart.
+QStringList readOutTexts(const TrendChart *chart)
+{
+    QStringList texts;
+    for (int p = 0; p < chart->plotCount(); ++p)
+        for (int k = 0; k < chart->readOutCount(p); ++k) {
+            const QTableWidget *t = chart->readOutTable(p, k);
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (const QTableWidgetItem *item = t->item(r, c))
+                        texts << item->text();
+        }
+    return texts;
 }
 
 // What is wrong when a plot of `view` hands the painter a coordinate that
@@ -241,6 +258,10 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
         QCOMPARE(texts.filter(notANumber), QStringList());
         QVERIFY(texts.contains(QString())); // the values of records 1 and 2
         QCOMPARE(nonFinitePlots(trend), QString());
+        for (int r : {1, 2}) {
+            chart->picker(0)->setSelectedPoint(r);
+            QCOMPARE(readOutTexts(chart).filter(notANumber), QStringList());
+        }
         if (f.browser) {
             QWidget *browser = f.browser(s);
             QVERIFY(browser);
