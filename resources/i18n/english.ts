@@ -860,6 +860,10 @@
         <translation>the settings part (.SET) is %1 bytes long (%2 expected)</translation>
     </message>
     <message>
+        <source>设置部分(.SET)的接线方式 %1 无效</source>
+        <translation>the settings part (.SET) names no known wiring (%1)</translation>
+    </message>
+    <message>
         <source>数据部分 .%1 只能读取 %2 条记录(共 %3 条)</source>
         <translation>data part .%1: %2 of %3 records can be read</translation>
     </message>

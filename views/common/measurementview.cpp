@@ -43,6 +43,11 @@ MeasurementView::~MeasurementView()
     emit emit_closeingSubwindow_signals(tabIndex());
 }
 
+namespace {
+// The analyser's wiring modes are codes 0 to 10 (10 has no view of its own).
+constexpr int kWiringModes = 11;
+} // namespace
+
 void MeasurementView::openEntry(const FILE_INFO &entry, int recordsPerPage, uint64_t recordSize, int code)
 {
     if (code >= 0)
@@ -62,6 +67,8 @@ void MeasurementView::openEntry(const FILE_INFO &entry, int recordsPerPage, uint
     else if (setBytes != kSetFileWithScaleSize && setBytes != kSetFileSize)
         m_missing
             << tr("设置部分(.SET)长度为 %1 字节(应为 %2 字节)").arg(setBytes).arg(kSetFileWithScaleSize);
+    else if (hasSettings() && (wiringCode() < 0 || wiringCode() >= kWiringModes))
+        m_missing << tr("设置部分(.SET)的接线方式 %1 无效").arg(wiringCode()); // its bytes are no settings
 }
 
 void MeasurementView::noteMissingRecords(uint32_t recordSize)

@@ -179,6 +179,7 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("cut");      // bytes of the data part kept (-1: all)
     QTest::addColumn<int>("setBytes"); // of the ".SET" (0: none)
+    QTest::addColumn<int>("setCode");  // its wiring code
     QTest::addColumn<bool>("nonFinite");
     QTest::addColumn<QString>("missing"); // what the note says is missing (empty: no note)
     QTest::addColumn<QString>("drawn");   // what draw-all says (empty: as for the sound file)
@@ -194,14 +195,20 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead_data()
         const auto row = [&](const char *damage) {
             return &QTest::newRow(qPrintable(QString("%1: %2").arg(families()[f].name, damage)));
         };
-        *row("cut in a record") << f << 29 * size + size / 2 << 848 << false << records(29) << drawn(29);
-        *row("cut at a record") << f << 20 * size << 848 << false << records(20) << drawn(20);
-        *row("empty data part") << f << 0 << 848 << false << records(0) << drawn(0);
+        *row("cut in a record") << f << 29 * size + size / 2 << 848 << kCode << false << records(29)
+                                << drawn(29);
+        *row("cut at a record") << f << 20 * size << 848 << kCode << false << records(20) << drawn(20);
+        *row("empty data part") << f << 0 << 848 << kCode << false << records(0) << drawn(0);
         // Without settings a family draws what it draws of a whole file.
-        *row("no .SET") << f << -1 << 0 << false << QString("设置部分(.SET)缺失") << QString();
-        *row("short .SET") << f << -1 << 300 << false
+        *row("no .SET") << f << -1 << 0 << kCode << false << QString("设置部分(.SET)缺失") << QString();
+        *row("short .SET") << f << -1 << 300 << kCode << false
                            << QString("设置部分(.SET)长度为 300 字节(应为 848 字节)") << QString();
-        *row("not finite") << f << -1 << 848 << true << QString() << all;
+        *row("not finite") << f << -1 << 848 << kCode << true << QString() << all;
+        // Settings of the right length whose bytes are none: no view shows data.
+        *row("no wiring in the .SET") << f << -1 << 848 << 0x5a3c17e2 << false
+                                      << QString("设置部分(.SET)的接线方式 1513887714 无效") << QString();
+        // Wiring code 10 is the analyser's own, with no view: no note.
+        *row("wiring code 10") << f << -1 << 848 << 10 << false << QString() << QString();
     }
 }
 
@@ -210,6 +217,7 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
     QFETCH(int, family);
     QFETCH(int, cut);
     QFETCH(int, setBytes);
+    QFETCH(int, setCode);
     QFETCH(bool, nonFinite);
     QFETCH(QString, missing);
     QFETCH(QString, drawn);
@@ -218,7 +226,7 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
     if (nonFinite)
         records = withNonFiniteValues(records, f.recordSize);
     const QByteArray data = cut < 0 ? records : records.left(cut);
-    const QByteArray set = setBytes > 0 ? setFile(kCode, 1.0f, setBytes) : QByteArray();
+    const QByteArray set = setBytes > 0 ? setFile(setCode, 1.0f, setBytes) : QByteArray();
 
     // A sound file of the records that can be read, as the views show it.
     ViewStore sound;
