@@ -493,8 +493,10 @@ JournalFile readJournal(const QString &parent, const QString &path, bool renames
         return journal;
     }
     journal = parseJournal(parent, bytes, renames);
-    if (!writersOps(parent, journal.ops))
-        journal.kind = JournalKind::Foreign;
+    // The parse took only operations of the writers' shape; none may go through a link.
+    for (const JournalOp &op : journal.ops)
+        if (!followsNoLink(parent, op))
+            journal.kind = JournalKind::Foreign;
     return journal;
 }
 
