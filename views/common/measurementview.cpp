@@ -73,10 +73,15 @@ void MeasurementView::openEntry(const FILE_INFO &entry, int recordsPerPage, uint
 
 void MeasurementView::noteMissingRecords(uint32_t recordSize)
 {
-    const DataPartExtent e = dataPartExtent(storePath(), file, uint32_t(partNumber), recordSize);
+    noteMissingRecords(partNumber, recordSize);
+}
+
+void MeasurementView::noteMissingRecords(int part, uint32_t recordSize)
+{
+    const DataPartExtent e = dataPartExtent(storePath(), file, uint32_t(part), recordSize);
     if (e.fileBytes >= 0 && e.records < e.recorded)
         m_missing << tr("数据部分 .%1 只能读取 %2 条记录(共 %3 条)")
-                         .arg(partNumber, 3, 10, QLatin1Char('0'))
+                         .arg(part, 3, 10, QLatin1Char('0'))
                          .arg(e.records)
                          .arg(e.recorded);
 }

@@ -46,6 +46,8 @@ protected:
     // Notes when the view's data part holds fewer whole records of
     // `recordSize` bytes than the entry records (missingParts).
     void noteMissingRecords(uint32_t recordSize);
+    // The same for data part `part` (a file of several record lists).
+    void noteMissingRecords(int part, uint32_t recordSize);
     // The closing signal and the sibling request to `mainWindow`, when it has the slots.
     void connectToMainWindow(QWidget *mainWindow, bool siblings = true);
 

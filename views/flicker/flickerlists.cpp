@@ -39,6 +39,8 @@ void FlickerView::openFlicker(const FILE_INFO &file, int ownCode, int qualityCod
     openEntry(file, kFlickerLists[0].perPage, kFlickerLists[0].recordSize,
               m_source == 1 ? qualityCode : ownCode);
     setFlickerPageSize(kFlickerLists[1].perPage, kFlickerLists[1].recordSize);
+    for (int list = 0; list < 3; ++list)
+        noteMissingRecords(m_parts[list], uint32_t(kFlickerLists[list].recordSize));
 }
 
 bool FlickerView::readLists(int p, FlickerPage &out)

@@ -10,9 +10,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
-#include <type_traits>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <type_traits>
 
 namespace {
 // Qt::yellow, Qt::green, Qt::red: the curves of phases A, B, C.
@@ -158,7 +158,7 @@ void FlickerTrends::drawAllData()
     TrendSamples drawn[3];
     for (int list = 0; list < 3; ++list) {
         const FlickerListInfo &l = kFlickerLists[list];
-        caps[list] = recordKindInfo(list == 0 ? RecordKind::Flicker1M
+        caps[list] = recordKindInfo(list == 0   ? RecordKind::Flicker1M
                                     : list == 1 ? RecordKind::FlickerPst
                                                 : RecordKind::FlickerPlt)
                          .readAllCap;
@@ -193,9 +193,14 @@ void FlickerTrends::drawAllData()
     fileBytes = total[0];
     fileBytes2 = total[1];
     fileBytes3 = total[2];
+    // Against what the entry records: a list cut short draws fewer.
+    qint64 recorded[3];
+    for (int list = 0; list < 3; ++list)
+        recorded[list] = recordedRecords(file, uint32_t(m_parts[list]), total[list],
+                                         uint32_t(kFlickerLists[list].recordSize));
     bool every = count > 0;
     for (int list = 0; list < 3; ++list)
-        every = every && taken[list] >= qint64(total[list] / uint64_t(kFlickerLists[list].recordSize));
+        every = every && taken[list] >= recorded[list];
     if (count > 0) {
         const TrendChart::Batch onePass(m_chart);
         for (int list = 0; list < 3; ++list) {
@@ -206,7 +211,7 @@ void FlickerTrends::drawAllData()
         showSamples(familyIndex);
         followPicks();
     }
-    sayRecordsDrawn(this, every, taken[0], qint64(fileBytes / uint64_t(kFlickerLists[0].recordSize)), m_parts[0]);
+    sayRecordsDrawn(this, every, taken[0], recorded[0], m_parts[0]);
 }
 
 bool FlickerTrends::pageMayChange()

@@ -43,9 +43,14 @@ void applyAndClose(FlickerDisplayOptionsDialog *d, const QSet<QString> &checked)
     d->close();
 }
 
-FILE_INFO FlickerStore::addFlicker(int kind, const int (&parts)[3], int code, const int (&counts)[3])
+FILE_INFO FlickerStore::addFlicker(int kind, const int (&parts)[3], int code, const int (&counts)[3],
+                                   uint32_t size)
 {
-    FixtureEntry e = store().addEntry(kind, "2018-09-13 10:20:30");
+    FixtureEntry wanted;
+    wanted.kind = kind;
+    wanted.modified = "2018-09-13 10:20:30";
+    wanted.size = size;
+    FixtureEntry e = store().addEntry(wanted);
     if (kind == 1)
         store().writeContent(e, QByteArray(440, '\0'));
     for (int list = 0; list < 3; ++list)

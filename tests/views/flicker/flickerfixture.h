@@ -27,7 +27,9 @@ class FlickerStore : public ViewStore
 public:
     // An entry of `kind` (13 a flicker file, 15 a power-quality file, 1 a
     // task) with `counts` records of the three lists in `parts` (a negative
-    // count: no such data part) and the ".SET" of `wiringCode`.
-    FILE_INFO addFlicker(int kind, const int (&parts)[3], int wiringCode, const int (&counts)[3]);
+    // count: no such data part) and the ".SET" of `wiringCode`; the entry
+    // records `size` bytes (0: none).
+    FILE_INFO addFlicker(int kind, const int (&parts)[3], int wiringCode, const int (&counts)[3],
+                         uint32_t size = 0);
     FILE_INFO addFile(int wiringCode, int minutes, int pst, int plt);
 };

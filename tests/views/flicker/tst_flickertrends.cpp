@@ -16,6 +16,7 @@
 #include "views/flicker/flickertrends.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -87,6 +88,7 @@ private slots:
     void picksStayOnTheirPlot();
     void pagingTogetherWithReadOuts();
     void drawAllData();
+    void cutMinutePartSaysSo();
     void drawAllMeetsPagingAndASecondDraw_data();
     void drawAllMeetsPagingAndASecondDraw();
     void powerQualitySource();
@@ -274,6 +276,24 @@ void TestFlickerTrends::drawAllData()
     QCOMPARE(int(t->chart()->curve(0, 2)->dataSize()), 100);
 }
 
+// A 1-minute part cut inside a record, of an entry that records 1300: the
+// note names what is missing once, and draw-all counts against the entry.
+void TestFlickerTrends::cutMinutePartSaysSo()
+{
+    FlickerStore s;
+    const FILE_INFO file = s.addFlicker(13, {0, 1, 2}, 2, {1300, 130, 11}, 1300 * 28);
+    QVERIFY(QFile::resize(dataPartPath(s.folder(), file, 0), 1000 * 28 + 14));
+    s.window()->openingFile(file);
+    auto *t = s.view<FlickerTrends>();
+    const auto *note = s.window()->findChild<QLabel *>("fileNote");
+    QVERIFY(note);
+    QCOMPARE(note->text(),
+             QString("文件\"%1\"不完整: 数据部分 .000 只能读取 1000 条记录(共 1300 条)。").arg("fixture"));
+    t->drawAllData();
+    QCOMPARE(int(t->chart()->curve(0, 2)->dataSize()), 1000);
+    QCOMPARE(s.prompts.texts().last(), QString("已将前 1000 条记录绘制到趋势图中(文件共 1300 条)"));
+}
+
 void TestFlickerTrends::drawAllMeetsPagingAndASecondDraw_data()
 {
     QTest::addColumn<QString>("action");
@@ -285,8 +305,7 @@ void TestFlickerTrends::drawAllMeetsPagingAndASecondDraw_data()
     QTest::newRow("options closed") << "options" << 0 << 600 << QStringList();
     QTest::newRow("last page") << "lastPage" << 2 << 100 << QStringList();
     // A second draw is refused: the first one ends as it would.
-    QTest::newRow("second draw") << "drawAllData" << 0 << 1300
-                                 << QStringList{"已经将所有数据绘制到趋势图中"};
+    QTest::newRow("second draw") << "drawAllData" << 0 << 1300 << QStringList{"已经将所有数据绘制到趋势图中"};
 }
 
 // While the draw's worker reads, the plots show the page, and a page turn,
