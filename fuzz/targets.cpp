@@ -2,6 +2,7 @@
 
 #include "fuzz/fuzzinput.h"
 #include "store/checkedwrite.h"
+#include "store/journal.h"
 #include "store/fileutil.h"
 #include "store/layout.h"
 #include "store/records.h"

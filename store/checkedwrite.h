@@ -101,33 +101,6 @@ private:
     QStringList m_leftBehind;
 };
 
-// What settleJournal found: no journal; one completed (its renames rolled
-// forward, a rename already done skipped); one not whole (cut or without its
-// checksum), discarded with its staged files; one that could not be completed
-// (it stays, and the store must not be written); one refused: it names what
-// the writers do not make (a file outside their forms; a removal of anything
-// but a staged file or an entry's file that no live entry of the master lists
-// it leaves needs) or reaches a path through a link below MYDB, or is a link.
-// Nothing of a refused journal is done, it stays, and the store must not be
-// written. Files a commit could not remove (MYDB/SYS/.UNREMOVED, in the
-// journal's form and read as strictly) are removed by each settle; a list of
-// them that is refused refuses the settle too.
-enum class JournalState { None, Completed, Discarded, Failed, Refused };
-JournalState settleJournal(const QString &storeParent);
-// True for the states after which the store must not be written.
-inline bool journalStopsWrites(JournalState state)
-{
-    return state == JournalState::Failed || state == JournalState::Refused;
-}
-// Absolute path of the store's journal.
-QString journalPath(const QString &storeParent);
-// True when a journal or a list of files left to remove waits for a settle.
-bool journalWorkPending(const QString &storeParent);
-// Settles the journal, then removes the staged files (".*.tmp", "~*.part")
-// under the store folder that no journal names, none reached through a link;
-// the number removed. Nothing when the journal is refused.
-int removeStaleStagedFiles(const QString &storeParent);
-
 // Test hook of the commit: each rename and removal of a FileBatch commit is
 // one step. ExitAfter ends the process with _exit(kCommitFaultExitCode) once
 // `step` steps are done (0: before the first); FailFrom makes step `step`

@@ -2,6 +2,7 @@
 
 #include "store/blockio.h"
 #include "store/checkedwrite.h"
+#include "store/journal.h"
 #include "store/layout.h"
 #include "store/storelock.h"
 #include "store/storepath.h"

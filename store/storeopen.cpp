@@ -1,6 +1,7 @@
 #include "store/storeopen.h"
 
 #include "store/blockio.h"
+#include "store/checkedwrite.h"
 #include "store/fileinfo.h"
 #include "store/layout.h"
 #include "store/storelists.h"

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "store/checkedwrite.h"
+#include "store/journal.h"
 #include "store/storelock.h"
 
 struct StoreOpening

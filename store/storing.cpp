@@ -2,6 +2,7 @@
 
 #include "store/blockio.h"
 #include "store/checkedwrite.h"
+#include "store/journal.h"
 #include "store/filekind.h"
 #include "store/fileutil.h"
 #include "store/layout.h"

@@ -8,6 +8,7 @@
 
 #include "store/blockio.h"
 #include "store/checkedwrite.h"
+#include "store/journal.h"
 #include "store/fileinfo.h"
 #include "store/layout.h"
 #include "store/storelists.h"

@@ -11,6 +11,7 @@
 #include "files/storetransfer.h"
 #include "framework/writefailure.h"
 #include "store/checkedwrite.h"
+#include "store/journal.h"
 #include "store/fileinfo.h"
 #include "store/layout.h"
 #include "store/storelists.h"
