@@ -1,6 +1,7 @@
 #include "views/flicker/flickertrends.h"
 
 #include "framework/uiprompt.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 #include "views/common/wiringfamily.h"
@@ -166,7 +167,7 @@ void FlickerTrends::drawAllData()
         drawn[list].expected = int(std::min(caps[list], inFile[list]));
         firstStep[list + 1] = firstStep[list] + drawPageCount(caps[list], inFile[list], l.perPage);
     }
-    qint64 taken[3] = {};
+    qint64 taken[3] = {}, untimed[3] = {};
     const qint64 count = draw.run(this, firstStep[3], progressDelay, [&](const PagedDraw::GoOn &goOn) {
         FlickerPage read;
         // The pages of one list into its samples; its steps follow the lists before it.
@@ -180,7 +181,10 @@ void FlickerTrends::drawAllData()
             };
             taken[l] = takePages<R>(
                 readPage, kFlickerLists[l].perPage, caps[l], [&](int p) { return goOn(firstStep[l] + p); },
-                [&](const QVector<R> &page) { take(page, drawn[l]); });
+                [&](const QVector<R> &page) {
+                    take(page, drawn[l]);
+                    untimed[l] += untimedRecords(page);
+                });
             return taken[l] >= 0;
         };
         if (!walk(std::integral_constant<int, 0>()) || !walk(std::integral_constant<int, 1>()) ||
@@ -200,7 +204,7 @@ void FlickerTrends::drawAllData()
                                          uint32_t(kFlickerLists[list].recordSize));
     bool every = count > 0;
     for (int list = 0; list < 3; ++list)
-        every = every && taken[list] >= recorded[list];
+        every = every && untimed[list] == 0 && taken[list] >= recorded[list];
     if (count > 0) {
         const TrendChart::Batch onePass(m_chart);
         for (int list = 0; list < 3; ++list) {
@@ -211,7 +215,7 @@ void FlickerTrends::drawAllData()
         showSamples(familyIndex);
         followPicks();
     }
-    sayRecordsDrawn(this, every, taken[0], recorded[0], m_parts[0]);
+    sayRecordsDrawn(this, every, taken[0] - untimed[0], recorded[0], m_parts[0], untimed[0]);
 }
 
 bool FlickerTrends::pageMayChange()
@@ -349,7 +353,7 @@ void FlickerTrends::readOut(int list, int point)
         return;
     QStringList texts;
     for (float v : values)
-        texts << QString::number(double(v), 'f', 4);
+        texts << browserValueText(double(v), 4);
     m_chart->setReadOut(list, texts);
 }
 
