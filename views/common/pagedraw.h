@@ -138,26 +138,26 @@ template <class R> bool readRecordBack(const QString &root, const FILE_INFO &ent
     return true;
 }
 
-// The records of `page` with no valid time: blanked as read, drawn as nothing.
-template <class R> qint64 untimedRecords(const QVector<R> &page)
-{
-    if constexpr (HasRecordTime<R>::value)
-        return std::count_if(page.cbegin(), page.cend(), [](const R &r) { return !hasRecordTime(r.time); });
-    else
-        return 0;
-}
-
-// The pages a draw read, counted on its worker, for the note of the view
-// once the draw has ended (MeasurementView::countReadPage).
+// The pages a draw took, counted on its worker: the records without a valid
+// time (blanked as read, drawn as nothing), for what the draw says and for
+// the note of the view once the draw has ended (MeasurementView::countReadPage).
 class DrawnPageCounts
 {
 public:
-    void add(int page, int records, int untimed)
+    // Page `page` is read next.
+    void reading(int page) { m_reading = page; }
+    // The records taken of the page read.
+    template <class R> void take(const QVector<R> &records)
     {
-        if (records > 0)
-            m_pages.append({page, records, untimed});
+        int untimed = 0;
+        if constexpr (HasRecordTime<R>::value)
+            untimed = int(std::count_if(records.cbegin(), records.cend(),
+                                        [](const R &r) { return !hasRecordTime(r.time); }));
+        m_pages.append({m_reading, records.size(), untimed});
+        m_untimed += untimed;
     }
-    // count(page, records, untimed) for each page read.
+    qint64 untimed() const { return m_untimed; }
+    // count(page, records, untimed) for each page taken.
     template <class Count> void countIn(Count count) const
     {
         for (const Page &p : m_pages)
@@ -170,6 +170,8 @@ private:
         int page, records, untimed;
     };
     QVector<Page> m_pages;
+    int m_reading = 0;
+    qint64 m_untimed = 0;
 };
 
 // Says what a draw put on the chart: every record, or the first `drawn` of

@@ -544,27 +544,24 @@ private:
         TrendSamples drawn;
         drawn.expected = int(std::min<qint64>(cap, qint64(this->fileBytes / sizeof(R))));
         DrawnPageCounts counts;
-        qint64 untimed = 0; // of the records taken
         const qint64 count = pagedDraw.run(
             this, drawPageCount(cap, qint64(this->fileBytes / sizeof(R)), perPage), progressDelay,
             [&](const PagedDraw::GoOn &goOn) {
                 return takePages<R>(
                     [&](int p, QVector<R> &page) {
-                        int blanked = 0;
-                        const int n = readViewPage(read, root, entry, page, p, part, total, bytes, &blanked);
-                        counts.add(p, n, blanked);
-                        return n;
+                        counts.reading(p);
+                        return readViewPage(read, root, entry, page, p, part, total, bytes);
                     },
                     perPage, cap, goOn,
                     [&](const QVector<R> &page) {
                         take(page, drawn);
-                        untimed += untimedRecords(page);
+                        counts.take(page);
                     });
             });
         if (count < 0)
             return; // cancelled, or another page asked for: the curves are as they were
         this->fileBytes = total;
-        counts.countIn([this, part](int p, int n, int blanked) { this->countReadPage(part, p, n, blanked); });
+        counts.countIn([this, part](int p, int n, int untimed) { this->countReadPage(part, p, n, untimed); });
         if (count == 0) {
             sayDrawn(0); // nothing read: the page shown stays
             return;
@@ -574,7 +571,7 @@ private:
         drawnCount = int(count);
         oneIndex = -1;
         showAllDrawn();
-        sayDrawn(count, untimed);
+        sayDrawn(count, counts.untimed());
     }
 
     // How many of the records the entry records the curves show (a data

@@ -424,6 +424,8 @@ private slots:
     void untimedRecordsHoldNoValues();
     void untimedRecordsInPageExports_data() { untimedRecordsHoldNoValues_data(); }
     void untimedRecordsInPageExports();
+    void noteCountsWhatIsRead_data();
+    void noteCountsWhatIsRead();
     void cutPartWithoutRecordedSize_data();
     void cutPartWithoutRecordedSize();
 };
@@ -653,6 +655,32 @@ void TestDamagedFiles::untimedRecordsInPageExports()
         const QStringList page = rows.mid(0, rows.indexOf("all"));
         QVERIFY2(page.filter("s:--").size() >= 2, qPrintable(name + ": " + page.join('\n')));
     }
+}
+
+void TestDamagedFiles::noteCountsWhatIsRead_data()
+{
+    QTest::addColumn<bool>("drawAll"); // else the list turns to page 2
+    QTest::newRow("page turn") << false;
+    QTest::newRow("draw all") << true;
+}
+
+// The note counts the records read: a page of 600 sound records says
+// nothing; once page 2, whose one record has no valid time, is read (a page
+// turn, or draw-all), it says so.
+void TestDamagedFiles::noteCountsWhatIsRead()
+{
+    QFETCH(bool, drawAll);
+    ViewStore s;
+    StatusNotes notes(s);
+    QByteArray records = vahRecords(2, 601);
+    records.replace(600 * 352 + 344, 8, untimedStamp(0));
+    s.window()->openingFile(s.addEntry(7, records, setFile(2)));
+    QCOMPARE(notes.shown(), QString());
+    if (drawAll)
+        s.view<VAHTrendsView>()->drawAllData();
+    else
+        s.view<VAHTableView>()->pageDown();
+    QCOMPARE(notes.shown(), QString("文件\"fixture\"不完整: 数据部分 .000 读取的 601 条记录中有 1 条没有有效时间。"));
 }
 
 void TestDamagedFiles::cutPartWithoutRecordedSize_data()
