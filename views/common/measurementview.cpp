@@ -99,30 +99,27 @@ void MeasurementView::countReadPage(int part, int page, int records, int untimed
 {
     if (page < 0)
         return; // every record at once: no page of the count
-    PageCount &count = m_readPages[part][page];
+    PartCount &p = m_readParts[part];
+    PageCount &count = p.pages[page];
     if (count.records == records && count.untimed == untimed)
         return;
-    const QStringList before = missingParts();
+    const bool noted = p.untimed > 0;
+    p.records += records - count.records;
+    p.untimed += untimed - count.untimed;
     count = {records, untimed};
-    if (missingParts() != before)
+    if (noted || p.untimed > 0)
         emit missingPartsChanged();
 }
 
 QStringList MeasurementView::missingParts() const
 {
     QStringList parts = m_missing;
-    for (auto part = m_readPages.cbegin(); part != m_readPages.cend(); ++part) {
-        PageCount sum;
-        for (const PageCount &c : part.value()) {
-            sum.records += c.records;
-            sum.untimed += c.untimed;
-        }
-        if (sum.untimed > 0)
+    for (auto p = m_readParts.cbegin(); p != m_readParts.cend(); ++p)
+        if (p->untimed > 0)
             parts << tr("数据部分 .%1 读取的 %2 条记录中有 %3 条没有有效时间")
-                         .arg(partName(part.key()))
-                         .arg(sum.records)
-                         .arg(sum.untimed);
-    }
+                         .arg(partName(p.key()))
+                         .arg(p->records)
+                         .arg(p->untimed);
     return parts;
 }
 

@@ -105,5 +105,10 @@ private:
         int records = 0;
         int untimed = 0;
     };
-    QMap<int, QMap<int, PageCount>> m_readPages; // by part, then page
+    struct PartCount
+    {
+        qint64 records = 0, untimed = 0; // of all its pages
+        QMap<int, PageCount> pages;
+    };
+    QMap<int, PartCount> m_readParts;
 };
