@@ -357,7 +357,7 @@ void FlickerTrends::readOut(int list, int point)
         return;
     QStringList texts;
     for (float v : values)
-        texts << browserValueText(double(v), 4);
+        texts << browserValueText(double(v)); // empty for a value that is no finite number
     m_chart->setReadOut(list, texts);
 }
 
