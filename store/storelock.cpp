@@ -320,7 +320,7 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
         if (seen.state == Seen::State::Left) {
             const int error = takeOver(lock, sys, seen.st);
             if (error != 0 && error != ENOENT) {
-                refuse(StoreRefusal::Cause::Unwritable, sys);
+                refuse(StoreRefusal::Cause::Unwritable, sys.chopped(1));
                 m_refusal.error = error;
                 break;
             }
@@ -351,7 +351,7 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
             staged.clear(); // a holder's cleanup took the staged file
             continue;
         }
-        refuse(StoreRefusal::Cause::Unwritable, sys);
+        refuse(StoreRefusal::Cause::Unwritable, sys.chopped(1));
         m_refusal.error = error ? error : EIO;
         break;
     }

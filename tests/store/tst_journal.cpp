@@ -19,6 +19,7 @@
 #include "tests/support/storefixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -51,6 +52,13 @@ void writeState(const QString &parent, const QMap<QString, QByteArray> &files)
 {
     for (auto i = files.cbegin(); i != files.cend(); ++i)
         QVERIFY(writeFixtureFile(parent + i.key(), i.value()));
+}
+
+// Every file, folder and link under folder: a file with its bytes, a link with
+// its target; none is followed.
+QMap<QString, QByteArray> tree(const QString &folder)
+{
+    return folderTree(folder);
 }
 
 FILE_INFO newEntry(int kind)
@@ -296,22 +304,22 @@ void TestJournal::journalNeverReachesOutside()
     }
     if (lines.contains("MYDB/SYS/.DATA.SYS.0badc0de.tmp"))
         QVERIFY(writeFixtureFile(s.store.path("MYDB/SYS/.DATA.SYS.0badc0de.tmp"), "staged"));
-    const QMap<QString, QByteArray> outside = folderTree(s.outside);
-    QMap<QString, QByteArray> store = folderTree(s.store.path("MYDB"));
+    const QMap<QString, QByteArray> outside = tree(s.outside);
+    QMap<QString, QByteArray> store = tree(s.store.path("MYDB"));
     QVERIFY(outside.size() >= 5);
 
     const StoreOpening opened = openStore(parent);
-    QCOMPARE(folderTree(s.outside), outside);
+    QCOMPARE(tree(s.outside), outside);
     if (state == int(JournalState::Discarded))
         store.remove("/SYS/.JOURNAL");
-    QCOMPARE(folderTree(s.store.path("MYDB")), store);
+    QCOMPARE(tree(s.store.path("MYDB")), store);
     QCOMPARE(int(opened.journal), state);
     if (state == int(JournalState::Discarded))
         return;
     QCOMPARE(loadStoreSysFiles(parent), 0);
     QCOMPARE(writesDone(parent, asEntry(s.entry)), 0);
-    QCOMPARE(folderTree(s.store.path("MYDB")), store);
-    QCOMPARE(folderTree(s.outside), outside);
+    QCOMPARE(tree(s.store.path("MYDB")), store);
+    QCOMPARE(tree(s.outside), outside);
     QCOMPARE(int(openStore(parent).journal), state);
 }
 
@@ -342,8 +350,8 @@ void TestJournal::linkedFolderIsNotWritten()
     QVERIFY(QFile::link(moved, store.path(folder)));
     if (operation == "mend") // a TYPEDATE list that misses the entry's record
         QVERIFY(writeFixtureFile(store.path(FixtureStore::typeDateList(7, entry.storedAt)), QByteArray()));
-    const QMap<QString, QByteArray> outside = folderTree(moved);
-    const QMap<QString, QByteArray> before = folderTree(store.path("MYDB"));
+    const QMap<QString, QByteArray> outside = tree(moved);
+    const QMap<QString, QByteArray> before = tree(store.path("MYDB"));
     FILE_INFO e = asEntry(entry);
     QByteArray bytes = patternBytes(300, 9);
     Block block{uint32_t(bytes.size()), bytes.data()};
@@ -365,8 +373,8 @@ void TestJournal::linkedFolderIsNotWritten()
         QVERIFY(opened.mendFailed);
     }
     QCOMPARE(done, 0);
-    QCOMPARE(folderTree(moved), outside);
-    QCOMPARE(folderTree(store.path("MYDB")), before);
+    QCOMPARE(tree(moved), outside);
+    QCOMPARE(tree(store.path("MYDB")), before);
 }
 
 void TestJournal::linkedStoreFolderWorks_data()
