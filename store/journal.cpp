@@ -393,7 +393,7 @@ bool removeUnremoved(const QString &parent)
         return false;
     std::vector<JournalOp> left;
     for (const JournalOp &op : list.ops)
-        if (exists(op.from) && ::unlink(native(op.from).constData()) != 0)
+        if (!unlinkStep(op.from))
             left.push_back(op);
     if (left.empty())
         ::unlink(native(path).constData());
@@ -482,10 +482,9 @@ JournalState settleJournal(const QString &storeParent)
     return removeUnremoved(parent) ? state : JournalState::Refused;
 }
 
-int removeStaleStagedFiles(const QString &storeParent)
+int removeStaleStagedFiles(const QString &storeParent, JournalState state)
 {
     const QString parent = cleanFolder(storeParent);
-    const JournalState state = settleJournal(parent);
     if (state == JournalState::Refused)
         return 0; // nothing of a journal the writers did not make is touched
     QSet<QString> keep;

@@ -37,10 +37,10 @@ inline bool journalStopsWrites(JournalState state)
 QString journalPath(const QString &storeParent);
 // True when a journal or a list of files left to remove waits for a settle.
 bool journalWorkPending(const QString &storeParent);
-// Settles the journal, then removes the staged files (".*.tmp", "~*.part")
-// under the store folder that no journal names, none reached through a link;
-// the number removed. Nothing when the journal is refused.
-int removeStaleStagedFiles(const QString &storeParent);
+// After a settle that found `settled`: removes the staged files (".*.tmp",
+// "~*.part") under the store folder that no journal names, none reached
+// through a link; the number removed. Nothing when the journal was refused.
+int removeStaleStagedFiles(const QString &storeParent, JournalState settled);
 
 // What a FileBatch commit puts in a journal, and the steps it shares with a settle.
 struct JournalOp

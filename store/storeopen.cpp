@@ -186,7 +186,7 @@ StoreOpening openStore(const QString &parentIn)
         return result;
     }
     result.journal = settleJournal(parent);
-    result.staleRemoved = removeStaleStagedFiles(parent);
+    result.staleRemoved = removeStaleStagedFiles(parent, result.journal);
     if (!journalStopsWrites(result.journal) && QFileInfo(parent + QStringLiteral("MYDB/SYS")).isDir()) {
         const int mended = mendStoreLists(parent);
         result.mended = qMax(mended, 0);

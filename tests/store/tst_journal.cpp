@@ -8,8 +8,8 @@
 
 #include "store/blockio.h"
 #include "store/checkedwrite.h"
-#include "store/journal.h"
 #include "store/fileinfo.h"
+#include "store/journal.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "store/storeopen.h"
@@ -136,6 +136,8 @@ private slots:
     void failedRemovalIsDoneLater_data();
     void failedRemovalIsDoneLater();
     void staleStagedFilesGoOnOpen();
+    void openingSettlesOnce_data();
+    void openingSettlesOnce();
 
 private:
     // The store before and after a delete of its recording, and the files a
@@ -549,6 +551,47 @@ void TestJournal::staleStagedFilesGoOnOpen()
         expected.insert(s, "mine");
     QCOMPARE(rawStoreFiles(store.parent()), expected);
     QVERIFY(QFile::exists(store.filePath(e)));
+}
+
+void TestJournal::openingSettlesOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("journal") << "journal";
+    QTest::newRow("left to remove") << "unremoved";
+}
+
+// An opening settles the journal and removes the files left to remove once:
+// when the first step of it fails, nothing more is done behind what the
+// opening says, and the next opening completes it.
+void TestJournal::openingSettlesOnce()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    QString left = journalPath(store.parent());
+    if (file == "journal") {
+        writeState(store.parent(), m_crashed);
+    } else {
+        fillStore(store);
+        const FixtureEntry gone = store.addEntry(3, "2018-09-13 09:20:00", true);
+        store.writeContent(gone, "left");
+        left = store.filePath(gone);
+        QVERIFY(
+            writeFixtureFile(store.path("MYDB/SYS/.UNREMOVED"), signedJournal("D " + gone.storePath + "\n")));
+    }
+    commitfault::set(commitfault::Mode::FailOnce, 1);
+    const StoreOpening first = openStore(store.parent());
+    const int steps = commitfault::stepsTaken(); // after the one that failed
+    commitfault::set(commitfault::Mode::Off, 0);
+    QCOMPARE(steps, 0);
+    QVERIFY(QFile::exists(left));
+    QCOMPARE(int(first.journal), int(file == "journal" ? JournalState::Failed : JournalState::None));
+    const StoreOpening next = openStore(store.parent());
+    QCOMPARE(int(next.journal), int(file == "journal" ? JournalState::Completed : JournalState::None));
+    QVERIFY(!QFile::exists(left));
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+    if (file == "journal")
+        QCOMPARE(storeState(store.parent()), m_after);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)
