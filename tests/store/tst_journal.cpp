@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -138,6 +139,8 @@ private slots:
     void staleStagedFilesGoOnOpen();
     void openingSettlesOnce_data();
     void openingSettlesOnce();
+    void journalBeyondTheCapIsNotRead_data();
+    void journalBeyondTheCapIsNotRead();
 
 private:
     // The store before and after a delete of its recording, and the files a
@@ -592,6 +595,45 @@ void TestJournal::openingSettlesOnce()
     QCOMPARE(storeFaults(store.parent()), QStringList());
     if (file == "journal")
         QCOMPARE(storeState(store.parent()), m_after);
+}
+
+void TestJournal::journalBeyondTheCapIsNotRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("journal") << "MYDB/SYS/.JOURNAL";
+    QTest::newRow("left to remove") << "MYDB/SYS/.UNREMOVED";
+}
+
+// A well-formed list of removals just beyond the cap is refused by its size
+// before it is read (reading and checking it takes seconds), and stays as it
+// is; no writer makes one.
+void TestJournal::journalBeyondTheCapIsNotRead()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    fillStore(store);
+    QByteArray lines;
+    std::vector<JournalOp> ops;
+    for (int n = 0; lines.size() <= kMaxJournalBytes; ++n) {
+        const QByteArray path = "MYDB/DATA/00000007/" + QByteArray::number(10000000 + n) + ".VAH";
+        lines += "D " + path + '\n';
+        ops.push_back({false, store.path(QString::fromLatin1(path)), QString()});
+    }
+    QVERIFY(!installJournal(store.parent(), ops)); // no writer makes one
+    QVERIFY(!QFile::exists(journalPath(store.parent())));
+    const QByteArray bytes = signedJournal(lines);
+    QVERIFY(bytes.size() > kMaxJournalBytes);
+    QVERIFY(writeFixtureFile(store.path(file), bytes));
+    QElapsedTimer clock;
+    clock.start();
+    const StoreOpening opened = openStore(store.parent());
+    const qint64 ms = clock.elapsed();
+    QCOMPARE(int(opened.journal), int(JournalState::Refused));
+    QCOMPARE(opened.refusal.file, file);
+    QCOMPARE(opened.refusal.size, qint64(bytes.size()));
+    QVERIFY2(ms < 1000, qPrintable(QString::number(ms) + " ms"));
+    QCOMPARE(readFixtureFile(store.path(file)), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)
