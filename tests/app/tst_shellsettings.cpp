@@ -5,6 +5,7 @@
 #include "app/viewdispatch.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
+#include "store/checkedwrite.h"
 #include "store/journal.h"
 #include "store/layout.h"
 #include "store/storelists.h"
@@ -229,6 +230,33 @@ private slots:
         QCOMPARE(fileBytes(outside + "canary"), QByteArray("canary"));
         if (!readOnly)
             QCOMPARE(loadStoreSysFiles(store.parent()), 0);
+    }
+
+    // Choosing a store settles its journal once: when the first step of it
+    // fails, the counters are not loaded by settling it again behind what the
+    // status bar says; the next choice completes it.
+    void choosingAStoreSettlesOnce()
+    {
+        QTemporaryDir dir;
+        FixtureStore store(dir.path());
+        store.createSkeleton();
+        const QByteArray counters = patternBytes(148, 3);
+        QVERIFY(writeFixtureFile(store.path("MYDB/SYS/.CFG.SYS.0badc0de.tmp"), counters));
+        QVERIFY(writeFixtureFile(store.path("MYDB/SYS/.JOURNAL"),
+                                 signedJournal("R MYDB/SYS/.CFG.SYS.0badc0de.tmp\tMYDB/SYS/CFG.SYS\n")));
+        commitfault::set(commitfault::Mode::FailOnce, 1);
+        const StoreChoice first = setParentPath(store.parent());
+        const int steps = commitfault::stepsTaken(); // after the one that failed
+        commitfault::set(commitfault::Mode::Off, 0);
+        QCOMPARE(steps, 0);
+        QCOMPARE(int(first.opening.journal), int(JournalState::Failed));
+        QVERIFY(storeChoiceNote(first).contains("文件库中有一次未完成的写入无法完成"));
+        QVERIFY(QFile::exists(store.path("MYDB/SYS/.JOURNAL")));
+        QCOMPARE(counterState(), CounterState::Failed);
+        QCOMPARE(int(setParentPath(store.parent()).opening.journal), int(JournalState::Completed));
+        QVERIFY(!QFile::exists(store.path("MYDB/SYS/.JOURNAL")));
+        QCOMPARE(store.readFile("MYDB/SYS/CFG.SYS"), counters);
+        QCOMPARE(counterState(), CounterState::Loaded);
     }
 
     void startLanguage()
