@@ -353,9 +353,8 @@ void writers(const uint8_t *data, size_t size)
 // outside holding them, bit 3 lays a staged copy of each store file beside it
 // (so that renames can be carried out). Opening the store leaves the outside
 // as it was; a refused journal is the file named, leaves the store as it was
-// and takes no write;
-// any other leaves no journal or staged file behind, and a store that was
-// whole before it is whole after.
+// and takes no write; any other leaves no journal or staged file behind, and
+// a store that was whole before it is whole after.
 void journal(const uint8_t *data, size_t size)
 {
     FuzzInput in(data, size);

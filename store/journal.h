@@ -62,6 +62,7 @@ bool journalPending(const QString &storeParent);
 // settle reads and checks some 2.4 MB a second: a hostile journal costs about
 // two seconds and under 100 MB.
 constexpr int64_t kMaxJournalBytes = 4 << 20;
+
 // After a settle that found `settled`: removes the staged files (".*.tmp",
 // "~*.part") under the store folder that no journal names, none reached
 // through a link; the number removed. Nothing when the journal was refused.

@@ -1,8 +1,7 @@
 #include "store/storefile.h"
 
-#include "store/layout.h"
-
 #include "store/fileinfo.h"
+#include "store/layout.h"
 #include "store/storepath.h"
 
 #include <QFileInfo>

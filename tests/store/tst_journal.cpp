@@ -4,7 +4,8 @@
 // reaches outside its store: one naming a path through a link, outside the
 // store or outside what the writers make is refused whole. Writes do not go
 // through links below the store folder, a store folder that is a link works,
-// and a file a commit could not remove is removed later.
+// and a file a commit could not remove is removed later. An opening settles
+// once, and a journal beyond what any writer makes is refused unread.
 
 #include "store/blockio.h"
 #include "store/checkedwrite.h"
