@@ -168,7 +168,7 @@ void TestStorePath::everyParentFormTakesWrites()
     QFETCH(QString, given);
     QFETCH(QString, folder);
     QTemporaryDir work(scratchTemplate()), other(scratchTemplate());
-    given = given.arg(work.path());
+    given.replace("%1", work.path());
     FixtureStore store(work.path() + "/" + folder);
     store.createSkeleton();
     FixtureEntry kept = store.addEntry(settingsEntry("kept"));
