@@ -48,7 +48,7 @@ void syncFoldersOf(const QStringList &paths)
 
 QString cleanPath(const QString &path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
 QString cleanFolder(const QString &folder)

@@ -221,6 +221,7 @@ RangeReader g_dateRange;
 
 int loadStoreSysFiles(QString parent, const JournalState *settled)
 {
+    parent = slashEnded(parent);
     QMutexLocker lock(&pageBufferLock());
     clearCounterTables();
     // A commit left unfinished is completed (or discarded) before anything is

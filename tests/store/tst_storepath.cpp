@@ -1,7 +1,9 @@
 #include "files/currentstore.h"
 #include "files/storetransfer.h"
 #include "store/fileinfo.h"
+#include "store/journal.h"
 #include "store/layout.h"
+#include "store/storelists.h"
 #include "store/storepath.h"
 #include "store/storing.h"
 #include "tests/support/bytewriter.h"
@@ -179,8 +181,16 @@ void TestStorePath::everyParentFormTakesWrites()
     outside.createSkeleton();
     FixtureEntry incoming = outside.addEntry(settingsEntry("incoming"));
     outside.writeContent(incoming, patternBytes(232, 3));
+    // A commit cut after its journal: loading the counters completes it.
+    const QByteArray counters = patternBytes(148, 5);
+    QVERIFY(writeFixtureFile(store.path("MYDB/SYS/.CFG.SYS.0badc0de.tmp"), counters));
+    QVERIFY(writeFixtureFile(store.path("MYDB/SYS/.JOURNAL"),
+                             signedJournal("R MYDB/SYS/.CFG.SYS.0badc0de.tmp\tMYDB/SYS/CFG.SYS\n")));
     const WorkingFolder cwd(work.path());
-    setCounterState(CounterState::Unloaded);
+    QCOMPARE(journalPath(given), store.path("MYDB/SYS/.JOURNAL"));
+    QCOMPARE(loadStoreSysFiles(given), 1);
+    QVERIFY(!QFile::exists(store.path("MYDB/SYS/.JOURNAL")));
+    QCOMPARE(store.readFile("MYDB/SYS/CFG.SYS"), counters);
 
     QByteArray bytes = patternBytes(232, 4);
     Block block{uint32_t(bytes.size()), bytes.data()};
