@@ -219,16 +219,17 @@ RangeReader g_dateRange;
 
 } // namespace
 
-int loadStoreSysFiles(QString parent)
+int loadStoreSysFiles(QString parent, const JournalState *settled)
 {
+    parent = slashEnded(parent);
     QMutexLocker lock(&pageBufferLock());
     clearCounterTables();
     // A commit left unfinished is completed (or discarded) before anything is
     // read, by the holder of the store's lock only: a journal another program
     // is carrying out is its own, and the counters are read as they are.
-    if (journalWorkPending(parent)) {
+    if (settled ? journalStopsWrites(*settled) : journalWorkPending(parent)) {
         const StoreLock storeLock(parent, StoreLock::Wait::No);
-        if (storeLock.held() && journalStopsWrites(settleJournal(slashEnded(parent)))) {
+        if (storeLock.held() && (settled || journalStopsWrites(settleJournal(slashEnded(parent))))) {
             setCounterState(CounterState::Failed);
             return 0;
         }

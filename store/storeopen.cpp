@@ -181,12 +181,14 @@ StoreOpening openStore(const QString &parentIn)
     const StoreLock storeLock(parent, StoreLock::Wait::No);
     if (!storeLock.held()) {
         result.busy = storeLockRefused(parent, &result.holder);
-        if (!result.busy && journalWorkPending(parent))
-            result.journal = JournalState::Failed; // a folder that takes no lock: nothing settles it
+        // A folder that takes no lock: nothing settles a journal there. Files
+        // left to remove alone are no unfinished write.
+        if (!result.busy && journalPending(parent))
+            result.journal = JournalState::Failed;
         return result;
     }
-    result.journal = settleJournal(parent);
-    result.staleRemoved = removeStaleStagedFiles(parent);
+    result.journal = settleJournal(parent, &result.refusal);
+    result.staleRemoved = removeStaleStagedFiles(parent, result.journal);
     if (!journalStopsWrites(result.journal) && QFileInfo(parent + QStringLiteral("MYDB/SYS")).isDir()) {
         const int mended = mendStoreLists(parent);
         result.mended = qMax(mended, 0);

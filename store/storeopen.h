@@ -12,8 +12,9 @@
 struct StoreOpening
 {
     JournalState journal = JournalState::None;
-    int staleRemoved = 0; // staged files removed
-    int mended = 0;       // master entries whose TYPE, DATE or TYPEDATE records were rewritten
+    JournalRefusal refusal; // what was refused, when journal is Refused
+    int staleRemoved = 0;   // staged files removed
+    int mended = 0;         // master entries whose TYPE, DATE or TYPEDATE records were rewritten
     bool mendFailed = false;
     bool busy = false;      // another program held the store's lock: nothing was done
     StoreLockHolder holder; // that program, when busy
