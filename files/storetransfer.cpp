@@ -181,9 +181,10 @@ QString TransferReport::summary() const
     return text;
 }
 
-TransferReport transferEntries(const QString &sourceFolder, const QString &targetFolder,
+TransferReport transferEntries(const QString &sourceIn, const QString &targetIn,
                                const QList<FILE_INFO> &entries, const TransferProgress &progress)
 {
+    const QString sourceFolder = slashEnded(sourceIn), targetFolder = slashEnded(targetIn);
     TransferReport report;
 
     // Plan first, so the progress covers every byte of the transfer.

@@ -23,6 +23,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 int SubWindow::reportElementCounter = 0;
 
@@ -54,12 +55,23 @@ QString noteTitle()
     return QCoreApplication::translate("SubWindow", "提示");
 }
 
-// Writes `text` into the current export: numbers as numbers, "--" and
-// anything that is no number as text; an empty text (a hidden index cell)
-// as the number 0.
-void writeTextOrNumber(xlsx::Document &doc, int row, int column, const QString &text,
-                       const xlsx::Format &format)
+// Whether a cell's sort value is a number that is not finite: the cell
+// stands for a value the file does not hold, whatever its text.
+bool standsForNoFiniteNumber(const QVariant &sortValue)
 {
+    return sortValue.userType() == QMetaType::Double && !std::isfinite(sortValue.toDouble());
+}
+
+// Writes a cell into the current export: a value that is no finite number
+// as "--"; then numbers as numbers, "--" and anything that is no number as
+// text; an empty text (a hidden index cell) as the number 0.
+void writeTextOrNumber(xlsx::Document &doc, int row, int column, const QString &text,
+                       const QVariant &sortValue, const xlsx::Format &format)
+{
+    if (standsForNoFiniteNumber(sortValue)) {
+        doc.write(row, column, sortValue.toDouble(), format);
+        return;
+    }
     if (text.isEmpty()) {
         doc.write(row, column, 0.0, format);
         return;
@@ -338,13 +350,14 @@ QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QSta
             const auto text = [model, r](int c) {
                 return model->index(r, c).data(Qt::DisplayRole).toString();
             };
+            const auto sortValue = [model, r](int c) { return model->index(r, c).data(model->sortRole()); };
             const int row = first + 1 + r;
             if (model->columnCount() > 0)
                 doc.write(row, 1, text(0));
             if (model->columnCount() > 1 && exportPhaseColumn)
                 doc.write(row, 2, exportedPhaseName(text(1)));
             for (int c = exportPhaseColumn ? 2 : 1; c < model->columnCount(); ++c)
-                writeTextOrNumber(doc, row, c + 1, text(c), fixed4);
+                writeTextOrNumber(doc, row, c + 1, text(c), sortValue(c), fixed4);
         }
         first += 1 + model->rowCount() + (i < gaps.size() ? gaps[i] : 0);
     }
@@ -363,10 +376,12 @@ void SubWindow::writeExcelRow(const QList<QStandardItem *> &row)
         if (!row[i])
             continue;
         const QString text = row[i]->text();
+        const QStandardItemModel *model = row[i]->model();
         if (i < 2)
             excel->write(excelRow, i + 1, text);
         else
-            writeTextOrNumber(*excel, excelRow, i + 1, text, numberFormat);
+            writeTextOrNumber(*excel, excelRow, i + 1, text,
+                              model ? row[i]->data(model->sortRole()) : QVariant(), numberFormat);
     }
     ++excelRow;
 }

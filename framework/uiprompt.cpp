@@ -77,25 +77,69 @@ QMessageBox::StandardButton UiPrompt::question(QWidget *parent, const QString &t
                [&] { return QMessageBox::question(parent, title, text, buttons, defaultButton); });
 }
 
+namespace {
+// `name` ending in `suffix` (".xlsx"), in any case.
+QString withSuffix(const QString &name, const QString &suffix)
+{
+    return name.endsWith(suffix, Qt::CaseInsensitive) ? name : name + suffix;
+}
+
+bool isThere(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Qt's own save dialog, which adds the suffix only to a name without a dot
+// and asks, in its own words, about the name as typed. This one asks the
+// program's question about the file that will be written, before it closes;
+// "No" keeps it open, as Qt's question does.
+class SaveDialog : public QFileDialog
+{
+public:
+    SaveDialog(QWidget *parent, const QString &caption, const QString &selection, const QString &filter,
+               const QString &suffix)
+        : QFileDialog(parent, caption, selection, filter), m_suffix(suffix)
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setDefaultSuffix(suffix.mid(1));
+        setOption(QFileDialog::DontUseNativeDialog); // a native one would check the typed name only
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        if (!chosen.isEmpty() && !QFileInfo(chosen).isDir()) { // a folder: Qt's dialog opens it
+            const QString target = withSuffix(chosen, m_suffix);
+            if (isThere(target) && !UiPrompt::confirmReplace(this, windowTitle(), {target}))
+                return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_suffix;
+};
+} // namespace
+
 QString UiPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &selection,
                                   const QString &filter, const QString &suffix)
 {
-    QString name = path(request(UiPromptRequest::SaveFile, parent, caption, selection, filter), [&] {
-        QFileDialog dialog(parent, caption, selection, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffix.mid(1));
-        // A native dialog checks the typed name, and Qt adds the suffix after
-        // it closed; Qt's own dialog adds it first and checks the final name.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    bool asked = false; // the dialog asked about the final name
+    const QString name = path(request(UiPromptRequest::SaveFile, parent, caption, selection, filter), [&] {
+        SaveDialog dialog(parent, caption, selection, filter, suffix);
+        asked = true;
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     });
-    if (name.isEmpty() || name.endsWith(suffix))
+    if (name.isEmpty())
         return name;
-    name += suffix;
-    const QFileInfo target(name);
-    if ((target.exists() || target.isSymLink()) && !confirmReplace(parent, caption, {name}))
+    const QString target = withSuffix(name, suffix);
+    // A handler's answer stands for the dialog's: a name with the suffix was
+    // asked about there, one without it is asked about here.
+    if (!asked && target != name && isThere(target) && !confirmReplace(parent, caption, {target}))
         return QString();
-    return name;
+    return target;
 }
 
 bool UiPrompt::confirmReplace(QWidget *parent, const QString &caption, const QStringList &paths)

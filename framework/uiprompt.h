@@ -41,12 +41,12 @@ public:
     question(QWidget *parent, const QString &title, const QString &text,
              QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    // The name of a file the program writes with `suffix` (".png"). The
-    // dialog adds the suffix to a name typed without one and asks before a
-    // file of the final name is replaced. A name that still lacks it (typed
-    // with another extension, or answered by a handler) gets it here, and a
-    // file of that name is asked about here; "No" counts as cancelled.
-    // Empty when cancelled.
+    // The name of a file the program writes with `suffix` (".png"): the
+    // chosen name, with the suffix added unless it ends in it (in any case,
+    // "REPORT.XLSX" stays). The dialog asks once, in the program's words,
+    // before a file of that final name is replaced; "No" keeps it open. A
+    // handler's answer without the suffix is asked about here; "No" counts
+    // as cancelled. Empty when cancelled.
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selection,
                                    const QString &filter, const QString &suffix);
     // Asks before the files at `paths` (one or more, already there) are

@@ -220,17 +220,18 @@ RangeReader g_dateRange;
 
 } // namespace
 
-int loadStoreSysFiles(QString parent)
+int loadStoreSysFiles(QString parent, const JournalState *settled)
 {
+    parent = slashEnded(parent);
     // A commit left unfinished is completed (or discarded) before anything is
     // read, by the holder of the store's lock only: a journal another program
     // is carrying out is its own, and the counters are read as they are.
     std::unique_ptr<StoreLock> settling;
-    if (journalWorkPending(parent))
+    if (settled ? journalStopsWrites(*settled) : journalWorkPending(parent))
         settling.reset(new StoreLock(parent, StoreLock::Wait::No));
     QMutexLocker lock(&pageBufferLock());
     clearCounterTables();
-    if (settling && settling->held() && journalStopsWrites(settleJournal(slashEnded(parent)))) {
+    if (settling && settling->held() && (settled || journalStopsWrites(settleJournal(parent)))) {
         setCounterState(CounterState::Failed);
         return 0;
     }

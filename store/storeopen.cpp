@@ -182,13 +182,14 @@ StoreOpening openStore(const QString &parentIn)
     if (!storeLock.held()) {
         result.lock = storeLock.refusal();
         // A folder that takes no lock (read-only, or where the lock left by a
-        // crash cannot be taken over): what a crash left stays unfinished.
-        if (result.lock.cause == StoreRefusal::Cause::Unwritable && journalWorkPending(parent))
+        // crash cannot be taken over): nothing settles a journal there. Files
+        // left to remove alone are no unfinished write.
+        if (result.lock.cause == StoreRefusal::Cause::Unwritable && journalPending(parent))
             result.journal = JournalState::Failed;
         return result;
     }
-    result.journal = settleJournal(parent);
-    result.staleRemoved = removeStaleStagedFiles(parent);
+    result.journal = settleJournal(parent, &result.refusal);
+    result.staleRemoved = removeStaleStagedFiles(parent, result.journal);
     if (!journalStopsWrites(result.journal) && QFileInfo(parent + QStringLiteral("MYDB/SYS")).isDir()) {
         const int mended = mendStoreLists(parent);
         result.mended = qMax(mended, 0);

@@ -12,8 +12,9 @@
 struct StoreOpening
 {
     JournalState journal = JournalState::None;
-    int staleRemoved = 0; // staged files removed
-    int mended = 0;       // master entries whose TYPE, DATE or TYPEDATE records were rewritten
+    JournalRefusal refusal; // what was refused, when journal is Refused
+    int staleRemoved = 0;   // staged files removed
+    int mended = 0;         // master entries whose TYPE, DATE or TYPEDATE records were rewritten
     bool mendFailed = false;
     StoreRefusal lock; // why the store's lock was not taken (busy: another writer): nothing was done then
 };

@@ -201,8 +201,12 @@
         <translation>An unfinished write in the store cannot be completed; the store cannot be written for now.</translation>
     </message>
     <message>
-        <source>文件库的日志 MYDB/SYS/.JOURNAL 经由链接或指向本程序不写的文件,未执行;暂时不能写入此文件库。</source>
-        <translation>The store's journal MYDB/SYS/.JOURNAL goes through a link or names files this program does not write: nothing of it was done, and the store cannot be written for now.</translation>
+        <source>文件库的 %1 经由链接或指向本程序不写的文件,未执行;暂时不能写入此文件库。</source>
+        <translation>The store's file %1 goes through a link or names files this program does not write: nothing of it was done, and the store cannot be written for now.</translation>
+    </message>
+    <message>
+        <source>文件库的 %1 有 %2 字节,远超本程序所写的(至多 %3 字节),未读取;暂时不能写入此文件库。</source>
+        <translation>The store's file %1 is %2 bytes, far beyond what this program writes (at most %3 bytes): it was not read, and the store cannot be written for now.</translation>
     </message>
     <message>
         <source>打开时未检查文件库:%1。</source>

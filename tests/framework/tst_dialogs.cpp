@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -200,31 +201,46 @@ class Page : public QWidget, public SubWindow
 
 void TestDialogs::fileDialogChecksTheFinalName_data()
 {
-    QTest::addColumn<bool>("existing"); // scr.xlsx is there before
-    QTest::addColumn<int>("answer");    // to the dialog's question
-    QTest::addColumn<bool>("chosen");
-    QTest::newRow("new name") << false << int(QMessageBox::NoButton) << true;
-    QTest::newRow("existing, no") << true << int(QMessageBox::No) << false;
-    QTest::newRow("existing, yes") << true << int(QMessageBox::Yes) << true;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing"); // files there before
+    QTest::addColumn<int>("answer");           // to the question
+    QTest::addColumn<QString>("written");      // the file the export writes ("": none)
+    const int none = QMessageBox::NoButton, no = QMessageBox::No, yes = QMessageBox::Yes;
+    QTest::newRow("new name") << "scr" << QStringList() << none << "scr.xlsx";
+    QTest::newRow("existing, no") << "scr" << QStringList{"scr.xlsx"} << no << "";
+    QTest::newRow("existing, yes") << "scr" << QStringList{"scr.xlsx"} << yes << "scr.xlsx";
+    // A dot of its own: the file of the typed name is never written, so
+    // nothing asks about it; the final name is asked about once.
+    QTest::newRow("own dot, new") << "report.v2" << QStringList{"report.v2"} << none << "report.v2.xlsx";
+    QTest::newRow("own dot, existing, no") << "report.v2" << QStringList{"report.v2", "report.v2.xlsx"} << no
+                                           << "";
+    QTest::newRow("own dot, existing, yes") << "report.v2" << QStringList{"report.v2.xlsx"} << yes
+                                            << "report.v2.xlsx";
+    // The extension in capitals is the extension.
+    QTest::newRow("capitals, new") << "REPORT.XLSX" << QStringList() << none << "REPORT.XLSX";
+    QTest::newRow("capitals, existing, yes") << "REPORT.XLSX" << QStringList{"REPORT.XLSX"} << yes
+                                             << "REPORT.XLSX";
 }
 
-// The real file dialog of an export (no test handler): "scr" typed over an
-// existing scr.xlsx gets the dialog's own question; "No" keeps the dialog open.
+// The real file dialog of an export (no test handler): a name typed over an
+// existing file of the final name gets one question, the program's own,
+// about that file; "No" keeps the dialog open.
 void TestDialogs::fileDialogChecksTheFinalName()
 {
-    QFETCH(bool, existing);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
     QFETCH(int, answer);
-    QFETCH(bool, chosen);
+    QFETCH(QString, written);
     QTemporaryDir dir;
     // Qt's dialog keeps its state in the user's settings: not in the tester's.
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
-    const QString target = dir.filePath("scr.xlsx");
-    if (existing) {
-        QFile f(target);
+    for (const QString &name : existing) {
+        QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("own") == 3);
     }
+    const QString target = dir.filePath(written.isEmpty() ? existing.last() : written);
     Page page;
-    QString question;
+    QStringList questions;
     bool reopened = false;
     int step = 0;
     QElapsedTimer clock;
@@ -242,7 +258,7 @@ void TestDialogs::fileDialogChecksTheFinalName()
             auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
             if (step == 0 && edit) {
                 step = 1;
-                QTest::keyClicks(edit, dir.filePath("scr"));
+                QTest::keyClicks(edit, dir.filePath(typed));
                 QMetaObject::invokeMethod(
                     edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); }, Qt::QueuedConnection);
             } else if (step == 2) {
@@ -250,7 +266,7 @@ void TestDialogs::fileDialogChecksTheFinalName()
                 dialog->reject();
             }
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            question = box->text();
+            questions << box->text();
             step = 2;
             if (QAbstractButton *b = box->button(QMessageBox::StandardButton(answer)))
                 b->click();
@@ -261,13 +277,13 @@ void TestDialogs::fileDialogChecksTheFinalName()
     driver.start();
     const QString name = page.exportAllToExcel(&page);
     driver.stop();
-    QCOMPARE(name, chosen ? target : QString());
-    QCOMPARE(question.isEmpty(), !existing);
-    if (existing)
-        QVERIFY2(question.contains("scr.xlsx"), qPrintable(question));
+    QCOMPARE(name, written.isEmpty() ? QString() : target);
+    const bool asked = answer != QMessageBox::NoButton;
+    QCOMPARE(questions, asked ? QStringList{QString("%1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(target))}
+                              : QStringList());
     QCOMPARE(reopened, answer == QMessageBox::No);
-    if (existing)
-        QCOMPARE(QFile(target).size(), qint64(3));
+    for (const QString &file : existing)
+        QCOMPARE(QFile(dir.filePath(file)).size(), qint64(3));
 }
 
 QTEST_MAIN(TestDialogs)

@@ -1,6 +1,7 @@
 // The save dialogs of the program, each answered with a name typed without
 // its extension over an existing file of the final name: the question
-// comes, "No" writes and says nothing, "Yes" replaces the file.
+// comes, "No" writes and says nothing, "Yes" replaces the file. A name
+// typed with the extension in capitals keeps it.
 #include "framework/settings.h"
 #include "report/creatpicreporttooldialog.h"
 #include "report/createtextfileform.h"
@@ -42,6 +43,8 @@ private slots:
     void cleanup() { composer.reset(); }
     void typedWithoutExtension_data();
     void typedWithoutExtension();
+    void extensionInCapitals_data();
+    void extensionInCapitals();
 
 private:
     // Opens what `dialog` belongs to and returns what saves through it.
@@ -97,13 +100,18 @@ std::function<void()> TestSaveNames::opened(VahStore &s, Dialog dialog)
     return {};
 }
 
-void TestSaveNames::typedWithoutExtension_data()
+namespace {
+// Columns "dialog", "caption", "suffix" and "written" (how a written file
+// starts), then those `columns` adds, and every save dialog's row once per
+// variant, named by it, which `more` completes.
+void addDialogRows(const QStringList &variants, const std::function<void()> &columns,
+                   const std::function<void(QTestData &row, int variant)> &more)
 {
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("suffix");
-    QTest::addColumn<QByteArray>("written"); // how a written file starts
-    QTest::addColumn<bool>("replace");       // the answer to the question
+    QTest::addColumn<QByteArray>("written");
+    columns();
     struct Row
     {
         const char *name;
@@ -121,10 +129,20 @@ void TestSaveNames::typedWithoutExtension_data()
         {"text editor", TextEditor, "保存文本", ".txt", QByteArray("abc")},
     };
     for (const Row &r : rows)
-        for (const bool replace : {false, true})
-            QTest::addRow("%s, %s", r.name, replace ? "yes" : "no")
-                << int(r.dialog) << QString::fromUtf8(r.caption) << QString::fromLatin1(r.suffix) << r.written
-                << replace;
+        for (int v = 0; v < variants.size(); ++v) {
+            QTestData &row = QTest::addRow("%s, %s", r.name, qPrintable(variants[v]))
+                             << int(r.dialog) << QString::fromUtf8(r.caption) << QString::fromLatin1(r.suffix)
+                             << r.written;
+            more(row, v);
+        }
+}
+} // namespace
+
+void TestSaveNames::typedWithoutExtension_data()
+{
+    addDialogRows(
+        {"no", "yes"}, [] { QTest::addColumn<bool>("replace"); }, // the answer to the question
+        [](QTestData &row, int v) { row << (v == 1); });
 }
 
 void TestSaveNames::typedWithoutExtension()
@@ -160,6 +178,31 @@ void TestSaveNames::typedWithoutExtension()
     } else {
         QTRY_VERIFY(fileBytes(target).startsWith(written));
     }
+}
+
+void TestSaveNames::extensionInCapitals_data()
+{
+    addDialogRows(
+        {"capitals"}, [] {}, [](QTestData &, int) {});
+}
+
+// A name that ends in the extension in capitals is the final name: the
+// file of that name is written, nothing is asked and no second extension
+// is added.
+void TestSaveNames::extensionInCapitals()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, written);
+    VahStore s;
+    const std::function<void()> save = opened(s, Dialog(dialog));
+    QVERIFY(save);
+    const QString typed = s.tempPath("REPORT" + suffix.toUpper());
+    s.prompts.answerFolder(typed);
+    save();
+    QTRY_VERIFY(fileBytes(typed).startsWith(written));
+    QVERIFY(!QFile::exists(typed + suffix));
+    QCOMPARE(s.prompts.count(UiPromptRequest::Question), 0);
 }
 
 QTEST_MAIN(TestSaveNames)

@@ -11,11 +11,15 @@ std::unique_ptr<QStandardItemModel> shownColumnsModel(const QTableView *table,
             shown.append(c);
     }
     auto copy = std::make_unique<QStandardItemModel>(model->rowCount(), shown.size());
+    copy->setSortRole(model->sortRole());
     for (int i = 0; i < shown.size(); ++i)
         copy->setHeaderData(i, Qt::Horizontal, model->headerData(shown[i], Qt::Horizontal));
     for (int r = 0; r < model->rowCount(); ++r) {
-        for (int i = 0; i < shown.size(); ++i)
-            copy->setItem(r, i, new QStandardItem(model->index(r, shown[i]).data().toString()));
+        for (int i = 0; i < shown.size(); ++i) {
+            // The cell itself: a number keeps its value, not only its text.
+            if (const QStandardItem *item = model->item(r, shown[i]))
+                copy->setItem(r, i, item->clone());
+        }
     }
     return copy;
 }

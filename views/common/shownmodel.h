@@ -1,6 +1,6 @@
 #pragma once
-// A copy of a list's model without the columns its table hides, for
-// exports that must not carry a view's bookkeeping columns.
+// A copy of a list's model without the columns its table hides (its cells
+// copied whole), for exports that must not carry a view's bookkeeping columns.
 
 #include <QStandardItemModel>
 #include <memory>

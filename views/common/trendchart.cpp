@@ -592,9 +592,14 @@ void TrendChart::setVoltageUnit(bool unity)
             continue;
         m_plots[i]->setAxisTitle(QwtPlot::yLeft,
                                  QwtText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV));
-        // The read-outs of the plot name its unit as its title does.
+        // The read-outs of the plot name its unit as its title does; one
+        // named as the plot's axis keeps the axis's wording.
         for (QTableWidget *t : m_readOuts[i]) {
             setRatioUnitCells(t, unity);
+            QTableWidgetItem *name = m_style.labelledTables ? nullptr : t->item(0, 0);
+            const QVariant first = name ? name->data(Qt::UserRole) : QVariant();
+            if (name && (first.isValid() ? first.toString() : name->text()) == m_rows[i].axisTitle)
+                name->setText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV);
             if (m_style.labelledTables)
                 layOutValueTable(t); // column 0 as wide as its labels
         }

@@ -1,8 +1,10 @@
 #include "views/events/eventrows.h"
 
 #include "views/common/listpage.h"
+#include "views/common/listtablemodel.h"
 
 #include <QStandardItemModel>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -41,11 +43,6 @@ QString timeText(const QDateTime &t)
 QString intervalText(int seconds)
 {
     return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss.zzz"));
-}
-
-QString fixed4(double v)
-{
-    return QString::number(v, 'f', 4);
 }
 
 // Rows of one limit record share its time, duration text and mark.
@@ -173,7 +170,8 @@ EventRow eventEntryRow(const EventEntry &e)
     } else {
         r.type = type;
     }
-    r.level = e.level; // shown as the float it is
+    // Shown as the float it is; one that is no finite number as an empty cell.
+    r.level = std::isfinite(e.level) ? QVariant(e.level) : QVariant(QString());
     return r;
 }
 
@@ -195,7 +193,7 @@ QPair<QString, QString> harmonicOrderText(uint32_t mask, const float values[26])
 {
     for (int i = 0; i <= 25; ++i)
         if (bitSet(mask, uint32_t(i)))
-            return {QStringLiteral("H") + QString::number(i), fixed4(double(values[i]))};
+            return {QStringLiteral("H") + QString::number(i), browserValueText(double(values[i]))};
     return {QStringLiteral("H"), QStringLiteral("0")};
 }
 
@@ -216,7 +214,7 @@ void appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r,
         switch (s.row) {
         case StatisticRow::Deviation: {
             const float v = r.voltageDeviation[s.phase];
-            out.add(phase + QStringLiteral(";VDEV;") + sideOf(v) + limit, fixed4(double(v)));
+            out.add(phase + QStringLiteral(";VDEV;") + sideOf(v) + limit, browserValueText(double(v)));
             break;
         }
         case StatisticRow::Harmonic: {
@@ -224,11 +222,12 @@ void appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r,
             const QPair<QString, QString> order = harmonicOrderText(mask, r.harmonicValues[s.phase]);
             out.add(phase + QLatin1Char(';') + order.first + QStringLiteral(";s") + limit, order.second);
             if (bitSet(mask, kThdBit))
-                out.add(phase + QStringLiteral(";VTHD;s") + limit, fixed4(double(r.voltageThd[s.phase])));
+                out.add(phase + QStringLiteral(";VTHD;s") + limit,
+                        browserValueText(double(r.voltageThd[s.phase])));
             break;
         }
         case StatisticRow::Unbalance:
-            out.add(QStringLiteral(";UNB;unb"), fixed4(double(r.unbalance)));
+            out.add(QStringLiteral(";UNB;unb"), browserValueText(double(r.unbalance)));
             break;
         }
     }
@@ -248,7 +247,7 @@ void appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, con
         if (bitSet(r.limitFlags, uint32_t(s.bit)))
             out.add(QString::fromLatin1(kPhases[s.phase]) + QStringLiteral(";FLK;s") +
                         QString::fromLatin1(s.limit),
-                    fixed4(double(r.flickerValues[s.phase])));
+                    browserValueText(double(r.flickerValues[s.phase])));
 }
 
 int frequencyIntervalSeconds(int32_t frequencyCycleIndex)
@@ -280,7 +279,7 @@ void appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r,
         if (bitSet(r.limitFlags, bit))
             out.add(QStringLiteral("A;FRQ;") + sideOf(r.frequencyDeviation) +
                         QString::fromLatin1(kFrequencyLimits[bit]),
-                    fixed4(double(r.frequencyDeviation)));
+                    browserValueText(double(r.frequencyDeviation)));
 }
 
 void setEventRows(QStandardItemModel *model, const QVector<EventRow> &rows)

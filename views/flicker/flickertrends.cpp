@@ -1,6 +1,7 @@
 #include "views/flicker/flickertrends.h"
 
 #include "framework/uiprompt.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/trendchart.h"
 #include "views/common/wiringfamily.h"
@@ -349,7 +350,7 @@ void FlickerTrends::readOut(int list, int point)
         return;
     QStringList texts;
     for (float v : values)
-        texts << QString::number(double(v), 'f', 4);
+        texts << browserValueText(double(v)); // empty for a value that is no finite number
     m_chart->setReadOut(list, texts);
 }
 

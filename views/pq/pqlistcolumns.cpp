@@ -100,7 +100,7 @@ PqListLayout pqListLayout(const PqListOptions &o, bool unity)
     }
     for (const SequenceColumn &c : kSequenceColumns) {
         if (o.*c.gate1 && o.*c.gate2) {
-            l.headers << ratioUnitLabel(tr(c.text), unity);
+            l.headers << ratioUnitLabel(tr(c.text), unity, false); // "V Negative Unbalance(%)" stays
             l.columns.append({c.offset, -1});
         }
     }

@@ -12,6 +12,7 @@
 #include "tests/views/unbalance/unbalancefixture.h"
 #include "tests/views/vah/vahfixture.h"
 #include "tests/views/wave/wavefixture.h"
+#include "views/common/trendchart.h"
 #include "views/common/unitlabels.h"
 
 #include <QHash>
@@ -44,16 +45,21 @@ QStringList screenLabels(const QWidget *view)
     return labels;
 }
 
-// The header row of the page export.
+// The header rows of the page export and of the all-pages export.
 QStringList exportLabels(ViewStore &s, QWidget *widget, const QString &name)
 {
     auto *view = dynamic_cast<SubWindow *>(widget);
-    s.prompts.nextPath = s.tempPath(name);
-    if (!view || view->exportPageToExcel(nullptr, nullptr).isEmpty())
-        return {};
-    const QStringList rows = readXlsx(s.tempPath(name + ".xlsx"));
-    return rows.isEmpty() ? QStringList()
-                          : rows[0].split('|').replaceInStrings(QRegularExpression("^s:"), "");
+    QStringList labels;
+    for (const QString &file : {name, name + "-all"}) {
+        s.prompts.nextPath = s.tempPath(file);
+        if (!view || (file == name ? view->exportPageToExcel(nullptr, nullptr) : view->exportAllToExcel(nullptr))
+                         .isEmpty())
+            continue;
+        const QStringList rows = readXlsx(s.tempPath(file + ".xlsx"));
+        if (!rows.isEmpty())
+            labels << rows[0].split('|').replaceInStrings(QRegularExpression("^s:"), "");
+    }
+    return labels;
 }
 // The labels of every view a file of `kind` opens, by "class/source", read
 // once per file, ratio and language.
@@ -95,6 +101,8 @@ private slots:
     void labelsFollowTheVoltageRatio();
     void eachLabelNamesItsUnit_data();
     void eachLabelNamesItsUnit();
+    void readOutsNameTheirPlotsAsTheAxes_data();
+    void readOutsNameTheirPlotsAsTheAxes();
 };
 
 void TestUnitLabels::kiloUnits_data()
@@ -253,8 +261,14 @@ void TestUnitLabels::eachLabelNamesItsUnit_data()
         "总 基波视在功率(KW)");
     row("power fundamental apparent en", 11, power, "PowerEnergyTrends", true, 1, "Tot VA fund",
         "Tot VA fund(W)");
-    row("power fundamental apparent kilo en", 11, power, "PowerEnergyTrends", true, 100,
-        "Total Fund apparent power(KVA)", "Tot VA fund(KW)");
+    row("power fundamental apparent kilo en", 11, power, "PowerEnergyTrends", true, 100, "Tot KVA fund",
+        "Tot VA fund(KW)");
+    // One naming in either unit, as at ratio 1.
+    row("power harmonic kilo en", 11, power, "PowerEnergyTrends", true, 100, "A KVA har",
+        "A Harmonic power(KVA)");
+    row("power fundamental apparent name kilo en", 11, power, "PowerEnergyTrends", true, 100, "A KVA fund",
+        "A Fund apparent power(KVA)");
+    row("vah peak read-out kilo", 7, vah, "VAHTrendsView", true, 100, "A V pk(KV)", "A KV pk(KV)");
     // Harmonic and unbalance powers are kVA behind a transformer, as their list says.
     row("power harmonic kilo", 11, power, "PowerEnergyTrends", false, 100, "A 谐波功率(KVA)",
         "A 谐波功率(VA)");
@@ -299,6 +313,13 @@ void TestUnitLabels::eachLabelNamesItsUnit_data()
     row("pq list sequence kilo", 15, summary, "PQSummaryTableView", false, 100, "电压正序(KV)", "电压正序");
     row("pq list current sequence en", 15, summary, "PQSummaryTableView", true, 1, "Current Zero(A)",
         "Current Zero");
+    // Unbalance factors are percent behind a transformer too.
+    row("pq list negative unbalance kilo en", 15, summary, "PQSummaryTableView", true, 100,
+        "V Negative Unbalance(%)", "KV Negative Unbalance(%)");
+    row("pq list zero unbalance kilo en", 15, summary, "PQSummaryTableView", true, 100, "V zero Unbalance(%)",
+        "KV zero Unbalance(%)");
+    row("pq list voltage sequence kilo en", 15, summary, "PQSummaryTableView", true, 100, "Voltage Zero(KV)",
+        "Voltage Zero(V)");
 }
 
 // Each corrected label shows, and the one it replaced does not.
@@ -317,6 +338,71 @@ void TestUnitLabels::eachLabelNamesItsUnit()
     const QStringList labels = all[view + "/screen"];
     QVERIFY2(labels.contains(shown), qPrintable(QString("no %1 in %2").arg(shown, labels.join(", "))));
     QVERIFY2(!labels.contains(wrong), qPrintable(wrong));
+    // A list's exports name its units as its screen does.
+    if (all.contains(view + "/export")) {
+        const QStringList exported = all[view + "/export"];
+        QVERIFY2(exported.count(shown) == 2, qPrintable(shown + " in " + exported.join(", ")));
+        QVERIFY2(!exported.contains(wrong), qPrintable(wrong + " exported"));
+    }
+}
+
+void TestUnitLabels::readOutsNameTheirPlotsAsTheAxes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("english");
+    const struct
+    {
+        const char *name;
+        int kind;
+        QByteArray records;
+    } files[] = {
+        {"vah", 7, vahRecords(2, 3)},
+        {"power", 11, powerRecords(3)},
+        {"dips", 8, dipsRecords(3)},
+        {"unbalance", 12, unbalanceRecords(3)},
+    };
+    for (const auto &f : files)
+        for (bool english : {false, true})
+            QTest::addRow("%s%s", f.name, english ? " en" : "") << f.kind << f.records << english;
+}
+
+// A read-out table named as its plot's axis at ratio 1 keeps that plot's
+// wording behind a transformer: one plot, one name, in either unit.
+void TestUnitLabels::readOutsNameTheirPlotsAsTheAxes()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, records);
+    QFETCH(bool, english);
+    ViewStore s;
+    QTranslator catalogue;
+    if (english)
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")) && QCoreApplication::installTranslator(&catalogue));
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+    // The name cell and axis title of each plot, at ratio 1 and 100.
+    QVector<QVector<QPair<QString, QString>>> named;
+    for (float ratio : {1.0f, 100.0f}) {
+        s.window()->openingFile(s.addEntry(kind, records, setFile(2, ratio)));
+        const QList<TrendChart *> charts = s.window()->findChildren<TrendChart *>();
+        QVERIFY(!charts.isEmpty());
+        const TrendChart *chart = charts.last();
+        QVector<QPair<QString, QString>> plots;
+        for (int p = 0; p < chart->plotCount(); ++p) {
+            const QTableWidget *t = chart->table(p);
+            plots.append({t && t->item(0, 0) ? t->item(0, 0)->text() : QString(),
+                          chart->plot(p)->axisTitle(QwtPlot::yLeft).text()});
+        }
+        named << plots;
+    }
+    QCOMPARE(named[0].size(), named[1].size());
+    int same = 0;
+    for (int p = 0; p < named[0].size(); ++p) {
+        if (named[0][p].first != named[0][p].second)
+            continue;
+        ++same;
+        QCOMPARE(named[1][p].first, named[1][p].second);
+    }
+    QVERIFY(same > 0);
 }
 
 QTEST_MAIN(TestUnitLabels)

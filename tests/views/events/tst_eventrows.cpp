@@ -8,6 +8,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 #include <cstring>
+#include <limits>
 
 namespace {
 template <class R> R asRecord(const QByteArray &bytes)
@@ -58,6 +59,8 @@ private slots:
     void typeWordsOfNoType();
     void formsAndDurations_data();
     void formsAndDurations();
+    void levelOfNoFiniteNumberIsEmpty_data();
+    void levelOfNoFiniteNumberIsEmpty();
     void eventCountIsClampedToTheBlock();
     void trendPointsAreClamped_data();
     void trendPointsAreClamped();
@@ -219,6 +222,26 @@ void TestEventRows::formsAndDurations()
     QVERIFY(r.level.type() != QVariant::String);
 }
 
+void TestEventRows::levelOfNoFiniteNumberIsEmpty_data()
+{
+    QTest::addColumn<float>("level");
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("inf") << std::numeric_limits<float>::infinity();
+    QTest::newRow("-inf") << -std::numeric_limits<float>::infinity();
+}
+
+// An event's level that is no finite number shows as an empty cell.
+void TestEventRows::levelOfNoFiniteNumberIsEmpty()
+{
+    QFETCH(float, level);
+    FixtureEvent e = fixtureEvent(2, 1u << 7);
+    e.level = level;
+    const EventRow r = eventEntryRow(asRecord<EventBlock>(eventBlock({e})).events[0]);
+    QStandardItemModel model;
+    setEventRows(&model, {r});
+    QCOMPARE(model.index(0, EventLevelColumn).data().toString(), QString());
+}
+
 void TestEventRows::eventCountIsClampedToTheBlock()
 {
     QVector<FixtureEvent> events;
@@ -272,8 +295,13 @@ void TestEventRows::statisticBits_data()
                        << "1.5000";
     QTest::newRow("4") << 4 << 1.5f << "2;C;VDEV;s95;"
                        << "1.5000";
+    // A value that is no finite number is an empty cell, as in every list.
     QTest::newRow("5 NaN") << 5 << std::numeric_limits<float>::quiet_NaN() << "2;C;VDEV;d100;"
-                           << "nan";
+                           << "";
+    QTest::newRow("3 inf") << 3 << std::numeric_limits<float>::infinity() << "2;B;VDEV;s100;"
+                           << "";
+    QTest::newRow("1 -inf") << 1 << -std::numeric_limits<float>::infinity() << "2;A;VDEV;d100;"
+                            << "";
     QTest::newRow("6") << 6 << 0.0f << "2;A;H3;s95;"
                        << "3.0300";
     QTest::newRow("7") << 7 << 0.0f << "2;A;H3;s100;"

@@ -1,7 +1,8 @@
 // What every measurement view does alike, one row per file kind naming the
 // views the kind opens (the meter-error views, which no kind opens, are built
-// directly): "Last page" right after opening, before any page turn, and the
-// modality of the options dialog.
+// directly): "Last page" right after opening, before any page turn, the
+// modality of the options dialog, and what the lists' two Excel exports
+// write for a value that is no finite number.
 #include "tests/views/dips/dipsfixture.h"
 #include "tests/views/flicker/flickerfixture.h"
 #include "tests/views/harmonics/harmonicsfixture.h"
@@ -17,7 +18,10 @@
 #include "views/special/dnberrtrends.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <limits>
 
 namespace {
 // Two pages of the lists' 600 records, and of the waveform plot's 10.
@@ -51,6 +55,30 @@ Opener openFile(int kind, const Parts &parts, const QByteArray &set = setFile(2)
     return [=](ViewStore &s) { s.window()->openingFile(addParts(s, kind, parts, set)); };
 }
 
+// `records` of `kind` (zeros where empty), each stamped with its fixture
+// time, with records 1 and 2 of values that are no finite number: every
+// byte but the time stamp's 0xff (NaN as float and as double), then every
+// 32-bit word +infinity.
+QByteArray withNonFiniteValues(QByteArray records, RecordKind kind, int count = 3)
+{
+    const RecordKindInfo &info = recordKindInfo(kind);
+    const int size = int(info.size), stamp = int(info.timeStampOffset);
+    records.resize(size * count);
+    ByteWriter stamps(size * count);
+    for (int i = 0; i < count; ++i)
+        writeRecordTime(stamps, i * size + stamp, fixtureTime(i));
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int at = 0; at + 4 <= size; at += 4) {
+        if (at >= stamp && at < stamp + 8)
+            continue;
+        std::memset(records.data() + size + at, 0xff, 4);
+        std::memcpy(records.data() + 2 * size + at, &inf, 4);
+    }
+    for (int i = 0; i < count; ++i)
+        std::memcpy(records.data() + i * size + stamp, stamps.bytes().constData() + i * size + stamp, 8);
+    return records;
+}
+
 SubWindow *lastViewOfClass(ViewStore &s, const QString &name)
 {
     SubWindow *found = nullptr;
@@ -78,6 +106,8 @@ private slots:
     void optionsDialogModality();
     void drawAllWithNoRecords_data();
     void drawAllWithNoRecords();
+    void nonFiniteValuesExportAsDashes_data();
+    void nonFiniteValuesExportAsDashes();
 };
 
 namespace {
@@ -214,6 +244,97 @@ void TestEveryView::drawAllWithNoRecords()
         QVERIFY2(view->isDrawAllDataPossible(), qPrintable(name));
         view->drawAllData();
         QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 0 条)"));
+    }
+}
+
+void TestEveryView::nonFiniteValuesExportAsDashes_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QStringList>("views");
+    const auto bad = [](const QByteArray &records, RecordKind kind) { return withNonFiniteValues(records, kind); };
+    QTest::newRow("vah") << openFile(7, {{0, bad(vahRecords(2, 3), RecordKind::Vah)}})
+                         << QStringList{"VAHTableView"};
+    QTest::newRow("dips and swells") << openFile(8, {{0, bad(dipsRecords(3), RecordKind::DipSwell)}})
+                                     << QStringList{"DipSwellsTable"};
+    QTest::newRow("harmonics") << openFile(9, {{0, bad(harmonicRecords(2, 3), RecordKind::Harmonic)}})
+                               << QStringList{"HarmoTable"};
+    QTest::newRow("interharmonics")
+        << openFile(10, {{0, bad(interharmonicRecords(2, 3), RecordKind::Interharmonic)}})
+        << QStringList{"HarmITable"};
+    QTest::newRow("power") << openFile(11, {{0, bad(powerRecords(3), RecordKind::PowerEnergy)}})
+                           << QStringList{"PowerEnergyTable"};
+    QTest::newRow("unbalance") << openFile(12, {{0, bad(unbalanceRecords(3), RecordKind::Unbalance)}})
+                               << QStringList{"UnbalanceTable"};
+    QTest::newRow("flicker") << openFile(13, {{0, bad(flickerRecords(0, 3), RecordKind::Flicker1M)},
+                                              {1, bad(flickerRecords(1, 3), RecordKind::FlickerPst)},
+                                              {2, bad(flickerRecords(2, 3), RecordKind::FlickerPlt)}})
+                             << QStringList{"FlickerTable"};
+    QTest::newRow("power quality") << openFile(15, {{0, bad(summaryRecords(3), RecordKind::PQSummary)},
+                                                    {1, bad(oneMinuteRecords(3), RecordKind::Flicker1M)},
+                                                    {4, bad({}, RecordKind::Frequency)}})
+                                   << QStringList{"FreqTable", "PQSummaryTableView", "FlickerTable"};
+    QTest::newRow("trigger") << openFile(17, {{0, bad(triggerRecords(3), RecordKind::Trigger)}})
+                             << QStringList{"TriggerTable"};
+    QTest::newRow("waveform") << openFile(18, {{0, bad(waveRecords(2, 3), RecordKind::Wave)}},
+                                          waveSetFile(2, kFixtureFactors))
+                              << QStringList{"WaveTable"};
+    QTest::newRow("DC charger") << openFile(25, {{1, bad({}, RecordKind::DCCharger)}})
+                                << QStringList{"DirectCurrentTable"};
+    QTest::newRow("CT ratio") << openFile(26, {{0, bad({}, RecordKind::CTRatio)}}) << QStringList{"CTBBTable"};
+    QTest::newRow("task vah") << Opener([](ViewStore &s) {
+        s.window()->openingTaskMeasureFile(
+            7, s.addTask(withNonFiniteValues(vahRecords(2, 3), RecordKind::Vah), setFile(2), 0));
+    }) << QStringList{"VAHTableView"};
+}
+
+// The page export writes "--" where the list stands for a value that is no
+// finite number (an empty cell), and only there, as the export of all pages
+// does: the rows of records 1 and 2 (by time and the next cell, the phase
+// of most lists) have "--" in the same columns in both.
+void TestEveryView::nonFiniteValuesExportAsDashes()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    QStringList times;
+    for (int r : {1, 2})
+        times << "s:" + fixtureTime(r).toString("yy-MM-dd hh:mm:ss.zzz");
+    // The rows of records 1 and 2 by their first two cells (number formats
+    // aside), each row as the columns of its "--"; in order.
+    using Dashes = QMap<QString, QVector<QVector<int>>>;
+    const auto dashes = [&](const QString &name) {
+        Dashes rows;
+        for (const QString &row : readXlsx(s.tempPath(name))) {
+            const QStringList cells = row.split('|');
+            if (cells.size() < 2 || !times.contains(cells[0]))
+                continue;
+            QVector<int> columns;
+            for (int c = 0; c < cells.size(); ++c)
+                if (cells[c] == "s:--")
+                    columns << c;
+            QVector<QVector<int>> &same = rows[cells[0] + '|' + cells[1].section('@', 0, 0)];
+            same << columns;
+            std::sort(same.begin(), same.end());
+        }
+        return rows;
+    };
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        s.prompts.nextPath = s.tempPath(name + "-page.xlsx");
+        QVERIFY2(!view->exportPageToExcel(nullptr, nullptr).isEmpty(), qPrintable(name));
+        s.prompts.nextPath = s.tempPath(name + "-all.xlsx");
+        QVERIFY2(!view->exportAllToExcel(nullptr).isEmpty(), qPrintable(name));
+        const Dashes page = dashes(name + "-page.xlsx"), all = dashes(name + "-all.xlsx");
+        QVERIFY2(!page.isEmpty(), qPrintable(name));
+        for (auto row = page.begin(); row != page.end(); ++row) {
+            const QString at = name + ", rows " + row.key();
+            QVERIFY2(all.contains(row.key()), qPrintable(at));
+            for (const QVector<int> &columns : row.value())
+                QVERIFY2(!columns.isEmpty(), qPrintable(at));
+            QCOMPARE(row.value(), all[row.key()]);
+        }
     }
 }
 

@@ -24,7 +24,9 @@
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_panner.h>
@@ -86,6 +88,8 @@ private slots:
     void curvesOfEachFamily();
     void optionsHidePlotsAndCurves();
     void picksStayOnTheirPlot();
+    void readOutOfNoFiniteNumberIsEmpty_data();
+    void readOutOfNoFiniteNumberIsEmpty();
     void pagingTogetherWithReadOuts();
     void drawAllData();
     void cutMinutePartSaysSo();
@@ -212,6 +216,42 @@ void TestFlickerTrends::picksStayOnTheirPlot()
     QCOMPARE(readOut(t->chart(), 2), expectedReadOut(2, 3));
     t->selectedPointFlicker10M_slot(9);
     QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 9));
+}
+
+void TestFlickerTrends::readOutOfNoFiniteNumberIsEmpty_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<float>("value");
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (int list = 0; list < 3; ++list)
+        for (float v : values)
+            QTest::addRow("list %d, %s", list, qPrintable(QString::number(double(v)))) << list << v;
+}
+
+// A picked record whose values are no finite number reads out as empty
+// cells, as every other read-out does; its neighbour reads out its values.
+void TestFlickerTrends::readOutOfNoFiniteNumberIsEmpty()
+{
+    QFETCH(int, list);
+    QFETCH(float, value);
+    FlickerStore s;
+    FixtureEntry e = s.store().addEntry(13, "2018-09-13 10:20:30");
+    for (int l = 0; l < 3; ++l) {
+        QByteArray records = flickerRecords(l, 3);
+        const int size = l == 0 ? 28 : 32;
+        for (int phase = 0; phase < 3 && l == list; ++phase)
+            std::memcpy(records.data() + size + 4 * phase, &value, 4); // record 1
+        s.store().writeDataPart(e, uint32_t(l), records);
+    }
+    s.store().writeSibling(e, "SET", setFile(2));
+    s.window()->openingFile(toFileInfo(e));
+    auto *t = s.view<FlickerTrends>();
+    QVERIFY(t);
+    t->chart()->picker(list)->setSelectedPoint(1);
+    QCOMPARE(readOut(t->chart(), list), QStringList({"", "", ""}));
+    t->chart()->picker(list)->setSelectedPoint(2);
+    QCOMPARE(readOut(t->chart(), list), expectedReadOut(list, 2));
 }
 
 void TestFlickerTrends::pagingTogetherWithReadOuts()

@@ -458,7 +458,7 @@ void TestVahTrendsView::voltageRatioTitles()
     QCOMPARE(chart->plot(4)->axisTitle(QwtPlot::yLeft).text(), QString("A V pk(KV)"));
     QCOMPARE(chart->plot(8)->axisTitle(QwtPlot::yLeft).text(), QString("A V CF")); // a ratio, no unit
     QCOMPARE(chart->table(0)->item(0, 0)->text(), QString("A Vrms(KV)"));
-    QCOMPARE(chart->table(4)->item(0, 0)->text(), QString("A KV pk(KV)")); // as its plot
+    QCOMPARE(chart->table(4)->item(0, 0)->text(), QString("A V pk(KV)")); // as its plot
 }
 
 void TestVahTrendsView::mouseModesBeforeAndAfterTools()
