@@ -47,17 +47,23 @@ Registry &registry()
     return r;
 }
 
+// The store folder's parent; the empty one is the working folder.
+QFileInfo parentInfo(const QString &storeParent)
+{
+    return QFileInfo(storeParent.isEmpty() ? QStringLiteral(".") : storeParent);
+}
+
 // One key for every path that reaches the store folder.
 QString keyOf(const QString &storeParent)
 {
-    const QFileInfo info(storeParent);
+    const QFileInfo info = parentInfo(storeParent);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 QString parentFolder(const QString &storeParent)
 {
-    return QDir::cleanPath(QFileInfo(storeParent).absoluteFilePath()) + QLatin1Char('/');
+    return QDir::cleanPath(parentInfo(storeParent).absoluteFilePath()) + QLatin1Char('/');
 }
 
 QByteArray native(const QString &path)

@@ -27,6 +27,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,7 @@ private slots:
     void aRefusalIsTheWritesOwn();
     void aLinkedFolderIsNamed_data();
     void aLinkedFolderIsNamed();
+    void aStoreInTheWorkingFolderIsLockedThere();
 };
 
 void TestStoreLock::lockStates_data()
@@ -334,6 +336,23 @@ void TestStoreLock::aLinkedFolderIsNamed()
     QCOMPARE(save.done, 0);
     QCOMPARE(save.message, QString("保存失败: 文件夹 %1 是一个链接").arg(folder));
     QCOMPARE(folderTree(dir.path() + "/"), before);
+}
+
+// The empty store folder is the working folder, for the lock as for the writers.
+void TestStoreLock::aStoreInTheWorkingFolderIsLockedThere()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    store.createSkeleton();
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(dir.path()));
+    {
+        const StoreLock lock{QString()};
+        QVERIFY(lock.held());
+        QCOMPARE(lockNames(store.parent()), QStringList{".LOCK"});
+    }
+    QCOMPARE(lockNames(store.parent()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStoreLock)
