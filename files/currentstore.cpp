@@ -3,6 +3,8 @@
 #include "framework/settings.h"
 #include "framework/statusmessage.h"
 #include "framework/writefailure.h"
+#include "store/storelock.h"
+#include "store/storeopen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,9 +18,11 @@ QString currentStoreFolder()
 QString storeOpeningNote(const StoreOpening &opening)
 {
     QStringList notes;
-    if (opening.busy)
+    // Busy, or something at the lock's name or a linked MYDB/SYS that keeps
+    // every write out; a folder that takes no lock says what it says without one.
+    if (opening.lock.refused() && opening.lock.cause != StoreRefusal::Cause::Unwritable)
         notes << QCoreApplication::translate("MainWindow", "打开时未检查文件库:%1。")
-                     .arg(storeBusyText(opening.holder));
+                     .arg(storeRefusalText(opening.lock));
     if (opening.journal == JournalState::Failed)
         notes << QCoreApplication::translate("MainWindow",
                                              "文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。");

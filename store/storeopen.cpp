@@ -89,8 +89,8 @@ void setSlot(FILE_INFO &e, StoreList which, int slot)
 int mendStoreLists(const QString &parentIn)
 {
     const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
     const StoreLock storeLock(parent);
+    QMutexLocker lock(&pageBufferLock());
     if (!storeLock.held())
         return -1;
     QMap<QString, ListImage> images;
@@ -174,16 +174,17 @@ int mendStoreLists(const QString &parentIn)
 StoreOpening openStore(const QString &parentIn)
 {
     const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
     StoreOpening result;
     // Only the holder of the lock settles, cleans or mends: while another
     // program writes, its journal and staged files are its own.
     const StoreLock storeLock(parent, StoreLock::Wait::No);
+    QMutexLocker lock(&pageBufferLock());
     if (!storeLock.held()) {
-        result.busy = storeLockRefused(parent, &result.holder);
-        // A folder that takes no lock: nothing settles a journal there. Files
+        result.lock = storeLock.refusal();
+        // A folder that takes no lock (read-only, or where the lock left by a
+        // crash cannot be taken over): nothing settles a journal there. Files
         // left to remove alone are no unfinished write.
-        if (!result.busy && journalPending(parent))
+        if (result.lock.cause == StoreRefusal::Cause::Unwritable && journalPending(parent))
             result.journal = JournalState::Failed;
         return result;
     }

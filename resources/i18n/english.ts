@@ -2099,6 +2099,10 @@ Skipped:
         <source>%1: %2 -&gt; %3</source>
         <translation>%1: %2 -&gt; %3</translation>
     </message>
+    <message>
+        <source>无法写入目标文件库: %1</source>
+        <translation>cannot write to the target store: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileManagement</name>
@@ -2527,6 +2531,34 @@ Do you want to replace it?</translation>
     <message>
         <source>另一个程序正在写入此文件库(主机 %1,进程 %2)</source>
         <translation>another program is writing this store (host %1, process %2)</translation>
+    </message>
+    <message>
+        <source>本程序的另一项操作正在写入此文件库</source>
+        <translation>another task of this program is writing this store</translation>
+    </message>
+    <message>
+        <source>%1 不是锁文件,而是一个文件夹</source>
+        <translation>%1 is no lock file but a folder</translation>
+    </message>
+    <message>
+        <source>%1 不是锁文件,而是一个链接</source>
+        <translation>%1 is no lock file but a link</translation>
+    </message>
+    <message>
+        <source>%1 不是锁文件,而是一个目标不存在的链接</source>
+        <translation>%1 is no lock file but a link to nothing</translation>
+    </message>
+    <message>
+        <source>%1 不是锁文件,而是一个特殊文件</source>
+        <translation>%1 is no lock file but a special file</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 是一个链接</source>
+        <translation>the folder %1 is a link</translation>
+    </message>
+    <message>
+        <source>无法在 %1 中建立锁文件</source>
+        <translation>cannot make the lock file in %1</translation>
     </message>
 </context>
 </TS>

@@ -60,17 +60,7 @@ void writeState(const QString &parent, const QMap<QString, QByteArray> &files)
 // its target; none is followed.
 QMap<QString, QByteArray> tree(const QString &folder)
 {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        entries.insert(path.mid(folder.size()), info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
-                                                : info.isDir()   ? QByteArray("folder")
-                                                                 : readFixtureFile(path));
-    }
-    return entries;
+    return folderTree(folder);
 }
 
 FILE_INFO newEntry(int kind)
