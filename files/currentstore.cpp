@@ -3,6 +3,8 @@
 #include "framework/settings.h"
 #include "framework/statusmessage.h"
 #include "framework/writefailure.h"
+#include "store/storelock.h"
+#include "store/storeopen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,16 +18,25 @@ QString currentStoreFolder()
 QString storeOpeningNote(const StoreOpening &opening)
 {
     QStringList notes;
-    if (opening.busy)
+    // Busy, or something at the lock's name or a linked MYDB/SYS that keeps
+    // every write out; a folder that takes no lock says what it says without one.
+    if (opening.lock.refused() && opening.lock.cause != StoreRefusal::Cause::Unwritable)
         notes << QCoreApplication::translate("MainWindow", "打开时未检查文件库:%1。")
-                     .arg(storeBusyText(opening.holder));
+                     .arg(storeRefusalText(opening.lock));
     if (opening.journal == JournalState::Failed)
         notes << QCoreApplication::translate("MainWindow",
                                              "文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。");
-    if (opening.journal == JournalState::Refused)
+    if (opening.journal == JournalState::Refused && opening.refusal.size > 0)
         notes << QCoreApplication::translate(
-            "MainWindow",
-            "文件库的日志 MYDB/SYS/.JOURNAL 经由链接或指向本程序不写的文件,未执行;暂时不能写入此文件库。");
+                     "MainWindow",
+                     "文件库的 %1 有 %2 字节,远超本程序所写的(至多 %3 字节),未读取;暂时不能写入此文件库。")
+                     .arg(opening.refusal.file)
+                     .arg(opening.refusal.size)
+                     .arg(kMaxJournalBytes);
+    else if (opening.journal == JournalState::Refused)
+        notes << QCoreApplication::translate(
+                     "MainWindow", "文件库的 %1 经由链接或指向本程序不写的文件,未执行;暂时不能写入此文件库。")
+                     .arg(opening.refusal.file);
     if (opening.mended > 0)
         notes << QCoreApplication::translate("MainWindow", "文件库的索引不一致:已按主索引修复 %1 个条目。")
                      .arg(opening.mended);

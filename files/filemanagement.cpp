@@ -6,6 +6,7 @@
 #include "framework/uiprompt.h"
 #include "framework/writefailure.h"
 #include "store/storelists.h"
+#include "store/storelock.h"
 #include "store/storepath.h"
 #include "store/storing.h"
 #include "store/textfield.h"
@@ -129,8 +130,9 @@ void FileManagement::on_pushButton_3_clicked()
     if (!readyToWrite())
         return;
     QStringList left;
-    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry, &left)) {
-        QString text = withStoreWriteFailureCause(tr("删除失败"), folderPath);
+    StoreRefusal refusal;
+    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry, &left, &refusal)) {
+        QString text = withStoreWriteFailureCause(tr("删除失败"), folderPath, refusal);
         if (!left.isEmpty())
             text += QLatin1Char('\n') + tr("以下文件未能删除:") + QLatin1Char('\n') +
                     QDir::toNativeSeparators(left.join(QLatin1Char('\n')));
@@ -164,13 +166,14 @@ void FileManagement::on_pushButton_clicked()
     // The entry as listed here is written only while the store still holds
     // it so: a copy that is deleted or changed since would bring it back.
     const ListedEntry state = listedEntryState(folderPath, entry);
+    StoreRefusal refusal;
     if (state == ListedEntry::Deleted)
         UiPrompt::warning(this, tr("提示!"), tr("此文件已被删除,修改未保存。"));
     else if (state == ListedEntry::Changed)
         UiPrompt::warning(this, tr("提示!"), tr("此文件已在别处修改,修改未保存。列表已更新。"));
     else if (storeFilePath(folderPath, entry).isEmpty() ||
-             !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData()))
-        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("保存失败"), folderPath));
+             !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData(), &refusal))
+        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("保存失败"), folderPath, refusal));
     listStore(folderPath);
     announceStoreChange(folderPath, this);
 }

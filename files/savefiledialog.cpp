@@ -9,6 +9,7 @@
 #include "store/layout.h"
 #include "store/setupblocks.h"
 #include "store/storelists.h"
+#include "store/storelock.h"
 #include "store/storepath.h"
 #include "store/storing.h"
 #include "store/textfield.h"
@@ -197,9 +198,10 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
     list.entry = &entry;
     list.blocks = &block;
     list.count = 1;
+    StoreRefusal refusal;
     if (!savesTask()) {
-        if (!storeNewFile(folder, &list)) {
-            fail(withStoreWriteFailureCause(tr("无法把文件写入文件库:\n%1").arg(folder), folder));
+        if (!storeNewFile(folder, &list, &refusal)) {
+            fail(withStoreWriteFailureCause(tr("无法把文件写入文件库:\n%1").arg(folder), folder, refusal));
             return false;
         }
         return true;
@@ -215,8 +217,8 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
         setup = &taskSetup;
     }
     if (!existingTask) {
-        if (!storeNewTask(folder, &list, setup, setupFolder)) {
-            fail(withStoreWriteFailureCause(tr("无法把任务写入文件库:\n%1").arg(folder), folder));
+        if (!storeNewTask(folder, &list, setup, setupFolder, &refusal)) {
+            fail(withStoreWriteFailureCause(tr("无法把任务写入文件库:\n%1").arg(folder), folder, refusal));
             return false;
         }
         return true;
@@ -230,8 +232,8 @@ bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
         return false;
     }
     const QByteArray modified = nowText();
-    if (!overwriteStoredFile(folder, &list, setup, modified.constData(), setupFolder)) {
-        fail(withStoreWriteFailureCause(tr("无法覆盖文件库中的任务:\n%1").arg(folder), folder));
+    if (!overwriteStoredFile(folder, &list, setup, modified.constData(), setupFolder, &refusal)) {
+        fail(withStoreWriteFailureCause(tr("无法覆盖文件库中的任务:\n%1").arg(folder), folder, refusal));
         return false;
     }
     return true;

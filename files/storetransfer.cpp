@@ -181,9 +181,10 @@ QString TransferReport::summary() const
     return text;
 }
 
-TransferReport transferEntries(const QString &sourceFolder, const QString &targetFolder,
+TransferReport transferEntries(const QString &sourceIn, const QString &targetIn,
                                const QList<FILE_INFO> &entries, const TransferProgress &progress)
 {
+    const QString sourceFolder = slashEnded(sourceIn), targetFolder = slashEnded(targetIn);
     TransferReport report;
 
     // Plan first, so the progress covers every byte of the transfer.
@@ -217,10 +218,13 @@ TransferReport transferEntries(const QString &sourceFolder, const QString &targe
         }
         // The target is locked from its counters' load to the entry's
         // registration; counters are read again right before numbers are drawn.
+        // The lock comes before the page buffer's mutex, as for every writer.
         const StoreLock targetLock(targetFolder);
         if (!targetLock.held()) {
             report.refused = true;
-            report.refusal = storeLockRefusalText(targetFolder);
+            const StoreRefusal &why = targetLock.refusal();
+            report.refusal =
+                why.busy() ? storeRefusalText(why) : tr("无法写入目标文件库: %1").arg(storeRefusalText(why));
             break;
         }
         if (!storeops::loadCounters(targetFolder)) {

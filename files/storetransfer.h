@@ -20,7 +20,7 @@ struct TransferReport
     QStringList skipped; // "name: reason"
     bool cancelled = false;
     bool refused = false; // the target's counters could not be loaded, or its lock: nothing more was copied
-    QString refusal;      // why, when another program held the target's lock
+    QString refusal;      // why, when the target's lock was refused
 
     QString summary() const;
 };

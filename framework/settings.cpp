@@ -31,9 +31,12 @@ StoreChoice setParentPath(const QString &folder)
     storeParentPath = folder;
     // An unfinished commit is completed, staged files left are removed and
     // torn lists mended, before the store is used.
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         choice.opening = openStore(storeParentPath);
-    loadStoreSysFiles(storeParentPath);
+        loadStoreSysFiles(storeParentPath, &choice.opening.journal);
+    } else {
+        loadStoreSysFiles(storeParentPath);
+    }
     choice.remembered = writeStringFile(QString::fromLatin1(kParentPathFile), storeParentPath);
     return choice;
 }

@@ -62,18 +62,52 @@ QString withWriteFailureCause(const QString &message, const QString &path, int e
     return cause.isEmpty() ? message : message + QStringLiteral(": ") + cause;
 }
 
-QString withStoreWriteFailureCause(const QString &message, const QString &storeFolder)
+QString withStoreWriteFailureCause(const QString &message, const QString &storeFolder,
+                                   const StoreRefusal &refusal)
 {
-    const QString busy = storeLockRefusalText(storeFolder);
-    if (!busy.isEmpty())
-        return message + QStringLiteral(": ") + busy;
+    const QString cause = storeRefusalText(refusal);
+    if (!cause.isEmpty())
+        return message + QStringLiteral(": ") + cause;
     return withWriteFailureCause(message, storeFolder + QStringLiteral("MYDB/SYS/"), 0);
 }
 
-QString storeLockRefusalText(const QString &storeFolder)
+QString storeRefusalText(const StoreRefusal &refusal)
 {
-    StoreLockHolder holder;
-    return storeLockRefused(storeFolder, &holder) ? storeBusyText(holder) : QString();
+    using Cause = StoreRefusal::Cause;
+    using Shape = StoreRefusal::Shape;
+    switch (refusal.cause) {
+    case Cause::None:
+        break;
+    case Cause::OtherProgram:
+        return storeBusyText(refusal.holder);
+    case Cause::OtherThread:
+        return QCoreApplication::translate("WriteFailure", "本程序的另一项操作正在写入此文件库");
+    case Cause::NotALock:
+        switch (refusal.shape) {
+        case Shape::Folder:
+            return QCoreApplication::translate("WriteFailure", "%1 不是锁文件,而是一个文件夹")
+                .arg(refusal.path);
+        case Shape::Link:
+            return QCoreApplication::translate("WriteFailure", "%1 不是锁文件,而是一个链接")
+                .arg(refusal.path);
+        case Shape::DanglingLink:
+            return QCoreApplication::translate("WriteFailure", "%1 不是锁文件,而是一个目标不存在的链接")
+                .arg(refusal.path);
+        case Shape::Other:
+            return QCoreApplication::translate("WriteFailure", "%1 不是锁文件,而是一个特殊文件")
+                .arg(refusal.path);
+        }
+        break;
+    case Cause::Link:
+        return QCoreApplication::translate("WriteFailure", "文件夹 %1 是一个链接").arg(refusal.path);
+    case Cause::Unwritable: {
+        const QString cause = writeFailureCause(refusal.error);
+        return cause.isEmpty()
+                   ? QCoreApplication::translate("WriteFailure", "无法在 %1 中建立锁文件").arg(refusal.path)
+                   : cause;
+    }
+    }
+    return QString();
 }
 
 QString storeBusyText(const StoreLockHolder &holder)

@@ -2,8 +2,8 @@
 
 #include "fuzz/fuzzinput.h"
 #include "store/checkedwrite.h"
-#include "store/journal.h"
 #include "store/fileutil.h"
+#include "store/journal.h"
 #include "store/layout.h"
 #include "store/records.h"
 #include "store/settingsfiles.h"
@@ -352,9 +352,9 @@ void writers(const uint8_t *data, size_t size)
 // remove instead of the journal, bit 2 makes the journal a link to a file
 // outside holding them, bit 3 lays a staged copy of each store file beside it
 // (so that renames can be carried out). Opening the store leaves the outside
-// as it was; a refused journal leaves the store as it was and takes no write;
-// any other leaves no journal or staged file behind, and a store that was
-// whole before it is whole after.
+// as it was; a refused journal is the file named, leaves the store as it was
+// and takes no write; any other leaves no journal or staged file behind, and
+// a store that was whole before it is whole after.
 void journal(const uint8_t *data, size_t size)
 {
     FuzzInput in(data, size);
@@ -401,6 +401,8 @@ void journal(const uint8_t *data, size_t size)
     const StoreOpening opened = openStore(p);
     store.checkOutsideUntouched();
     if (opened.journal == JournalState::Refused) {
+        if (p + opened.refusal.file != target)
+            fuzzFailure("a refused journal is not the file named");
         if (FuzzStore::snapshot(mydb) != before)
             fuzzFailure("a refused journal changed the store");
         if (loadStoreSysFiles(p))

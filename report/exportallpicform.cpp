@@ -7,6 +7,7 @@
 #include "framework/writefailure.h"
 #include "report/exportallpicthread.h"
 #include "report/workerthread.h"
+#include "store/storelock.h"
 #include "store/storepath.h"
 #include "store/storing.h"
 #include "ui_exportallpicform.h"
@@ -85,8 +86,9 @@ void ExportAllPicForm::on_pushButton_3_clicked()
                            tr("是否要删除第") + QString::number(row + 1) + tr("条记录"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry))
-        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("删除失败"), folderPath));
+    StoreRefusal refusal;
+    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry, nullptr, &refusal))
+        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("删除失败"), folderPath, refusal));
     listStore(folderPath);
 }
 

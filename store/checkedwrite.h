@@ -101,11 +101,11 @@ private:
     QStringList m_leftBehind;
 };
 
-// Test hook of the commit: each rename and removal of a FileBatch commit is
-// one step. ExitAfter ends the process with _exit(kCommitFaultExitCode) once
-// `step` steps are done (0: before the first); FailFrom makes step `step`
-// (counted from 1) and every later one fail as on storage that went away;
-// FailOnce makes step `step` alone fail.
+// Test hook of the commit: each rename and removal of a FileBatch commit or of
+// a settle is one step. ExitAfter ends the process with
+// _exit(kCommitFaultExitCode) once `step` steps are done (0: before the
+// first); FailFrom makes step `step` (counted from 1) and every later one fail
+// as on storage that went away; FailOnce makes step `step` alone fail.
 namespace commitfault {
 enum class Mode { Off, ExitAfter, FailFrom, FailOnce };
 constexpr int kExitCode = 77;

@@ -48,7 +48,7 @@ void syncFoldersOf(const QStringList &paths)
 
 QString cleanPath(const QString &path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QDir::cleanPath(path.isEmpty() ? QDir::currentPath() : QFileInfo(path).absoluteFilePath());
 }
 
 QString cleanFolder(const QString &folder)

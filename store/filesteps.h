@@ -16,6 +16,7 @@ void syncFolder(const QString &folder);
 void syncFolderOf(const QString &path);
 void syncFoldersOf(const QStringList &paths);
 // An absolute path without "." or doubled separators; a folder ends in "/".
+// A relative path is taken from the working folder, the empty one included.
 QString cleanPath(const QString &path);
 QString cleanFolder(const QString &folder);
 // Something stands at path (a dangling link too).

@@ -8,7 +8,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -157,6 +156,7 @@ struct JournalFile
 {
     JournalKind kind = JournalKind::Missing;
     std::vector<JournalOp> ops;
+    int64_t tooLarge = 0; // its size, when foreign by that alone
 };
 
 // One operation line; false for a line that is not one. The bytes are looked
@@ -214,7 +214,6 @@ JournalFile parseJournal(const QString &parent, const QByteArray &bytes, bool re
 // link makes it foreign too.
 JournalFile readJournal(const QString &parent, const QString &path, bool renames)
 {
-    constexpr int64_t kMaxBytes = 64 << 20;
     JournalFile journal;
     struct stat st;
     if (::lstat(native(path).constData(), &st) != 0) {
@@ -222,8 +221,12 @@ JournalFile readJournal(const QString &parent, const QString &path, bool renames
         return journal;
     }
     journal.kind = JournalKind::Foreign;
-    if (!S_ISREG(st.st_mode) || !reachesNoLink(parent, path) || st.st_size > kMaxBytes)
+    if (!S_ISREG(st.st_mode) || !reachesNoLink(parent, path))
         return journal;
+    if (st.st_size > kMaxJournalBytes) {
+        journal.tooLarge = st.st_size;
+        return journal;
+    }
     const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         journal.kind = errno == ELOOP ? JournalKind::Foreign : JournalKind::Unreadable;
@@ -232,7 +235,7 @@ JournalFile readJournal(const QString &parent, const QString &path, bool renames
     QByteArray bytes;
     bool failed = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode);
     char chunk[16384];
-    while (!failed && bytes.size() <= kMaxBytes) {
+    while (!failed && bytes.size() <= kMaxJournalBytes) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
@@ -242,7 +245,7 @@ JournalFile readJournal(const QString &parent, const QString &path, bool renames
         bytes.append(chunk, int(n));
     }
     ::close(fd);
-    if (failed || bytes.size() > kMaxBytes) {
+    if (failed || bytes.size() > kMaxJournalBytes) {
         journal.kind = failed ? JournalKind::Unreadable : JournalKind::Foreign;
         return journal;
     }
@@ -322,7 +325,7 @@ bool installJournal(const QString &parent, const std::vector<JournalOp> &ops)
     const QString path = journalPath(parent);
     CheckedFileWriter out(path);
     const QByteArray bytes = journalBytes(parent, ops);
-    if (!out.open() || !out.write(bytes.constData(), bytes.size()))
+    if (bytes.size() > kMaxJournalBytes || !out.open() || !out.write(bytes.constData(), bytes.size()))
         return false;
     const QString staged = out.release();
     if (staged.isEmpty())
@@ -339,9 +342,20 @@ namespace {
 
 // The files a commit could not remove, in the journal's form with removals
 // only, until a later settle removes them.
+const QString kUnremoved = QStringLiteral("MYDB/SYS/.UNREMOVED");
+
 QString unremovedPath(const QString &parent)
 {
-    return parent + QStringLiteral("MYDB/SYS/.UNREMOVED");
+    return parent + kUnremoved;
+}
+
+// A refused file named for the opening's note.
+void noteRefusal(JournalRefusal *refusal, const QString &file, const JournalFile &read)
+{
+    if (refusal) {
+        refusal->file = file;
+        refusal->size = read.tooLarge;
+    }
 }
 
 } // namespace
@@ -366,14 +380,15 @@ bool recordUnremoved(const QString &parent, const QStringList &paths)
             list.ops.push_back(op);
         }
     }
-    return writeWholeFile(path, journalBytes(parent, list.ops));
+    const QByteArray bytes = journalBytes(parent, list.ops);
+    return bytes.size() <= kMaxJournalBytes && writeWholeFile(path, bytes);
 }
 
 namespace {
 
 // Removes the files of that list; what still cannot be removed stays named.
 // False when the list is not what the writers make.
-bool removeUnremoved(const QString &parent)
+bool removeUnremoved(const QString &parent, JournalRefusal *refusal)
 {
     const QString path = unremovedPath(parent);
     const JournalFile list = readJournal(parent, path, false);
@@ -382,6 +397,7 @@ bool removeUnremoved(const QString &parent)
     case JournalKind::Unreadable:
         return true;
     case JournalKind::Foreign:
+        noteRefusal(refusal, kUnremoved, list);
         return false;
     case JournalKind::NotWhole:
         ::unlink(native(path).constData());
@@ -389,11 +405,13 @@ bool removeUnremoved(const QString &parent)
     case JournalKind::Whole:
         break;
     }
-    if (!removesNoListedFile(parent, list.ops))
+    if (!removesNoListedFile(parent, list.ops)) {
+        noteRefusal(refusal, kUnremoved, list);
         return false;
+    }
     std::vector<JournalOp> left;
     for (const JournalOp &op : list.ops)
-        if (exists(op.from) && ::unlink(native(op.from).constData()) != 0)
+        if (!unlinkStep(op.from))
             left.push_back(op);
     if (left.empty())
         ::unlink(native(path).constData());
@@ -431,20 +449,24 @@ bool rollForward(const QString &parent, const std::vector<JournalOp> &ops)
 
 namespace {
 
-JournalState settleJournalFile(const QString &parent)
+JournalState settleJournalFile(const QString &parent, JournalRefusal *refusal)
 {
     const QString path = journalPath(parent);
     const JournalFile journal = readJournal(parent, path, true);
+    const QString file = path.mid(parent.size());
     switch (journal.kind) {
     case JournalKind::Missing:
         return JournalState::None;
     case JournalKind::Unreadable:
         return JournalState::Failed;
     case JournalKind::Foreign:
+        noteRefusal(refusal, file, journal);
         return JournalState::Refused;
     case JournalKind::Whole:
-        if (!removesNoListedFile(parent, journal.ops))
+        if (!removesNoListedFile(parent, journal.ops)) {
+            noteRefusal(refusal, file, journal);
             return JournalState::Refused;
+        }
         return rollForward(parent, journal.ops) ? JournalState::Completed : JournalState::Failed;
     case JournalKind::NotWhole:
         break;
@@ -463,29 +485,28 @@ QString journalPath(const QString &storeParent)
     return cleanFolder(storeParent) + QStringLiteral("MYDB/SYS/.JOURNAL");
 }
 
+bool journalPending(const QString &storeParent)
+{
+    return exists(journalPath(storeParent));
+}
+
 bool journalWorkPending(const QString &storeParent)
 {
-    for (const QString &path : {journalPath(storeParent), unremovedPath(cleanFolder(storeParent))}) {
-        const QFileInfo info(path);
-        if (info.exists() || info.isSymLink())
-            return true;
-    }
-    return false;
+    return journalPending(storeParent) || exists(unremovedPath(cleanFolder(storeParent)));
 }
 
-JournalState settleJournal(const QString &storeParent)
+JournalState settleJournal(const QString &storeParent, JournalRefusal *refusal)
 {
     const QString parent = cleanFolder(storeParent);
-    const JournalState state = settleJournalFile(parent);
+    const JournalState state = settleJournalFile(parent, refusal);
     if (journalStopsWrites(state))
         return state;
-    return removeUnremoved(parent) ? state : JournalState::Refused;
+    return removeUnremoved(parent, refusal) ? state : JournalState::Refused;
 }
 
-int removeStaleStagedFiles(const QString &storeParent)
+int removeStaleStagedFiles(const QString &storeParent, JournalState state)
 {
     const QString parent = cleanFolder(storeParent);
-    const JournalState state = settleJournal(parent);
     if (state == JournalState::Refused)
         return 0; // nothing of a journal the writers did not make is touched
     QSet<QString> keep;

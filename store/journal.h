@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 // What settleJournal found: no journal; one completed (its renames rolled
@@ -27,7 +28,15 @@
 // journal's form and read as strictly) are removed by each settle; a list of
 // them that is refused refuses the settle too.
 enum class JournalState { None, Completed, Discarded, Failed, Refused };
-JournalState settleJournal(const QString &storeParent);
+// What a settle refused: the journal or the list of files left to remove
+// (relative to the store's parent), and its size when it was refused for
+// that alone, before it was read.
+struct JournalRefusal
+{
+    QString file;
+    int64_t size = 0;
+};
+JournalState settleJournal(const QString &storeParent, JournalRefusal *refusal = nullptr);
 // True for the states after which the store must not be written.
 inline bool journalStopsWrites(JournalState state)
 {
@@ -37,10 +46,27 @@ inline bool journalStopsWrites(JournalState state)
 QString journalPath(const QString &storeParent);
 // True when a journal or a list of files left to remove waits for a settle.
 bool journalWorkPending(const QString &storeParent);
-// Settles the journal, then removes the staged files (".*.tmp", "~*.part")
-// under the store folder that no journal names, none reached through a link;
-// the number removed. Nothing when the journal is refused.
-int removeStaleStagedFiles(const QString &storeParent);
+// True when a journal (an unfinished write) waits; a list of files left to
+// remove alone is none.
+bool journalPending(const QString &storeParent);
+
+// The largest journal, and list of files left to remove, that is read; a
+// larger one is refused by its size alone, and no writer makes one. The
+// writers' journals: a save or an overwrite names its content, setup copy,
+// four lists and the counters (under 10 lines); a delete its four lists and
+// up to 25 files; a copy between stores writes one journal per entry (its 23
+// data parts, content, setup copy, four lists and counters: about 35 lines,
+// under 4 KB). Only the mend of the lists grows with the store: one line of
+// at most 96 bytes per list file it rewrites, so 4 MB holds some 43,000 list
+// files, every day list of three years of daily records in all 29 kinds. A
+// settle reads and checks some 2.4 MB a second: a hostile journal costs about
+// two seconds and under 100 MB.
+constexpr int64_t kMaxJournalBytes = 4 << 20;
+
+// After a settle that found `settled`: removes the staged files (".*.tmp",
+// "~*.part") under the store folder that no journal names, none reached
+// through a link; the number removed. Nothing when the journal was refused.
+int removeStaleStagedFiles(const QString &storeParent, JournalState settled);
 
 // What a FileBatch commit puts in a journal, and the steps it shares with a settle.
 struct JournalOp

@@ -89,6 +89,8 @@ QString normalisedParent(const QString &parent)
 
 QString slashEnded(const QString &parent)
 {
+    if (parent.isEmpty())
+        return QStringLiteral("./");
     return parent.endsWith(QLatin1Char('/')) ? parent : parent + QLatin1Char('/');
 }
 

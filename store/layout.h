@@ -45,7 +45,8 @@ CounterState counterState();
 bool countersLoadedFor(const QString &parent);
 void setCounterState(CounterState state, const QString &parent = QString());
 QString normalisedParent(const QString &parent);
-// The parent folder with its closing "/".
+// The parent folder with its closing "/"; "./" for the empty parent, the
+// working folder.
 QString slashEnded(const QString &parent);
 
 void eightDigits(uint32_t n, char buffer[9]);

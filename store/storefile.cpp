@@ -1,6 +1,7 @@
 #include "store/storefile.h"
 
 #include "store/fileinfo.h"
+#include "store/layout.h"
 #include "store/storepath.h"
 
 #include <QFileInfo>
@@ -26,7 +27,7 @@
 
 static QString joined(const QString &parent, const QString &relative)
 {
-    return parent.endsWith(QLatin1Char('/')) ? parent + relative : parent + QLatin1Char('/') + relative;
+    return slashEnded(parent) + relative;
 }
 
 StoreFile::~StoreFile()

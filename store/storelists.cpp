@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -219,19 +220,20 @@ RangeReader g_dateRange;
 
 } // namespace
 
-int loadStoreSysFiles(QString parent)
+int loadStoreSysFiles(QString parent, const JournalState *settled)
 {
-    QMutexLocker lock(&pageBufferLock());
-    clearCounterTables();
+    parent = slashEnded(parent);
     // A commit left unfinished is completed (or discarded) before anything is
     // read, by the holder of the store's lock only: a journal another program
     // is carrying out is its own, and the counters are read as they are.
-    if (journalWorkPending(parent)) {
-        const StoreLock storeLock(parent, StoreLock::Wait::No);
-        if (storeLock.held() && journalStopsWrites(settleJournal(slashEnded(parent)))) {
-            setCounterState(CounterState::Failed);
-            return 0;
-        }
+    std::unique_ptr<StoreLock> settling;
+    if (settled ? journalStopsWrites(*settled) : journalWorkPending(parent))
+        settling.reset(new StoreLock(parent, StoreLock::Wait::No));
+    QMutexLocker lock(&pageBufferLock());
+    clearCounterTables();
+    if (settling && settling->held() && (settled || journalStopsWrites(settleJournal(parent)))) {
+        setCounterState(CounterState::Failed);
+        return 0;
     }
     for (const CounterFile &f : kCounterFiles) {
         std::memset(pageBuffer, 0, size_t(f.bytes));
@@ -256,8 +258,8 @@ int loadStoreSysFilesFor(const QString &parent)
 
 int saveStoreSysFiles(const QString &parent)
 {
-    QMutexLocker lock(&pageBufferLock());
     const StoreLock storeLock(parent);
+    QMutexLocker lock(&pageBufferLock());
     FileBatch batch(slashEnded(parent));
     // The three files are replaced together: a failed save keeps all of the old ones.
     return storeLock.held() && stageStoreSysFiles(batch, parent) && batch.commit() ? 1 : 0;
@@ -332,8 +334,8 @@ int writeStoreEntry(const QString &parent, BlockList *list, int mode, bool appen
 {
     if (!list || !list->entry)
         return 0;
-    QMutexLocker lock(&pageBufferLock());
     const StoreLock storeLock(parent);
+    QMutexLocker lock(&pageBufferLock());
     FILE_INFO &e = *list->entry;
     if (!storeLock.held())
         return 0;
@@ -367,8 +369,8 @@ int addDateListRecord(const QString &parent, BlockList *list)
 {
     if (!list || !list->entry)
         return 0;
-    QMutexLocker lock(&pageBufferLock());
     const StoreLock storeLock(parent);
+    QMutexLocker lock(&pageBufferLock());
     if (!storeLock.held() || !countersLoadedFor(parent))
         return 0;
     FILE_INFO &e = *list->entry;
@@ -383,8 +385,8 @@ int addTypeListRecord(const QString &parent, BlockList *list)
 {
     if (!list || !list->entry)
         return 0;
-    QMutexLocker lock(&pageBufferLock());
     const StoreLock storeLock(parent);
+    QMutexLocker lock(&pageBufferLock());
     FILE_INFO &e = *list->entry;
     uint32_t *pair = typeFolderPair(e.kind);
     if (!storeLock.held() || !pair || !countersLoadedFor(parent))
@@ -400,8 +402,8 @@ int addTypeDateListRecord(const QString &parent, BlockList *list)
 {
     if (!list || !list->entry)
         return 0;
-    QMutexLocker lock(&pageBufferLock());
     const StoreLock storeLock(parent);
+    QMutexLocker lock(&pageBufferLock());
     FILE_INFO &e = *list->entry;
     if (!storeLock.held() || !isStoredKind(e.kind) || !countersLoadedFor(parent))
         return 0;

@@ -9,6 +9,7 @@
 // Every function holds pageBufferLock().
 
 #include "store/fileinfo.h"
+#include "store/journal.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,7 +18,9 @@
 // Results are 1 (done) or 0 (failed or refused).
 // Loads the counters; a journal a crash left is settled first, but only when
 // the store's lock can be taken at once: another program's journal is its own.
-int loadStoreSysFiles(QString parent);
+// `settled`: what the opening just before (openStore) found, which is not
+// settled again; a journal that stops writes then still fails the load.
+int loadStoreSysFiles(QString parent, const JournalState *settled = nullptr);
 int loadStoreSysFilesFor(const QString &parent);
 int saveStoreSysFiles(const QString &parent);
 

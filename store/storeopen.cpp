@@ -89,8 +89,8 @@ void setSlot(FILE_INFO &e, StoreList which, int slot)
 int mendStoreLists(const QString &parentIn)
 {
     const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
     const StoreLock storeLock(parent);
+    QMutexLocker lock(&pageBufferLock());
     if (!storeLock.held())
         return -1;
     QMap<QString, ListImage> images;
@@ -174,19 +174,22 @@ int mendStoreLists(const QString &parentIn)
 StoreOpening openStore(const QString &parentIn)
 {
     const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
     StoreOpening result;
     // Only the holder of the lock settles, cleans or mends: while another
     // program writes, its journal and staged files are its own.
     const StoreLock storeLock(parent, StoreLock::Wait::No);
+    QMutexLocker lock(&pageBufferLock());
     if (!storeLock.held()) {
-        result.busy = storeLockRefused(parent, &result.holder);
-        if (!result.busy && journalWorkPending(parent))
-            result.journal = JournalState::Failed; // a folder that takes no lock: nothing settles it
+        result.lock = storeLock.refusal();
+        // A folder that takes no lock (read-only, or where the lock left by a
+        // crash cannot be taken over): nothing settles a journal there. Files
+        // left to remove alone are no unfinished write.
+        if (result.lock.cause == StoreRefusal::Cause::Unwritable && journalPending(parent))
+            result.journal = JournalState::Failed;
         return result;
     }
-    result.journal = settleJournal(parent);
-    result.staleRemoved = removeStaleStagedFiles(parent);
+    result.journal = settleJournal(parent, &result.refusal);
+    result.staleRemoved = removeStaleStagedFiles(parent, result.journal);
     if (!journalStopsWrites(result.journal) && QFileInfo(parent + QStringLiteral("MYDB/SYS")).isDir()) {
         const int mended = mendStoreLists(parent);
         result.mended = qMax(mended, 0);

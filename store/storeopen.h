@@ -12,15 +12,19 @@
 struct StoreOpening
 {
     JournalState journal = JournalState::None;
-    int staleRemoved = 0; // staged files removed
-    int mended = 0;       // master entries whose TYPE, DATE or TYPEDATE records were rewritten
+    JournalRefusal refusal; // what was refused, when journal is Refused
+    int staleRemoved = 0;   // staged files removed
+    int mended = 0;         // master entries whose TYPE, DATE or TYPEDATE records were rewritten
     bool mendFailed = false;
-    bool busy = false;      // another program held the store's lock: nothing was done
-    StoreLockHolder holder; // that program, when busy
+    StoreRefusal lock; // why the store's lock was not taken (busy: another writer): nothing was done then
 };
 
 // All of it under the store's lock, taken without waiting; while another
-// program holds it the store is only read (busy).
+// program holds it the store is only read (lock.busy()). Where the lock cannot be
+// taken at all (a read-only folder, a lock left by a crash that cannot be
+// removed there) a journal left behind is an unfinished write (Failed); a
+// lock's name taken by something no writer makes, or a linked MYDB/SYS, is
+// named in `lock` and nothing is touched.
 StoreOpening openStore(const QString &parent);
 
 // Mends the TYPE, DATE and TYPEDATE lists from the master list, the authority:

@@ -1,6 +1,7 @@
 #include "store/storepath.h"
 
 #include "store/fileinfo.h"
+#include "store/layout.h"
 #include "store/textfield.h"
 
 #include <QDir>
@@ -83,10 +84,7 @@ QString storeFilePath(const QString &parent, const FILE_INFO &entry, const QStri
     // Checked after the extension is replaced: the part file itself may be a link.
     if (!isValidStorePath(parent, rel))
         return QString();
-    QString base = parent;
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base + rel;
+    return slashEnded(parent) + rel;
 }
 
 bool reachesNoLink(const QString &parent, const QString &path)
@@ -97,9 +95,11 @@ bool reachesNoLink(const QString &parent, const QString &path)
     const int store = written.indexOf(QStringLiteral("MYDB"));
     if (store < 0 || written.indexOf(QStringLiteral(".."), store) >= 0)
         return false;
+    // Both are resolved once, against the working folder: the writers' paths
+    // start with the parent as it was given.
     const QString root =
         QDir::cleanPath(QDir(parent).absoluteFilePath(QStringLiteral("MYDB"))) + QLatin1Char('/');
-    const QString full = QDir::cleanPath(QDir(parent).absoluteFilePath(path));
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!full.startsWith(root))
         return false;
     QByteArray at = QFile::encodeName(root);

@@ -15,10 +15,12 @@ bool isValidStorePath(const QString &parent, const QString &relative);
 // parent + the validated path with its extension replaced by `ext` (three
 // characters, e.g. "SET" or "007"); empty when the entry's path is not valid.
 QString storeFilePath(const QString &parent, const FILE_INFO &entry, const QString &ext = QString());
-// True when `path` (absolute, or relative to parent) lies below parent's "MYDB"
+// True when `path` lies below parent's "MYDB"
 // folder, has no ".." part below MYDB, and none of its parts below MYDB is a symbolic
 // link: each is looked at with lstat, none is followed. MYDB itself and the
 // folders above it may be links (the user's choice of disk). The walk ends at
 // the first part that does not exist: nothing after it can be reached. What
-// writes, renames or removes a store file asks this first.
+// writes, renames or removes a store file asks this first. Both may be
+// absolute or relative to the working folder (parent may be empty: the
+// working folder); a store path is given as parent + its relative path.
 bool reachesNoLink(const QString &parent, const QString &path);

@@ -47,6 +47,19 @@ struct CounterSnapshot
     uint32_t extra[kKindCount + 1 - kKindTypeLists25][2];
 };
 
+// The locks of one write, in their order (storelock.h): the store's lock,
+// then the page buffer's mutex. `why` receives the lock's refusal.
+struct WriteLocks
+{
+    WriteLocks(const QString &parent, StoreRefusal &why) : store(parent), buffer(&pageBufferLock())
+    {
+        why = store.refusal();
+    }
+    bool held() const { return store.held(); }
+    const StoreLock store;
+    QMutexLocker buffer;
+};
+
 bool hasStorePath(const FILE_INFO *entry)
 {
     return entry && !latin1Field(entry->storePath, sizeof entry->storePath).isEmpty();
@@ -165,15 +178,14 @@ bool registerAtSlots(FileBatch &batch, const QString &parent, FILE_INFO &e, cons
 }
 
 int storeNew(const QString &parentIn, BlockList *list, bool task, const FILE_INFO *setupFile,
-             const QString &setupParentIn = QString())
+             const QString &setupParentIn, StoreRefusal &why)
 {
     if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
         return 0;
     const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
-    const StoreLock storeLock(parent);
+    const WriteLocks locks(parent, why);
     FILE_INFO e = *list->entry;
-    if (!storeLock.held() || !isStoredKind(e.kind))
+    if (!locks.held() || !isStoredKind(e.kind))
         return 0;
     // Numbers are drawn only from counters loaded from this store under its lock.
     if (!loadStoreSysFiles(parent))
@@ -255,16 +267,15 @@ bool stageAtSlots(FileBatch &batch, const QString &parent, const FILE_INFO &e)
 
 // Changes a copy of the entry and writes it back at its four slots, all or
 // none: every slot must hold the entry before anything is written.
-int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected,
+int changeEntry(const QString &parentIn, FILE_INFO *entry, bool refuseProtected, StoreRefusal &why,
                 const std::function<void(FILE_INFO &)> &change)
 {
     if (!entry)
         return 0;
     const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
-    const StoreLock storeLock(parent);
+    const WriteLocks locks(parent, why);
     FILE_INFO e = *entry;
-    if (!storeLock.held() || (refuseProtected && e.origin == 2))
+    if (!locks.held() || (refuseProtected && e.origin == 2))
         return 0;
     // Under the lock the lists read here are the ones the commit replaces.
     if (journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e))
@@ -308,6 +319,113 @@ bool fileNumberSharedByOthers(const QString &parent, const FILE_INFO &e)
         }
     }
     return false;
+}
+
+int overwriteLocked(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile,
+                    const char *modified, const QString &setupParent, StoreRefusal &why)
+{
+    if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
+        return 0;
+    const QString parent = slashEnded(parentIn);
+    const WriteLocks locks(parent, why);
+    FILE_INFO e = *list->entry;
+    if (!locks.held() || e.origin == 2)
+        return 0;
+    const QString content = contentPath(parent, e);
+    if (content.isEmpty() || journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e) ||
+        stateAtSlots(parent, e) == ListedEntry::Deleted)
+        return 0;
+    setEntryText(e.modified, sizeof e.modified, modified);
+    // The content, a task's setup file and the four lists change together.
+    FileBatch batch(parent);
+    QByteArray bytes;
+    if (!gatheredBytes(*list, bytes) || !batch.replace(content, bytes))
+        return 0;
+    // Only a task has a chosen setup file beside it; for a total setup (".SET")
+    // the sibling would be the content just written.
+    if (toFileKind(e.kind) == FileKind::Task && hasStorePath(setupFile) &&
+        !stageSetupCopy(batch,
+                        storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile),
+                        storeFilePath(parent, e, QStringLiteral("SET"))))
+        return 0;
+    if (!stageAtSlots(batch, parent, e) || !batch.commit())
+        return 0;
+    *list->entry = e;
+    return 1;
+}
+
+int deleteLocked(const QString &parentIn, FILE_INFO *entry, QStringList *leftBehind, StoreRefusal &why)
+{
+    if (leftBehind)
+        leftBehind->clear();
+    if (!entry)
+        return 0;
+    const QString parent = slashEnded(parentIn);
+    const WriteLocks locks(parent, why);
+    if (!locks.held() || storeFilePath(parent, *entry).isEmpty())
+        return 0; // a path outside the store's form: nothing is marked or removed
+    FILE_INFO e = *entry;
+    if (journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e))
+        return 0; // not listed where it says: nothing is marked or removed
+    e.deleted = 1;
+    // Entries that share the file number share its ".SET" and data parts: an
+    // entry takes only its own file with it, the last one takes the rest.
+    QStringList files{storeFilePath(parent, e)};
+    if (!fileNumberSharedByOthers(parent, e)) {
+        files << storeFilePath(parent, e, QStringLiteral("SET"));
+        for (int part = 0; part <= kLastDataPart; ++part)
+            files << storeFilePath(parent, e, QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')));
+    }
+    files.removeDuplicates(); // a total setup's own file is its ".SET"
+    // The marks and the removals in one commit.
+    FileBatch batch(parent);
+    if (!stageAtSlots(batch, parent, e))
+        return 0;
+    for (const QString &f : files) {
+        const QFileInfo info(f);
+        if (info.exists() || info.isSymLink())
+            batch.removeAfter(f);
+    }
+    if (!batch.commit())
+        return 0; // still listed everywhere: its files stay
+    *entry = e;
+    if (leftBehind)
+        *leftBehind = batch.leftBehind();
+    return batch.leftBehind().isEmpty() ? 1 : 0;
+}
+
+// Why a write of the entry failed when its lock did not refuse it: the first
+// folder below MYDB on its way (the counters' and lists' folders, its kind's
+// folder) that is a link, which every writer refuses to go through.
+int explained(int done, const QString &parent, const FILE_INFO *entry, StoreRefusal refusal,
+              StoreRefusal *why)
+{
+    if (!done && !refusal.refused() && entry) {
+        char folder[64] = {};
+        kindFolder(folder, entry->kind);
+        const QString ways[] = {
+            QStringLiteral("MYDB/SYS/DATE/"), typeListFolder(entry->kind),
+            QStringLiteral("MYDB/SYS/TYPEDATE/%1/").arg(entry->kind, 8, 10, QLatin1Char('0')),
+            QLatin1String(folder)};
+        for (const QString &way : ways) {
+            refusal.path = linkBelowStore(parent, way);
+            if (!refusal.path.isEmpty()) {
+                refusal.cause = StoreRefusal::Cause::Link;
+                break;
+            }
+        }
+    }
+    if (why)
+        *why = refusal;
+    return done;
+}
+
+int changeExplained(const QString &parent, FILE_INFO *entry, bool refuseProtected, StoreRefusal *why,
+                    const std::function<void(FILE_INFO &)> &change)
+{
+    StoreRefusal refusal;
+    const int done = changeEntry(parent, entry, refuseProtected, refusal, change);
+    return explained(done, parent, entry, refusal, why);
 }
 
 } // namespace
@@ -354,26 +472,27 @@ void setEntryText(char *field, int width, const char *text)
     encodeGbkField(decodeGbkField(text ? text : "", len), field, width, true);
 }
 
-int storeNewFile(const QString &parent, BlockList *list)
+int storeNewFile(const QString &parent, BlockList *list, StoreRefusal *why)
 {
-    return storeNew(parent, list, false, nullptr);
-}
-
-int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile)
-{
-    return storeNew(parent, list, true, setupFile);
+    StoreRefusal refusal;
+    const int done = storeNew(parent, list, false, nullptr, QString(), refusal);
+    return explained(done, parent, list ? list->entry : nullptr, refusal, why);
 }
 
 int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
-                 const QString &setupParent)
+                 const QString &setupParent, StoreRefusal *why)
 {
-    return storeNew(parent, list, true, setupFile, setupParent);
+    StoreRefusal refusal;
+    const int done = storeNew(parent, list, true, setupFile, setupParent, refusal);
+    return explained(done, parent, list ? list->entry : nullptr, refusal, why);
 }
 
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
-                        const char *modified)
+                        const char *modified, const QString &setupParent, StoreRefusal *why)
 {
-    return overwriteStoredFile(parent, list, setupFile, modified, QString());
+    StoreRefusal refusal;
+    const int done = overwriteLocked(parent, list, setupFile, modified, setupParent, refusal);
+    return explained(done, parent, list ? list->entry : nullptr, refusal, why);
 }
 
 int registerStoredEntry(const QString &parent, FILE_INFO *entry)
@@ -386,8 +505,8 @@ int registerStoredEntry(const QString &parentIn, FILE_INFO *entry, const QString
     if (!entry)
         return 0;
     const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
-    const StoreLock storeLock(parent);
+    StoreRefusal why;
+    const WriteLocks locks(parent, why);
     FILE_INFO e = *entry;
     FileBatch batch(parent);
     for (const QString &s : staged) {
@@ -397,7 +516,7 @@ int registerStoredEntry(const QString &parentIn, FILE_INFO *entry, const QString
         if (!batch.adopt(s, info.absoluteDir().filePath(name)))
             return 0;
     }
-    if (!storeLock.held() || !isStoredKind(e.kind) || storeFilePath(parent, e).isEmpty() ||
+    if (!locks.held() || !isStoredKind(e.kind) || storeFilePath(parent, e).isEmpty() ||
         !countersLoadedFor(parent))
         return 0;
     const CounterSnapshot before;
@@ -407,44 +526,10 @@ int registerStoredEntry(const QString &parentIn, FILE_INFO *entry, const QString
     return 1;
 }
 
-int overwriteStoredFile(const QString &parentIn, BlockList *list, const FILE_INFO *setupFile,
-                        const char *modified, const QString &setupParent)
-{
-    if (!list || !list->entry || list->count < 0 || (list->count > 0 && !list->blocks))
-        return 0;
-    const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
-    const StoreLock storeLock(parent);
-    FILE_INFO e = *list->entry;
-    if (!storeLock.held() || e.origin == 2)
-        return 0;
-    const QString content = contentPath(parent, e);
-    if (content.isEmpty() || journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e) ||
-        stateAtSlots(parent, e) == ListedEntry::Deleted)
-        return 0;
-    setEntryText(e.modified, sizeof e.modified, modified);
-    // The content, a task's setup file and the four lists change together.
-    FileBatch batch(parent);
-    QByteArray bytes;
-    if (!gatheredBytes(*list, bytes) || !batch.replace(content, bytes))
-        return 0;
-    // Only a task has a chosen setup file beside it; for a total setup (".SET")
-    // the sibling would be the content just written.
-    if (toFileKind(e.kind) == FileKind::Task && hasStorePath(setupFile) &&
-        !stageSetupCopy(batch,
-                        storeFilePath(setupParent.isEmpty() ? parent : slashEnded(setupParent), *setupFile),
-                        storeFilePath(parent, e, QStringLiteral("SET"))))
-        return 0;
-    if (!stageAtSlots(batch, parent, e) || !batch.commit())
-        return 0;
-    *list->entry = e;
-    return 1;
-}
-
 int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,
-                       const char *modified)
+                       const char *modified, StoreRefusal *why)
 {
-    return changeEntry(parent, entry, false, [&](FILE_INFO &e) {
+    return changeExplained(parent, entry, false, why, [&](FILE_INFO &e) {
         setEntryText(e.name, sizeof e.name, name);
         setEntryText(e.remark, sizeof e.remark, remark);
         e.origin = 3;
@@ -452,67 +537,36 @@ int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name
     });
 }
 
-int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *modified)
+int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *modified,
+                      StoreRefusal *why)
 {
-    return changeEntry(parent, entry, true, [&](FILE_INFO &e) {
+    return changeExplained(parent, entry, true, why, [&](FILE_INFO &e) {
         setEntryText(e.name, sizeof e.name, name);
         setEntryText(e.modified, sizeof e.modified, modified);
     });
 }
 
-int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified)
+int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified,
+                   StoreRefusal *why)
 {
-    return changeEntry(parent, entry, true, [&](FILE_INFO &e) {
+    return changeExplained(parent, entry, true, why, [&](FILE_INFO &e) {
         setEntryText(e.remark, sizeof e.remark, remark);
         setEntryText(e.modified, sizeof e.modified, modified);
     });
 }
 
-int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const char *modified)
+int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const char *modified,
+                   StoreRefusal *why)
 {
-    return changeEntry(parent, entry, true, [&](FILE_INFO &e) {
+    return changeExplained(parent, entry, true, why, [&](FILE_INFO &e) {
         e.origin = uint8_t(origin & 0xff);
         setEntryText(e.modified, sizeof e.modified, modified);
     });
 }
 
-int deleteStoreFile(const QString &parentIn, FILE_INFO *entry, QStringList *leftBehind)
+int deleteStoreFile(const QString &parent, FILE_INFO *entry, QStringList *leftBehind, StoreRefusal *why)
 {
-    if (leftBehind)
-        leftBehind->clear();
-    if (!entry)
-        return 0;
-    const QString parent = slashEnded(parentIn);
-    QMutexLocker lock(&pageBufferLock());
-    const StoreLock storeLock(parent);
-    if (!storeLock.held() || storeFilePath(parent, *entry).isEmpty())
-        return 0; // a path outside the store's form: nothing is marked or removed
-    FILE_INFO e = *entry;
-    if (journalStopsWrites(settleJournal(parent)) || !allSlotsHold(parent, e))
-        return 0; // not listed where it says: nothing is marked or removed
-    e.deleted = 1;
-    // Entries that share the file number share its ".SET" and data parts: an
-    // entry takes only its own file with it, the last one takes the rest.
-    QStringList files{storeFilePath(parent, e)};
-    if (!fileNumberSharedByOthers(parent, e)) {
-        files << storeFilePath(parent, e, QStringLiteral("SET"));
-        for (int part = 0; part <= kLastDataPart; ++part)
-            files << storeFilePath(parent, e, QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')));
-    }
-    files.removeDuplicates(); // a total setup's own file is its ".SET"
-    // The marks and the removals in one commit.
-    FileBatch batch(parent);
-    if (!stageAtSlots(batch, parent, e))
-        return 0;
-    for (const QString &f : files) {
-        const QFileInfo info(f);
-        if (info.exists() || info.isSymLink())
-            batch.removeAfter(f);
-    }
-    if (!batch.commit())
-        return 0; // still listed everywhere: its files stay
-    *entry = e;
-    if (leftBehind)
-        *leftBehind = batch.leftBehind();
-    return batch.leftBehind().isEmpty() ? 1 : 0;
+    StoreRefusal refusal;
+    const int done = deleteLocked(parent, entry, leftBehind, refusal);
+    return explained(done, parent, entry, refusal, why);
 }

@@ -9,28 +9,30 @@
 // none, so a store never holds an entry without its content, and an existing
 // content is never replaced by a new file. Each holds the store's lock
 // (storelock.h) throughout, so the lists it reads are the ones it replaces;
-// while another program holds it, each waits briefly, then refuses
-// (storeLockRefused names the holder). Each first completes a commit that an
-// earlier crash left. Results: 1 done, 0 failed or refused.
+// while another program holds it, each waits briefly, then refuses. Each
+// first completes a commit that an earlier crash left. Results: 1 done, 0
+// failed or refused; where given, `why` receives the refusal of that call
+// (the lock's, or the folder on the write's way below MYDB that is a link),
+// no cause when none is known.
 
 #include "store/fileinfo.h"
 
 #include <QString>
 #include <QStringList>
 
+struct StoreRefusal;
+
 // Draws the file's number and slots from the store's counters (reloaded from
 // the store first), writes the blocks, registers the entry in the four lists
 // and saves the counters. The list's entry receives storePath, storedAt, size
 // and the slots.
-int storeNewFile(const QString &parent, BlockList *list);
+int storeNewFile(const QString &parent, BlockList *list, StoreRefusal *why = nullptr);
 // The same for a task (size 0); with a setup file (a non-empty storePath),
 // its file is copied beside the task as NNNNNNNN.SET, and a failed copy
-// fails the whole store.
-int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile);
-// The same with the setup file taken from the store under `setupParent`
-// (the store it was chosen in; empty: the task's own store).
+// fails the whole store. The setup file is taken from the store under
+// `setupParent` (the store it was chosen in; empty: the task's own store).
 int storeNewTask(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
-                 const QString &setupParent);
+                 const QString &setupParent = QString(), StoreRefusal *why = nullptr);
 // Registers an entry whose files are already in place (storePath names them,
 // though a recording may have only its parts; storedAt picks the day lists):
 // draws its four slots from the counters loaded from this store (load them
@@ -50,9 +52,8 @@ int registerStoredEntry(const QString &parent, FILE_INFO *entry, const QStringLi
 // the ".SET" sibling; without one the sibling is left as it is. Other kinds
 // take no setup file.
 int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
-                        const char *modified);
-int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO *setupFile,
-                        const char *modified, const QString &setupParent);
+                        const char *modified, const QString &setupParent = QString(),
+                        StoreRefusal *why = nullptr);
 // What the store holds at the slots of an entry listed earlier: Current when
 // every slot that holds it (by storePath) has it live with the listed name,
 // remark and modified time; Deleted when one has it marked deleted; Changed
@@ -66,7 +67,7 @@ ListedEntry listedEntryState(const QString &parent, const FILE_INFO &listed);
 // Name, remark, origin 3 and modified, written at the entry's four slots: all
 // or none, and only when every slot holds the entry.
 int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *remark,
-                       const char *modified);
+                       const char *modified, StoreRefusal *why = nullptr);
 // Marks the entry deleted at its four slots (all or none; every slot must
 // hold it first), then removes its own file, its ".SET" sibling and its data
 // parts .000 to .022. While another live entry of its kind names the same
@@ -74,10 +75,14 @@ int rewriteStoreRecord(const QString &parent, FILE_INFO *entry, const char *name
 // its own file goes; the last one takes the rest. 0 when it stays listed
 // (nothing removed) or when a file could not be removed; those files are
 // named in leftBehind.
-int deleteStoreFile(const QString &parent, FILE_INFO *entry, QStringList *leftBehind = nullptr);
-int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *modified);
-int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified);
-int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const char *modified);
+int deleteStoreFile(const QString &parent, FILE_INFO *entry, QStringList *leftBehind = nullptr,
+                    StoreRefusal *why = nullptr);
+int renameStoreRecord(const QString &parent, FILE_INFO *entry, const char *name, const char *modified,
+                      StoreRefusal *why = nullptr);
+int setStoreRemark(const QString &parent, FILE_INFO *entry, const char *remark, const char *modified,
+                   StoreRefusal *why = nullptr);
+int setStoreOrigin(const QString &parent, FILE_INFO *entry, int origin, const char *modified,
+                   StoreRefusal *why = nullptr);
 
 // Draws the next number of the entry's kind (from the loaded counters) that
 // names no file in the kind's folder, and sets storePath to it; 0 when the

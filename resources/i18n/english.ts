@@ -201,8 +201,12 @@
         <translation>An unfinished write in the store cannot be completed; the store cannot be written for now.</translation>
     </message>
     <message>
-        <source>文件库的日志 MYDB/SYS/.JOURNAL 经由链接或指向本程序不写的文件,未执行;暂时不能写入此文件库。</source>
-        <translation>The store's journal MYDB/SYS/.JOURNAL goes through a link or names files this program does not write: nothing of it was done, and the store cannot be written for now.</translation>
+        <source>文件库的 %1 经由链接或指向本程序不写的文件,未执行;暂时不能写入此文件库。</source>
+        <translation>The store's file %1 goes through a link or names files this program does not write: nothing of it was done, and the store cannot be written for now.</translation>
+    </message>
+    <message>
+        <source>文件库的 %1 有 %2 字节,远超本程序所写的(至多 %3 字节),未读取;暂时不能写入此文件库。</source>
+        <translation>The store's file %1 is %2 bytes, far beyond what this program writes (at most %3 bytes): it was not read, and the store cannot be written for now.</translation>
     </message>
     <message>
         <source>打开时未检查文件库:%1。</source>
@@ -2111,6 +2115,10 @@ Skipped:
         <source>%1: %2 -&gt; %3</source>
         <translation>%1: %2 -&gt; %3</translation>
     </message>
+    <message>
+        <source>无法写入目标文件库: %1</source>
+        <translation>cannot write to the target store: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileManagement</name>
@@ -2539,6 +2547,34 @@ Do you want to replace it?</translation>
     <message>
         <source>另一个程序正在写入此文件库(主机 %1,进程 %2)</source>
         <translation>another program is writing this store (host %1, process %2)</translation>
+    </message>
+    <message>
+        <source>本程序的另一项操作正在写入此文件库</source>
+        <translation>another task of this program is writing this store</translation>
+    </message>
+    <message>
+        <source>%1 不是锁文件,而是一个文件夹</source>
+        <translation>%1 is no lock file but a folder</translation>
+    </message>
+    <message>
+        <source>%1 不是锁文件,而是一个链接</source>
+        <translation>%1 is no lock file but a link</translation>
+    </message>
+    <message>
+        <source>%1 不是锁文件,而是一个目标不存在的链接</source>
+        <translation>%1 is no lock file but a link to nothing</translation>
+    </message>
+    <message>
+        <source>%1 不是锁文件,而是一个特殊文件</source>
+        <translation>%1 is no lock file but a special file</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 是一个链接</source>
+        <translation>the folder %1 is a link</translation>
+    </message>
+    <message>
+        <source>无法在 %1 中建立锁文件</source>
+        <translation>cannot make the lock file in %1</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,25 @@
 #include "app/viewdispatch.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
+#include "store/checkedwrite.h"
+#include "store/journal.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "tests/app/recordingview.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/immutable.h"
+#include "tests/support/storecheck.h"
 #include "tests/support/storefixture.h"
 #include "ui_mainwindow.h"
 
 #include "files/currentstore.h"
 
+#include <QElapsedTimer>
 #include <QStatusBar>
 #include <QTextCodec>
 #include <QtTest>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -133,24 +139,124 @@ private slots:
         QCOMPARE(store.readRecord(FixtureStore::dateList(torn.storedAt), 1), FixtureStore::record(torn));
     }
 
-    // A journal that is a link out of the store is refused at start-up: the
-    // file it leads to stays, the store takes no save, and the status bar says why.
-    void startupRefusesALinkedJournal()
+    void startupNotesTheJournal_data()
     {
+        // What lies at the journal's or the list of files left to remove's
+        // name ("%ENTRY%": a live entry's file, "%OUTSIDE%": the folder beside
+        // the store), whether MYDB/SYS takes no new file, and what the status
+        // bar says of it.
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("lines"); // signed; "link": a link to a journal outside
+        QTest::addColumn<qint64>("size");      // beyond the cap: the file made this large
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("note");
+        const QString refused = "文件库的 %1 经由链接或指向本程序不写的文件";
+        const QString tooLarge = "文件库的 %1 有 %2 字节";
+        const QString journal = "MYDB/SYS/.JOURNAL", unremoved = "MYDB/SYS/.UNREMOVED";
+        const qint64 huge = kMaxJournalBytes + 1;
+        QTest::newRow("journal, a link")
+            << journal << QByteArray("link") << 0ll << false << refused.arg(journal);
+        QTest::newRow("left to remove, a link")
+            << unremoved << QByteArray("link") << 0ll << false << refused.arg(unremoved);
+        QTest::newRow("left to remove, absolute")
+            << unremoved << QByteArray("D %OUTSIDE%canary\n") << 0ll << false << refused.arg(unremoved);
+        QTest::newRow("left to remove, climbs out")
+            << unremoved << QByteArray("D MYDB/../canary\n") << 0ll << false << refused.arg(unremoved);
+        QTest::newRow("left to remove, a live entry's file")
+            << unremoved << QByteArray("D %ENTRY%\n") << 0ll << false << refused.arg(unremoved);
+        QTest::newRow("journal far beyond the writers'")
+            << journal << QByteArray() << huge << false << tooLarge.arg(journal).arg(huge);
+        QTest::newRow("left to remove far beyond the writers'")
+            << unremoved << QByteArray() << 4ll * huge << false << tooLarge.arg(unremoved).arg(4 * huge);
+        QTest::newRow("journal, read-only")
+            << journal << QByteArray("D %DELETED%\n") << 0ll << true << "文件库中有一次未完成的写入无法完成";
+        QTest::newRow("left to remove alone, read-only")
+            << unremoved << QByteArray("D %DELETED%\n") << 0ll << true << QString();
+    }
+
+    // A journal or a list of files left to remove that is refused at start-up
+    // is named in the status bar, with its size when it is refused for that
+    // before it is read; nothing outside the store or of it is touched, and
+    // the store takes no save. Files left to remove on a store that takes no
+    // new file are no unfinished write.
+    void startupNotesTheJournal()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, lines);
+        QFETCH(qint64, size);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, note);
         QTemporaryDir dir;
         FixtureStore store(dir.path() + "/store");
         store.createSkeleton();
-        const QByteArray canary = "tarn-journal 1\nD MYDB/SYS/CFG.SYS\n";
-        QVERIFY(writeFixtureFile(dir.path() + "/journal", canary));
-        QVERIFY(QFile::link(dir.path() + "/journal", store.path("MYDB/SYS/.JOURNAL")));
-        const QByteArray counters = store.readFile("MYDB/SYS/CFG.SYS");
+        const FixtureEntry live = store.addEntry(3, "2018-09-13 09:00:00");
+        store.writeContent(live, "live");
+        const FixtureEntry deleted = store.addEntry(3, "2018-09-13 09:10:00", true);
+        store.writeContent(deleted, "deleted");
+        const QString outside = dir.path() + "/";
+        QVERIFY(writeFixtureFile(outside + "canary", "canary"));
+        lines.replace("%ENTRY%", live.storePath)
+            .replace("%DELETED%", deleted.storePath)
+            .replace("%OUTSIDE%", outside.toUtf8());
+        const QString path = store.path(file);
+        if (lines == "link") {
+            QVERIFY(writeFixtureFile(outside + "journal", signedJournal("D MYDB/SYS/CFG.SYS\n")));
+            QVERIFY(QFile::link(outside + "journal", path));
+        } else {
+            QVERIFY(writeFixtureFile(path, signedJournal(lines)));
+            if (size > 0)
+                QVERIFY(QFile::resize(path, size));
+        }
+        std::unique_ptr<ImmutableGuard> guard;
+        if (readOnly) {
+            guard.reset(new ImmutableGuard(store.path("MYDB/SYS")));
+            if (!guard->isSet())
+                QSKIP("the immutable flag cannot be set here");
+        }
+        const QMap<QString, QByteArray> before = rawStoreFiles(store.parent());
         QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), store.parent()));
+        QElapsedTimer opening;
+        opening.start();
         MainWindow window;
-        const QString note = window.statusBar()->currentMessage();
-        QVERIFY2(note.contains(QStringLiteral("MYDB/SYS/.JOURNAL")), qPrintable(note));
-        QCOMPARE(fileBytes(dir.path() + "/journal"), canary);
+        const qint64 ms = opening.elapsed();
+        const QString shown = window.statusBar()->currentMessage();
+        if (note.isEmpty())
+            QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        else
+            QVERIFY2(shown.contains(note), qPrintable(shown));
+        if (size > 0) // refused by its size alone: reading it would take seconds
+            QVERIFY2(ms < 1000, qPrintable(QString::number(ms) + " ms"));
+        QCOMPARE(rawStoreFiles(store.parent()), before);
+        QCOMPARE(fileBytes(outside + "canary"), QByteArray("canary"));
+        if (!readOnly)
+            QCOMPARE(loadStoreSysFiles(store.parent()), 0);
+    }
+
+    // Choosing a store settles its journal once: when the first step of it
+    // fails, the counters are not loaded by settling it again behind what the
+    // status bar says; the next choice completes it.
+    void choosingAStoreSettlesOnce()
+    {
+        QTemporaryDir dir;
+        FixtureStore store(dir.path());
+        store.createSkeleton();
+        const QByteArray counters = patternBytes(148, 3);
+        QVERIFY(writeFixtureFile(store.path("MYDB/SYS/.CFG.SYS.0badc0de.tmp"), counters));
+        QVERIFY(writeFixtureFile(store.path("MYDB/SYS/.JOURNAL"),
+                                 signedJournal("R MYDB/SYS/.CFG.SYS.0badc0de.tmp\tMYDB/SYS/CFG.SYS\n")));
+        commitfault::set(commitfault::Mode::FailOnce, 1);
+        const StoreChoice first = setParentPath(store.parent());
+        const int steps = commitfault::stepsTaken(); // after the one that failed
+        commitfault::set(commitfault::Mode::Off, 0);
+        QCOMPARE(steps, 0);
+        QCOMPARE(int(first.opening.journal), int(JournalState::Failed));
+        QVERIFY(storeChoiceNote(first).contains("文件库中有一次未完成的写入无法完成"));
+        QVERIFY(QFile::exists(store.path("MYDB/SYS/.JOURNAL")));
+        QCOMPARE(counterState(), CounterState::Failed);
+        QCOMPARE(int(setParentPath(store.parent()).opening.journal), int(JournalState::Completed));
+        QVERIFY(!QFile::exists(store.path("MYDB/SYS/.JOURNAL")));
         QCOMPARE(store.readFile("MYDB/SYS/CFG.SYS"), counters);
-        QCOMPARE(loadStoreSysFiles(store.parent()), 0);
+        QCOMPARE(counterState(), CounterState::Loaded);
     }
 
     void startLanguage()

@@ -279,6 +279,30 @@ private slots:
         QVERIFY(holder.end(false));
     }
 
+    // A delete that fails for its own reason after another program's lock
+    // refused an earlier one names no holder: a refusal is the write's own.
+    void aLaterFailureNamesNoEarlierHolder()
+    {
+        PromptRecorder prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        auto *remove = page.findChild<QPushButton *>(QStringLiteral("pushButton_3"));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        LockHolder holder;
+        QVERIFY(holder.start(parent));
+        remove->click();
+        QVERIFY(prompts.asked.last().text.contains(QString::number(holder.pid)));
+        QVERIFY(holder.end(false));
+        // The entry's folder now leads out of the store: its path is no store path.
+        const QString folder = parent + QStringLiteral("MYDB/DATA/00000007");
+        QVERIFY(QDir().rename(folder, tmp.path() + QStringLiteral("/moved%1").arg(run)));
+        QVERIFY(QFile::link(tmp.path() + QStringLiteral("/moved%1").arg(run), folder));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        remove->click();
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 2);
+        QCOMPARE(prompts.asked.last().text, QStringLiteral("删除失败"));
+    }
+
     void aTypedFolderIsListedBeforeAnythingIsDeleted()
     {
         // Another store with an entry at the same slots as the first of this one.

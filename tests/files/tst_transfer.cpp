@@ -8,6 +8,7 @@
 #include "store/fileutil.h"
 #include "store/storing.h"
 #include "tests/files/filestore.h"
+#include "tests/support/immutable.h"
 #include "tests/support/lockholder.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/smallfilesystem.h"
@@ -472,6 +473,24 @@ private slots:
         const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[1])});
         QVERIFY(report.refused);
         QCOMPARE(report.copied.size(), 0);
+        QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    // A target whose MYDB/SYS takes no new file (a write-protected card): the
+    // lock cannot be made there, and the summary says why, not that the
+    // counters could not be read.
+    void aTargetThatTakesNoFileNamesTheCause()
+    {
+        const QMap<QString, QByteArray> before = fixture::snapshot(target);
+        ImmutableGuard sys(target + "MYDB/SYS");
+        if (!sys.isSet())
+            QSKIP("the immutable flag cannot be set here");
+        const TransferReport report = transferEntries(source, target, {asEntry(sourceRecords[1])});
+        QVERIFY(report.refused);
+        QCOMPARE(report.copied.size(), 0);
+        QVERIFY2(report.summary().startsWith(
+                     QStringLiteral("无法写入目标文件库: 文件夹是只读的,其余文件没有复制。")),
+                 qPrintable(report.summary()));
         QCOMPARE(fixture::snapshot(target), before);
     }
 

@@ -163,6 +163,16 @@ void TestCatalogue::exportPrompts()
     QCOMPARE(QCoreApplication::translate("WriteFailure", "文件夹是只读的"), QString("the folder is read-only"));
     QCOMPARE(storeBusyText(StoreLockHolder{4711, "pc2"}),
              QString("another program is writing this store (host pc2, process 4711)"));
+    StoreRefusal refusal;
+    refusal.cause = StoreRefusal::Cause::OtherThread;
+    QCOMPARE(storeRefusalText(refusal), QString("another task of this program is writing this store"));
+    refusal.cause = StoreRefusal::Cause::NotALock;
+    refusal.path = "MYDB/SYS/.LOCK";
+    refusal.shape = StoreRefusal::Shape::DanglingLink;
+    QCOMPARE(storeRefusalText(refusal), QString("MYDB/SYS/.LOCK is no lock file but a link to nothing"));
+    refusal.cause = StoreRefusal::Cause::Link;
+    refusal.path = "MYDB/SYS";
+    QCOMPARE(storeRefusalText(refusal), QString("the folder MYDB/SYS is a link"));
     QCOMPARE(QCoreApplication::translate("BackgroundWork", "后台任务仍在进行,是否取消并关闭?"),
              QString("Work is still running. Cancel it and close?"));
     p.drawAllData();

@@ -4,12 +4,13 @@
 // reaches outside its store: one naming a path through a link, outside the
 // store or outside what the writers make is refused whole. Writes do not go
 // through links below the store folder, a store folder that is a link works,
-// and a file a commit could not remove is removed later.
+// and a file a commit could not remove is removed later. An opening settles
+// once, and a journal beyond what any writer makes is refused unread.
 
 #include "store/blockio.h"
 #include "store/checkedwrite.h"
-#include "store/journal.h"
 #include "store/fileinfo.h"
+#include "store/journal.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "store/storeopen.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -58,17 +60,7 @@ void writeState(const QString &parent, const QMap<QString, QByteArray> &files)
 // its target; none is followed.
 QMap<QString, QByteArray> tree(const QString &folder)
 {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        entries.insert(path.mid(folder.size()), info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
-                                                : info.isDir()   ? QByteArray("folder")
-                                                                 : readFixtureFile(path));
-    }
-    return entries;
+    return folderTree(folder);
 }
 
 FILE_INFO newEntry(int kind)
@@ -136,6 +128,10 @@ private slots:
     void failedRemovalIsDoneLater_data();
     void failedRemovalIsDoneLater();
     void staleStagedFilesGoOnOpen();
+    void openingSettlesOnce_data();
+    void openingSettlesOnce();
+    void journalBeyondTheCapIsNotRead_data();
+    void journalBeyondTheCapIsNotRead();
 
 private:
     // The store before and after a delete of its recording, and the files a
@@ -549,6 +545,86 @@ void TestJournal::staleStagedFilesGoOnOpen()
         expected.insert(s, "mine");
     QCOMPARE(rawStoreFiles(store.parent()), expected);
     QVERIFY(QFile::exists(store.filePath(e)));
+}
+
+void TestJournal::openingSettlesOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("journal") << "journal";
+    QTest::newRow("left to remove") << "unremoved";
+}
+
+// An opening settles the journal and removes the files left to remove once:
+// when the first step of it fails, nothing more is done behind what the
+// opening says, and the next opening completes it.
+void TestJournal::openingSettlesOnce()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    QString left = journalPath(store.parent());
+    if (file == "journal") {
+        writeState(store.parent(), m_crashed);
+    } else {
+        fillStore(store);
+        const FixtureEntry gone = store.addEntry(3, "2018-09-13 09:20:00", true);
+        store.writeContent(gone, "left");
+        left = store.filePath(gone);
+        QVERIFY(
+            writeFixtureFile(store.path("MYDB/SYS/.UNREMOVED"), signedJournal("D " + gone.storePath + "\n")));
+    }
+    commitfault::set(commitfault::Mode::FailOnce, 1);
+    const StoreOpening first = openStore(store.parent());
+    const int steps = commitfault::stepsTaken(); // after the one that failed
+    commitfault::set(commitfault::Mode::Off, 0);
+    QCOMPARE(steps, 0);
+    QVERIFY(QFile::exists(left));
+    QCOMPARE(int(first.journal), int(file == "journal" ? JournalState::Failed : JournalState::None));
+    const StoreOpening next = openStore(store.parent());
+    QCOMPARE(int(next.journal), int(file == "journal" ? JournalState::Completed : JournalState::None));
+    QVERIFY(!QFile::exists(left));
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+    if (file == "journal")
+        QCOMPARE(storeState(store.parent()), m_after);
+}
+
+void TestJournal::journalBeyondTheCapIsNotRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("journal") << "MYDB/SYS/.JOURNAL";
+    QTest::newRow("left to remove") << "MYDB/SYS/.UNREMOVED";
+}
+
+// A well-formed list of removals just beyond the cap is refused by its size
+// before it is read (reading and checking it takes seconds), and stays as it
+// is; no writer makes one.
+void TestJournal::journalBeyondTheCapIsNotRead()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    fillStore(store);
+    QByteArray lines;
+    std::vector<JournalOp> ops;
+    for (int n = 0; lines.size() <= kMaxJournalBytes; ++n) {
+        const QByteArray path = "MYDB/DATA/00000007/" + QByteArray::number(10000000 + n) + ".VAH";
+        lines += "D " + path + '\n';
+        ops.push_back({false, store.path(QString::fromLatin1(path)), QString()});
+    }
+    QVERIFY(!installJournal(store.parent(), ops)); // no writer makes one
+    QVERIFY(!QFile::exists(journalPath(store.parent())));
+    const QByteArray bytes = signedJournal(lines);
+    QVERIFY(bytes.size() > kMaxJournalBytes);
+    QVERIFY(writeFixtureFile(store.path(file), bytes));
+    QElapsedTimer clock;
+    clock.start();
+    const StoreOpening opened = openStore(store.parent());
+    const qint64 ms = clock.elapsed();
+    QCOMPARE(int(opened.journal), int(JournalState::Refused));
+    QCOMPARE(opened.refusal.file, file);
+    QCOMPARE(opened.refusal.size, qint64(bytes.size()));
+    QVERIFY2(ms < 1000, qPrintable(QString::number(ms) + " ms"));
+    QCOMPARE(readFixtureFile(store.path(file)), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -11,8 +11,8 @@
 #include "files/storetransfer.h"
 #include "framework/writefailure.h"
 #include "store/checkedwrite.h"
-#include "store/journal.h"
 #include "store/fileinfo.h"
+#include "store/journal.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "store/storelock.h"
@@ -22,6 +22,7 @@
 #include "tests/support/lockholder.h"
 #include "tests/support/storecheck.h"
 #include "tests/support/storefixture.h"
+#include "tests/support/storewrites.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,38 +42,20 @@ namespace {
 constexpr int kRounds = 300;
 constexpr int kChildren = 2;
 
-FILE_INFO asEntry(const FixtureEntry &f)
-{
-    FILE_INFO e;
-    std::memcpy(&e, FixtureStore::record(f).constData(), sizeof e);
-    return e;
-}
-
 QByteArray nameOf(const FILE_INFO &e)
 {
     return QByteArray(e.name, int(strnlen(e.name, sizeof e.name)));
 }
 
-FILE_INFO settingsEntry(const char *name)
+// Why a write to the store was refused, in the words the program shows;
+// empty when no other program's lock refused it. The message names the
+// holder: another process of this machine.
+QString refusal(const QString &store, const StoreRefusal &why)
 {
-    FILE_INFO e;
-    std::memset(&e, 0, sizeof e);
-    e.kind = 3;
-    e.origin = 3;
-    setEntryText(e.name, sizeof e.name, name);
-    setEntryText(e.modified, sizeof e.modified, "2018-09-14 10:00:00");
-    return e;
-}
-
-// Why the last write of this process to the store was refused, in the words
-// the program shows; empty when no other program's lock refused it. The
-// message names the holder: another process of this machine.
-QString refusal(const QString &store)
-{
-    StoreLockHolder holder;
-    if (!storeLockRefused(store, &holder) || holder.pid == QCoreApplication::applicationPid())
+    const StoreLockHolder &holder = why.holder;
+    if (why.cause != StoreRefusal::Cause::OtherProgram || holder.pid == QCoreApplication::applicationPid())
         return QString();
-    const QString text = withStoreWriteFailureCause(QStringLiteral("x"), store);
+    const QString text = withStoreWriteFailureCause(QStringLiteral("x"), store, why);
     const bool named = holder.pid > 0 && holder.host == QSysInfo::machineHostName() &&
                        text.contains(QString::number(holder.pid)) && text.contains(holder.host);
     return named ? text : QString();
@@ -88,8 +71,9 @@ QByteArray childRounds(int id, const QString &target, const QString &source, con
     QList<FILE_INFO> mine;
     QStringList unexplained;
     int copied = 0;
+    StoreRefusal why;
     auto failed = [&](const QString &what) {
-        if (refusal(target).isEmpty())
+        if (refusal(target, why).isEmpty())
             unexplained << what;
     };
     for (int round = 0; round < kRounds; ++round) {
@@ -98,18 +82,18 @@ QByteArray childRounds(int id, const QString &target, const QString &source, con
         FILE_INFO e =
             settingsEntry(("p" + QByteArray::number(id) + "s" + QByteArray::number(round)).constData());
         BlockList list{&e, kFileInfoSize, &block, 1};
-        if (storeNewFile(target, &list))
+        if (storeNewFile(target, &list, &why))
             mine << e;
         else
             failed(QStringLiteral("save %1").arg(round));
         if (round % 2 == 0 && !mine.isEmpty()) {
             const QByteArray name = "p" + QByteArray::number(id) + "r" + QByteArray::number(round);
-            if (!renameStoreRecord(target, &mine.last(), name.constData(), "2018-09-15 10:00:00"))
+            if (!renameStoreRecord(target, &mine.last(), name.constData(), "2018-09-15 10:00:00", &why))
                 failed(QStringLiteral("rename %1").arg(round));
         }
         if (round % 3 == 2 && !mine.isEmpty()) {
             FILE_INFO gone = mine.first();
-            if (deleteStoreFile(target, &gone))
+            if (deleteStoreFile(target, &gone, nullptr, &why))
                 mine.removeFirst();
             else
                 failed(QStringLiteral("delete %1").arg(round));
@@ -118,7 +102,8 @@ QByteArray childRounds(int id, const QString &target, const QString &source, con
             const TransferReport report = transferEntries(source, target, {sourceEntry});
             if (report.copied.size() == 1)
                 ++copied;
-            else if (!report.refused || report.refusal.isEmpty() || refusal(target).isEmpty())
+            else if (!report.refused ||
+                     !report.refusal.startsWith(QStringLiteral("另一个程序正在写入此文件库(主机 ")))
                 unexplained << QStringLiteral("transfer %1: %2").arg(round).arg(report.summary());
         }
     }
@@ -144,35 +129,6 @@ QStringList liveNames(const FixtureStore &store)
         }
     names.sort();
     return names;
-}
-
-int saveSettings(const QString &parent, const char *name)
-{
-    static QByteArray bytes = patternBytes(232, 5);
-    static Block block{232, bytes.data()};
-    FILE_INFO e = settingsEntry(name);
-    BlockList list{&e, kFileInfoSize, &block, 1};
-    return storeNewFile(parent, &list);
-}
-
-// A store with one entry; its delete cut by a crash right after the journal,
-// which leaves the journal, the staged lists and the crashed program's lock.
-FILE_INFO storeWithCrashedDelete(FixtureStore &store)
-{
-    store.createSkeleton();
-    FixtureEntry f;
-    f.kind = 3;
-    f.name = "gone";
-    store.writeContent(f = store.addEntry(f), patternBytes(232, 1));
-    FILE_INFO e = asEntry(f);
-    const pid_t child = fork();
-    if (child == 0) {
-        commitfault::set(commitfault::Mode::ExitAfter, 1);
-        ::_exit(deleteStoreFile(store.parent(), &e));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return e;
 }
 
 // A lock file as another machine's program writes it: process id, program,
@@ -207,16 +163,9 @@ void TestTwoPrograms::twoWritersLoseNothing()
     FixtureStore target(dir.path() + "/target");
     FixtureStore source(dir.path() + "/source");
     target.createSkeleton();
-    FixtureEntry kept;
-    kept.kind = 3;
-    kept.name = "kept";
-    target.writeContent(kept = target.addEntry(kept), patternBytes(232, 7));
+    addSettingsFile(target, "kept", 7);
     source.createSkeleton();
-    FixtureEntry copy;
-    copy.kind = 3;
-    copy.name = "copy";
-    source.writeContent(copy = source.addEntry(copy), patternBytes(232, 8));
-    const FILE_INFO sourceEntry = asEntry(copy);
+    const FILE_INFO sourceEntry = addSettingsFile(source, "copy", 8);
 
     QList<pid_t> children;
     for (int id = 0; id < kChildren; ++id) {
@@ -293,7 +242,8 @@ void TestTwoPrograms::leftLockIsTakenOver()
     QFETCH(bool, takenOver);
     QTemporaryDir dir(scratchTemplate());
     FixtureStore store(dir.path());
-    storeWithCrashedDelete(store);
+    store.createSkeleton();
+    crashInADelete(store);
     const QString lockPath = store.path("MYDB/SYS/.LOCK");
     if (left == "killed") {
         openStore(store.parent()); // the crash's journal and lock go first
@@ -311,7 +261,8 @@ void TestTwoPrograms::leftLockIsTakenOver()
 
     QElapsedTimer waited;
     waited.start();
-    const int saved = saveSettings(store.parent(), "next");
+    StoreRefusal why;
+    const int saved = saveSettings(store.parent(), "next", &why);
     const qint64 ms = waited.elapsed();
     if (takenOver) {
         QCOMPARE(saved, 1);
@@ -323,7 +274,7 @@ void TestTwoPrograms::leftLockIsTakenOver()
     }
     QCOMPARE(saved, 0);
     QVERIFY2(ms >= kStoreLockWaitMs - 100, qPrintable(QString::number(ms) + " ms"));
-    const QString text = withStoreWriteFailureCause(QStringLiteral("保存失败"), store.parent());
+    const QString text = withStoreWriteFailureCause(QStringLiteral("保存失败"), store.parent(), why);
     QVERIFY2(text.contains("pc-elsewhere") && text.contains("4711"), qPrintable(text));
     QCOMPARE(readFixtureFile(lockPath), lockBefore);
 }
@@ -336,7 +287,8 @@ void TestTwoPrograms::readerSettlesNothingWhileLocked()
 {
     QTemporaryDir dir(scratchTemplate());
     FixtureStore store(dir.path());
-    FILE_INFO e = storeWithCrashedDelete(store);
+    store.createSkeleton();
+    FILE_INFO e = crashInADelete(store);
     QVERIFY(QFile::exists(journalPath(store.parent())));
     LockHolder holder;
     QVERIFY(holder.start(store.parent()));
@@ -346,9 +298,9 @@ void TestTwoPrograms::readerSettlesNothingWhileLocked()
     QCOMPARE(rawStoreFiles(store.parent()), before);
     QCOMPARE(loadStoreSysFiles(store.parent()), 1);
     QCOMPARE(rawStoreFiles(store.parent()), before);
-    QVERIFY(opened.busy);
-    QCOMPARE(opened.holder.pid, qint64(holder.pid));
-    QCOMPARE(opened.holder.host, QSysInfo::machineHostName());
+    QVERIFY(opened.lock.busy());
+    QCOMPARE(opened.lock.holder.pid, qint64(holder.pid));
+    QCOMPARE(opened.lock.holder.host, QSysInfo::machineHostName());
     QCOMPARE(int(opened.journal), int(JournalState::None));
     QVERIFY(storeOpeningNote(opened).contains(QString::number(holder.pid)));
     FILE_INFO page[40];
@@ -357,9 +309,10 @@ void TestTwoPrograms::readerSettlesNothingWhileLocked()
 
     QElapsedTimer waited;
     waited.start();
-    QCOMPARE(setStoreRemark(store.parent(), &e, "later", "2019-01-01 00:00:00"), 0);
+    StoreRefusal why;
+    QCOMPARE(setStoreRemark(store.parent(), &e, "later", "2019-01-01 00:00:00", &why), 0);
     QVERIFY2(waited.elapsed() >= kStoreLockWaitMs - 100, qPrintable(QString::number(waited.elapsed())));
-    const QString text = withStoreWriteFailureCause(QStringLiteral("保存失败"), store.parent());
+    const QString text = withStoreWriteFailureCause(QStringLiteral("保存失败"), store.parent(), why);
     QVERIFY2(text.contains(QString::number(holder.pid)) && text.contains(QSysInfo::machineHostName()),
              qPrintable(text));
     QCOMPARE(rawStoreFiles(store.parent()), before);

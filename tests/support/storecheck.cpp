@@ -145,6 +145,21 @@ QMap<QString, QByteArray> rawStoreFiles(const QString &parentIn)
     return files;
 }
 
+QMap<QString, QByteArray> folderTree(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        entries.insert(path.mid(folder.size()), info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
+                                                : info.isDir()   ? QByteArray("folder")
+                                                                 : readFixtureFile(path));
+    }
+    return entries;
+}
+
 QString scratchTemplate()
 {
     return QFileInfo(QStringLiteral("/dev/shm")).isWritable()

@@ -23,6 +23,9 @@ QStringList storeFaults(const QString &parent);
 QMap<QString, QByteArray> storeState(const QString &parent);
 // Every file under parent/MYDB with its bytes as they are, hidden ones too.
 QMap<QString, QByteArray> rawStoreFiles(const QString &parent);
+// Every file, folder and link under folder, by its path below it: a file
+// with its bytes, a folder as "folder", a link as "-> target"; none is followed.
+QMap<QString, QByteArray> folderTree(const QString &folder);
 
 // The journal's bytes for its operation lines ("R staged\ttarget\n",
 // "D path\n"): the header, the lines and the closing line with the CRC-32 of
