@@ -531,7 +531,11 @@ void MainWindow::resetMouseMode()
 void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &file, bool fromTask)
 {
     ViewGroupContext context;
-    QStringList missing; // what the views found missing of the file, each said once
+    for (const NoteView &v : qAsConst(noteViews))
+        if (v.widget)
+            disconnect(v.widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
+    noteViews.clear();
+    noteFile = file;
     int last = -1;
     for (int i = 0; i < int(group.size()); ++i)
         if (ViewRegistry::has(QString::fromLatin1(group[i].viewClass)))
@@ -553,11 +557,23 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
             addSubWindowNormal(made.view, text, made.widget);
         if (row.after == AfterOpen::UpdateMenus)
             updateMenus();
-        for (const QString &part : made.view->missingParts())
-            if (!missing.contains(part))
-                missing << part;
+        noteViews.append({made.widget, made.view});
+        // A view that reads more of the file later may find more missing.
+        if (made.widget->metaObject()->indexOfSignal("missingPartsChanged()") >= 0)
+            connect(made.widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
     }
-    fileNote->setText(missing.isEmpty() ? QString() : SubWindow::damagedFileNote(file, missing));
+    showFileNote();
+}
+
+void MainWindow::showFileNote()
+{
+    QStringList missing; // what the views found missing of the file, each said once
+    for (const NoteView &v : qAsConst(noteViews))
+        if (v.widget)
+            for (const QString &part : v.view->missingParts())
+                if (!missing.contains(part))
+                    missing << part;
+    fileNote->setText(missing.isEmpty() ? QString() : SubWindow::damagedFileNote(noteFile, missing));
 }
 
 void MainWindow::disableInputs(QWidget *form)

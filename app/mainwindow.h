@@ -8,6 +8,8 @@
 #include "store/fileinfo.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QVector>
 
 class QLabel;
 class QMdiSubWindow;
@@ -64,6 +66,8 @@ public slots:
     void openExportAllPicForm();
 
 private slots:
+    // The note of the file opened last, from what its views miss now.
+    void showFileNote();
     // Commands that open dialogs and pages (mainwindow_commands.cpp).
     void on_action_triggered();
     void on_action_2_triggered();
@@ -156,4 +160,11 @@ private:
     // What the file opened last misses (empty for a whole file), in the
     // status bar: a status message or tip covers it only while it shows.
     QLabel *fileNote = nullptr;
+    struct NoteView
+    {
+        QPointer<QWidget> widget;
+        SubWindow *view;
+    };
+    QVector<NoteView> noteViews; // the views of that file
+    FILE_INFO noteFile;
 };

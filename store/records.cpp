@@ -126,14 +126,18 @@ QString dataPartPath(const QString &parent, const FILE_INFO &entry, uint32_t par
     return storeFilePath(parent, entry, partExtension(part));
 }
 
+// A task's entry records no size, nor does any entry that of a part but the first.
+static bool sizeRecorded(const FILE_INFO &entry, uint32_t part)
+{
+    return part == 0 && toFileKind(entry.kind) != FileKind::Task;
+}
+
 int64_t recordedRecords(const FILE_INFO &entry, uint32_t part, uint64_t fileBytes, uint32_t recordSize)
 {
     if (recordSize == 0)
         return 0;
-    // A task's entry records no size; a size below the file's is one that
-    // wrapped past 4 GiB or a file that grew since.
-    const bool sized = part == 0 && toFileKind(entry.kind) != FileKind::Task;
-    const uint64_t bytes = sized ? std::max<uint64_t>(entry.size, fileBytes) : fileBytes;
+    // A size below the file's is one that wrapped past 4 GiB or a file that grew since.
+    const uint64_t bytes = sizeRecorded(entry, part) ? std::max<uint64_t>(entry.size, fileBytes) : fileBytes;
     return int64_t((bytes + recordSize - 1) / recordSize);
 }
 
@@ -147,6 +151,7 @@ DataPartExtent dataPartExtent(const QString &parent, const FILE_INFO &entry, uin
     e.fileBytes = info.size();
     e.records = e.fileBytes / recordSize;
     e.recorded = recordedRecords(entry, part, uint64_t(e.fileBytes), recordSize);
+    e.sized = sizeRecorded(entry, part);
     return e;
 }
 

@@ -284,13 +284,14 @@ QString dataPartPath(const QString &parent, const FILE_INFO &entry, uint32_t par
 // How much of a data part is there, against what its entry records: the
 // part's bytes on disk (-1 when it cannot be read), the whole records of
 // `recordSize` bytes they hold, and the records the entry records. Only part
-// 0 of a measurement has its size in the entry; a record the size cuts
-// counts as recorded, and a file never records fewer than it holds.
+// 0 of a measurement has its size in the entry (`sized`); a record the size
+// cuts counts as recorded, and a file never records fewer than it holds.
 struct DataPartExtent
 {
     int64_t fileBytes = -1;
     int64_t records = 0;
     int64_t recorded = 0;
+    bool sized = false;
 };
 int64_t recordedRecords(const FILE_INFO &entry, uint32_t part, uint64_t fileBytes, uint32_t recordSize);
 DataPartExtent dataPartExtent(const QString &parent, const FILE_INFO &entry, uint32_t part,

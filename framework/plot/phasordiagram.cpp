@@ -175,6 +175,8 @@ void PhasorDiagram::drawNeedle(QPainter *painter, const QPointF &centre, double 
     const WiringNeedles list = needlesOfWiring(wiringCode);
     for (const NeedleAngle *n = list.begin; n != list.end; ++n) {
         double angle = n->base + (n->phasor >= 0 ? phasorAngles[n->phasor] : 0.0);
+        if (!std::isfinite(angle))
+            continue; // an angle the record does not hold
         if (n->offset)
             angle += lineVoltageOffset;
         drawPhasorNeedle(painter, n->needle, centre, radius, needleDirection(angle), group);

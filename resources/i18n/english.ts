@@ -871,6 +871,22 @@
         <source>数据部分 .%1 只能读取 %2 条记录(共 %3 条)</source>
         <translation>data part .%1: %2 of %3 records can be read</translation>
     </message>
+    <message>
+        <source>数据部分 .%1 只能读取 %2 条记录, 最后一条记录不完整</source>
+        <translation>data part .%1: %2 records can be read, its last record is cut</translation>
+    </message>
+    <message>
+        <source>数据部分 .%1 读取的 %2 条记录中有 %3 条没有有效时间</source>
+        <translation>data part .%1: %3 of the %2 records read have no valid time</translation>
+    </message>
+    <message>
+        <source>没有绘制任何记录(读取的 %1 条记录都没有有效时间)</source>
+        <translation>No record has been drawn (none of the %1 records read has a valid time)</translation>
+    </message>
+    <message>
+        <source>已将 %1 条记录绘制到趋势图中(文件共 %2 条, 其中 %3 条没有有效时间, 未绘制)</source>
+        <translation>%1 records have been drawn into the trend chart (the file holds %2; %3 of them have no valid time and are not drawn)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

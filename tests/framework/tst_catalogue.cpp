@@ -186,13 +186,35 @@ void TestCatalogue::exportPrompts()
         QCoreApplication::translate("MeasurementView", "数据部分 .%1 只能读取 %2 条记录(共 %3 条)")
             .arg("000")
             .arg(10)
-            .arg(30)};
+            .arg(30),
+        QCoreApplication::translate("MeasurementView", "数据部分 .%1 只能读取 %2 条记录, 最后一条记录不完整")
+            .arg("001")
+            .arg(3),
+        QCoreApplication::translate("MeasurementView", "数据部分 .%1 读取的 %2 条记录中有 %3 条没有有效时间")
+            .arg("000")
+            .arg(10)
+            .arg(2)};
     FILE_INFO named{};
     std::memcpy(named.name, "VAH-0305", 8);
     QCOMPARE(
         SubWindow::damagedFileNote(named, missing),
-        QString("The file \"VAH-0305\" is incomplete: the settings part (.SET) is missing; the settings part "
-                "(.SET) is 300 bytes long (848 expected); data part .000: 10 of 30 records can be read."));
+        QString(
+            "The file \"VAH-0305\" is incomplete: the settings part (.SET) is missing; the settings part "
+            "(.SET) is 300 bytes long (848 expected); data part .000: 10 of 30 records can be read; data "
+            "part .001: 3 records can be read, its last record is cut; data part .000: 2 of the 10 records "
+            "read have no valid time."));
+    QCOMPARE(
+        QCoreApplication::translate("MeasurementView", "没有绘制任何记录(读取的 %1 条记录都没有有效时间)")
+            .arg(5),
+        QString("No record has been drawn (none of the 5 records read has a valid time)"));
+    QCOMPARE(
+        QCoreApplication::translate(
+            "MeasurementView", "已将 %1 条记录绘制到趋势图中(文件共 %2 条, 其中 %3 条没有有效时间, 未绘制)")
+            .arg(3)
+            .arg(5)
+            .arg(2),
+        QString("3 records have been drawn into the trend chart (the file holds 5; 2 of them have no valid "
+                "time and are not drawn)"));
 }
 
 // The question about an existing file of the name with its extension added.

@@ -386,6 +386,11 @@ QString browserValueText(double value, int decimals)
     return std::isfinite(value) ? fixedText(value, decimals) : QString();
 }
 
+QString angleText(const QString &prefix, double degrees)
+{
+    return std::isfinite(degrees) ? prefix + QString::number(degrees, 'f', 1) + QStringLiteral("°") : prefix;
+}
+
 QStandardItem *makeTextItem(const QString &text)
 {
     return makeListItem(textCell(text));

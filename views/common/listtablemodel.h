@@ -63,6 +63,9 @@ QString valueText(double value);
 // The same for a record browser's or a trend read-out's value cell (with
 // `decimals` decimals), empty for a value that is not finite (a damaged record's).
 QString browserValueText(double value, int decimals = 4);
+// `prefix` and an angle in degrees at one decimal ("ΦUb=-120.0°"); the
+// prefix alone for an angle that is not finite.
+QString angleText(const QString &prefix, double degrees);
 // `value` in fixed notation with `decimals` decimals, as QString::number(
 // value, 'f', decimals) gives it, at a fraction of its cost.
 QString fixedText(double value, int decimals);

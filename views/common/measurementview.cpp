@@ -46,6 +46,11 @@ MeasurementView::~MeasurementView()
 namespace {
 // The analyser's wiring modes are codes 0 to 10 (10 has no view of its own).
 constexpr int kWiringModes = 11;
+// A data part's extension, as the note names it: "001".
+QString partName(int part)
+{
+    return QString("%1").arg(part, 3, 10, QLatin1Char('0'));
+}
 } // namespace
 
 void MeasurementView::openEntry(const FILE_INFO &entry, int recordsPerPage, uint64_t recordSize, int code)
@@ -79,11 +84,43 @@ void MeasurementView::noteMissingRecords(uint32_t recordSize)
 void MeasurementView::noteMissingRecords(int part, uint32_t recordSize)
 {
     const DataPartExtent e = dataPartExtent(storePath(), file, uint32_t(part), recordSize);
-    if (e.fileBytes >= 0 && e.records < e.recorded)
-        m_missing << tr("数据部分 .%1 只能读取 %2 条记录(共 %3 条)")
-                         .arg(part, 3, 10, QLatin1Char('0'))
-                         .arg(e.records)
-                         .arg(e.recorded);
+    if (e.fileBytes < 0 || e.records >= e.recorded)
+        return;
+    const QString name = partName(part);
+    // Only a part whose size the entry records has a total to name; of
+    // another, a cut is its last record.
+    if (e.sized)
+        m_missing << tr("数据部分 .%1 只能读取 %2 条记录(共 %3 条)").arg(name).arg(e.records).arg(e.recorded);
+    else
+        m_missing << tr("数据部分 .%1 只能读取 %2 条记录, 最后一条记录不完整").arg(name).arg(e.records);
+}
+
+void MeasurementView::countReadPage(int part, int page, int records, int untimed)
+{
+    if (page < 0)
+        return; // every record at once: no page of the count
+    PartCount &p = m_readParts[part];
+    PageCount &count = p.pages[page];
+    if (count.records == records && count.untimed == untimed)
+        return;
+    const bool noted = p.untimed > 0;
+    p.records += records - count.records;
+    p.untimed += untimed - count.untimed;
+    count = {records, untimed};
+    if (noted || p.untimed > 0)
+        emit missingPartsChanged();
+}
+
+QStringList MeasurementView::missingParts() const
+{
+    QStringList parts = m_missing;
+    for (auto p = m_readParts.cbegin(); p != m_readParts.cend(); ++p)
+        if (p->untimed > 0)
+            parts << tr("数据部分 .%1 读取的 %2 条记录中有 %3 条没有有效时间")
+                         .arg(partName(p.key()))
+                         .arg(p->records)
+                         .arg(p->untimed);
+    return parts;
 }
 
 void MeasurementView::connectToMainWindow(QWidget *mainWindow, bool siblings)

@@ -10,6 +10,7 @@
 #include "framework/measuredateandsetting.h"
 #include "framework/subwindow.h"
 
+#include <QMap>
 #include <QWidget>
 
 class QDialog;
@@ -25,13 +26,16 @@ public:
     void save() override {}
     // Shows the options dialog given to attachOptions (nothing without one).
     void showDisplayOptions() override;
-    // A missing or short ".SET" found by openEntry, and the records a data
-    // part lacks (noteMissingRecords).
-    QStringList missingParts() const override { return m_missing; }
+    // A missing or short ".SET" found by openEntry, the records a data
+    // part lacks (noteMissingRecords), and how many of the records read of
+    // each part have no valid time (countReadPage).
+    QStringList missingParts() const override;
 
 signals:
     void emit_closeingSubwindow_signals(int);
     void emit_viewFile_signals(FILE_INFO, int, bool);
+    // missingParts() says something else than before (a page read since).
+    void missingPartsChanged();
 
 protected:
     // Says `openingText` in the main window's status bar; the view reads
@@ -48,6 +52,9 @@ protected:
     void noteMissingRecords(uint32_t recordSize);
     // The same for data part `part` (a file of several record lists).
     void noteMissingRecords(int part, uint32_t recordSize);
+    // Page `page` of data part `part` was read: `records` records, `untimed`
+    // of them without a valid time stamp. A page counts once, as last read.
+    void countReadPage(int part, int page, int records, int untimed);
     // The closing signal and the sibling request to `mainWindow`, when it has the slots.
     void connectToMainWindow(QWidget *mainWindow, bool siblings = true);
 
@@ -93,4 +100,15 @@ protected:
 private:
     QDialog *m_options = nullptr;
     QStringList m_missing;
+    struct PageCount
+    {
+        int records = 0;
+        int untimed = 0;
+    };
+    struct PartCount
+    {
+        qint64 records = 0, untimed = 0; // of all its pages
+        QMap<int, PageCount> pages;
+    };
+    QMap<int, PartCount> m_readParts;
 };

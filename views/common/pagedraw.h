@@ -8,6 +8,7 @@
 #include "framework/uiprompt.h"
 #include "store/records.h"
 #include "views/common/measurementview.h"
+#include "views/common/pagedread.h"
 
 #include <QVector>
 #include <algorithm>
@@ -133,18 +134,68 @@ template <class R> bool readRecordBack(const QString &root, const FILE_INFO &ent
     if (n != 1)
         return false;
     restoreRecords(&out, 1);
+    blankUntimedRecords(&out, 1);
     return true;
 }
 
-// Says what a draw put on the chart: every record, or the first `drawn` of
-// the file's `inFile`. A draw of nothing from a file gone since it was
-// opened (its data part `part`; -1 the view's) says that instead.
-inline void sayRecordsDrawn(MeasurementView *view, bool everyRecord, qint64 drawn, qint64 inFile, int part = -1)
+// The pages a draw took, counted on its worker: the records without a valid
+// time (blanked as read, drawn as nothing), for what the draw says and for
+// the note of the view once the draw has ended (MeasurementView::countReadPage).
+class DrawnPageCounts
 {
-    if (drawn == 0 && !everyRecord && view->sayIfFileGone(view, part))
+public:
+    // Page `page` is read next.
+    void reading(int page) { m_reading = page; }
+    // The records taken of the page read.
+    template <class R> void take(const QVector<R> &records)
+    {
+        int untimed = 0;
+        if constexpr (HasRecordTime<R>::value)
+            untimed = int(std::count_if(records.cbegin(), records.cend(),
+                                        [](const R &r) { return !hasRecordTime(r.time); }));
+        m_pages.append({m_reading, records.size(), untimed});
+        m_untimed += untimed;
+    }
+    qint64 untimed() const { return m_untimed; }
+    // count(page, records, untimed) for each page taken.
+    template <class Count> void countIn(Count count) const
+    {
+        for (const Page &p : m_pages)
+            count(p.page, p.records, p.untimed);
+    }
+
+private:
+    struct Page
+    {
+        int page, records, untimed;
+    };
+    QVector<Page> m_pages;
+    int m_reading = 0;
+    qint64 m_untimed = 0;
+};
+
+// Says what a draw put on the chart: every record, or the first `drawn` of
+// the file's `inFile`; with `untimed` records taken that have no valid time
+// (drawn as nothing), the records drawn and those, or that none was drawn.
+// A draw of nothing from a file gone since it was opened (its data part
+// `part`; -1 the view's) says that instead.
+inline void sayRecordsDrawn(MeasurementView *view, bool everyRecord, qint64 drawn, qint64 inFile,
+                            int part = -1, qint64 untimed = 0)
+{
+    if (drawn == 0 && !everyRecord && untimed == 0 && view->sayIfFileGone(view, part))
         return;
-    const QString text = everyRecord
-                             ? MeasurementView::tr("已经将所有数据绘制到趋势图中")
-                             : MeasurementView::tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(drawn).arg(inFile);
+    QString text;
+    if (untimed > 0 && drawn == 0)
+        text = MeasurementView::tr("没有绘制任何记录(读取的 %1 条记录都没有有效时间)").arg(untimed);
+    else if (untimed > 0)
+        text =
+            MeasurementView::tr("已将 %1 条记录绘制到趋势图中(文件共 %2 条, 其中 %3 条没有有效时间, 未绘制)")
+                .arg(drawn)
+                .arg(inFile)
+                .arg(untimed);
+    else if (everyRecord)
+        text = MeasurementView::tr("已经将所有数据绘制到趋势图中");
+    else
+        text = MeasurementView::tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(drawn).arg(inFile);
     UiPrompt::information(view, MeasurementView::tr("提示"), text);
 }

@@ -13,6 +13,9 @@ struct RecordTimeStamp;
 // Invalid when the fields make no date and time (hour 24, minute 61,
 // milliseconds 1000...).
 QDateTime recordDateTime(const RecordTimeStamp &stamp);
+// Whether the fields make a date and time (recordDateTime is valid); a
+// record without one is none the analyser wrote (blankUntimedRecords).
+bool hasRecordTime(const RecordTimeStamp &stamp);
 // "yy-MM-dd hh:mm:ss.zzz" (lists, exports) or with a four-digit year
 // (browsers); empty for a stamp that makes no valid date and time.
 QString recordTimeText(const RecordTimeStamp &stamp, bool fullYear = false);

@@ -42,11 +42,12 @@ template <class R> struct RecordPage
     uint64_t fileBytes = 1;
     uint64_t pageBytes = 1;
 
-    // The records read, 0 past the end, below 0 when the page could not be read.
+    // The records read, 0 past the end, below 0 when the page could not be
+    // read; those without a valid time blanked (blankUntimedRecords).
     int read(Reader reader, const QString &root, const FILE_INFO &file, int page, int part)
     {
         records.clear();
-        return reader(root, file, records, page, uint32_t(part), fileBytes, pageBytes);
+        return readBlankedPage(reader, root, file, records, page, part, fileBytes, pageBytes);
     }
 };
 
@@ -145,9 +146,14 @@ protected:
 private:
     int readInto(int p, QVector<R> &out, uint64_t &total, uint64_t &bytes)
     {
-        if (sharedReads)
-            return SharedPageRead<R>::read(reader, storePath(), file, out, p, partNumber, total, bytes);
-        return readViewPage(reader, storePath(), file, out, p, partNumber, total, bytes);
+        int untimed = 0;
+        const int n =
+            sharedReads ? SharedPageRead<R>::read(reader, storePath(), file, out, p, partNumber, total, bytes,
+                                                  untimed)
+                        : readViewPage(reader, storePath(), file, out, p, partNumber, total, bytes, &untimed);
+        if (n > 0)
+            this->countReadPage(partNumber, p, n, untimed);
+        return n;
     }
     bool sharedReads = false;
     QVector<R> spare; // the records of the page shown before, for their storage
@@ -537,18 +543,25 @@ private:
         uint64_t total = this->fileBytes, bytes = this->pageBytes;
         TrendSamples drawn;
         drawn.expected = int(std::min<qint64>(cap, qint64(this->fileBytes / sizeof(R))));
+        DrawnPageCounts counts;
         const qint64 count = pagedDraw.run(
             this, drawPageCount(cap, qint64(this->fileBytes / sizeof(R)), perPage), progressDelay,
             [&](const PagedDraw::GoOn &goOn) {
                 return takePages<R>(
                     [&](int p, QVector<R> &page) {
+                        counts.reading(p);
                         return readViewPage(read, root, entry, page, p, part, total, bytes);
                     },
-                    perPage, cap, goOn, [&](const QVector<R> &page) { take(page, drawn); });
+                    perPage, cap, goOn,
+                    [&](const QVector<R> &page) {
+                        take(page, drawn);
+                        counts.take(page);
+                    });
             });
         if (count < 0)
             return; // cancelled, or another page asked for: the curves are as they were
         this->fileBytes = total;
+        counts.countIn([this, part](int p, int n, int untimed) { this->countReadPage(part, p, n, untimed); });
         if (count == 0) {
             sayDrawn(0); // nothing read: the page shown stays
             return;
@@ -558,16 +571,18 @@ private:
         drawnCount = int(count);
         oneIndex = -1;
         showAllDrawn();
-        sayDrawn(count);
+        sayDrawn(count, counts.untimed());
     }
 
     // How many of the records the entry records the curves show (a data
-    // part cut short draws fewer).
-    void sayDrawn(qint64 drawn)
+    // part cut short draws fewer, and a record with no valid time is drawn
+    // as nothing: `untimed` of the `taken` records).
+    void sayDrawn(qint64 taken, qint64 untimed = 0)
     {
         const qint64 recorded =
             recordedRecords(this->file, uint32_t(this->partNumber), this->fileBytes, uint32_t(sizeof(R)));
-        sayRecordsDrawn(this, drawn > 0 && drawn >= recorded, drawn, recorded);
+        const qint64 drawn = taken - untimed;
+        sayRecordsDrawn(this, drawn > 0 && drawn >= recorded, drawn, recorded, -1, untimed);
     }
 
     PagedDraw pagedDraw;

@@ -18,11 +18,12 @@ template <class R> class SharedPageRead
 {
 public:
     // As readViewPage: page `page` of part `part` into `out` (emptied first),
-    // with the counters the reader reported; from the share when the same
-    // page was read in this turn of the event loop.
+    // with the counters the reader reported and the records blanked for no
+    // valid time; from the share when the same page was read in this turn of
+    // the event loop.
     template <class Reader>
     static int read(Reader reader, const QString &root, const FILE_INFO &file, QVector<R> &out, int page,
-                    int part, uint64_t &fileBytes, uint64_t &pageBytes)
+                    int part, uint64_t &fileBytes, uint64_t &pageBytes, int &untimed)
     {
         const QString path = dataPartPath(root, file, uint32_t(part));
         Entry &e = entry();
@@ -30,15 +31,16 @@ public:
             out = e.records; // shared, not copied
             fileBytes = e.fileBytes;
             pageBytes = e.pageBytes;
+            untimed = e.untimed;
             return out.size();
         }
         uint64_t total = fileBytes, bytes = pageBytes;
-        const int n = readViewPage(reader, root, file, out, page, part, total, bytes);
+        const int n = readViewPage(reader, root, file, out, page, part, total, bytes, &untimed);
         fileBytes = total;
         pageBytes = bytes;
         if (n > 0 && page >= 0 && !path.isEmpty() && QCoreApplication::instance()) {
             const bool scheduled = e.valid;
-            e = Entry{true, path, page, out, total, bytes};
+            e = Entry{true, path, page, out, total, bytes, untimed};
             if (!scheduled)
                 QTimer::singleShot(0, QCoreApplication::instance(), [] { entry() = Entry(); });
         }
@@ -53,6 +55,7 @@ private:
         int page = -1;
         QVector<R> records;
         uint64_t fileBytes = 0, pageBytes = 0;
+        int untimed = 0;
     };
     static Entry &entry()
     {

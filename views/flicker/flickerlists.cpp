@@ -47,9 +47,16 @@ bool FlickerView::readLists(int p, FlickerPage &out)
 {
     if (m_source < 0 || m_source > 2)
         return false;
-    readViewPage(readFlickerRecords1M, storePath(), file, out.minute, p, m_parts[0], fileBytes, pageBytes);
-    readViewPage(readFlickerRecordsPst, storePath(), file, out.pst, p, m_parts[1], fileBytes2, pageBytes2);
-    readViewPage(readFlickerRecordsPlt, storePath(), file, out.plt, p, m_parts[2], fileBytes3, pageBytes3);
+    int untimed[3] = {};
+    readViewPage(readFlickerRecords1M, storePath(), file, out.minute, p, m_parts[0], fileBytes, pageBytes,
+                 &untimed[0]);
+    readViewPage(readFlickerRecordsPst, storePath(), file, out.pst, p, m_parts[1], fileBytes2, pageBytes2,
+                 &untimed[1]);
+    readViewPage(readFlickerRecordsPlt, storePath(), file, out.plt, p, m_parts[2], fileBytes3, pageBytes3,
+                 &untimed[2]);
+    for (int list = 0; list < 3; ++list)
+        if (out.size(list) > 0)
+            countReadPage(m_parts[list], p, out.size(list), untimed[list]);
     return !out.isEmpty();
 }
 
@@ -61,11 +68,11 @@ int FlickerView::readListPage(int list, int p, FlickerPage &out, uint64_t &listB
     const QString root = storePath();
     switch (list) {
     case 0:
-        return readFlickerRecords1M(root, file, out.minute, p, uint32_t(m_parts[0]), listBytes, bytes);
+        return readBlankedPage(readFlickerRecords1M, root, file, out.minute, p, m_parts[0], listBytes, bytes);
     case 1:
-        return readFlickerRecordsPst(root, file, out.pst, p, uint32_t(m_parts[1]), listBytes, bytes);
+        return readBlankedPage(readFlickerRecordsPst, root, file, out.pst, p, m_parts[1], listBytes, bytes);
     default:
-        return readFlickerRecordsPlt(root, file, out.plt, p, uint32_t(m_parts[2]), listBytes, bytes);
+        return readBlankedPage(readFlickerRecordsPlt, root, file, out.plt, p, m_parts[2], listBytes, bytes);
     }
 }
 

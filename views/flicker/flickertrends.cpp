@@ -168,6 +168,7 @@ void FlickerTrends::drawAllData()
         firstStep[list + 1] = firstStep[list] + drawPageCount(caps[list], inFile[list], l.perPage);
     }
     qint64 taken[3] = {};
+    DrawnPageCounts counts[3];
     const qint64 count = draw.run(this, firstStep[3], progressDelay, [&](const PagedDraw::GoOn &goOn) {
         FlickerPage read;
         // The pages of one list into its samples; its steps follow the lists before it.
@@ -175,13 +176,17 @@ void FlickerTrends::drawAllData()
             constexpr int l = decltype(list)::value;
             using R = typename std::decay_t<decltype(listRecords<l>(read))>::value_type;
             const auto readPage = [&](int p, QVector<R> &page) {
+                counts[l].reading(p);
                 const int n = readListPage(l, p, read, total[l]);
                 page.swap(listRecords<l>(read));
                 return n;
             };
             taken[l] = takePages<R>(
                 readPage, kFlickerLists[l].perPage, caps[l], [&](int p) { return goOn(firstStep[l] + p); },
-                [&](const QVector<R> &page) { take(page, drawn[l]); });
+                [&](const QVector<R> &page) {
+                    take(page, drawn[l]);
+                    counts[l].take(page);
+                });
             return taken[l] >= 0;
         };
         if (!walk(std::integral_constant<int, 0>()) || !walk(std::integral_constant<int, 1>()) ||
@@ -194,6 +199,8 @@ void FlickerTrends::drawAllData()
     fileBytes = total[0];
     fileBytes2 = total[1];
     fileBytes3 = total[2];
+    for (int list = 0; list < 3; ++list)
+        counts[list].countIn([&](int p, int n, int untimed) { countReadPage(m_parts[list], p, n, untimed); });
     // Against what the entry records: a list cut short draws fewer.
     qint64 recorded[3];
     for (int list = 0; list < 3; ++list)
@@ -201,7 +208,7 @@ void FlickerTrends::drawAllData()
                                          uint32_t(kFlickerLists[list].recordSize));
     bool every = count > 0;
     for (int list = 0; list < 3; ++list)
-        every = every && taken[list] >= recorded[list];
+        every = every && counts[list].untimed() == 0 && taken[list] >= recorded[list];
     if (count > 0) {
         const TrendChart::Batch onePass(m_chart);
         for (int list = 0; list < 3; ++list) {
@@ -212,7 +219,7 @@ void FlickerTrends::drawAllData()
         showSamples(familyIndex);
         followPicks();
     }
-    sayRecordsDrawn(this, every, taken[0], recorded[0], m_parts[0]);
+    sayRecordsDrawn(this, every, taken[0] - counts[0].untimed(), recorded[0], m_parts[0], counts[0].untimed());
 }
 
 bool FlickerTrends::pageMayChange()

@@ -8,6 +8,7 @@
 #include "store/storelists.h"
 #include "store/textfield.h"
 #include "ui_pqsummarytable.h"
+#include "views/common/pagedread.h"
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"
 #include "views/pq/pqplotmultibarchart.h"
@@ -26,7 +27,8 @@
 namespace {
 
 // Every record of one part, read straight into one vector sized from the
-// part's real size (in reads of at most kReadAllByteLimit bytes).
+// part's real size (in reads of at most kReadAllByteLimit bytes), those
+// without a valid time blanked.
 template <class R>
 void readWholePart(const QString &store, const FILE_INFO &entry, int part, QVector<R> &records,
                    uint64_t &fileBytes, uint64_t &pageBytes)
@@ -47,8 +49,9 @@ void readWholePart(const QString &store, const FILE_INFO &entry, int part, QVect
                                          return reinterpret_cast<char *>(records.end() - count);
                                      });
         if (n < chunk)
-            return;
+            break;
     }
+    blankUntimedRecords(records.data(), records.size());
 }
 
 constexpr const char *kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";

@@ -148,9 +148,7 @@ void DnbErrTable2::showRecordOf(int familyIndex, const MeterErrorRecord &r)
         setColouredCell(ui->tableWidgetPQ, 2, 1 + p, power ? v4(meterErrorValue(r, kQ[p])) : kAbsent);
     }
     const auto angle = [&](const char *prefix, bool has, int offset) {
-        return has ? QString::fromUtf8(prefix) + QString::number(double(floatAt(r, offset)), 'f', 1) +
-                         QString::fromUtf8("°")
-                   : kAbsent;
+        return has ? angleText(QString::fromUtf8(prefix), double(floatAt(r, offset))) : kAbsent;
     };
     const bool b = familyHasPhase(family, PhaseB), c = familyHasPhase(family, PhaseC);
     setColouredCell(ui->tableWidget, 1, 0, QString::fromUtf8("ΦUa=0.0°"));
@@ -194,16 +192,18 @@ void DnbErrTable2::plotWaveformWiring9(MeterErrorRecord r)
 void DnbErrTable2::plotWaveformOf(int familyIndex, const MeterErrorRecord &r)
 {
     const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
+    // A record without a valid time holds no samples (its bytes are blanked).
+    const int samples = hasRecordTime(r.time) ? me::kWaveSamples : 0;
     const double t0 = recordTimeX(r.time);
-    QVector<double> times(me::kWaveSamples);
-    for (int i = 0; i < me::kWaveSamples; ++i)
+    QVector<double> times(samples);
+    for (int i = 0; i < samples; ++i)
         times[i] = t0 + i;
     for (int p = 0; p < 4; ++p) {
         if (!familyHasPhase(family, p))
             continue; // the curves of channels outside the family stay as they are
         for (bool current : {false, true}) {
-            QVector<double> y(me::kWaveSamples);
-            for (int i = 0; i < me::kWaveSamples; ++i)
+            QVector<double> y(samples);
+            for (int i = 0; i < samples; ++i)
                 y[i] = meterErrorSample(r, current ? kIWave[p] : kUWave[p], i);
             curves[(current ? 4 : 0) + p]->setSamples(times, y);
         }

@@ -1,6 +1,7 @@
 #include "views/wave/wavetables.h"
 
 #include "store/filekind.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/unitlabels.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ QString waveAngleText(const WaveAngleCell &cell, const WaveRecordReader &reader,
     if (dashAbsent && cell.phase >= 0 && !reader.hasPhase(cell.phase))
         return QStringLiteral("------");
     const double v = cell.field < 0 ? 0.0 : double(reader.at(record, WaveAvg, cell.field));
-    return QString::fromUtf8(cell.prefix) + QString::number(v, 'f', 1) + QStringLiteral("°");
+    return angleText(QString::fromUtf8(cell.prefix), v);
 }
 
 QVector<TrendPlotRow> waveChartRows(const QString &voltageTitle, const QString &currentTitle, bool readOuts)

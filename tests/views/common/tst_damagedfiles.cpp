@@ -9,23 +9,35 @@
 #include "framework/subwindow.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/views/common/viewfixture.h"
+#include "tests/views/dips/dipsfixture.h"
+#include "tests/views/flicker/flickerfixture.h"
+#include "tests/views/harmonics/harmonicsfixture.h"
 #include "tests/views/interharmonics/interharmonicsfixture.h"
 #include "tests/views/power/powerfixture.h"
+#include "tests/views/pq/pqfixture.h"
+#include "tests/views/trigger/triggerfixture.h"
 #include "tests/views/unbalance/unbalancefixture.h"
 #include "tests/views/vah/vahfixture.h"
+#include "tests/views/wave/wavefixture.h"
 #include "views/common/trendchart.h"
 #include "views/interharmonics/harmitable.h"
 #include "views/interharmonics/harmitable2.h"
 #include "views/interharmonics/harmitrends.h"
 #include "views/power/powerenergytable.h"
 #include "views/power/powerenergytrends.h"
+#include "views/special/dnberrtable.h"
+#include "views/special/dnberrtable2.h"
+#include "views/special/dnberrtrends.h"
 #include "views/unbalance/unbalancetable.h"
 #include "views/unbalance/unbalancetrends.h"
 #include "views/vah/vahtableview.h"
 #include "views/vah/vahtableview2.h"
 #include "views/vah/vahtrendsview.h"
 
+#include <QCryptographicHash>
+#include <QImage>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableView>
@@ -34,6 +46,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <qwt_dial.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_renderer.h>
@@ -144,6 +157,13 @@ QString nonFinitePlots(QWidget *view)
                                             .arg(device.nonFinite())
                                             .arg(device.drawn());
     }
+    for (QwtDial *dial : view->findChildren<QwtDial *>()) {
+        PaintRecorder device(dial->width(), dial->height());
+        dial->render(&device);
+        if (device.nonFinite() > 0)
+            return dial->objectName() +
+                   QString(": %1 coordinates of the dial are not finite").arg(device.nonFinite());
+    }
     return QString();
 }
 
@@ -163,6 +183,234 @@ struct StatusNotes
     QStringList said;
 };
 
+// ---- records whose time stamp makes no date and time -----------------------
+
+constexpr int kUntimedFileRecords = 5; // records 1 and 2 of each part are untimed
+
+// A data part of a file: its number, its records and their size.
+struct Part
+{
+    int part;
+    QByteArray records;
+    int recordSize;
+};
+// A file of one kind and the views it opens (by class name): from the store,
+// as a task's measurement, or built directly (the meter-error views).
+struct UntimedCase
+{
+    const char *name;
+    int kind;
+    QVector<Part> parts;
+    QByteArray set;
+    QStringList views;
+    enum Open { File, Task, Direct } open = File;
+};
+
+QByteArray repeated(int count, const std::function<QByteArray(int)> &record)
+{
+    QByteArray all;
+    for (int i = 0; i < count; ++i)
+        all += record(i);
+    return all;
+}
+
+// `count` records of `size` bytes of zeros, each with its fixture time at `timeAt`.
+QByteArray timedZeros(int size, int timeAt, int count)
+{
+    return repeated(count, [=](int i) {
+        ByteWriter w(size);
+        writeRecordTime(w, timeAt, fixtureTime(i));
+        return w.bytes();
+    });
+}
+
+const QVector<UntimedCase> &untimedCases()
+{
+    const int n = kUntimedFileRecords;
+    const QStringList dips{"DipSwellsTable", "DipSwellsTrends", "DipSwellsTable2"};
+    static const QVector<UntimedCase> all{
+        {"vah",
+         7,
+         {{0, vahRecords(2, n), 352}},
+         setFile(2),
+         {"VAHTableView", "VAHTrendsView", "VAHTableView2"}},
+        {"dips and swells", 8, {{0, dipsRecords(n), 112}}, setFile(2), dips},
+        {"harmonics",
+         9,
+         {{0, harmonicRecords(2, n), 15052}},
+         setFile(2),
+         {"HarmoTable", "HarmoTrends", "HarmoTable2"}},
+        {"interharmonics",
+         10,
+         {{0, interharmonicRecords(2, n), kInterharmonicRecordSize}},
+         setFile(2),
+         {"HarmITable", "HarmiTrends", "HarmITable2"}},
+        {"power",
+         11,
+         {{0, powerRecords(n), kPowerRecordSize}},
+         setFile(2),
+         {"PowerEnergyTable", "PowerEnergyTrends"}},
+        {"unbalance", 12, {{0, unbalanceRecords(n), 532}}, setFile(2), {"UnbalanceTable", "UnbalanceTrends"}},
+        {"flicker",
+         13,
+         {{0, flickerRecords(0, n), 28}, {1, flickerRecords(1, n), 32}, {2, flickerRecords(2, n), 32}},
+         setFile(2),
+         {"FlickerTable", "FlickerTrends"}},
+        {"power quality",
+         15,
+         {{0, summaryRecords(n), 800},
+          {4, repeated(n, [](int i) { return frequencyRecord(50.0f, 0.01f, 0, fixtureTime(i)); }), 28}},
+         setFile(2),
+         {"FreqTable", "FreqTrends", "PQSummaryTrends", "PQSummaryTableView"}},
+        {"trigger", 17, {{0, triggerRecords(n), 244}}, setFile(2), {"TriggerTable", "TriggerTrends"}},
+        {"waveform",
+         18,
+         {{0, waveRecords(2, n), 316}},
+         waveSetFile(2, kFixtureFactors),
+         {"WaveTrends", "WaveTable", "WaveTable2"}},
+        {"DC charger", 25, {{1, timedZeros(196, 180, n), 196}}, setFile(2), {"DirectCurrentTable"}},
+        {"CT ratio", 26, {{0, timedZeros(60, 52, n), 60}}, setFile(2), {"CTBBTable"}},
+        {"meter error",
+         25,
+         {{0, timedZeros(4340, 4332, n), 4340}},
+         setFile(2),
+         {"DnbErrTable", "DnbErrTrends", "DnbErrTable2"},
+         UntimedCase::Direct},
+        {"task's vah",
+         7,
+         {{0, vahRecords(2, n), 352}},
+         setFile(2),
+         {"VAHTableView", "VAHTrendsView"},
+         UntimedCase::Task},
+    };
+    return all;
+}
+
+// Time stamps that make no date and time: month 13, 31 February, hour 24,
+// minute 61, 1000 ms.
+QByteArray untimedStamp(int which)
+{
+    static const uint8_t fields[5][6] = {{0x18, 0x13, 0x01, 0x10, 0x20, 0x30},
+                                         {0x18, 0x02, 0x31, 0x10, 0x20, 0x30},
+                                         {0x18, 0x09, 0x13, 0x24, 0x00, 0x00},
+                                         {0x18, 0x09, 0x13, 0x10, 0x61, 0x30},
+                                         {0x18, 0x09, 0x13, 0x10, 0x20, 0x30}};
+    ByteWriter w(8);
+    w.raw(0, fields[which % 5], 6).u16(6, which % 5 == 4 ? 1000 : 0);
+    return w.bytes();
+}
+
+// `records` (of `size` bytes, the time stamp at the kind's offset) with
+// records 1 and 2 made of random bytes from `seed` under a stamp of no date.
+QByteArray withUntimedRecords(QByteArray records, int size, quint32 seed)
+{
+    int timeAt = -1;
+    for (const RecordKindInfo &k : kRecordKinds)
+        if (int(k.size) == size)
+            timeAt = int(k.timeStampOffset);
+    QRandomGenerator random(seed);
+    for (int r : {1, 2}) {
+        char *record = records.data() + r * size;
+        for (int at = 0; at < size; ++at)
+            record[at] = char(random.bounded(256));
+        records.replace(r * size + timeAt, 8, untimedStamp(int(seed) + r));
+    }
+    return records;
+}
+
+QWidget *lastViewOfClass(ViewStore &s, const QString &name)
+{
+    QWidget *found = nullptr;
+    for (QWidget *w : s.window()->findChildren<QWidget *>())
+        if (QString::fromLatin1(w->metaObject()->className()) == name)
+            found = w;
+    return found;
+}
+
+// The views of `c` in `s`, their untimed records' bytes from `seed`.
+void openUntimedCase(ViewStore &s, const UntimedCase &c, quint32 seed)
+{
+    if (c.open == UntimedCase::Task) {
+        const Part &p = c.parts.first();
+        s.window()->openingTaskMeasureFile(
+            c.kind, s.addTask(withUntimedRecords(p.records, p.recordSize, seed), c.set, p.part));
+        return;
+    }
+    FixtureEntry e = s.store().addEntry(c.kind, "2018-09-13 10:20:30");
+    for (const Part &p : c.parts)
+        s.store().writeDataPart(e, p.part, withUntimedRecords(p.records, p.recordSize, seed));
+    s.store().writeSibling(e, "SET", c.set);
+    const FILE_INFO entry = toFileInfo(e);
+    if (c.open == UntimedCase::File) {
+        s.window()->openingFile(entry);
+        return;
+    }
+    new DnbErrTable(s.window(), entry);
+    new DnbErrTrends(s.window(), entry);
+    new DnbErrTable2(s.window(), entry);
+}
+
+// What `view` shows: every cell text of its tables and read-outs, and each
+// of its plots as drawn.
+QStringList shownState(QWidget *view)
+{
+    QStringList state = cellTexts(view);
+    for (QTableWidget *t : view->findChildren<QTableWidget *>())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (const QTableWidgetItem *item = t->item(r, c))
+                    state << item->text();
+    for (QwtPlot *plot : view->findChildren<QwtPlot *>()) {
+        QImage image(500, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QwtPlotRenderer().render(plot, &painter, QRectF(0, 0, 500, 300));
+        }
+        state << plot->objectName() + " " +
+                     QCryptographicHash::hash(QByteArray(reinterpret_cast<const char *>(image.constBits()),
+                                                         int(image.sizeInBytes())),
+                                              QCryptographicHash::Md5)
+                         .toHex();
+    }
+    return state;
+}
+
+// What `view` shows at records 0 to 2 of its page: picked on its trend
+// chart's first plot, or on its browser's slider; nothing that is not a
+// finite number is shown or painted.
+QStringList pickedStates(QWidget *view)
+{
+    QStringList states;
+    const QRegularExpression notANumber("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
+    for (int r : {0, 1, 2}) {
+        if (auto *chart = view->findChild<TrendChart *>())
+            chart->picker(0)->setSelectedPoint(r);
+        else if (auto *slider = view->findChild<QwtSlider *>())
+            slider->setValue(r);
+        const QStringList state = shownState(view);
+        if (!state.filter(notANumber).isEmpty())
+            return {"shows " + state.filter(notANumber).join(", ")};
+        const QString painted = nonFinitePlots(view);
+        if (!painted.isEmpty())
+            return {painted};
+        states << state;
+    }
+    return states;
+}
+
+// The rows of both Excel exports of `view` (page, then all pages).
+QStringList exportedRows(ViewStore &s, SubWindow *view)
+{
+    QStringList rows;
+    s.prompts.nextPath = s.tempPath("page.xlsx");
+    if (!view->exportPageToExcel(nullptr, nullptr).isEmpty())
+        rows << "page" << readXlsx(s.prompts.nextPath);
+    s.prompts.nextPath = s.tempPath("all.xlsx");
+    if (!view->exportAllToExcel(nullptr).isEmpty())
+        rows << "all" << readXlsx(s.prompts.nextPath);
+    return rows;
+}
 } // namespace
 
 class TestDamagedFiles : public QObject
@@ -172,6 +420,14 @@ private slots:
     void damagedFileOpensWithWhatCanBeRead_data();
     void damagedFileOpensWithWhatCanBeRead();
     void noNoteForAPathOutsideTheStore();
+    void untimedRecordsHoldNoValues_data();
+    void untimedRecordsHoldNoValues();
+    void untimedRecordsInPageExports_data() { untimedRecordsHoldNoValues_data(); }
+    void untimedRecordsInPageExports();
+    void noteCountsWhatIsRead_data();
+    void noteCountsWhatIsRead();
+    void cutPartWithoutRecordedSize_data();
+    void cutPartWithoutRecordedSize();
 };
 
 void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead_data()
@@ -203,7 +459,13 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead_data()
         *row("no .SET") << f << -1 << 0 << kCode << false << QString("设置部分(.SET)缺失") << QString();
         *row("short .SET") << f << -1 << 300 << kCode << false
                            << QString("设置部分(.SET)长度为 300 字节(应为 848 字节)") << QString();
-        *row("not finite") << f << -1 << 848 << kCode << true << QString() << all;
+        // Record 3's time stamp makes no date: its values are not drawn.
+        *row("not finite") << f << -1 << 848 << kCode << true
+                           << QString("数据部分 .000 读取的 %1 条记录中有 1 条没有有效时间").arg(kRecorded)
+                           << QString(
+                                  "已将 %1 条记录绘制到趋势图中(文件共 %2 条, 其中 1 条没有有效时间, 未绘制)")
+                                  .arg(kRecorded - 1)
+                                  .arg(kRecorded);
         // Settings of the right length whose bytes are none: no view shows data.
         *row("no wiring in the .SET") << f << -1 << 848 << 0x5a3c17e2 << false
                                       << QString("设置部分(.SET)的接线方式 1513887714 无效") << QString();
@@ -309,6 +571,175 @@ void TestDamagedFiles::noNoteForAPathOutsideTheStore()
     s.window()->openingFile(toFileInfo(s.store().addEntry(hostile)));
     QVERIFY(s.view<VAHTableView>());
     QCOMPARE(notes.shown(), QString());
+}
+
+void TestDamagedFiles::untimedRecordsHoldNoValues_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < untimedCases().size(); ++i)
+        QTest::newRow(untimedCases()[i].name) << i;
+}
+
+// Records 1 and 2 of each data part have random bytes under a time stamp of
+// no date and time. Two files whose untimed records differ in every byte show,
+// draw and export the same, with "--" for their values; the note says how
+// many records read have no valid time; draw-all counts only what it drew.
+void TestDamagedFiles::untimedRecordsHoldNoValues()
+{
+    QFETCH(int, index);
+    const UntimedCase &c = untimedCases()[index];
+    // What the views show, export and say, for untimed bytes from `seed`
+    // (one store at a time: the main window takes the store it is given).
+    const auto seen = [&](quint32 seed) {
+        QStringList all;
+        ViewStore s;
+        StatusNotes notes(s);
+        openUntimedCase(s, c, seed);
+        for (const QString &name : c.views) {
+            QWidget *view = lastViewOfClass(s, name);
+            if (!view)
+                return QStringList{name + " not opened"};
+            const QStringList shown = pickedStates(view);
+            if (shown.size() <= 1)
+                return QStringList{name + ": " + shown.join(' ')};
+            all << name << shown;
+            auto *sub = dynamic_cast<SubWindow *>(view);
+            if (sub->isExcelExportable()) {
+                const QStringList rows = exportedRows(s, sub);
+                if (rows.mid(rows.indexOf("all")).filter("s:--").size() < 2)
+                    return QStringList{name + " exports no \"--\": " + rows.join('\n')};
+                all << rows;
+            }
+            if (sub->isDrawAllDataPossible()) {
+                s.prompts.asked.clear();
+                sub->drawAllData();
+                const QStringList said = s.prompts.texts();
+                if (said.size() != 1 || !said.first().contains("其中 2 条没有有效时间, 未绘制"))
+                    return QStringList{name + " draws all and says: " + said.join(' ')};
+                if (!nonFinitePlots(view).isEmpty())
+                    return QStringList{name + ": " + nonFinitePlots(view)};
+                all << said << pickedStates(view);
+            }
+        }
+        if (c.open == UntimedCase::Direct)
+            return all;
+        for (const Part &p : c.parts)
+            if (!notes.shown().contains(QString("数据部分 .%1 读取的 %2 条记录中有 2 条没有有效时间")
+                                            .arg(p.part, 3, 10, QChar('0'))
+                                            .arg(kUntimedFileRecords)))
+                return QStringList{"note: " + notes.shown()};
+        return all << notes.shown();
+    };
+    const QStringList first = seen(1);
+    QVERIFY2(first.size() > 1, qPrintable(first.join('\n')));
+    const QStringList second = seen(2);
+    for (int i = 0; i < std::min(first.size(), second.size()); ++i)
+        QVERIFY2(first[i] == second[i],
+                 qPrintable(QString("untimed bytes shown: %1 / %2").arg(first[i], second[i])));
+    QCOMPARE(first.size(), second.size());
+}
+
+// The page export writes "--" for the values of untimed records too.
+void TestDamagedFiles::untimedRecordsInPageExports()
+{
+    QFETCH(int, index);
+    const UntimedCase &c = untimedCases()[index];
+    ViewStore s;
+    openUntimedCase(s, c, 1);
+    for (const QString &name : c.views) {
+        auto *view = dynamic_cast<SubWindow *>(lastViewOfClass(s, name));
+        QVERIFY2(view, qPrintable(name));
+        if (!view->isExcelExportable())
+            continue;
+        const QStringList rows = exportedRows(s, view);
+        const QStringList page = rows.mid(0, rows.indexOf("all"));
+        QVERIFY2(page.filter("s:--").size() >= 2, qPrintable(name + ": " + page.join('\n')));
+    }
+}
+
+void TestDamagedFiles::noteCountsWhatIsRead_data()
+{
+    QTest::addColumn<bool>("drawAll"); // else the list turns to page 2
+    QTest::newRow("page turn") << false;
+    QTest::newRow("draw all") << true;
+}
+
+// The note counts the records read: a page of 600 sound records says
+// nothing; once page 2, whose one record has no valid time, is read (a page
+// turn, or draw-all), it says so.
+void TestDamagedFiles::noteCountsWhatIsRead()
+{
+    QFETCH(bool, drawAll);
+    ViewStore s;
+    StatusNotes notes(s);
+    QByteArray records = vahRecords(2, 601);
+    records.replace(600 * 352 + 344, 8, untimedStamp(0));
+    s.window()->openingFile(s.addEntry(7, records, setFile(2)));
+    QCOMPARE(notes.shown(), QString());
+    if (drawAll)
+        s.view<VAHTrendsView>()->drawAllData();
+    else
+        s.view<VAHTableView>()->pageDown();
+    QCOMPARE(notes.shown(), QString("文件\"fixture\"不完整: 数据部分 .000 读取的 601 条记录中有 1 条没有有效时间。"));
+}
+
+void TestDamagedFiles::cutPartWithoutRecordedSize_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("task");
+    QTest::addColumn<QVector<int>>("parts"); // the file's parts, each of 6 whole records
+    QTest::addColumn<int>("cut");            // the part cut to 3 1/2 records
+    QTest::addColumn<QString>("missing");
+    const QString lastCut = QStringLiteral("数据部分 .%1 只能读取 3 条记录, 最后一条记录不完整");
+    QTest::newRow("flicker .001") << 13 << false << QVector<int>{0, 1, 2} << 1 << lastCut.arg("001");
+    QTest::newRow("flicker .002") << 13 << false << QVector<int>{0, 1, 2} << 2 << lastCut.arg("002");
+    QTest::newRow("power quality .004") << 15 << false << QVector<int>{0, 4} << 4 << lastCut.arg("004");
+    QTest::newRow("task's vah .000") << 7 << true << QVector<int>{0} << 0 << lastCut.arg("000");
+    // Part 0 of a measurement has its size in the entry.
+    QTest::newRow("flicker .000") << 13 << false << QVector<int>{0, 1, 2} << 0
+                                  << QString("数据部分 .000 只能读取 3 条记录(共 6 条)");
+}
+
+// Where nothing records a part's size, the note says that its last record
+// is cut, without a total made of the cut size.
+void TestDamagedFiles::cutPartWithoutRecordedSize()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, task);
+    QFETCH(QVector<int>, parts);
+    QFETCH(int, cut);
+    QFETCH(QString, missing);
+    const auto records = [kind](int part) -> QPair<QByteArray, int> {
+        if (kind == 7)
+            return {vahRecords(2, 6), 352};
+        if (kind == 15)
+            return part == 0 ? qMakePair(summaryRecords(6), 800)
+                             : qMakePair(repeated(6,
+                                                  [](int i) {
+                                                      return frequencyRecord(50.0f, 0.01f, 0, fixtureTime(i));
+                                                  }),
+                                         28);
+        return {flickerRecords(part, 6), part == 0 ? 28 : 32};
+    };
+    const auto bytesOf = [&](int part) {
+        const QPair<QByteArray, int> r = records(part);
+        return part == cut ? r.first.left(3 * r.second + r.second / 2) : r.first;
+    };
+    ViewStore s;
+    StatusNotes notes(s);
+    if (task) {
+        s.window()->openingTaskMeasureFile(kind, s.addTask(bytesOf(0), setFile(2), 0));
+    } else {
+        FixtureEntry wanted;
+        wanted.kind = kind;
+        wanted.size = uint32_t(records(0).first.size());
+        FixtureEntry e = s.store().addEntry(wanted);
+        for (int part : parts)
+            s.store().writeDataPart(e, part, bytesOf(part));
+        s.store().writeSibling(e, "SET", setFile(2));
+        s.window()->openingFile(toFileInfo(e));
+    }
+    QCOMPARE(notes.shown(), QString("文件\"fixture\"不完整: %1。").arg(missing));
 }
 
 QTEST_MAIN(TestDamagedFiles)
