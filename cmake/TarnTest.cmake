@@ -12,7 +12,7 @@ function(tarn_add_test name)
   # Qt's own allocations (the offscreen platform's among them) are not leaks of ours.
   set(_asan "")
   if(TARN_ASAN)
-    set(_asan ";ASAN_OPTIONS=detect_leaks=0")
+    set(_asan ";ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1")
   endif()
   if(TARN_TSAN)
     set(_asan ";TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp second_deadlock_stack=1 history_size=4")
