@@ -9,10 +9,11 @@ function(tarn_add_test name)
   endif()
   add_executable(tst_${name} ${T_SOURCES})
   target_link_libraries(tst_${name} PRIVATE Qt5::Test tarn_test_support ${T_LIBS})
-  # Qt's own allocations (the offscreen platform's among them) are not leaks of ours.
+  # Qt's own allocations (the offscreen platform's among them) are not leaks of
+  # ours; an undefined-behaviour report prints its stack.
   set(_asan "")
   if(TARN_ASAN)
-    set(_asan ";ASAN_OPTIONS=detect_leaks=0")
+    set(_asan ";ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1")
   endif()
   if(TARN_TSAN)
     set(_asan ";TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp second_deadlock_stack=1 history_size=4")

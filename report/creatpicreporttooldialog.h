@@ -34,11 +34,12 @@ QByteArray reportPiecePayload(const QPixmap &thumbnail, const QString &baseName)
 // Reads piece files and scales their pictures to 160 x 120 on its own thread.
 // It works with QImage only (no QPixmap off the GUI thread), stops between two
 // files when the object goes, and emits its signals on the GUI thread.
-class ThumbnailThread : public ReportWorker
+class ThumbnailThread final : public ReportWorker
 {
     Q_OBJECT
 public:
     explicit ThumbnailThread(const QFileInfoList &files);
+    ~ThumbnailThread() override { stop(); }
     void start();
 
 signals:
@@ -46,8 +47,7 @@ signals:
     void thumbnailFailed(const QString &fileName);
 
 private:
-    // On the thread, over a copy of `paths` (which goes before the thread is
-    // joined when the object is deleted).
+    // On the thread, over a copy of `paths`.
     void run(const QStringList &paths);
 
     QStringList paths; // absolute, taken on the GUI thread

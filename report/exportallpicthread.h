@@ -18,11 +18,12 @@ QString exportFileName(const FILE_INFO &entry);
 // "NAME (3).png" ... that is not `taken`.
 QString uniqueExportFileName(const QString &fileName, const std::function<bool(const QString &)> &taken);
 
-class ExportAllPicThread : public ReportWorker
+class ExportAllPicThread final : public ReportWorker
 {
     Q_OBJECT
 public:
     ExportAllPicThread(const QList<FILE_INFO> &files, const QString &storeRoot, const QString &exportFolder);
+    ~ExportAllPicThread() override { stop(); }
 
     int total() const { return files.size(); }
     void start();
@@ -37,8 +38,7 @@ signals:
     void picFailed(const QString &message);
 
 private:
-    // On the thread, over copies of the members (which go before the thread
-    // is joined when the object is deleted).
+    // On the thread, over copies of the members.
     void run(const QList<FILE_INFO> &files, const QString &storeRoot, const QString &exportFolder);
 
     const QList<FILE_INFO> files;

@@ -11,6 +11,11 @@ ReportWorker::ReportWorker()
 
 ReportWorker::~ReportWorker()
 {
+    stop();
+}
+
+void ReportWorker::stop()
+{
     m_stop.store(true);
     if (m_thread.joinable())
         m_thread.join();

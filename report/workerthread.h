@@ -3,7 +3,7 @@
 // page that started them. What a worker reports waits under a std::mutex
 // until the GUI thread, polling, takes it: the worker never calls into Qt's
 // event queue, so every hand-over is one the thread checker sees. A page that
-// goes first stops its worker and joins it.
+// goes first stops its worker and joins it before deleting it.
 
 #include <QObject>
 #include <QTimer>
@@ -18,8 +18,12 @@ class ReportWorker : public QObject
     Q_OBJECT
 public:
     ReportWorker();
-    // Asks the work to stop between two items and joins its thread.
     ~ReportWorker() override;
+
+    // Asks the work to stop between two items and joins its thread (nothing
+    // once joined). A derived destructor calls it first, so the work never
+    // runs while a part of the object is being destroyed.
+    void stop();
 
 signals:
     // On the GUI thread, after the last of the work's reports.
@@ -44,12 +48,13 @@ private:
     std::thread m_thread;
 };
 
-// Cuts the worker's connections to `receiver`, stops it, joins it and
+// Cuts the worker's connections to `receiver`, stops it, joins it and then
 // deletes it. Does nothing for a null worker.
 inline void stopWorker(ReportWorker *worker, QObject *receiver)
 {
     if (!worker)
         return;
     worker->disconnect(receiver);
+    worker->stop();
     delete worker;
 }

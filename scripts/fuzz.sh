@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer binaries of fuzz/ with clang and AddressSanitizer in
-# BUILD_DIR (default build-fuzz) and runs every target for FUZZ_SECONDS
-# (default 60) at once, each from the committed seed corpus plus what earlier
-# runs found. A crash or hang input is left in BUILD_DIR/fuzz-findings/<target>/;
+# Builds the libFuzzer binaries of fuzz/ with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (TARN_ASAN) in BUILD_DIR (default build-fuzz) and
+# runs every target for FUZZ_SECONDS (default 60) at once, each from the
+# committed seed corpus plus what earlier runs found. A crash or hang input
+# (or an undefined-behaviour report) is left in BUILD_DIR/fuzz-findings/<target>/;
 # copy it to fuzz/findings/<target>/ so that the replay test keeps it fixed.
 set -euo pipefail
 

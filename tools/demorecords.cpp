@@ -16,20 +16,21 @@ constexpr int kStats = 3; // maximum, average, minimum
 // Harmonic values of the statistics relative to the average.
 constexpr double kHarmonicSpread[kStats] = {1.12, 1.0, 0.88};
 
-double normalizeAngle(double deg)
-{
-    while (deg > 180)
-        deg -= 360;
-    while (deg <= -180)
-        deg += 360;
-    return deg;
-}
-
-// Angle of a phase voltage relative to Ua.
+// Angle of a phase voltage relative to Ua in the waveform's sense (a phase
+// sample is a sine of 2 pi f t + this angle): Ub lags at -120.
 double voltageAngle(const Network &net, int phase)
 {
     static constexpr double kNominal[4] = {0, -120, 120, 0};
     return kNominal[phase] + net.voltageAngleOffset(phase);
+}
+
+// The angle the analyser records for the phasor of `phase` that lags its
+// voltage by `lag` degrees: clockwise from Ua, as the phasor dial draws it
+// (Ub at 120, Uc at 240, a lagging current clockwise of its voltage), in [0, 360).
+double recordedAngle(const Network &net, int phase, double lag = 0)
+{
+    const double deg = std::fmod(lag - voltageAngle(net, phase), 360.0);
+    return deg < 0 ? deg + 360 : deg;
 }
 
 int16_t clampSample(double counts)
@@ -170,8 +171,8 @@ Record RecordMaker::wave(double t0, double t1) const
         r.f32(base, f.of(b)).f32(base + 44, sumP).f32(base + 60, sumQ);
         r.f32(base + 64, sumP / std::max(std::hypot(sumP, sumQ), 1e-9));
         for (int p = 0; p < 3; ++p)
-            r.f32(base + 4 + 4 * p, normalizeAngle(voltageAngle(m_net, p) - m_net.phi(p, tm)));
-        r.f32(base + 16, voltageAngle(m_net, PhaseB)).f32(base + 20, voltageAngle(m_net, PhaseC));
+            r.f32(base + 4 + 4 * p, recordedAngle(m_net, p, m_net.phi(p, tm)));
+        r.f32(base + 16, recordedAngle(m_net, PhaseB)).f32(base + 20, recordedAngle(m_net, PhaseC));
     }
     return r.stamp(308, timeAt(t1));
 }
@@ -368,10 +369,10 @@ Record RecordMaker::unbalance(double t0, double t1) const
             q(38 + p, qq);
             sumP += pw;
             sumQ += qq;
-            q(27 + p, normalizeAngle(voltageAngle(m_net, p) - m_net.phi(p, tm)));
+            q(27 + p, recordedAngle(m_net, p, m_net.phi(p, tm)));
         }
-        q(30, voltageAngle(m_net, PhaseB));
-        q(31, voltageAngle(m_net, PhaseC));
+        q(30, recordedAngle(m_net, PhaseB));
+        q(31, recordedAngle(m_net, PhaseC));
         for (int j = 0; j < 5; ++j) {
             const double s = j == 0 ? 1.0 : spread;
             q(9 + j, us[j] * s);
@@ -626,11 +627,11 @@ Record RecordMaker::meterError(double t) const
         const double uu = u(m_net.voltage(p, t)), ii = m_net.current(p, t);
         const double phi = qDegreesToRadians(m_net.phi(p, t));
         r.f32(64 + 4 * p, uu * ii * std::cos(phi)).f32(80 + 4 * p, uu * ii * std::sin(phi));
-        r.f32(36 + 4 * p, normalizeAngle(voltageAngle(m_net, p) - m_net.phi(p, t)));
+        r.f32(36 + 4 * p, recordedAngle(m_net, p, m_net.phi(p, t)));
         sumP += uu * ii * std::cos(phi);
         sumQ += uu * ii * std::sin(phi);
     }
-    r.f32(48, voltageAngle(m_net, PhaseB)).f32(52, voltageAngle(m_net, PhaseC));
+    r.f32(48, recordedAngle(m_net, PhaseB)).f32(52, recordedAngle(m_net, PhaseC));
     r.f32(76, sumP).f32(92, sumQ).f32(96, sumP / std::max(std::hypot(sumP, sumQ), 1e-9));
     r.f64HighWordFirst(4196, 0.08 + 0.12 * m_net.noise(140, t, 300));
     r.f64HighWordFirst(4204, -0.15 + 0.25 * m_net.noise(141, t, 300));

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -125,6 +126,8 @@ private slots:
     void onePerWiringFamily();
     void badInputsOnRequest();
     void behindAPotentialTransformer();
+    void phasorsTurnAsTheDialDraws_data();
+    void phasorsTurnAsTheDialDraws();
     void sameSeedSameStore();
     void refusesAnExistingStore();
     void parentPathFile();
@@ -609,6 +612,67 @@ void TestDemoStore::behindAPotentialTransformer()
     QVERIFY(qAbs(f32(vah, 80) - 5.77f) < 0.3f);
 }
 
+void TestDemoStore::phasorsTurnAsTheDialDraws_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("channels"); // voltage and current pairs of a waveform statistics block
+    QTest::addColumn<int>("phases");   // the phasors the dial draws: A; A and B; or A, B and C
+    const struct
+    {
+        int code, channels, phases;
+    } rows[] = {{0, 3, 3}, {1, 3, 3}, {2, 4, 3}, {3, 4, 3}, {4, 3, 3},
+                {5, 4, 3}, {6, 3, 3}, {7, 2, 1}, {8, 1, 1}, {9, 3, 2}};
+    for (const auto &r : rows)
+        QTest::addRow("wiring %d", r.code) << r.code << r.channels << r.phases;
+}
+
+// The dial draws an angle clockwise from voltage A, as the analyser records
+// it: Ub at 120, Uc at 240, each current a lag clockwise of its voltage. The
+// waveform statistics, unbalance and meter-error records give it the angles
+// Ia, Ib, Ic, Ub, Uc at 4-byte steps.
+void TestDemoStore::phasorsTurnAsTheDialDraws()
+{
+    QFETCH(int, code);
+    QFETCH(int, channels);
+    QFETCH(int, phases);
+    demo::Options o;
+    o.parentFolder = m_dir.path() + QStringLiteral("/wiring%1/").arg(code);
+    o.durationSeconds = 1200;
+    o.intervalSeconds = 60;
+    o.screenshots = 0;
+    o.wiringCode = code;
+    QVERIFY(demo::generateDemoStore(o));
+    const struct
+    {
+        int kind, recordSize, firstAngle;
+    } kinds[] = {{18, 316, 68 + 8 * channels + 4}, {12, 532, 172 + 4 * 27}, {25, 4340, 36}};
+    // From `from` clockwise to `to`, in [0, 360).
+    const auto turn = [](double from, double to) {
+        const double d = std::fmod(to - from, 360.0);
+        return d < 0 ? d + 360 : d;
+    };
+    for (const auto &k : kinds) {
+        FILE_INFO page[40];
+        QVERIFY(readTypeListPage(o.parentFolder, page, k.kind, 0) > 0);
+        const QByteArray b = readFixtureFile(dataPartPath(o.parentFolder, page[0], 0));
+        QVERIFY(b.size() >= k.recordSize);
+        for (int off = 0; off + k.recordSize <= b.size(); off += k.recordSize) {
+            float a[5];
+            for (int i = 0; i < 5; ++i) {
+                a[i] = f32(b, off + k.firstAngle + 4 * i);
+                QVERIFY2(a[i] >= 0 && a[i] < 360, qPrintable(QString::number(a[i])));
+            }
+            const float voltage[3] = {0, a[3], a[4]};
+            const QString where = QStringLiteral("kind %1, record %2").arg(k.kind).arg(off / k.recordSize);
+            for (int p = 0; p < phases; ++p) {
+                QVERIFY2(qAbs(voltage[p] - 120 * p) < 2, qPrintable(where));
+                const double lag = turn(voltage[p], a[p]);
+                QVERIFY2(lag > 0 && lag < 90, qPrintable(where));
+            }
+        }
+    }
+}
+
 void TestDemoStore::sameSeedSameStore()
 {
     demo::Options o = m_options;
@@ -670,8 +734,7 @@ void TestDemoStore::commandSetsEachRecordCount()
     QTemporaryDir dir;
     const QString parent = dir.path() + "/";
     QProcess run;
-    run.start(TARN_DEMOSTORE_COMMAND,
-              {"--out", parent, "--duration-seconds", "600", "--" + option, "1234"});
+    run.start(TARN_DEMOSTORE_COMMAND, {"--out", parent, "--duration-seconds", "600", "--" + option, "1234"});
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitCode(), 0);
     FILE_INFO page[40];
