@@ -4,6 +4,7 @@
 // read at their byte offsets; the event block of an event file's part 1.
 
 #include "store/records.h"
+#include "views/common/recordtime.h"
 
 #include <QDateTime>
 #include <cstddef>
@@ -115,6 +116,10 @@ struct TimeFilter
         const uint64_t k = timeKey(time);
         return k == 0 || k < from || k > to;
     }
+    // Whether a statistic takes a record or event of this stamp: one with a
+    // valid time (one without holds no values, its bytes blanked) inside
+    // the span.
+    bool takes(const RecordTimeStamp &time) const { return hasRecordTime(time) && !outside(time); }
 };
 
 } // namespace pq
