@@ -289,20 +289,6 @@ const QVector<UntimedCase> &untimedCases()
     return all;
 }
 
-// Time stamps that make no date and time: month 13, 31 February, hour 24,
-// minute 61, 1000 ms.
-QByteArray untimedStamp(int which)
-{
-    static const uint8_t fields[5][6] = {{0x18, 0x13, 0x01, 0x10, 0x20, 0x30},
-                                         {0x18, 0x02, 0x31, 0x10, 0x20, 0x30},
-                                         {0x18, 0x09, 0x13, 0x24, 0x00, 0x00},
-                                         {0x18, 0x09, 0x13, 0x10, 0x61, 0x30},
-                                         {0x18, 0x09, 0x13, 0x10, 0x20, 0x30}};
-    ByteWriter w(8);
-    w.raw(0, fields[which % 5], 6).u16(6, which % 5 == 4 ? 1000 : 0);
-    return w.bytes();
-}
-
 // `records` (of `size` bytes, the time stamp at the kind's offset) with
 // records 1 and 2 made of random bytes from `seed` under a stamp of no date.
 QByteArray withUntimedRecords(QByteArray records, int size, quint32 seed)
