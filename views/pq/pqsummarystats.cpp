@@ -52,7 +52,7 @@ void countFlags(const QVector<R> *records, uint32_t excluded, Source source, con
     int counted = 0;
     int over95[kRateCategories] = {}, over100[kRateCategories] = {};
     for (const R &r : *records) {
-        if (!filter.takes(r.time))
+        if (!filter.takes(r))
             continue;
         ++counted;
         const uint32_t bits = status(r);
