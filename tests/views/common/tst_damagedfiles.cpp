@@ -290,15 +290,15 @@ const QVector<UntimedCase> &untimedCases()
 }
 
 // `records` (of `size` bytes, the time stamp at the kind's offset) with
-// records 1 and 2 made of random bytes from `seed` under a stamp of no date.
-QByteArray withUntimedRecords(QByteArray records, int size, quint32 seed)
+// records `which` made of random bytes from `seed` under a stamp of no date.
+QByteArray withUntimedRecords(QByteArray records, int size, quint32 seed, const QVector<int> &which = {1, 2})
 {
     int timeAt = -1;
     for (const RecordKindInfo &k : kRecordKinds)
         if (int(k.size) == size)
             timeAt = int(k.timeStampOffset);
     QRandomGenerator random(seed);
-    for (int r : {1, 2}) {
+    for (int r : which) {
         char *record = records.data() + r * size;
         for (int at = 0; at < size; ++at)
             record[at] = char(random.bounded(256));
@@ -679,20 +679,25 @@ void TestDamagedFiles::untimedRecordsInPageExports()
 void TestDamagedFiles::untimedRecordsCountInNoStatistic_data()
 {
     QTest::addColumn<int>("part"); // the part with untimed records
+    QTest::addColumn<QVector<int>>("untimed");
     QTest::addColumn<bool>("report");
-    QTest::newRow("summary of summary records") << 0 << false;
-    QTest::newRow("summary of short-term flicker") << 2 << false;
-    QTest::newRow("summary of frequency") << 4 << false;
-    QTest::newRow("report of summary records") << 0 << true;
+    const QVector<int> inside{1, 2}, ends{0, 4};
+    QTest::newRow("summary of summary records") << 0 << inside << false;
+    QTest::newRow("summary of short-term flicker") << 2 << inside << false;
+    QTest::newRow("summary of frequency") << 4 << inside << false;
+    QTest::newRow("report of summary records") << 0 << inside << true;
+    // The recording's span runs from its first to its last timed record.
+    QTest::newRow("report, first and last summary records untimed") << 0 << ends << true;
 }
 
 // The status bits of a record without a valid time are none the analyser
-// wrote: the power-quality summary and its report of a part with records 1
-// and 2 untimed are those of the part without them (record 0 over a limit,
-// so that a rate tells how many records were counted).
+// wrote: the power-quality summary and its report of a part with records
+// untimed are those of the part without them (record 0 over a limit, so
+// that a rate tells how many records were counted).
 void TestDamagedFiles::untimedRecordsCountInNoStatistic()
 {
     QFETCH(int, part);
+    QFETCH(QVector<int>, untimed);
     QFETCH(bool, report);
     const int n = kUntimedFileRecords;
     const auto sound = [n](int p) -> QPair<QByteArray, int> {
@@ -713,8 +718,11 @@ void TestDamagedFiles::untimedRecordsCountInNoStatistic()
     QByteArray *lists[5] = {&with.summary, nullptr, &with.pst, &with.plt, &with.frequency};
     QByteArray *listsWithout[5] = {&without.summary, nullptr, &without.pst, &without.plt, &without.frequency};
     const int size = sound(part).second;
-    *lists[part] = withUntimedRecords(*lists[part], size, 1);
-    *listsWithout[part] = lists[part]->left(size) + lists[part]->mid(3 * size);
+    *lists[part] = withUntimedRecords(*lists[part], size, 1, untimed);
+    listsWithout[part]->clear();
+    for (int r = 0; r < n; ++r)
+        if (!untimed.contains(r))
+            *listsWithout[part] += lists[part]->mid(r * size, size);
     const QStringList seen = pqStatistics(with, report), expected = pqStatistics(without, report);
     QVERIFY2(expected.size() > 1, qPrintable(expected.join('\n')));
     QCOMPARE(seen, expected);
