@@ -255,7 +255,8 @@ void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, Q
             removeTab(position);
     });
     // A tab reads "&" as a shortcut mark ("Dips & Swells"): it is doubled to show.
-    const int position = ui->tabWidget->addTab(tabPage, QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    const int position =
+        ui->tabWidget->addTab(tabPage, QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     view->setTabIndex(position);
     ui->tabWidget->setCurrentIndex(position);
     // The sub-window was activated before it had its tab: follow the new view now.
@@ -531,11 +532,7 @@ void MainWindow::resetMouseMode()
 void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &file, bool fromTask)
 {
     ViewGroupContext context;
-    for (const NoteView &v : qAsConst(noteViews))
-        if (v.widget)
-            disconnect(v.widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
-    noteViews.clear();
-    noteFile = file;
+    startFileNote(file);
     int last = -1;
     for (int i = 0; i < int(group.size()); ++i)
         if (ViewRegistry::has(QString::fromLatin1(group[i].viewClass)))
@@ -557,12 +554,26 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
             addSubWindowNormal(made.view, text, made.widget);
         if (row.after == AfterOpen::UpdateMenus)
             updateMenus();
-        noteViews.append({made.widget, made.view});
-        // A view that reads more of the file later may find more missing.
-        if (made.widget->metaObject()->indexOfSignal("missingPartsChanged()") >= 0)
-            connect(made.widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
+        addNoteView(made.widget, made.view);
     }
     showFileNote();
+}
+
+void MainWindow::startFileNote(const FILE_INFO &file)
+{
+    for (const NoteView &v : qAsConst(noteViews))
+        if (v.widget)
+            disconnect(v.widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
+    noteViews.clear();
+    noteFile = file;
+}
+
+void MainWindow::addNoteView(QWidget *widget, SubWindow *view)
+{
+    noteViews.append({widget, view});
+    // A view that reads more of the file later may find more missing.
+    if (widget->metaObject()->indexOfSignal("missingPartsChanged()") >= 0)
+        connect(widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
 }
 
 void MainWindow::showFileNote()

@@ -167,4 +167,8 @@ private:
     };
     QVector<NoteView> noteViews; // the views of that file
     FILE_INFO noteFile;
+    // The note follows the views of `file` from now on (none yet).
+    void startFileNote(const FILE_INFO &file);
+    // A view of the noted file adds what it misses to the note.
+    void addNoteView(QWidget *widget, SubWindow *view);
 };

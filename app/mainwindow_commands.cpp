@@ -31,6 +31,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <cstring>
 
 namespace {
 // Category number of the category page -> type index; a number no kind has stands for itself.
@@ -254,4 +255,9 @@ void MainWindow::openActiveFileEvents(FILE_INFO file, bool fromTask)
 {
     auto *list = fromTask ? new EventListWithMeasure(this, true, file) : new EventListWithMeasure(this, file);
     addSubWindowMaximized(list, tr("查看事件"), list);
+    // What the list misses joins the note of its file.
+    if (std::memcmp(noteFile.storePath, file.storePath, sizeof file.storePath) != 0)
+        startFileNote(file);
+    addNoteView(list, list);
+    showFileNote();
 }

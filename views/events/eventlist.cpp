@@ -143,20 +143,20 @@ void EventList::appendEntryRows(int i)
     const Listed &l = m_entries[i];
     const QString root = storePath();
     const uint32_t part = eventPartOf(l.subFile);
-    int read = 0;
+    int read = 0, untimed = 0; // records (events of a block) read, and those without a valid time
     switch (l.subFile) {
     case SubFileEvents: {
         auto block = std::make_unique<EventBlock>();
-        read = readEventBlock(i, *block) ? 1 : kReadFailed;
-        if (read > 0)
-            appendEventBlockRows(m_rows, *block, false, i);
+        read = readEventBlock(i, *block) ? eventCountOf(*block) : kReadFailed;
+        if (read >= 0)
+            untimed = appendEventBlockRows(m_rows, *block, false, i);
         break;
     }
     case SubFileStatistics: {
         QVector<StatisticLimitRecord> records;
         read = readEventPart(root, l.entry, part, records);
         for (const StatisticLimitRecord &r : records)
-            appendStatisticRows(m_rows, r, stampOf(r), i, l.subFile);
+            untimed += !appendStatisticRows(m_rows, r, stampOf(r), i, l.subFile);
         break;
     }
     case SubFileShortFlicker:
@@ -165,7 +165,7 @@ void EventList::appendEntryRows(int i)
         read = readEventPart(root, l.entry, part, records);
         const int interval = l.subFile == SubFileShortFlicker ? kShortFlickerSeconds : kLongFlickerSeconds;
         for (const FlickerLimitRecord &r : records)
-            appendFlickerRows(m_rows, r.fields, stampOf(r), interval, i, l.subFile);
+            untimed += !appendFlickerRows(m_rows, r.fields, stampOf(r), interval, i, l.subFile);
         break;
     }
     case SubFileFrequency: {
@@ -174,7 +174,7 @@ void EventList::appendEntryRows(int i)
         const int interval =
             frequencyIntervalSeconds(m_settings[l.settings].setup.measurement2.frequencyCycleIndex);
         for (const FrequencyLimitRecord &r : records)
-            appendFrequencyRows(m_rows, r.fields, stampOf(r), interval, i, l.subFile);
+            untimed += !appendFrequencyRows(m_rows, r.fields, stampOf(r), interval, i, l.subFile);
         break;
     }
     default:
@@ -182,6 +182,8 @@ void EventList::appendEntryRows(int i)
     }
     if (read < 0)
         ++m_skipped;
+    else if (read > 0)
+        countReadPage(int(part), i, read, untimed); // each entry counts as a page of its part
 }
 
 void EventList::reportSkipped()

@@ -115,16 +115,23 @@ void EventListWithMeasure::fillLimitRows()
 void EventListWithMeasure::fillEventRows()
 {
     readEventPart(storePath(), file, m_parts.events.part, m_records);
-    for (int r = 0; r < m_records.size(); ++r)
-        appendEventBlockRows(m_rows, m_records[r].block, true, r);
+    // The note counts the events of the blocks read.
+    int events = 0, untimed = 0;
+    for (int r = 0; r < m_records.size(); ++r) {
+        events += eventCountOf(m_records[r].block);
+        untimed += appendEventBlockRows(m_rows, m_records[r].block, true, r);
+    }
+    countReadPage(int(m_parts.events.part), 0, events, untimed);
 }
 
 void EventListWithMeasure::fillStatisticRows()
 {
     QVector<MeasureStatisticRecord> records;
     readEventPart(storePath(), file, m_parts.statistics.part, records);
+    int untimed = 0;
     for (int r = 0; r < records.size(); ++r)
-        appendStatisticRows(m_rows, records[r].limits, stampOf(records[r]), r, SubFileStatistics);
+        untimed += !appendStatisticRows(m_rows, records[r].limits, stampOf(records[r]), r, SubFileStatistics);
+    countReadPage(int(m_parts.statistics.part), 0, records.size(), untimed);
 }
 
 void EventListWithMeasure::fillShortTermFlickerRows()
@@ -141,8 +148,11 @@ void EventListWithMeasure::fillFlickerRows(uint32_t part, int intervalSeconds, i
 {
     QVector<MeasureFlickerRecord> records;
     readEventPart(storePath(), file, part, records);
+    int untimed = 0;
     for (int r = 0; r < records.size(); ++r)
-        appendFlickerRows(m_rows, records[r].limits.fields, stampOf(records[r]), intervalSeconds, r, subFile);
+        untimed += !appendFlickerRows(m_rows, records[r].limits.fields, stampOf(records[r]), intervalSeconds,
+                                      r, subFile);
+    countReadPage(int(part), 0, records.size(), untimed);
 }
 
 void EventListWithMeasure::fillFrequencyRows()
@@ -150,9 +160,11 @@ void EventListWithMeasure::fillFrequencyRows()
     QVector<MeasureFrequencyRecord> records;
     readEventPart(storePath(), file, m_parts.frequency.part, records);
     const int interval = frequencyIntervalSeconds(setup.measurement2.frequencyCycleIndex);
+    int untimed = 0;
     for (int r = 0; r < records.size(); ++r)
-        appendFrequencyRows(m_rows, records[r].limits.fields, stampOf(records[r]), interval, r,
-                            SubFileFrequency);
+        untimed += !appendFrequencyRows(m_rows, records[r].limits.fields, stampOf(records[r]), interval, r,
+                                        SubFileFrequency);
+    countReadPage(int(m_parts.frequency.part), 0, records.size(), untimed);
 }
 
 bool EventListWithMeasure::readEventBlock(int source, EventBlock &block)

@@ -2,6 +2,7 @@
 
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/recordtime.h"
 
 #include <QStandardItemModel>
 #include <cmath>
@@ -120,6 +121,20 @@ QString sideOf(float value)
     return value > 0 ? QStringLiteral("s") : QStringLiteral("d");
 }
 
+// Whether an event or limit record of `time` has a valid time; one whose
+// stamp makes no date and time is none the analyser wrote: it gets one row
+// whose cells are all empty, without plots.
+bool timedOrEmptyRow(QVector<EventRow> &rows, const RecordTimeStamp &time, int source)
+{
+    if (hasRecordTime(time))
+        return true;
+    EventRow r;
+    r.level = QString();
+    r.source = source;
+    rows.append(r);
+    return false;
+}
+
 } // namespace
 
 QString EventRow::indexText() const
@@ -175,11 +190,16 @@ EventRow eventEntryRow(const EventEntry &e)
     return r;
 }
 
-void appendEventBlockRows(QVector<EventRow> &rows, const EventBlock &block, bool knownTypesOnly, int source)
+int appendEventBlockRows(QVector<EventRow> &rows, const EventBlock &block, bool knownTypesOnly, int source)
 {
     const int n = eventCountOf(block);
+    int untimed = 0;
     for (int k = 0; k < n; ++k) {
         const EventEntry &e = block.events[k];
+        if (!timedOrEmptyRow(rows, e.eventTime, source)) {
+            ++untimed;
+            continue;
+        }
         if (knownTypesOnly && !isEventType(e.eventType))
             continue;
         EventRow r = eventEntryRow(e);
@@ -187,6 +207,7 @@ void appendEventBlockRows(QVector<EventRow> &rows, const EventBlock &block, bool
         r.subFile = SubFileEvents;
         rows.append(r);
     }
+    return untimed;
 }
 
 QPair<QString, QString> harmonicOrderText(uint32_t mask, const float values[26])
@@ -197,9 +218,11 @@ QPair<QString, QString> harmonicOrderText(uint32_t mask, const float values[26])
     return {QStringLiteral("H"), QStringLiteral("0")};
 }
 
-void appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r, const RecordTimeStamp &time,
+bool appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r, const RecordTimeStamp &time,
                          int source, int subFile)
 {
+    if (!timedOrEmptyRow(rows, time, source))
+        return false;
     const LimitRecordRows out{rows,
                               timeText(wallClock(time)),
                               QStringLiteral("2;") + eventDurationText(r.duration),
@@ -231,11 +254,14 @@ void appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r,
             break;
         }
     }
+    return true;
 }
 
-void appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, const RecordTimeStamp &time,
+bool appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, const RecordTimeStamp &time,
                        int intervalSeconds, int source, int subFile)
 {
+    if (!timedOrEmptyRow(rows, time, source))
+        return false;
     const QDateTime t = wallClock(time);
     const LimitRecordRows out{rows,
                               timeText(t.isValid() ? t.addSecs(-intervalSeconds) : t),
@@ -248,6 +274,7 @@ void appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, con
             out.add(QString::fromLatin1(kPhases[s.phase]) + QStringLiteral(";FLK;s") +
                         QString::fromLatin1(s.limit),
                     browserValueText(double(r.flickerValues[s.phase])));
+    return true;
 }
 
 int frequencyIntervalSeconds(int32_t frequencyCycleIndex)
@@ -264,9 +291,11 @@ int frequencyIntervalSeconds(int32_t frequencyCycleIndex)
     }
 }
 
-void appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r, const RecordTimeStamp &time,
+bool appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r, const RecordTimeStamp &time,
                          int intervalSeconds, int source, int subFile)
 {
+    if (!timedOrEmptyRow(rows, time, source))
+        return false;
     const QDateTime t = wallClock(time);
     const LimitRecordRows out{rows,
                               timeText(t.isValid() ? t.addSecs(-intervalSeconds) : t),
@@ -280,6 +309,7 @@ void appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r,
             out.add(QStringLiteral("A;FRQ;") + sideOf(r.frequencyDeviation) +
                         QString::fromLatin1(kFrequencyLimits[bit]),
                     browserValueText(double(r.frequencyDeviation)));
+    return true;
 }
 
 void setEventRows(QStandardItemModel *model, const QVector<EventRow> &rows)

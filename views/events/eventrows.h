@@ -49,25 +49,30 @@ QString eventDurationText(const EventDuration &d);
 // unknown type by their prefix alone; the list of a measurement leaves them out.
 EventRow eventEntryRow(const EventEntry &e);
 // Rows of the first entries of a block that it holds (at most 30), in order;
-// `knownTypesOnly` leaves out entries of no event type.
-void appendEventBlockRows(QVector<EventRow> &rows, const EventBlock &block, bool knownTypesOnly, int source);
+// `knownTypesOnly` leaves out entries of no event type. An entry whose time
+// stamp makes no date and time is none the analyser wrote: its row is empty,
+// without plots. Returns how many entries were such.
+int appendEventBlockRows(QVector<EventRow> &rows, const EventBlock &block, bool knownTypesOnly, int source);
 
 // "H" and the lowest set bit 0..25 of the mask, and that harmonic's value with
 // four decimals; "H" and "0" when none is set.
 QPair<QString, QString> harmonicOrderText(uint32_t mask, const float values[26]);
 
-void appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r, const RecordTimeStamp &time,
+// The rows of the limits a record flags; one empty row for a record whose
+// time stamp makes no date and time (its flags are none the analyser wrote),
+// and then false.
+bool appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r, const RecordTimeStamp &time,
                          int source, int subFile);
 // Flicker rows cover the interval that ends at the record's time: 600 s for
 // the short-term parts, 7200 s for the long-term ones.
 constexpr int kShortFlickerSeconds = 600;
 constexpr int kLongFlickerSeconds = 7200;
-void appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, const RecordTimeStamp &time,
+bool appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, const RecordTimeStamp &time,
                        int intervalSeconds, int source, int subFile);
 // Seconds of a frequency record's interval for the measurement's frequency
 // computation period (0, 1, 2: 1, 3, 10 s); 0 for any other value.
 int frequencyIntervalSeconds(int32_t frequencyCycleIndex);
-void appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r, const RecordTimeStamp &time,
+bool appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r, const RecordTimeStamp &time,
                          int intervalSeconds, int source, int subFile);
 
 // Replaces the model's rows by `rows` (five items each; the model keeps its

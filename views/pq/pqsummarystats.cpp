@@ -52,7 +52,7 @@ void countFlags(const QVector<R> *records, uint32_t excluded, Source source, con
     int counted = 0;
     int over95[kRateCategories] = {}, over100[kRateCategories] = {};
     for (const R &r : *records) {
-        if (filter.outside(r.time))
+        if (!filter.takes(r))
             continue;
         ++counted;
         const uint32_t bits = status(r);
@@ -99,7 +99,7 @@ SummaryStats computeSummaryStats(const SummaryInput &input, const SummaryLimits 
     int *counts[3] = {&s.category[Swells].events, &s.category[Dips].events,
                       &s.category[Interruptions].events};
     for (const EventEntry &e : input.events) {
-        if (e.flag != 0 || filter.outside(e.time))
+        if (e.flag != 0 || !filter.takes(e.time))
             continue;
         switch (e.type) {
         case 64:

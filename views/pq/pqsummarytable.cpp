@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <qwt_plot.h>
@@ -96,16 +97,18 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
         m_reportDialog->setVolLevel(QLatin1String(level->text));
     readRecordSets();
     connectToMainWindow(parent);
-    if (m_summary.isEmpty())
+    // The recording's span: from its first to its last record with a valid time.
+    const auto timed = [](const PQSummaryRecord &r) { return hasRecordTime(r.time); };
+    const auto first = std::find_if(m_summary.cbegin(), m_summary.cend(), timed);
+    if (first == m_summary.cend())
         return;
-
-    const QDateTime start = recordDateTime(m_summary.first().time);
-    const QDateTime end = recordDateTime(m_summary.last().time);
+    const QDateTime start = recordDateTime(first->time);
+    const QDateTime end = recordDateTime(std::find_if(m_summary.crbegin(), m_summary.crend(), timed)->time);
     ui->dateTimeEditStart->setDateTime(start);
     ui->dateTimeEditEnd->setDateTime(end);
     m_reportDialog->setMeasureTime(start.toString(kDateTimeFormat) + tr(" 至 ") +
                                    end.toString(kDateTimeFormat));
-    gatherEventEntries();
+    gatherEventEntries(start, end);
     loadPage();
     connect(m_reportDialog, &QDialog::accepted, this, &PQSummaryTable::createReport);
 }
@@ -138,11 +141,11 @@ void PQSummaryTable::readRecordSets()
     readWholePart(store, file, summaryPart, m_summary, size, bytes);
 }
 
-void PQSummaryTable::gatherEventEntries()
+void PQSummaryTable::gatherEventEntries(const QDateTime &start, const QDateTime &end)
 {
     m_eventEntries.clear();
-    const QByteArray firstDay = recordDateTime(m_summary.first().time).toString("yyyyMMdd").toLatin1();
-    const QByteArray lastDay = recordDateTime(m_summary.last().time).toString("yyyyMMdd").toLatin1();
+    const QByteArray firstDay = start.toString("yyyyMMdd").toLatin1();
+    const QByteArray lastDay = end.toString("yyyyMMdd").toLatin1();
     if (firstDay.isEmpty() || lastDay.isEmpty())
         return;
     loadStoreSysFilesFor(storePath());

@@ -102,7 +102,8 @@ public slots:
 
 private:
     void readRecordSets();
-    void gatherEventEntries();
+    // The event entries of the event files stored on the days from `start` to `end`.
+    void gatherEventEntries(const QDateTime &start, const QDateTime &end);
     QVector<pq::EventEntry> readEvents() const;
     void fillSummary();
 

@@ -25,6 +25,8 @@
 #include "views/interharmonics/harmitrends.h"
 #include "views/power/powerenergytable.h"
 #include "views/power/powerenergytrends.h"
+#include "views/pq/pqsummarytable.h"
+#include "views/pq/simplereportdialog.h"
 #include "views/special/dnberrtable.h"
 #include "views/special/dnberrtable2.h"
 #include "views/special/dnberrtrends.h"
@@ -37,6 +39,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -286,30 +289,16 @@ const QVector<UntimedCase> &untimedCases()
     return all;
 }
 
-// Time stamps that make no date and time: month 13, 31 February, hour 24,
-// minute 61, 1000 ms.
-QByteArray untimedStamp(int which)
-{
-    static const uint8_t fields[5][6] = {{0x18, 0x13, 0x01, 0x10, 0x20, 0x30},
-                                         {0x18, 0x02, 0x31, 0x10, 0x20, 0x30},
-                                         {0x18, 0x09, 0x13, 0x24, 0x00, 0x00},
-                                         {0x18, 0x09, 0x13, 0x10, 0x61, 0x30},
-                                         {0x18, 0x09, 0x13, 0x10, 0x20, 0x30}};
-    ByteWriter w(8);
-    w.raw(0, fields[which % 5], 6).u16(6, which % 5 == 4 ? 1000 : 0);
-    return w.bytes();
-}
-
 // `records` (of `size` bytes, the time stamp at the kind's offset) with
-// records 1 and 2 made of random bytes from `seed` under a stamp of no date.
-QByteArray withUntimedRecords(QByteArray records, int size, quint32 seed)
+// records `which` made of random bytes from `seed` under a stamp of no date.
+QByteArray withUntimedRecords(QByteArray records, int size, quint32 seed, const QVector<int> &which = {1, 2})
 {
     int timeAt = -1;
     for (const RecordKindInfo &k : kRecordKinds)
         if (int(k.size) == size)
             timeAt = int(k.timeStampOffset);
     QRandomGenerator random(seed);
-    for (int r : {1, 2}) {
+    for (int r : which) {
         char *record = records.data() + r * size;
         for (int at = 0; at < size; ++at)
             record[at] = char(random.bounded(256));
@@ -411,6 +400,34 @@ QStringList exportedRows(ViewStore &s, SubWindow *view)
         rows << "all" << readXlsx(s.prompts.nextPath);
     return rows;
 }
+// What the power-quality summary of `parts` counts (every row of its
+// model), or with `report` the cells of every sheet of its report.
+QStringList pqStatistics(const PqParts &parts, bool report)
+{
+    PqStore s;
+    s.window()->openingFile(s.addFile(parts));
+    auto *summary = s.view<PQSummaryTable>();
+    if (!summary)
+        return {"no summary"};
+    QStringList seen;
+    if (!report) {
+        const QAbstractItemModel *m = summary->table()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            seen << modelRowTexts(m, r).join('|');
+        return seen;
+    }
+    summary->findChild<QPushButton *>("pushButton")->click();
+    SimpleReportDialog *dialog = summary->reportDialog();
+    dialog->setReportPath(s.folder());
+    dialog->setMeasureLocale("A1");
+    dialog->hide();
+    dialog->accept();
+    QString error;
+    for (const ReadSheet &sheet : readWorkbook(s.folder() + "A1报告.xlsx", &error))
+        for (auto c = sheet.cells.cbegin(); c != sheet.cells.cend(); ++c)
+            seen << sheet.name + "!" + c.key() + " " + c.value().value.toString();
+    return seen.isEmpty() ? QStringList{"no report: " + error} : seen;
+}
 } // namespace
 
 class TestDamagedFiles : public QObject
@@ -424,6 +441,8 @@ private slots:
     void untimedRecordsHoldNoValues();
     void untimedRecordsInPageExports_data() { untimedRecordsHoldNoValues_data(); }
     void untimedRecordsInPageExports();
+    void untimedRecordsCountInNoStatistic_data();
+    void untimedRecordsCountInNoStatistic();
     void noteCountsWhatIsRead_data();
     void noteCountsWhatIsRead();
     void cutPartWithoutRecordedSize_data();
@@ -657,6 +676,58 @@ void TestDamagedFiles::untimedRecordsInPageExports()
     }
 }
 
+void TestDamagedFiles::untimedRecordsCountInNoStatistic_data()
+{
+    QTest::addColumn<int>("part"); // the part with untimed records
+    QTest::addColumn<QVector<int>>("untimed");
+    QTest::addColumn<bool>("report");
+    const QVector<int> inside{1, 2}, ends{0, 4};
+    QTest::newRow("summary of summary records") << 0 << inside << false;
+    QTest::newRow("summary of short-term flicker") << 2 << inside << false;
+    QTest::newRow("summary of frequency") << 4 << inside << false;
+    QTest::newRow("report of summary records") << 0 << inside << true;
+    // The recording's span runs from its first to its last timed record.
+    QTest::newRow("report, first and last summary records untimed") << 0 << ends << true;
+}
+
+// The status bits of a record without a valid time are none the analyser
+// wrote: the power-quality summary and its report of a part with records
+// untimed are those of the part without them (record 0 over a limit, so
+// that a rate tells how many records were counted).
+void TestDamagedFiles::untimedRecordsCountInNoStatistic()
+{
+    QFETCH(int, part);
+    QFETCH(QVector<int>, untimed);
+    QFETCH(bool, report);
+    const int n = kUntimedFileRecords;
+    const auto sound = [n](int p) -> QPair<QByteArray, int> {
+        switch (p) {
+        case 0:
+            return {repeated(n, [](int i) { return summaryRecord(i, i == 0 ? 1 : 0, fixtureTime(i)); }), 800};
+        case 4:
+            return {repeated(n, [](int i) { return frequencyRecord(50.0f, 0.01f, i == 0, fixtureTime(i)); }),
+                    28};
+        default:
+            return {
+                repeated(n, [](int i) { return flickerRecord(0.5f, 0.6f, 0.7f, i == 0, fixtureTime(i)); }),
+                32};
+        }
+    };
+    PqParts with{sound(0).first, oneMinuteRecords(n), sound(2).first, sound(3).first, sound(4).first};
+    PqParts without = with;
+    QByteArray *lists[5] = {&with.summary, nullptr, &with.pst, &with.plt, &with.frequency};
+    QByteArray *listsWithout[5] = {&without.summary, nullptr, &without.pst, &without.plt, &without.frequency};
+    const int size = sound(part).second;
+    *lists[part] = withUntimedRecords(*lists[part], size, 1, untimed);
+    listsWithout[part]->clear();
+    for (int r = 0; r < n; ++r)
+        if (!untimed.contains(r))
+            *listsWithout[part] += lists[part]->mid(r * size, size);
+    const QStringList seen = pqStatistics(with, report), expected = pqStatistics(without, report);
+    QVERIFY2(expected.size() > 1, qPrintable(expected.join('\n')));
+    QCOMPARE(seen, expected);
+}
+
 void TestDamagedFiles::noteCountsWhatIsRead_data()
 {
     QTest::addColumn<bool>("drawAll"); // else the list turns to page 2
@@ -680,7 +751,8 @@ void TestDamagedFiles::noteCountsWhatIsRead()
         s.view<VAHTrendsView>()->drawAllData();
     else
         s.view<VAHTableView>()->pageDown();
-    QCOMPARE(notes.shown(), QString("文件\"fixture\"不完整: 数据部分 .000 读取的 601 条记录中有 1 条没有有效时间。"));
+    QCOMPARE(notes.shown(),
+             QString("文件\"fixture\"不完整: 数据部分 .000 读取的 601 条记录中有 1 条没有有效时间。"));
 }
 
 void TestDamagedFiles::cutPartWithoutRecordedSize_data()

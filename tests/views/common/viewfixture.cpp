@@ -169,6 +169,18 @@ void writeRecordTime(ByteWriter &w, int offset, const QDateTime &t)
     w.u16(offset + 6, uint16_t(c.msec()));
 }
 
+QByteArray untimedStamp(int which)
+{
+    static const uint8_t fields[5][6] = {{0x18, 0x13, 0x01, 0x10, 0x20, 0x30},
+                                         {0x18, 0x02, 0x31, 0x10, 0x20, 0x30},
+                                         {0x18, 0x09, 0x13, 0x24, 0x00, 0x00},
+                                         {0x18, 0x09, 0x13, 0x10, 0x61, 0x30},
+                                         {0x18, 0x09, 0x13, 0x10, 0x20, 0x30}};
+    ByteWriter w(8);
+    w.raw(0, fields[which % 5], 6).u16(6, which % 5 == 4 ? 1000 : 0);
+    return w.bytes();
+}
+
 QVector<int> fixturePhasesOf(int code)
 {
     switch (code) {

@@ -92,6 +92,9 @@ QDateTime fixtureTime(int record);
 // The analyser's record time at `offset`: BCD year (from 2000), month, day,
 // hour, minute, second, then the milliseconds as a 16-bit number.
 void writeRecordTime(ByteWriter &w, int offset, const QDateTime &t);
+// The 8 bytes of a record time that makes no date and time, of five kinds
+// by `which` % 5: month 13, 31 February, hour 24, minute 61, 1000 ms.
+QByteArray untimedStamp(int which);
 
 FILE_INFO toFileInfo(const FixtureEntry &e);
 

@@ -1,0 +1,210 @@
+// Events and limit records whose time stamp makes no date and time, in the
+// list of an event file and in the events of a measurement: such a record is
+// none the analyser wrote, so its row is empty and draws nothing, the other
+// rows are those of the part without it, and the file's note says how many
+// of the records read have no valid time.
+#include "tests/views/events/eventsfixture.h"
+#include "views/events/eventlist.h"
+#include "views/events/eventlistwithmeasure.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+#include <qwt_plot_curve.h>
+
+namespace {
+
+// Three records of a part: record 1 is the untimed one, with values and
+// flags that would give rows of their own.
+struct PartCase
+{
+    QByteArray records;
+    int recordSize;
+    int stampAt; // of a record (of an event: inside the block)
+};
+
+PartCase partCase(int subFile, bool measure)
+{
+    switch (subFile) {
+    case SubFileEvents: {
+        QVector<FixtureEvent> events;
+        for (int k = 0; k < 3; ++k)
+            events << fixtureEvent(k, 1u << k);
+        const QByteArray block = eventBlock(events);
+        // Event k at 8 + 28 k of the block.
+        return {measure ? measureEventRecord(block, QByteArray()) : block, 28, 8};
+    }
+    case SubFileStatistics: {
+        QByteArray all;
+        for (int i = 0; i < 3; ++i) {
+            FixtureStatistic s;
+            s.flags = 1u << 0 | 1u << 15;
+            s.deviation[0] = 1.0f + i;
+            s.unbalance = 3.0f;
+            s.time = fixtureTime(i);
+            all += statisticRecord(s, measure);
+        }
+        return {all, measure ? 800 : 792, 776};
+    }
+    case SubFileShortFlicker:
+    case SubFileLongFlicker: {
+        QByteArray all;
+        for (int i = 0; i < 3; ++i)
+            all += flickerRecord(1.5f + i, 0, 0, 1, fixtureTime(7200 + i), measure);
+        return {all, measure ? 32 : 24, 16};
+    }
+    default: {
+        QByteArray all;
+        for (int i = 0; i < 3; ++i)
+            all += frequencyRecord(0.25f + i, 1, fixtureTime(i), measure);
+        return {all, measure ? 28 : 20, 12};
+    }
+    }
+}
+
+// The data part of a measurement that holds the records of `subFile`.
+int measurePart(int subFile)
+{
+    switch (subFile) {
+    case SubFileEvents:
+        return int(kMeasureEventParts.events.part);
+    case SubFileStatistics:
+        return int(kMeasureEventParts.statistics.part);
+    case SubFileShortFlicker:
+        return int(kMeasureEventParts.shortFlicker.part);
+    case SubFileLongFlicker:
+        return int(kMeasureEventParts.longFlicker.part);
+    default:
+        return int(kMeasureEventParts.frequency.part);
+    }
+}
+
+// The part with record 1 under a stamp of no date, or without record 1.
+QByteArray partBytes(const PartCase &c, bool untimed, int subFile)
+{
+    QByteArray bytes = c.records;
+    const int at = c.stampAt + c.recordSize; // record 1
+    if (untimed) {
+        bytes.replace(at, 8, untimedStamp(subFile));
+        return bytes;
+    }
+    if (subFile != SubFileEvents)
+        return bytes.remove(c.recordSize, c.recordSize);
+    // The block without event 1: event 2 in its place, a count of 2.
+    bytes.replace(8 + 28, 28, bytes.mid(8 + 56, 28));
+    bytes.replace(8 + 56, 28, QByteArray(28, '\0'));
+    bytes.replace(4, 4, QByteArray::fromHex("02000000"));
+    return bytes;
+}
+
+// What the list shows: the four visible cells of each row.
+QStringList rowTexts(const QStandardItemModel *m)
+{
+    QStringList rows;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << m->data(m->index(r, c)).toString();
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+struct Shown
+{
+    QStringList rows;
+    QString note;
+    EventListView *view = nullptr;
+};
+
+// The list of the part of `subFile` (an event file's, or a measurement's
+// with `measure`) in `s`.
+Shown openPart(EventStore &s, int subFile, bool measure, const QByteArray &bytes)
+{
+    Shown shown;
+    if (measure) {
+        FixtureEntry e = s.store().addEntry(15, "2018-09-13 10:20:30");
+        s.store().writeDataPart(e, 0, QByteArray(800, '\0'));
+        s.store().writeDataPart(e, measurePart(subFile), bytes);
+        s.store().writeSibling(e, "SET", eventSetFile(2));
+        s.window()->openActiveFileEvents(toFileInfo(e), false);
+        shown.view = s.view<EventListWithMeasure>();
+    } else {
+        s.window()->openingFile(s.addPart(1, int(eventPartOf(subFile)), bytes));
+        shown.view = s.view<EventList>();
+    }
+    if (!shown.view)
+        return shown;
+    shown.rows = rowTexts(shown.view->tableModel());
+    shown.note = s.window()->findChild<QLabel *>("fileNote")->text();
+    return shown;
+}
+
+} // namespace
+
+class TestUntimedEvents : public QObject
+{
+    Q_OBJECT
+private slots:
+    void untimedRecordHoldsNoValues_data();
+    void untimedRecordHoldsNoValues();
+};
+
+void TestUntimedEvents::untimedRecordHoldsNoValues_data()
+{
+    QTest::addColumn<int>("subFile");
+    QTest::addColumn<bool>("measure");
+    QTest::addColumn<int>("part"); // as the note names it
+    const struct
+    {
+        const char *name;
+        int subFile;
+    } kinds[] = {{"event", SubFileEvents},
+                 {"statistic record", SubFileStatistics},
+                 {"short-term flicker", SubFileShortFlicker},
+                 {"long-term flicker", SubFileLongFlicker},
+                 {"frequency", SubFileFrequency}};
+    for (const auto &k : kinds) {
+        QTest::addRow("event file's %s", k.name) << k.subFile << false << int(eventPartOf(k.subFile));
+        QTest::addRow("measurement's %s", k.name) << k.subFile << true << measurePart(k.subFile);
+    }
+}
+
+// Record 1 of three (event 1 of a block) has values and flags under a stamp
+// of no date: its row is the one empty row, and draws nothing; the other
+// rows are those of the part without it; the note counts it.
+void TestUntimedEvents::untimedRecordHoldsNoValues()
+{
+    QFETCH(int, subFile);
+    QFETCH(bool, measure);
+    QFETCH(int, part);
+    const PartCase c = partCase(subFile, measure);
+    EventStore without;
+    const Shown expected = openPart(without, subFile, measure, partBytes(c, false, subFile));
+    QVERIFY(expected.view);
+    QVERIFY(!expected.rows.isEmpty());
+    QCOMPARE(expected.note, QString());
+
+    EventStore s;
+    const Shown shown = openPart(s, subFile, measure, partBytes(c, true, subFile));
+    QVERIFY(shown.view);
+    QStringList rows = shown.rows;
+    const int empty = rows.indexOf("|||");
+    QVERIFY2(empty >= 0, qPrintable(rows.join('\n')));
+    rows.removeAt(empty);
+    QCOMPARE(rows, expected.rows);
+
+    // Its row draws nothing.
+    shown.view->table()->verticalHeader()->sectionDoubleClicked(empty);
+    for (int ch = 0; ch < WaveChannelCount; ++ch) {
+        QCOMPARE(shown.view->rmsCurve(WaveChannel(ch))->dataSize(), size_t(0));
+        QCOMPARE(shown.view->waveCurve(WaveChannel(ch))->dataSize(), size_t(0));
+    }
+    QCOMPARE(shown.note, QString("文件\"fixture\"不完整: 数据部分 .%1 读取的 3 条记录中有 1 条没有有效时间。")
+                             .arg(part, 3, 10, QChar('0')));
+}
+
+QTEST_MAIN(TestUntimedEvents)
+#include "tst_untimedevents.moc"
