@@ -31,8 +31,7 @@ constexpr int kCurveColours[4] = {12, 8, 7, 0};
 // The first event's time as the x value of trend point 0 (ms since the epoch).
 double timeBase(const EventBlock &b)
 {
-    const QDateTime t = recordDateTime(b.events[0].eventTime);
-    return t.isValid() ? double(t.toMSecsSinceEpoch()) : 0.0;
+    return double(recordDateTime(b.events[0].eventTime).toMSecsSinceEpoch());
 }
 
 } // namespace
@@ -190,7 +189,12 @@ void EventListView::drawRow(int row)
     }
     m_scrollArea->show();
     sourceDrawn(source);
-    plotRmsTrend(source);
+    if (!plotRmsTrend(source)) {
+        showWaveform(nullptr); // its times are none the file holds
+        initPlotTools();
+        m_currentRow = row;
+        return;
+    }
     static constexpr std::array<void (EventListView::*)(int), 5> loaders = {
         &EventListView::loadWaveformWiring2, &EventListView::loadWaveformWiring4,
         &EventListView::loadWaveformWiring8, &EventListView::loadWaveformWiring7,
@@ -224,10 +228,12 @@ void EventListView::clearPlots()
             p->replot();
 }
 
-void EventListView::plotRmsTrend(int source)
+bool EventListView::plotRmsTrend(int source)
 {
-    // A block that cannot be read draws nothing rather than the block before it.
-    const bool read = readEventBlock(source, m_block);
+    // A block that cannot be read draws nothing rather than the block before
+    // it; nor does one whose first event, the time of its trend's and
+    // waveform's first point, has no valid time.
+    const bool read = readEventBlock(source, m_block) && hasRecordTime(m_block.events[0].eventTime);
     if (!read)
         m_block = EventBlock{};
     m_t0 = read ? timeBase(m_block) : 0.0;
@@ -251,6 +257,7 @@ void EventListView::plotRmsTrend(int source)
         else
             setTimeAxisDivision(m_plots[p], m_rmsX);
     }
+    return read;
 }
 
 void EventListView::loadWaveformWiring2(int source)

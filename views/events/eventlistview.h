@@ -108,7 +108,9 @@ protected:
     void clearPlotData();
     // Empties every curve and redraws the plots.
     void clearPlots();
-    void plotRmsTrend(int source);
+    // False when the block draws nothing: it cannot be read, or its first
+    // event has no valid time.
+    bool plotRmsTrend(int source);
     void initPlotTools();
     void loadWaveformWiring2(int source);
     void loadWaveformWiring4(int source);

@@ -150,6 +150,8 @@ class TestUntimedEvents : public QObject
 private slots:
     void untimedRecordHoldsNoValues_data();
     void untimedRecordHoldsNoValues();
+    void blockWithUntimedFirstEventDrawsNothing_data();
+    void blockWithUntimedFirstEventDrawsNothing();
 };
 
 void TestUntimedEvents::untimedRecordHoldsNoValues_data()
@@ -204,6 +206,46 @@ void TestUntimedEvents::untimedRecordHoldsNoValues()
     }
     QCOMPARE(shown.note, QString("文件\"fixture\"不完整: 数据部分 .%1 读取的 3 条记录中有 1 条没有有效时间。")
                              .arg(part, 3, 10, QChar('0')));
+}
+
+void TestUntimedEvents::blockWithUntimedFirstEventDrawsNothing_data()
+{
+    QTest::addColumn<bool>("measure");
+    QTest::addColumn<bool>("untimed");
+    QTest::newRow("event file's, timed") << false << false;
+    QTest::newRow("event file's, untimed") << false << true;
+    QTest::newRow("measurement's, timed") << true << false;
+    QTest::newRow("measurement's, untimed") << true << true;
+}
+
+// A block's trend and waveform start at its first event's time: a block
+// whose first event has none draws nothing for any of its events, rather
+// than times the file does not hold.
+void TestUntimedEvents::blockWithUntimedFirstEventDrawsNothing()
+{
+    QFETCH(bool, measure);
+    QFETCH(bool, untimed);
+    const PartCase c = partCase(SubFileEvents, measure);
+    QByteArray bytes = c.records;
+    if (untimed)
+        bytes.replace(c.stampAt, 8, untimedStamp(SubFileEvents)); // event 0
+    EventStore s;
+    const Shown shown = openPart(s, SubFileEvents, measure, bytes);
+    QVERIFY(shown.view);
+    int timed = -1; // a row of a timed event of the block
+    for (int r = 0; r < shown.rows.size() && timed < 0; ++r)
+        if (shown.rows[r] != "|||")
+            timed = r;
+    QVERIFY2(timed >= 0, qPrintable(shown.rows.join('\n')));
+    shown.view->table()->verticalHeader()->sectionDoubleClicked(timed);
+    size_t points = 0;
+    for (int ch = 0; ch < WaveChannelCount; ++ch)
+        points += shown.view->rmsCurve(WaveChannel(ch))->dataSize() +
+                  shown.view->waveCurve(WaveChannel(ch))->dataSize();
+    if (untimed)
+        QCOMPARE(points, size_t(0));
+    else
+        QVERIFY(points > 0);
 }
 
 QTEST_MAIN(TestUntimedEvents)
