@@ -173,9 +173,34 @@ void resetZoomBase(QwtPlot *plot)
         zoomer->setZoomBase(false);
 }
 
+namespace {
+class PhaseBarChart : public QwtPlotMultiBarChart
+{
+public:
+    using QwtPlotMultiBarChart::QwtPlotMultiBarChart;
+    QVector<QVector<bool>> absent;
+
+protected:
+    // Qwt draws with this symbol instead and deletes it.
+    QwtColumnSymbol *specialSymbol(int sampleIndex, int valueIndex) const override
+    {
+        if (sampleIndex < absent.size() && valueIndex < absent[sampleIndex].size() &&
+            absent[sampleIndex][valueIndex])
+            return new QwtColumnSymbol(QwtColumnSymbol::NoStyle);
+        return nullptr;
+    }
+};
+} // namespace
+
+void setAbsentBars(QwtPlotMultiBarChart *chart, const QVector<QVector<bool>> &absent)
+{
+    if (auto *bars = dynamic_cast<PhaseBarChart *>(chart))
+        bars->absent = absent;
+}
+
 void createBarChart(QwtPlotMultiBarChart *&chart, QwtPlot *plot)
 {
-    chart = new QwtPlotMultiBarChart(QwtText());
+    chart = new PhaseBarChart(QwtText());
     chart->setLayoutPolicy(QwtPlotMultiBarChart::AutoAdjustSamples);
     chart->setSpacing(5);
     chart->setMargin(5);

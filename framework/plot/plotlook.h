@@ -45,7 +45,13 @@ void setTimeAxisDivision(QwtPlot *plot, const QVector<double> &x);
 // The zoomers of the plot take its current scales as their zoom base.
 void resetZoomBase(QwtPlot *plot);
 
+// A chart whose bars can be marked absent: a value the file does not hold
+// is drawn as nothing, not as a bar of height 0.
 void createBarChart(QwtPlotMultiBarChart *&chart, QwtPlot *plot);
+// absent[sample][bar] true: that bar of the chart's samples is drawn as
+// nothing; shorter or empty lists leave the rest drawn. A chart not made by
+// createBarChart draws every bar.
+void setAbsentBars(QwtPlotMultiBarChart *chart, const QVector<QVector<bool>> &absent);
 void setDefaultPhaseBars(QwtPlotMultiBarChart *chart);
 void setPhaseBarTitles(QwtPlotMultiBarChart *chart, const QList<QwtText> &titles);
 void setBarColor(QwtPlotMultiBarChart *chart, int bar, const QColor &colour);

@@ -12,11 +12,13 @@
 #include <qwt_plot_grid.h>
 #include <qwt_plot_layout.h>
 #include <qwt_plot_multi_barchart.h>
+#include <qwt_plot_renderer.h>
 #include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
 #include <qwt_series_data.h>
 #include <qwt_slider.h>
 
+#include <QPainter>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -37,6 +39,8 @@ private slots:
     void newAxisLabelsRepaintTheAxesAlone();
     void defaultPhaseBars();
     void phaseBarTitles();
+    void absentBarsAreNotDrawn_data();
+    void absentBarsAreNotDrawn();
     void closestPointEdgeCases();
     void closestPointSearchMatchesScan_data();
     void closestPointSearchMatchesScan();
@@ -301,6 +305,42 @@ void TestPlotLook::phaseBarTitles()
     QCOMPARE(cchart->symbol(1)->palette().color(QPalette::Button), QColor(Qt::red));
     QCOMPARE(cchart->symbol(2)->palette().color(QPalette::Button), QColor(Qt::yellow));
     QCOMPARE(cchart->symbol(3)->palette().color(QPalette::Button), QColor(Qt::magenta));
+}
+
+void TestPlotLook::absentBarsAreNotDrawn_data()
+{
+    QTest::addColumn<bool>("absentA");
+    QTest::newRow("A of 0 drawn") << false;
+    QTest::newRow("A absent") << true;
+}
+
+// A bar of value 0 still shows its frame at the foot; a value the file does
+// not hold (its bar marked absent) shows nothing, and the other bars stay.
+void TestPlotLook::absentBarsAreNotDrawn()
+{
+    QFETCH(bool, absentA);
+    QwtPlot plot;
+    QwtPlotMultiBarChart *chart = nullptr;
+    createBarChart(chart, &plot);
+    setPhaseBarTitles(chart, {QwtText("A"), QwtText("B")});
+    chart->setSamples(QVector<QVector<double>>{{0.0, 5.0}, {0.0, 5.0}});
+    setAbsentBars(chart, {{absentA, false}, {absentA}});
+    plot.setAxisScale(QwtPlot::yLeft, 0, 10);
+    plot.setAxisScale(QwtPlot::xBottom, -1, 2);
+    showPlot(&plot, 600, 300);
+    const QImage image = plot.canvas()->grab().toImage();
+    int yellow = 0, green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            yellow += c.red() > 120 && c.green() > 120 && c.blue() < 80;
+            green += c.green() > 120 && c.red() < 80 && c.blue() < 80;
+        }
+    QVERIFY(green > 0);
+    if (absentA)
+        QCOMPARE(yellow, 0);
+    else
+        QVERIFY(yellow > 0);
 }
 
 void TestPlotLook::closestPointEdgeCases()

@@ -146,6 +146,7 @@ void SpectrumBarPlots::showBars(int plot, const SpectrumBarSet &bars)
     QwtPlotMultiBarChart *c = charts[plot];
     setPhaseBarTitles(c, titles);
     c->setSamples(bars.groups);
+    setAbsentBars(c, bars.absent);
     QwtPlot *p = plots[plot];
     p->setAxisAutoScale(QwtPlot::yLeft, false);
     p->setAxisScale(QwtPlot::yLeft, bars.bottom, bars.top);

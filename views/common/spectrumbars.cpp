@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 const char *const kLetters[4] = {"A", "B", "C", "N"};
@@ -15,7 +16,9 @@ SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseVa
     // The range takes every bar of this plot and 0, the foot of the bars.
     // A value that is not finite (a damaged record's) is drawn as no bar.
     double low = 0, high = 0;
+    QVector<bool> absent; // of the group being made
     auto take = [&](QVector<double> &group, double v) {
+        absent.append(!std::isfinite(v));
         if (!std::isfinite(v))
             v = 0;
         group.append(v);
@@ -34,15 +37,17 @@ SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseVa
         for (int p : drawn)
             take(group, phases[p]->thd);
         set.groups.append(group);
+        set.absent.append(std::exchange(absent, {}));
     }
     for (int h = h1; h <= std::min(h2, 50); ++h) {
         QVector<double> group;
         for (int p : drawn) {
             const double v = phases[p]->orders[h];
             const double ref = phases[p]->reference;
-            take(group, !percent ? v : (ref == 0 ? 0.0 : v * 100 / ref));
+            take(group, !percent || !std::isfinite(v) ? v : (ref == 0 ? 0.0 : v * 100 / ref));
         }
         set.groups.append(group);
+        set.absent.append(std::exchange(absent, {}));
     }
     if (percent && shape.percentAxis)
         high = std::max(high, 100.0);

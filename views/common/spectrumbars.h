@@ -38,6 +38,9 @@ struct SpectrumBarShape
 struct SpectrumBarSet
 {
     QVector<QVector<double>> groups;
+    // Per group and bar: a value that is not finite (a damaged record's),
+    // in `groups` as 0 and drawn as no bar.
+    QVector<QVector<bool>> absent;
     QStringList titles; // "A", "B", "C", "N" of the bars of each group
     double bottom = 0;  // y range covering every bar and 0
     double top = 1;
