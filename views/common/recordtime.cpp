@@ -40,12 +40,6 @@ QDateTime recordDateTime(const RecordTimeStamp &stamp)
     return stampFields(stamp, date, time) ? localRecordTime(date, time) : QDateTime();
 }
 
-bool hasRecordTime(const RecordTimeStamp &stamp)
-{
-    StampParts p;
-    return stampParts(stamp, p);
-}
-
 QString recordTimeText(const RecordTimeStamp &stamp, bool fullYear)
 {
     StampParts p;

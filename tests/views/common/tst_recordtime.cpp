@@ -58,6 +58,7 @@ private slots:
     void axisValueOfEveryStamp();
     void axisLabelsShowTheStamp();
     void halfHourShifts();
+    void validStampsAsQtJudgesThem();
 };
 
 void TestRecordTime::texts_data()
@@ -164,6 +165,33 @@ void TestRecordTime::halfHourShifts()
     else
         qputenv("TZ", kept);
     tzset();
+}
+
+// hasRecordTime, which every read asks of every record, judges each stamp as
+// Qt's date and time do: every month and day byte in a leap year, a common
+// year and 2100, and the edges of the time fields.
+void TestRecordTime::validStampsAsQtJudgesThem()
+{
+    auto b = [](int v) { return (v >> 4) * 10 + (v & 0x0F); };
+    int checked = 0;
+    for (int year : {0x24, 0x23, 0x00, 0x99})
+        for (int month = 0; month < 256; ++month)
+            for (int day = 0; day < 256; ++day) {
+                RecordTimeStamp st{uint8_t(year), uint8_t(month), uint8_t(day), 0x12, 0x30, 0x45, 500};
+                QCOMPARE(hasRecordTime(st), QDate::isValid(2000 + b(year), b(month), b(day)));
+                ++checked;
+            }
+    const int fields[] = {0x00, 0x09, 0x0A, 0x23, 0x24, 0x59, 0x5A, 0x60, 0x99, 0xFF};
+    for (int hour : fields)
+        for (int minute : fields)
+            for (int second : fields)
+                for (int ms : {0, 999, 1000, 65535}) {
+                    RecordTimeStamp st{0x24, 0x02, 0x29, uint8_t(hour), uint8_t(minute), uint8_t(second),
+                                       uint16_t(ms)};
+                    QCOMPARE(hasRecordTime(st), QTime::isValid(b(hour), b(minute), b(second), ms));
+                    ++checked;
+                }
+    QVERIFY(checked > 260000);
 }
 
 QTEST_MAIN(TestRecordTime)
