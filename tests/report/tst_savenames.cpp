@@ -3,8 +3,8 @@
 // comes, "No" writes and says nothing, "Yes" replaces the file. A name
 // typed with the extension in capitals keeps it.
 #include "framework/settings.h"
-#include "report/creatpicreporttooldialog.h"
 #include "report/createtextfileform.h"
+#include "report/creatpicreporttooldialog.h"
 #include "report/formscreenplayback.h"
 #include "tests/report/reportfixture.h"
 #include "tests/views/vah/vahfixture.h"
@@ -61,7 +61,8 @@ std::function<void()> TestSaveNames::opened(VahStore &s, Dialog dialog)
         auto *v = s.view<FormScreenPlayBack>();
         if (!v)
             return {};
-        QAction *save = v->findChild<QAction *>(dialog == ScreenshotPng ? "actionSavePic" : "actionSavePicJpg");
+        QAction *save =
+            v->findChild<QAction *>(dialog == ScreenshotPng ? "actionSavePic" : "actionSavePicJpg");
         return [save] { save->trigger(); };
     }
     case PageExport:
@@ -172,9 +173,12 @@ void TestSaveNames::typedWithoutExtension()
     QCOMPARE(question.text, QStringLiteral("%1 已存在。\n要替换它吗?").arg(target));
     QVERIFY(!QFile::exists(typed));
     if (!replace) {
-        // As a cancelled dialog: the file as it was, and nothing said.
+        // As a cancelled dialog: the file as it was, and nothing said but
+        // the all-pages export's "保存失败".
         QCOMPARE(fileBytes(target), QByteArray("the user's own file"));
-        QCOMPARE(s.prompts.asked.size(), 2);
+        QCOMPARE(s.prompts.asked.size(), dialog == AllPagesExport ? 3 : 2);
+        if (dialog == AllPagesExport)
+            QCOMPARE(s.prompts.messages().last(), QString("提示: 保存失败"));
     } else {
         QTRY_VERIFY(fileBytes(target).startsWith(written));
     }

@@ -7,9 +7,9 @@
 
 #include <QHeaderView>
 #include <QPointer>
-#include <QStringList>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QTableView>
 #include <QVector>
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "views/common/listtablemodel.h"
+#include "views/common/timecolumn.h"
 
 // The model property where fillListRows notes the longest texts.
 constexpr const char *kLongestTextsProperty = "listLongestTexts";
@@ -180,12 +181,12 @@ inline int notedLongestRow(const QTableView *table, int column, bool *known)
 // The width a column's texts need, as QTableView::resizeColumnToContents
 // gives it, from the header and the one cell of the longest text: the rows
 // of a list column are alike, and measuring each of their texts would cost
-// more than filling the page.
-inline void fitColumnToTexts(QTableView *table, int column)
+// more than filling the page. -1 for a column the table does not have.
+inline int columnTextsWidth(const QTableView *table, int column)
 {
     const QAbstractItemModel *model = table->model();
     if (!model || column < 0 || column >= model->columnCount())
-        return;
+        return -1;
     bool known = false;
     int longest = notedLongestRow(table, column, &known), length = -1;
     for (int r = 0; !known && r < model->rowCount(); ++r) {
@@ -201,16 +202,34 @@ inline void fitColumnToTexts(QTableView *table, int column)
     if (longest >= 0)
         width = std::max(width, table->sizeHintForIndex(model->index(longest, column)).width() +
                                     (table->showGrid() ? 1 : 0));
-    table->horizontalHeader()->resizeSection(column, width);
+    return width;
 }
-// The widths a header alone gives a list: the time column 150 pixels, the
-// first value column its header's. A page whose rows then measure every
-// column goes without: its columns keep their widths until measured, rather
-// than narrowing to these and widening again on every page.
+inline void fitColumnToTexts(QTableView *table, int column)
+{
+    const int width = columnTextsWidth(table, column);
+    if (width >= 0)
+        table->horizontalHeader()->resizeSection(column, width);
+}
+// The widths a header alone gives a list: the time column 150 pixels (or
+// what its text needs), the first value column its header's. A page whose
+// rows then measure every column goes without: its columns keep their
+// widths until measured, rather than narrowing to these and widening again
+// on every page.
 inline void giveHeaderWidths(QTableView *table)
 {
-    table->setColumnWidth(0, 150);
+    table->setColumnWidth(0, timeColumnWidth(table));
     fitColumnToTexts(table, 1);
+}
+// The widths of a list's header (giveHeaderWidths; every other column the
+// header's default), each column wider only where its header or its texts
+// would be cut: a list whose columns are not sized to their contents.
+inline void giveHeaderWidthsShowingTexts(QTableView *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    for (int c = 0; table->model() && c < table->model()->columnCount(); ++c) {
+        const int base = c == 0 ? timeColumnWidth(table) : c == 1 ? 0 : header->defaultSectionSize();
+        table->setColumnWidth(c, std::max(base, columnTextsWidth(table, c)));
+    }
 }
 inline void fitColumnsToTexts(QTableView *table)
 {

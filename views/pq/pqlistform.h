@@ -1,6 +1,7 @@
 #pragma once
 // The form of a power-quality list: "gridLayout" on the view holding one
-// read-only "tableView", its cells in the default delegate's look.
+// "tableView" with the default edit triggers, its cells in the default
+// delegate's look.
 
 #include "views/common/celltext.h"
 
@@ -16,7 +17,6 @@ inline QTableView *addListForm(QWidget *view, const char *objectName, const QSiz
     grid->setObjectName("gridLayout");
     auto *table = new QTableView(view);
     table->setObjectName("tableView");
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setItemDelegate(new PlainCellDelegate(table));
     grid->addWidget(table, 0, 0);
     return table;

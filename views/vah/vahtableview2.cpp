@@ -9,6 +9,7 @@
 #include "views/common/recordtime.h"
 #include "views/common/unitlabels.h"
 
+#include <QHeaderView>
 #include <array>
 
 namespace {
@@ -49,6 +50,9 @@ void VAHTableView2::initView(QWidget *parent, const FILE_INFO &file)
     for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin}) {
         t->setItemDelegate(delegate);
         t->setSpan(kFreqRow, 1, 1, 4);
+        // Five columns of the default width are wider than the table: they
+        // share its width, so the N column is not cut off behind a scroll bar.
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     }
     openRecords(file, 2);
     for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin})
