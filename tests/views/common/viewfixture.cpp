@@ -112,6 +112,14 @@ void checkExportsCancelledOrFailing(ViewStore &s, SubWindow *view)
     QVERIFY(s.prompts.asked.size() > asked);
 }
 
+bool exportPageAndAll(ViewStore &s, SubWindow *view)
+{
+    s.prompts.nextPath = s.tempPath("page.xlsx");
+    const bool page = !view->exportPageToExcel(nullptr, nullptr).isEmpty();
+    s.prompts.nextPath = s.tempPath("all.xlsx");
+    return !view->exportAllToExcel(nullptr).isEmpty() && page;
+}
+
 QLineEdit *openCellEditor(const QTableView *table)
 {
     for (QLineEdit *e : table->viewport()->findChildren<QLineEdit *>())
@@ -264,11 +272,14 @@ FILE_INFO ViewStore::addTask(const QByteArray &data, const QByteArray &set, int 
     return toFileInfo(e);
 }
 
-QString ViewStore::headerOnlyExportProblem(SubWindow *list, bool pageSaysSaved)
+QString ViewStore::headerOnlyExportProblem(SubWindow *list, bool pageSaysSaved, int headerRows)
 {
     const QStringList saved{QStringLiteral("提示: 保存成功")};
-    const auto headerOnly = [](const QString &path) {
-        return QFile::exists(path) && readXlsx(path).size() <= 1;
+    const auto headerOnly = [headerRows](const QString &path) {
+        int rows = 0; // the empty rows between tables aside
+        for (const QString &row : readXlsx(path))
+            rows += !QString(row).remove('|').isEmpty();
+        return QFile::exists(path) && rows <= headerRows;
     };
     prompts.asked.clear();
     prompts.nextPath = tempPath("all-header.xlsx");

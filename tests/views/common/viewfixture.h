@@ -73,6 +73,10 @@ class ViewStore;
 // file that cannot be written says "保存失败" and nothing else.
 void checkExportsCancelledOrFailing(ViewStore &store, SubWindow *view);
 
+// Both Excel exports of `view`, into "page.xlsx" and "all.xlsx" of the
+// store's temporary folder; whether both wrote their file.
+bool exportPageAndAll(ViewStore &store, SubWindow *view);
+
 // The line editor open on a cell of `table`, or null.
 class QLineEdit;
 class QTableView;
@@ -153,10 +157,11 @@ public:
     PromptRecorder prompts;
 
     // What is wrong when the page and all-pages exports of `list`, which has
-    // no rows to write, do not save a workbook of its header alone (row 1
-    // at most), the all-pages export saying "保存成功", the page export too
-    // when `pageSaysSaved` (else nothing); empty when they do.
-    QString headerOnlyExportProblem(SubWindow *list, bool pageSaysSaved);
+    // no rows to write, do not save a workbook of its header alone (at most
+    // `headerRows` rows, one per table), the all-pages export saying
+    // "保存成功", the page export too when `pageSaysSaved` (else nothing);
+    // empty when they do.
+    QString headerOnlyExportProblem(SubWindow *list, bool pageSaysSaved, int headerRows = 1);
 
 private:
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 // modality of the options dialog, and what the lists' two Excel exports
 // write for a value that is no finite number.
 #include "tests/views/dips/dipsfixture.h"
+#include "tests/views/everyview/listfamilies.h"
 #include "tests/views/flicker/flickerfixture.h"
 #include "tests/views/harmonics/harmonicsfixture.h"
 #include "tests/views/interharmonics/interharmonicsfixture.h"
@@ -28,65 +29,12 @@ namespace {
 constexpr int kTwoPages = 601;
 constexpr int kTwoWaveformPages = 11;
 
-using Parts = QVector<QPair<int, QByteArray>>;
-
-FILE_INFO addParts(ViewStore &s, int kind, const Parts &parts, const QByteArray &set)
-{
-    FixtureEntry e = s.store().addEntry(kind, "2018-09-13 10:20:30");
-    for (const auto &p : parts)
-        s.store().writeDataPart(e, p.first, p.second);
-    s.store().writeSibling(e, "SET", set);
-    return toFileInfo(e);
-}
-
-QByteArray repeated(int count, const std::function<QByteArray(int)> &record)
-{
-    QByteArray all;
-    for (int i = 0; i < count; ++i)
-        all += record(i);
-    return all;
-}
-
 // Opens the views under test in the store's main window.
 using Opener = std::function<void(ViewStore &)>;
 
 Opener openFile(int kind, const Parts &parts, const QByteArray &set = setFile(2))
 {
     return [=](ViewStore &s) { s.window()->openingFile(addParts(s, kind, parts, set)); };
-}
-
-// `records` of `kind` (zeros where empty), each stamped with its fixture
-// time, with records 1 and 2 of values that are no finite number: every
-// byte but the time stamp's 0xff (NaN as float and as double), then every
-// 32-bit word +infinity.
-QByteArray withNonFiniteValues(QByteArray records, RecordKind kind, int count = 3)
-{
-    const RecordKindInfo &info = recordKindInfo(kind);
-    const int size = int(info.size), stamp = int(info.timeStampOffset);
-    records.resize(size * count);
-    ByteWriter stamps(size * count);
-    for (int i = 0; i < count; ++i)
-        writeRecordTime(stamps, i * size + stamp, fixtureTime(i));
-    const float inf = std::numeric_limits<float>::infinity();
-    for (int at = 0; at + 4 <= size; at += 4) {
-        if (at >= stamp && at < stamp + 8)
-            continue;
-        std::memset(records.data() + size + at, 0xff, 4);
-        std::memcpy(records.data() + 2 * size + at, &inf, 4);
-    }
-    for (int i = 0; i < count; ++i)
-        std::memcpy(records.data() + i * size + stamp, stamps.bytes().constData() + i * size + stamp, 8);
-    return records;
-}
-
-SubWindow *lastViewOfClass(ViewStore &s, const QString &name)
-{
-    SubWindow *found = nullptr;
-    for (QWidget *w : s.window()->findChildren<QWidget *>()) {
-        if (QString::fromLatin1(w->metaObject()->className()) == name)
-            found = dynamic_cast<SubWindow *>(w);
-    }
-    return found;
 }
 } // namespace
 
@@ -251,16 +199,18 @@ void TestEveryView::nonFiniteValuesExportAsDashes_data()
 {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QStringList>("views");
-    const auto bad = [](const QByteArray &records, RecordKind kind) { return withNonFiniteValues(records, kind); };
+    const auto bad = [](const QByteArray &records, RecordKind kind) {
+        return withNonFiniteValues(records, kind);
+    };
     QTest::newRow("vah") << openFile(7, {{0, bad(vahRecords(2, 3), RecordKind::Vah)}})
                          << QStringList{"VAHTableView"};
     QTest::newRow("dips and swells") << openFile(8, {{0, bad(dipsRecords(3), RecordKind::DipSwell)}})
                                      << QStringList{"DipSwellsTable"};
     QTest::newRow("harmonics") << openFile(9, {{0, bad(harmonicRecords(2, 3), RecordKind::Harmonic)}})
                                << QStringList{"HarmoTable"};
-    QTest::newRow("interharmonics")
-        << openFile(10, {{0, bad(interharmonicRecords(2, 3), RecordKind::Interharmonic)}})
-        << QStringList{"HarmITable"};
+    QTest::newRow("interharmonics") << openFile(10, {{0, bad(interharmonicRecords(2, 3),
+                                                             RecordKind::Interharmonic)}})
+                                    << QStringList{"HarmITable"};
     QTest::newRow("power") << openFile(11, {{0, bad(powerRecords(3), RecordKind::PowerEnergy)}})
                            << QStringList{"PowerEnergyTable"};
     QTest::newRow("unbalance") << openFile(12, {{0, bad(unbalanceRecords(3), RecordKind::Unbalance)}})
@@ -280,7 +230,8 @@ void TestEveryView::nonFiniteValuesExportAsDashes_data()
                               << QStringList{"WaveTable"};
     QTest::newRow("DC charger") << openFile(25, {{1, bad({}, RecordKind::DCCharger)}})
                                 << QStringList{"DirectCurrentTable"};
-    QTest::newRow("CT ratio") << openFile(26, {{0, bad({}, RecordKind::CTRatio)}}) << QStringList{"CTBBTable"};
+    QTest::newRow("CT ratio") << openFile(26, {{0, bad({}, RecordKind::CTRatio)}})
+                              << QStringList{"CTBBTable"};
     QTest::newRow("task vah") << Opener([](ViewStore &s) {
         s.window()->openingTaskMeasureFile(
             7, s.addTask(withNonFiniteValues(vahRecords(2, 3), RecordKind::Vah), setFile(2), 0));

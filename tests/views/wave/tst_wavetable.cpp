@@ -484,10 +484,7 @@ void TestWaveTable::exportsWriteZeroAsIndex()
     WaveStore s;
     s.window()->openingFile(s.addCapture(code, 4));
     auto *list = s.view<WaveTable>();
-    s.prompts.nextPath = s.tempPath("page.xlsx");
-    QVERIFY(!list->exportPageToExcel(nullptr, nullptr).isEmpty());
-    s.prompts.nextPath = s.tempPath("all.xlsx");
-    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    QVERIFY(exportPageAndAll(s, list));
     for (const char *name : {"page.xlsx", "all.xlsx"}) {
         const QList<QStringList> rows = xlsxCells(s.tempPath(name));
         QCOMPARE(rows.size(), 1 + 4 * rowsPerRecord);
