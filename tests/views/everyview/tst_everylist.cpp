@@ -445,7 +445,7 @@ void TestEveryList::pageCommandsOnAVanishedFile()
     }
 }
 
-// The record browser's tables show their N column whole.
+// The record browser's tables show their N column and their last row whole.
 void TestEveryList::recordBrowserShowsItsNColumn()
 {
     VahStore s;
@@ -461,6 +461,12 @@ void TestEveryList::recordBrowserShowsItsNColumn()
             qPrintable(
                 QString("%1: N ends at %2 of %3 px").arg(name).arg(right).arg(table->viewport()->width())));
         QCOMPARE(table->item(0, 4)->text(), QString("N"));
+        const int bottom = table->rowViewportPosition(8) + table->rowHeight(8);
+        QVERIFY2(bottom <= table->viewport()->height(),
+                 qPrintable(QString("%1: the last row ends at %2 of %3 px")
+                                .arg(name)
+                                .arg(bottom)
+                                .arg(table->viewport()->height())));
     }
 }
 
