@@ -7,8 +7,6 @@
 #include "store/storeopen.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 QString currentStoreFolder()
 {
@@ -63,5 +61,5 @@ QString normalisedStoreFolder(const QString &folder)
 
 bool folderHoldsStore(const QString &folder)
 {
-    return !folder.isEmpty() && QFileInfo(folder + QStringLiteral("MYDB")).isDir();
+    return !folder.isEmpty() && holdsStore(folder);
 }

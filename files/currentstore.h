@@ -17,6 +17,5 @@ QString storeOpeningNote(const StoreOpening &opening);
 
 // `folder` with "\" turned into "/" and a trailing "/"; "" stays "".
 QString normalisedStoreFolder(const QString &folder);
-// Whether `folder` (ending in "/") holds a store: a folder folder + "MYDB",
-// whatever it holds.
+// Whether `folder` (ending in "/") holds a store (holdsStore); "" holds none.
 bool folderHoldsStore(const QString &folder);

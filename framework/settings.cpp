@@ -87,8 +87,5 @@ bool writeStringFile(const QString &path, const QString &value)
 
 bool holdsStore(const QString &parent)
 {
-    const QString sys = parent + storeRootName + QStringLiteral("/SYS/");
-    return QFileInfo(sys + QStringLiteral("CFG.SYS")).isFile() &&
-           QFileInfo(sys + QStringLiteral("DATA.SYS")).isFile() &&
-           QFileInfo(sys + QStringLiteral("TYPE.SYS")).isFile();
+    return QFileInfo(parent + storeRootName).isDir();
 }

@@ -35,5 +35,6 @@ void fillWiringModeNames();
 bool readStringFile(const QString &path, QString *value);
 bool writeStringFile(const QString &path, const QString &value);
 
-// Whether `parent` + storeRootName holds a store (its SYS folder and counters).
+// Whether `parent` holds a store: a folder `parent` + storeRootName, whatever
+// it holds ("" is the working folder).
 bool holdsStore(const QString &parent);

@@ -405,11 +405,8 @@ private slots:
         QVERIFY(!second.ensureStoreFolder());
         QCOMPARE(prompts.size(), 2);
         QVERIFY(prompts[1].text.contains(QStringLiteral("没有文件存储")));
-        QVERIFY(QDir().mkpath(empty + QStringLiteral("MYDB/SYS")));
-        for (const char *name : {"CFG.SYS", "DATA.SYS", "TYPE.SYS"}) {
-            QFile f(empty + QStringLiteral("MYDB/SYS/") + QLatin1String(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
+        // A MYDB folder is a store, counter files or not.
+        QVERIFY(QDir().mkpath(empty + QStringLiteral("MYDB")));
         QVERIFY(second.ensureStoreFolder());
     }
 
