@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <cmath>
 
 PicReportElement &PicReportElement::operator=(const PicReportElement &other)
 {
@@ -13,12 +14,29 @@ PicReportElement &PicReportElement::operator=(const PicReportElement &other)
     return *this;
 }
 
+namespace {
+
+// The picture as a piece holds it: one larger than the reader takes (a view
+// grabbed on a large screen) is scaled down to fit, its aspect kept.
+QPixmap piecePicture(const QPixmap &picture)
+{
+    const qint64 pixels = qint64(picture.width()) * picture.height();
+    if (pixels <= kMaxPiecePixels)
+        return picture;
+    const double scale = std::sqrt(double(kMaxPiecePixels) / double(pixels));
+    const int width = qMax(1, int(picture.width() * scale));
+    const int height = int(qBound<qint64>(1, qint64(picture.height() * scale), kMaxPiecePixels / width));
+    return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &out, const PicReportElement &element)
 {
     out << qint32(element.texts.size());
     for (const QString &t : element.texts)
         out << t;
-    out << element.pixmap;
+    out << piecePicture(element.pixmap);
     return out;
 }
 
