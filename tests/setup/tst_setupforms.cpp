@@ -235,8 +235,8 @@ private slots:
     void limitGroups_data();
     void limitGroups();
     void userChangingGroupAppliesPreset();
-    void lockedLimitsLookLocked_data();
-    void lockedLimitsLookLocked();
+    void lockedLimitsKeepTheFormsLook_data();
+    void lockedLimitsKeepTheFormsLook();
     void zeroedRecordingFileShowsItsIndices();
     void taskFlagsToKinds_data();
     void taskFlagsToKinds();
@@ -796,7 +796,7 @@ void TestSetupForms::userChangingGroupAppliesPreset()
     QCOMPARE(form.ui->lineEdit->text(), QString("7.5"));
 }
 
-void TestSetupForms::lockedLimitsLookLocked_data()
+void TestSetupForms::lockedLimitsKeepTheFormsLook_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<bool>("locked");
@@ -805,9 +805,9 @@ void TestSetupForms::lockedLimitsLookLocked_data()
     QTest::newRow("user") << 2 << false;
 }
 
-// A field that takes no typing is drawn on the window's ground, not white,
-// and the form says which group is the one to edit.
-void TestSetupForms::lockedLimitsLookLocked()
+// A locked limit takes no typing (a combo box is disabled) and is drawn as
+// an editable one: the form adds no note, tool tip or ground of its own.
+void TestSetupForms::lockedLimitsKeepTheFormsLook()
 {
     QFETCH(int, group);
     QFETCH(bool, locked);
@@ -816,20 +816,20 @@ void TestSetupForms::lockedLimitsLookLocked()
     form.ui->comboBox->setCurrentIndex(group);
     form.resize(900, 600);
     const QColor editable = QApplication::palette().color(QPalette::Base);
-    const QColor window = QApplication::palette().color(QPalette::Window);
-    QVERIFY(editable != window);
-    for (QLineEdit *e : {form.ui->lineEdit, form.ui->lineEdit_6, form.ui->lineEdit_31, form.ui->lineEdit_33}) {
+    QVERIFY(editable != QApplication::palette().color(QPalette::Window));
+    for (QLineEdit *e :
+         {form.ui->lineEdit, form.ui->lineEdit_6, form.ui->lineEdit_31, form.ui->lineEdit_33}) {
         QCOMPARE(e->isReadOnly(), locked);
         // A pixel inside the frame, right of the text.
         const QImage shot = e->grab().toImage();
-        const QColor ground = shot.pixelColor(shot.width() - 6, shot.height() / 2);
-        QCOMPARE(ground, locked ? window : editable);
-        QCOMPARE(e->toolTip().contains(QStringLiteral("用户自定义组")), locked);
+        QCOMPARE(shot.pixelColor(shot.width() - 6, shot.height() / 2), editable);
     }
-    auto *note = form.findChild<QLabel *>(QStringLiteral("labelLockNote"));
-    QVERIFY(note);
-    QCOMPARE(note->isVisibleTo(&form), locked);
-    QVERIFY(note->text().contains(QStringLiteral("用户自定义组")));
+    QCOMPARE(form.ui->comboBox_2->isEnabled(), !locked);
+    // The column holds the 14 section titles and 48 row labels of its tree, and
+    // nothing in it has a tool tip.
+    QCOMPARE(form.ui->widget->findChildren<QLabel *>().size(), 62);
+    for (QWidget *w : form.ui->widget->findChildren<QWidget *>())
+        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
 }
 
 void TestSetupForms::zeroedRecordingFileShowsItsIndices()
