@@ -5,6 +5,7 @@
 // not once per cell. What the user set on the list, the header's sort state
 // and the picked cell, outlives the page.
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -222,15 +223,46 @@ inline void giveHeaderWidths(QTableView *table)
 }
 // The widths of a list's header (giveHeaderWidths; every other column the
 // header's default), each column wider only where its header or its texts
-// would be cut: a list whose columns are not sized to their contents.
-inline void giveHeaderWidthsShowingTexts(QTableView *table)
+// would be cut: a list whose columns are not sized to their contents. A
+// column keeps the width it was given while its header and the width of the
+// page's longest text in the table's font are those it was measured with: a
+// page turn measures only what changed.
+class HeaderWidthsShowingTexts
 {
-    const QHeaderView *header = table->horizontalHeader();
-    for (int c = 0; table->model() && c < table->model()->columnCount(); ++c) {
-        const int base = c == 0 ? timeColumnWidth(table) : c == 1 ? 0 : header->defaultSectionSize();
-        table->setColumnWidth(c, std::max(base, columnTextsWidth(table, c)));
+public:
+    void give(QTableView *table)
+    {
+        const QAbstractItemModel *model = table->model();
+        if (!model)
+            return;
+        const QHeaderView *header = table->horizontalHeader();
+        const QFontMetrics metrics(table->font());
+        const int columns = model->columnCount();
+        m_columns.resize(columns);
+        for (int c = 0; c < columns; ++c) {
+            Column &kept = m_columns[c];
+            bool known = false;
+            const int row = notedLongestRow(table, c, &known);
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            const int advance =
+                known && row >= 0 ? metrics.horizontalAdvance(model->index(row, c).data().toString()) : -1;
+            if (!known || kept.width < 0 || advance != kept.advance || title != kept.title) {
+                const int base = c == 0 ? timeColumnWidth(table) : c == 1 ? 0 : header->defaultSectionSize();
+                kept = {title, known ? advance : -2, std::max(base, columnTextsWidth(table, c))};
+            }
+            table->setColumnWidth(c, kept.width);
+        }
     }
-}
+
+private:
+    struct Column
+    {
+        QString title;
+        int advance = -2; // of the longest text measured (-1: none; -2: unknown)
+        int width = -1;
+    };
+    QVector<Column> m_columns;
+};
 inline void fitColumnsToTexts(QTableView *table)
 {
     for (int c = 0; table->model() && c < table->model()->columnCount(); ++c)

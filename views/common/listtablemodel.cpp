@@ -371,6 +371,26 @@ QString fixedText(double value, int decimals)
     return n < 0 ? QString::number(value, 'f', decimals) : QString::fromLatin1(chars, n);
 }
 
+double fixedTextValue(double value, int decimals)
+{
+    char chars[64];
+    const int n = fixedChars(chars, value, decimals);
+    // The digits as one integer over 10^decimals: both exact, so the quotient
+    // is the double nearest the text, as reading the text gives it.
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (n > 0 && n <= 19 && decimals >= 0 && decimals <= 8) {
+        unsigned long long digits = 0;
+        for (int i = chars[0] == '-' ? 1 : 0; i < n; ++i)
+            if (chars[i] != '.')
+                digits = digits * 10 + unsigned(chars[i] - '0');
+        if (digits < (1ULL << 53)) {
+            const double v = double(digits) / kPowers[decimals];
+            return chars[0] == '-' ? -v : v;
+        }
+    }
+    return fixedText(value, decimals).toDouble();
+}
+
 void writeFixedText(QString &text, double value, int decimals)
 {
     char chars[64];

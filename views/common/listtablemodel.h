@@ -70,6 +70,9 @@ QString angleText(const QString &prefix, double degrees);
 // `value` in fixed notation with `decimals` decimals, as QString::number(
 // value, 'f', decimals) gives it, at a fraction of its cost.
 QString fixedText(double value, int decimals);
+// The number fixedText(value, decimals) reads as (QString::toDouble of it),
+// without making the text.
+double fixedTextValue(double value, int decimals);
 // `value` as QString::number(value) gives it (six significant digits, the
 // shorter of fixed and exponent notation).
 QString generalText(double value);

@@ -39,7 +39,6 @@ int FreqTable::initHeaderLabels()
 {
     const QStringList headers = headerTexts();
     setHeader(headers, headers);
-    giveHeaderWidths(view);
     return headers.size();
 }
 
@@ -57,7 +56,7 @@ void FreqTable::showRecords()
     });
     // The header's widths, the frequencies shown whole (its header alone is
     // narrower than "50.0000").
-    giveHeaderWidthsShowingTexts(view);
+    widths.give(view);
     showPageNumber();
 }
 

@@ -95,7 +95,7 @@ protected:
         }
         if (fillsRows()) {
             fillRows();
-            giveHeaderWidthsShowingTexts(this->listTable);
+            widths.give(this->listTable);
         } else {
             this->headerWidths();
         }
@@ -121,6 +121,7 @@ protected:
     int minimumColumns = 1;
     StandardItemModelForVAHTable *model = nullptr;
     QVector<const FlatColumn *> shown;
+    HeaderWidthsShowingTexts widths;
     const char *context;
     const char *timeHeader;
 };

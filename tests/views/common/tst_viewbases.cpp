@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -448,6 +449,15 @@ void TestViewBases::fixedTextSweep()
         const QString fast = fixedText(value, decimals), qt = QString::number(value, 'f', decimals);
         if (fast != qt && differing++ == 0)
             first = QString("%1 at %2: %3, Qt %4").arg(value, 0, 'g', 17).arg(decimals).arg(fast, qt);
+        // The number the text reads as, without the text.
+        const double read = qt.toDouble(), fastRead = fixedTextValue(value, decimals);
+        if (std::memcmp(&read, &fastRead, sizeof read) != 0 && !(read == 0 && fastRead == 0) &&
+            differing++ == 0)
+            first = QString("%1 at %2 reads %3, Qt %4")
+                        .arg(value, 0, 'g', 17)
+                        .arg(decimals)
+                        .arg(fastRead, 0, 'g', 17)
+                        .arg(read, 0, 'g', 17);
         // Six significant digits, at magnitudes where either notation wins.
         const double general =
             i % 7 == 0 ? std::ldexp(double(2 * (next() % 1000000) + 1), -int(next() % 20)) : value;
