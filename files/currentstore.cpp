@@ -57,9 +57,8 @@ QString storeChoiceNote(const StoreChoice &choice)
 
 void makeCurrentStore(const QString &folder)
 {
-    const QString note = storeChoiceNote(setParentPath(folder));
-    if (!note.isEmpty())
-        showStatusMessage(QApplication::activeWindow(), note, 0);
+    // The note of the store chosen, or none: the one of the store before goes.
+    showStatusMessage(QApplication::activeWindow(), storeChoiceNote(setParentPath(folder)), 0);
 }
 
 QString normalisedStoreFolder(const QString &folder)
