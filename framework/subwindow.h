@@ -205,8 +205,8 @@ public:
     // What every view's addToPicReport override does after the base: makes
     // sure the folder exists, stores a grab of `display` (the whole widget at
     // its size) with the caption lines (the title, then for measurement views
-    // "接线方式: " + the wiring-mode name). Says in the status bar whether it
-    // was written, and returns it.
+    // "接线方式: " + the wiring-mode name). Returns whether it was written;
+    // a piece that was not is announced in the status bar.
     bool storeReportPiece(QWidget *display, const QStringList &texts);
 
 protected:

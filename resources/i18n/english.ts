@@ -909,10 +909,6 @@
 <context>
     <name>SubWindow</name>
     <message>
-        <source>已添加为图文报告元素: %1</source>
-        <translation>Added to the picture report: %1</translation>
-    </message>
-    <message>
         <source>未能添加为图文报告元素: %1</source>
         <translation>Could not add to the picture report: %1</translation>
     </message>
