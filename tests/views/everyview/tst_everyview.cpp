@@ -22,6 +22,9 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <qwt_plot.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
 
 namespace {
 // Two pages of the lists' 600 records, and of the waveform plot's 10.
@@ -108,6 +111,8 @@ private slots:
     void drawAllWithNoRecords();
     void nonFiniteValuesExportAsDashes_data();
     void nonFiniteValuesExportAsDashes();
+    void leftAxesAsQwtMeasuresThem_data() { addEveryKindRows(3, 1); }
+    void leftAxesAsQwtMeasuresThem();
 };
 
 namespace {
@@ -336,6 +341,31 @@ void TestEveryView::nonFiniteValuesExportAsDashes()
             QCOMPARE(row.value(), all[row.key()]);
         }
     }
+}
+
+// Every plot's left axis is as wide as Qwt makes it for its own labels: no
+// view sets a minimum extent on it.
+void TestEveryView::leftAxesAsQwtMeasuresThem()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    s.window()->show();
+    QApplication::processEvents();
+    int plots = 0;
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        for (QwtPlot *plot : dynamic_cast<QWidget *>(view)->findChildren<QwtPlot *>()) {
+            ++plots;
+            QVERIFY2(plot->axisWidget(QwtPlot::yLeft)->scaleDraw()->minimumExtent() == 0,
+                     qPrintable(name + " " + plot->objectName()));
+        }
+    }
+    const bool charts = std::any_of(views.begin(), views.end(),
+                                    [](const QString &n) { return n.contains("Trends") || n == "WaveWave"; });
+    QVERIFY(!charts || plots > 0);
 }
 
 QTEST_MAIN(TestEveryView)
