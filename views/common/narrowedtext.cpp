@@ -52,18 +52,33 @@ NarrowingHeaderView::NarrowingHeaderView(QWidget *parent) : QHeaderView(Qt::Hori
     setHighlightSections(true);
 }
 
+double NarrowingHeaderView::labelWidth(const QString &text, bool bold) const
+{
+    // A header paints often and measuring a text costs more than its paint.
+    if (!(font() == m_measured) || font().resolve() != m_measured.resolve()) {
+        m_measured = font();
+        m_widths[0].clear();
+        m_widths[1].clear();
+    }
+    auto it = m_widths[bold].find(text);
+    if (it == m_widths[bold].end()) {
+        QFont label = font();
+        if (bold)
+            label.setBold(true);
+        it = m_widths[bold].insert(text, QFontMetricsF(label).horizontalAdvance(text));
+    }
+    return *it;
+}
+
 void NarrowingHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    // The style keeps this margin off each side of a section's label.
+    // The style keeps this margin off each side of a section's label; a
+    // highlighted section's label is bold.
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    // A highlighted section's label is bold.
-    QFont label = font();
-    if (highlightSections() && selectionModel() &&
-        selectionModel()->columnIntersectsSelection(logicalIndex, rootIndex()))
-        label.setBold(true);
-    const double need = QFontMetricsF(label).horizontalAdvance(text);
-    if (!paintNarrowed(painter, rect, need, rect.width() - 2 * margin,
+    const bool bold = highlightSections() && selectionModel() &&
+                      selectionModel()->columnIntersectsSelection(logicalIndex, rootIndex());
+    if (!paintNarrowed(painter, rect, labelWidth(text, bold), rect.width() - 2 * margin,
                        [&](const QRect &wide) { QHeaderView::paintSection(painter, wide, logicalIndex); }))
         QHeaderView::paintSection(painter, rect, logicalIndex);
 }

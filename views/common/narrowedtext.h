@@ -4,11 +4,15 @@
 // the cell (or header section) as wide as the text needs. Down to half its
 // width; a text that needs more is left to the standard paint, which cuts it.
 
+#include "views/common/celltext.h"
+
+#include <QHash>
 #include <QHeaderView>
 #include <QRect>
 #include <QStyleOptionViewItem>
 
 #include <functional>
+#include <type_traits>
 
 class QPainter;
 
@@ -26,17 +30,22 @@ bool paintNarrowedCell(QPainter *painter, const QStyleOptionViewItem &option, co
                        const std::function<void(const QStyleOptionViewItem &)> &paint);
 
 // `Delegate` whose column `column` shows a text too long for its cell
-// narrowed (a time column of a fixed width).
+// narrowed (a time column of a fixed width). A plain text that fits is drawn
+// as celltext.h draws it, unmeasured.
 template <class Delegate> class NarrowingDelegate : public Delegate
 {
 public:
     explicit NarrowingDelegate(int column, QObject *parent = nullptr) : Delegate(parent), m_column(column) {}
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (index.column() != m_column ||
-            !paintNarrowedCell(painter, option, index,
-                               [&](const QStyleOptionViewItem &o) { Delegate::paint(painter, o, index); }))
-            Delegate::paint(painter, option, index);
+        constexpr CellLook look =
+            std::is_base_of_v<QStyledItemDelegate, Delegate> ? CellLook::Styled : CellLook::Item;
+        if (index.column() == m_column &&
+            (paintPlainCell(painter, option, index, look) ||
+             paintNarrowedCell(painter, option, index,
+                               [&](const QStyleOptionViewItem &o) { Delegate::paint(painter, o, index); })))
+            return;
+        Delegate::paint(painter, option, index);
     }
 
 private:
@@ -53,4 +62,11 @@ public:
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+
+private:
+    // The widths of the labels measured so far, regular and bold, at the
+    // header's font (`m_measured` the font they were measured at).
+    double labelWidth(const QString &text, bool bold) const;
+    mutable QFont m_measured;
+    mutable QHash<QString, double> m_widths[2];
 };
