@@ -7,8 +7,6 @@
 #include "store/storeopen.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 QString currentStoreFolder()
 {
@@ -45,20 +43,10 @@ QString storeOpeningNote(const StoreOpening &opening)
     return notes.join(QLatin1Char(' '));
 }
 
-QString storeChoiceNote(const StoreChoice &choice)
-{
-    QString note = storeOpeningNote(choice.opening);
-    if (!choice.remembered)
-        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) +
-                QCoreApplication::translate("MainWindow", "无法保存 %1,下次启动时将不记得此文件库。")
-                    .arg(QString::fromLatin1(kParentPathFile));
-    return note;
-}
-
 void makeCurrentStore(const QString &folder)
 {
     // The note of the store chosen, or none: the one of the store before goes.
-    showStatusMessage(QApplication::activeWindow(), storeChoiceNote(setParentPath(folder)), 0);
+    showStatusMessage(QApplication::activeWindow(), storeOpeningNote(setParentPath(folder)), 0);
 }
 
 QString normalisedStoreFolder(const QString &folder)
@@ -72,5 +60,5 @@ QString normalisedStoreFolder(const QString &folder)
 
 bool folderHoldsStore(const QString &folder)
 {
-    return storeIsWhole(folder);
+    return !folder.isEmpty() && holdsStore(folder);
 }

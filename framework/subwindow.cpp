@@ -7,7 +7,6 @@
 #include "framework/uiprompt.h"
 #include "framework/writefailure.h"
 #include "framework/xlsx/document.h"
-#include "store/eventparts.h"
 #include "store/filekind.h"
 #include "store/records.h"
 #include "store/storepath.h"
@@ -196,11 +195,6 @@ void SubWindow::showTimeSpan()
 {
     if (timeSpanDialog)
         timeSpanDialog->show();
-}
-
-bool SubWindow::hasEvents()
-{
-    return hasMeasureEvents(storeRootPath, file, fromTask);
 }
 
 bool SubWindow::hasSetups()

@@ -58,9 +58,9 @@ public:
     virtual void setTotalSetup(bool on) { totalSetup = on; }
     virtual void setViewMode(bool on) { viewMode = on; }
     virtual void loadSettings() {}
-    // True when the page's file carries the events recorded with it (the
-    // event parts of a measurement, or of a task for its measurements).
-    virtual bool hasEvents();
+    // Whether "查看事件" lists the events of the page's record: for every
+    // page (a record without event parts gives an empty list).
+    virtual bool hasEvents() { return true; }
     // True when the page shows a stored file: its ".SET" sibling holds the
     // settings in force while it was recorded (the command that shows them
     // says so when they cannot be read).

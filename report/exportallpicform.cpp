@@ -4,12 +4,8 @@
 #include "files/filetable.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
-#include "framework/writefailure.h"
 #include "report/exportallpicthread.h"
 #include "report/workerthread.h"
-#include "store/storelock.h"
-#include "store/storepath.h"
-#include "store/storing.h"
 #include "ui_exportallpicform.h"
 
 #include <QHeaderView>
@@ -82,14 +78,12 @@ void ExportAllPicForm::on_pushButton_3_clicked()
     const FILE_INFO *found = currentEntry(&row);
     if (!found)
         return;
-    FILE_INFO entry = *found;
+    const FILE_INFO entry = *found;
     if (UiPrompt::question(this, tr("是否删除?"),
                            tr("是否要删除第") + QString::number(row + 1) + tr("条记录"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    StoreRefusal refusal;
-    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry, nullptr, &refusal))
-        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("删除失败"), folderPath, refusal));
+    deleteListedEntry(this, entry);
     listStore(folderPath);
 }
 

@@ -86,7 +86,7 @@ void TestSubWindow::initialState()
     QCOMPARE(p.page, 0);
     QCOMPARE(p.fileBytes, 1u);
     QCOMPARE(p.pageBytes, 1u);
-    QVERIFY(!p.hasEvents()); // no stored file: no event parts beside it
+    QVERIFY(p.hasEvents()); // the event list opens for any page
     QVERIFY(!p.hasSetups()); // no stored file: no ".SET" beside it
     QVERIFY(!p.isExcelExportable());
     QVERIFY(!p.isDrawAllDataPossible());

@@ -51,7 +51,6 @@ private:
     void setUpForm();
     void listStoreEntries();
     void addEntry(const FILE_INFO &entry);
-    void reportSkipped();
 
     struct Listed
     {

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -198,11 +199,14 @@ void TestUntimedEvents::untimedRecordKeepsItsRows()
     }
     QVERIFY(!untimed.isEmpty());
 
-    // Its rows draw what the timed part's draw.
+    // Its rows draw what the timed part's draw: the plot area hidden (a row
+    // without plots), or the same plots.
     for (int r : untimed) {
         expected.view->table()->verticalHeader()->sectionDoubleClicked(r);
         shown.view->table()->verticalHeader()->sectionDoubleClicked(r);
-        for (int ch = 0; ch < WaveChannelCount; ++ch) {
+        const bool plots = expected.view->plotArea()->isVisibleTo(expected.view);
+        QCOMPARE(shown.view->plotArea()->isVisibleTo(shown.view), plots);
+        for (int ch = 0; ch < WaveChannelCount && plots; ++ch) {
             QCOMPARE(shown.view->rmsCurve(WaveChannel(ch))->dataSize(),
                      expected.view->rmsCurve(WaveChannel(ch))->dataSize());
             QCOMPARE(shown.view->waveCurve(WaveChannel(ch))->dataSize(),
