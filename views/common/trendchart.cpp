@@ -138,7 +138,8 @@ public:
 protected:
     bool event(QEvent *e) override
     {
-        if (e->type() == QEvent::LayoutRequest && m_chart && !m_chart->m_layingOutAll && !m_chart->isSeen(this)) {
+        if (e->type() == QEvent::LayoutRequest && m_chart && !m_chart->m_layingOutAll &&
+            !m_chart->isSeen(this)) {
             m_chart->waitForSight(this);
             return true;
         }
@@ -538,8 +539,8 @@ void TrendChart::setVoltageUnit(bool unity)
     for (int i = 0; i < m_rows.size(); ++i) {
         if (m_rows[i].axisTitleKV.isEmpty())
             continue;
-        m_plots[i]->setAxisTitle(QwtPlot::yLeft,
-                                 QwtText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV));
+        m_plots[i]->setAxisTitle(
+            QwtPlot::yLeft, wrappingAxisTitle(QwtText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV)));
         // The read-outs of the plot name its unit as its title does; one
         // named as the plot's axis keeps the axis's wording.
         for (QTableWidget *t : m_readOuts[i]) {

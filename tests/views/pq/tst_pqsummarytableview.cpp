@@ -56,12 +56,12 @@ QStringList defaultHeaders()
                   "A相电压偏差(%)",
                   "B相电压偏差(%)",
                   "C相电压偏差(%)",
-                  "A相电压THD(%)",
-                  "B相电压THD(%)",
-                  "C相电压THD(%)",
-                  "A相电流THD(%)",
-                  "B相电流THD(%)",
-                  "C相电流THD(%)"};
+                  "A相电压THD",
+                  "B相电压THD",
+                  "C相电压THD",
+                  "A相电流THD",
+                  "B相电流THD",
+                  "C相电流THD"};
     for (int order = 0; order <= 3; ++order) {
         for (const char *p : {"A", "B", "C"})
             h << QString("%1相电压%2次谐波(%)").arg(p).arg(order);
@@ -72,12 +72,12 @@ QStringList defaultHeaders()
       << "电流负序不平衡度(%)"
       << "电压零序不平衡度(%)"
       << "电流零序不平衡度(%)"
-      << "电压正序(V)"
-      << "电流正序(A)"
-      << "电压负序(V)"
-      << "电流负序(A)"
-      << "电压零序(V)"
-      << "电流零序(A)";
+      << "电压正序"
+      << "电流正序"
+      << "电压负序"
+      << "电流负序"
+      << "电压零序"
+      << "电流零序";
     return h;
 }
 
