@@ -250,10 +250,5 @@ void MainWindow::on_actionEvent_triggered()
 void MainWindow::openActiveFileEvents(FILE_INFO file, bool fromTask)
 {
     auto *list = fromTask ? new EventListWithMeasure(this, true, file) : new EventListWithMeasure(this, file);
-    addSubWindowMaximized(list, tr("查看事件"), list);
-    // What the list misses joins the note of its file.
-    if (std::memcmp(noteFile.storePath, file.storePath, sizeof file.storePath) != 0)
-        startFileNote(file);
-    addNoteView(list, list);
-    showFileNote();
+    addSubWindowMaximized(list, tr("查看事件"), list); // what it misses joins the note of its file
 }

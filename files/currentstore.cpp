@@ -45,9 +45,8 @@ QString storeOpeningNote(const StoreOpening &opening)
 
 void makeCurrentStore(const QString &folder)
 {
-    const QString note = storeOpeningNote(setParentPath(folder));
-    if (!note.isEmpty())
-        showStatusMessage(QApplication::activeWindow(), note, 0);
+    // The note of the store chosen, or none: the one of the store before goes.
+    showStatusMessage(QApplication::activeWindow(), storeOpeningNote(setParentPath(folder)), 0);
 }
 
 QString normalisedStoreFolder(const QString &folder)

@@ -18,6 +18,7 @@
 
 #include "files/currentstore.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QStatusBar>
 #include <QTextCodec>
@@ -118,7 +119,7 @@ private slots:
 
     // The store named in "parentPath.dat" is opened before the window shows
     // it: lists torn by a save that reached only the master are mended, and
-    // the status bar says so.
+    // the status bar says so, until another store is chosen.
     void startupMendsTheStore()
     {
         QTemporaryDir dir;
@@ -135,6 +136,14 @@ private slots:
                  qPrintable(window.statusBar()->currentMessage()));
         QCOMPARE(store.recordCount(FixtureStore::typeList(3, 0)), 2);
         QCOMPARE(store.readRecord(FixtureStore::dateList(torn.storedAt), 1), FixtureStore::record(torn));
+        // A whole store chosen next leaves no note of the one before.
+        QTemporaryDir otherDir;
+        FixtureStore other(otherDir.path());
+        other.createSkeleton();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        makeCurrentStore(other.parent());
+        QCOMPARE(window.statusBar()->currentMessage(), QString());
     }
 
     void startupNotesTheJournal_data()

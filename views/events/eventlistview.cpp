@@ -217,7 +217,7 @@ bool EventListView::plotRmsTrend(int source)
     // A block that cannot be read draws nothing rather than the block before
     // it; nor does one whose first event, the time of its trend's and
     // waveform's first point, has no valid time.
-    const bool read = readEventBlock(source, m_block) && hasRecordTime(m_block.events[0].eventTime);
+    const bool read = readEventBlock(source, m_block) && m_block.events[0].eventTime.isValid();
     if (!read)
         m_block = EventBlock{};
     m_t0 = read ? timeBase(m_block) : 0.0;

@@ -28,8 +28,7 @@
 namespace {
 
 // Every record of one part, read straight into one vector sized from the
-// part's real size (in reads of at most kReadAllByteLimit bytes), those
-// without a valid time blanked.
+// part's real size (in reads of at most kReadAllByteLimit bytes).
 template <class R>
 void readWholePart(const QString &store, const FILE_INFO &entry, int part, QVector<R> &records,
                    uint64_t &fileBytes, uint64_t &pageBytes)
@@ -52,7 +51,6 @@ void readWholePart(const QString &store, const FILE_INFO &entry, int part, QVect
         if (n < chunk)
             break;
     }
-    blankUntimedRecords(records.data(), records.size());
 }
 
 constexpr const char *kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
@@ -94,7 +92,7 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     readRecordSets();
     connectToMainWindow(parent);
     // The recording's span: from its first to its last record with a valid time.
-    const auto timed = [](const PQSummaryRecord &r) { return hasRecordTime(r.time); };
+    const auto timed = [](const PQSummaryRecord &r) { return r.time.isValid(); };
     const auto first = std::find_if(m_summary.cbegin(), m_summary.cend(), timed);
     if (first == m_summary.cend())
         return;

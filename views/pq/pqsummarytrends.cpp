@@ -224,7 +224,7 @@ void PQSummaryTrends::writeReadOut(int plot, int point)
                     curve = c;
         }
         const int offset = curve < 0 ? -1 : curveOffset(plot, curve, o);
-        values << (offset < 0 ? kAbsent : browserValueText(double(pq::floatAt(*r, size_t(offset)))));
+        values << (offset < 0 ? kAbsent : valueText(double(pq::floatAt(*r, size_t(offset)))));
     }
     m_chart->setReadOut(plot, values);
 }

@@ -400,19 +400,18 @@ void TestViewBases::fixedTextAsQt()
     QCOMPARE(generalText(value * 1e6), QString::number(value * 1e6));
     QCOMPARE(generalText(value / 1e6), QString::number(value / 1e6));
     // Written in place, into the text buffer of a cell of another page; a
-    // value that is not finite (a damaged record's) is an empty cell.
-    const bool finite = std::isfinite(value);
-    const auto cellText = [finite](const QString &text) { return finite ? text : QString(); };
+    // value that is not finite as Qt writes it too ("nan", "inf", "-inf").
     QScopedPointer<QStandardItem> cell(makeListItem(textCell(QStringLiteral("a longer text, another page"))));
-    QCOMPARE(refillListItem(cell.data(), generalCell(value)), cellText(QString::number(value)).size());
-    QCOMPARE(cell->text(), cellText(QString::number(value)));
+    QCOMPARE(refillListItem(cell.data(), generalCell(value)), QString::number(value).size());
+    QCOMPARE(cell->text(), QString::number(value));
     QCOMPARE(cell->data(StandardItemModelForVAHTable::SortRole).toDouble(), value);
     refillListItem(cell.data(), fixedCell(value, decimals));
-    QCOMPARE(cell->text(), cellText(QString::number(value, 'f', decimals)));
+    QCOMPARE(cell->text(), QString::number(value, 'f', decimals));
+    QCOMPARE(valueText(value), QString::number(value, 'f', 4));
     refillListItem(cell.data(), numberCell(value, QStringLiteral("given")));
-    QCOMPARE(cell->text(), cellText(QStringLiteral("given")));
+    QCOMPARE(cell->text(), QStringLiteral("given"));
     QScopedPointer<QStandardItem> made(makeListItem(generalCell(value * 1e6)));
-    QCOMPARE(made->text(), cellText(QString::number(value * 1e6)));
+    QCOMPARE(made->text(), QString::number(value * 1e6));
 }
 
 // Floats as the analyser stores them, many half-way between two texts, and

@@ -19,6 +19,7 @@
 
 #include "tests/support/paintrecorder.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 #include <algorithm>
@@ -114,6 +115,8 @@ private slots:
     void drawAllWithNoRecords();
     void nonFiniteValuesExportAsDashes_data();
     void nonFiniteValuesExportAsDashes();
+    void nonFiniteValuesShowAsFormatted_data();
+    void nonFiniteValuesShowAsFormatted();
     void leftAxesAsQwtMeasuresThem_data() { addEveryKindRows(3, 1); }
     void leftAxesAsQwtMeasuresThem();
     void listTextsWholeInTheirWidths_data();
@@ -241,7 +244,8 @@ void TestEveryView::drawAllWithNoRecords_data()
                               << QStringList{"WaveTrends"};
 }
 
-// A file without records: every trend chart's draw-all says the same.
+// A file without records: every trend chart's draw-all says that it drew
+// all data, as it leaves no record out.
 void TestEveryView::drawAllWithNoRecords()
 {
     QFETCH(Opener, open);
@@ -253,7 +257,7 @@ void TestEveryView::drawAllWithNoRecords()
         QVERIFY2(view, qPrintable(name));
         QVERIFY2(view->isDrawAllDataPossible(), qPrintable(name));
         view->drawAllData();
-        QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 0 条)"));
+        QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中")); // none left out
     }
 }
 
@@ -261,16 +265,18 @@ void TestEveryView::nonFiniteValuesExportAsDashes_data()
 {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QStringList>("views");
-    const auto bad = [](const QByteArray &records, RecordKind kind) { return withNonFiniteValues(records, kind); };
+    const auto bad = [](const QByteArray &records, RecordKind kind) {
+        return withNonFiniteValues(records, kind);
+    };
     QTest::newRow("vah") << openFile(7, {{0, bad(vahRecords(2, 3), RecordKind::Vah)}})
                          << QStringList{"VAHTableView"};
     QTest::newRow("dips and swells") << openFile(8, {{0, bad(dipsRecords(3), RecordKind::DipSwell)}})
                                      << QStringList{"DipSwellsTable"};
     QTest::newRow("harmonics") << openFile(9, {{0, bad(harmonicRecords(2, 3), RecordKind::Harmonic)}})
                                << QStringList{"HarmoTable"};
-    QTest::newRow("interharmonics")
-        << openFile(10, {{0, bad(interharmonicRecords(2, 3), RecordKind::Interharmonic)}})
-        << QStringList{"HarmITable"};
+    QTest::newRow("interharmonics") << openFile(10, {{0, bad(interharmonicRecords(2, 3),
+                                                             RecordKind::Interharmonic)}})
+                                    << QStringList{"HarmITable"};
     QTest::newRow("power") << openFile(11, {{0, bad(powerRecords(3), RecordKind::PowerEnergy)}})
                            << QStringList{"PowerEnergyTable"};
     QTest::newRow("unbalance") << openFile(12, {{0, bad(unbalanceRecords(3), RecordKind::Unbalance)}})
@@ -290,7 +296,8 @@ void TestEveryView::nonFiniteValuesExportAsDashes_data()
                               << QStringList{"WaveTable"};
     QTest::newRow("DC charger") << openFile(25, {{1, bad({}, RecordKind::DCCharger)}})
                                 << QStringList{"DirectCurrentTable"};
-    QTest::newRow("CT ratio") << openFile(26, {{0, bad({}, RecordKind::CTRatio)}}) << QStringList{"CTBBTable"};
+    QTest::newRow("CT ratio") << openFile(26, {{0, bad({}, RecordKind::CTRatio)}})
+                              << QStringList{"CTBBTable"};
     QTest::newRow("task vah") << Opener([](ViewStore &s) {
         s.window()->openingTaskMeasureFile(
             7, s.addTask(withNonFiniteValues(vahRecords(2, 3), RecordKind::Vah), setFile(2), 0));
@@ -298,7 +305,7 @@ void TestEveryView::nonFiniteValuesExportAsDashes_data()
 }
 
 // The page export writes "--" where the list stands for a value that is no
-// finite number (an empty cell), and only there, as the export of all pages
+// finite number (a cell "nan", "inf" or "-inf"), and only there, as the export of all pages
 // does: the rows of records 1 and 2 (by time and the next cell, the phase
 // of most lists) have "--" in the same columns in both.
 void TestEveryView::nonFiniteValuesExportAsDashes()
@@ -448,6 +455,75 @@ void TestEveryView::listTextsWholeInTheirWidths()
         ++sections;
     }
     QVERIFY2(sections > 2, qPrintable(QString::number(sections)));
+}
+
+void TestEveryView::nonFiniteValuesShowAsFormatted_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QStringList>("views");
+    const auto bad = [](const QByteArray &records, RecordKind kind) {
+        return withNonFiniteValues(records, kind);
+    };
+    QTest::newRow("vah") << openFile(7, {{0, bad(vahRecords(2, 3), RecordKind::Vah)}})
+                         << QStringList{"VAHTableView", "VAHTableView2", "VAHTrendsView"};
+    QTest::newRow("dips and swells") << openFile(8, {{0, bad(dipsRecords(3), RecordKind::DipSwell)}})
+                                     << QStringList{"DipSwellsTable", "DipSwellsTable2", "DipSwellsTrends"};
+    QTest::newRow("harmonics") << openFile(9, {{0, bad(harmonicRecords(2, 3), RecordKind::Harmonic)}})
+                               << QStringList{"HarmoTable", "HarmoTable2", "HarmoTrends"};
+    QTest::newRow("interharmonics") << openFile(10, {{0, bad(interharmonicRecords(2, 3),
+                                                             RecordKind::Interharmonic)}})
+                                    << QStringList{"HarmITable", "HarmITable2", "HarmiTrends"};
+    QTest::newRow("power") << openFile(11, {{0, bad(powerRecords(3), RecordKind::PowerEnergy)}})
+                           << QStringList{"PowerEnergyTable", "PowerEnergyTrends"};
+    QTest::newRow("unbalance") << openFile(12, {{0, bad(unbalanceRecords(3), RecordKind::Unbalance)}})
+                               << QStringList{"UnbalanceTable", "UnbalanceTrends"};
+    QTest::newRow("flicker") << openFile(13, {{0, bad(flickerRecords(0, 3), RecordKind::Flicker1M)},
+                                              {1, bad(flickerRecords(1, 3), RecordKind::FlickerPst)},
+                                              {2, bad(flickerRecords(2, 3), RecordKind::FlickerPlt)}})
+                             << QStringList{"FlickerTable", "FlickerTrends"};
+    QTest::newRow("power quality") << openFile(15, {{0, bad(summaryRecords(3), RecordKind::PQSummary)},
+                                                    {1, bad(oneMinuteRecords(3), RecordKind::Flicker1M)},
+                                                    {4, bad({}, RecordKind::Frequency)}})
+                                   << QStringList{"FreqTable", "FreqTrends", "PQSummaryTableView",
+                                                  "PQSummaryTrends"};
+    QTest::newRow("trigger") << openFile(17, {{0, bad(triggerRecords(3), RecordKind::Trigger)}})
+                             << QStringList{"TriggerTable", "TriggerTrends"};
+    QTest::newRow("waveform") << openFile(18, {{0, bad(waveRecords(2, 3), RecordKind::Wave)}},
+                                          waveSetFile(2, kFixtureFactors))
+                              << QStringList{"WaveTable", "WaveTable2", "WaveTrends"};
+    QTest::newRow("DC charger") << openFile(25, {{1, bad({}, RecordKind::DCCharger)}})
+                                << QStringList{"DirectCurrentTable"};
+    QTest::newRow("CT ratio") << openFile(26, {{0, bad({}, RecordKind::CTRatio)}})
+                              << QStringList{"CTBBTable"};
+    QTest::newRow("meter error") << Opener([](ViewStore &s) {
+        const FILE_INFO e =
+            addParts(s, 25, {{0, withNonFiniteValues({}, RecordKind::MeterError)}}, setFile(2));
+        new DnbErrTable(s.window(), e);
+        new DnbErrTable2(s.window(), e);
+    }) << QStringList{"DnbErrTable", "DnbErrTable2"}; // its trend chart has no read-outs
+}
+
+// Records 1 and 2 hold NaN and +infinity: the lists, the record browsers
+// (their angle cells too) and the trend read-outs show those values as the
+// fixed-point formatter writes them, "nan" and "inf" ("ΦUb=nan°").
+void TestEveryView::nonFiniteValuesShowAsFormatted()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        auto *view = dynamic_cast<QWidget *>(lastViewOfClass(s, name));
+        QVERIFY2(view, qPrintable(name));
+        for (int r : {1, 2}) {
+            pickRecordOf(view, r);
+            const QStringList texts = shownCellTexts(view);
+            const QString value = r == 1 ? "nan" : "inf";
+            const QRegularExpression shown("^(.*=)?" + value + "°?$");
+            QVERIFY2(!texts.filter(shown).isEmpty(),
+                     qPrintable(name + QString(" at record %1: ").arg(r) + texts.join(' ')));
+        }
+    }
 }
 
 QTEST_MAIN(TestEveryView)
