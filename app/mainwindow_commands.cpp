@@ -44,7 +44,6 @@ int categoryTypeIndex(int category)
 
 void MainWindow::on_action_triggered()
 {
-    ensureStoreFolder();
     auto *dialog = new OpenFileDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose); // a new dialog for every command
     dialog->setWindowIcon(QIcon(QStringLiteral(":/mainwindow/images/open.png")));
@@ -76,7 +75,6 @@ void MainWindow::on_action_2_triggered()
 
 void MainWindow::on_action_4_triggered()
 {
-    ensureStoreFolder();
     auto *page = new FileManagement(this, -1);
     addSubWindowMaximized(page, tr("文件管理(全部)"), page);
 }
@@ -89,7 +87,6 @@ void MainWindow::on_action_5_triggered()
 
 void MainWindow::runningWidget(int category)
 {
-    ensureStoreFolder();
     auto *page = new FileManagement(this, categoryTypeIndex(category));
     addSubWindowMaximized(page, tr("文件管理(分类) | "), page);
 }
@@ -103,7 +100,6 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::openExportAllPicForm()
 {
-    ensureStoreFolder();
     auto *page = new ExportAllPicForm(this, fileKindInfo(FileKind::ScreenShot).typeIndex);
     addSubWindowMaximized(page, tr("截图文件管理"), page);
 }
