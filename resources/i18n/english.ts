@@ -1942,10 +1942,6 @@
         <translation>Power Quality Analyzer</translation>
     </message>
     <message>
-        <source>请先为两边各选择一个文件库。</source>
-        <translation>Please choose a file store for each side first.</translation>
-    </message>
-    <message>
         <source>正在复制文件......</source>
         <translation>Copying files......</translation>
     </message>
