@@ -47,10 +47,8 @@ public:
     bool loadFailed() const { return m_loadFailed; }
     SaveFileDialog *saveDialog() const { return m_saveDialog; }
 
-    // Controls into the form's blocks; returns false (and says which field)
-    // when a visible field holds input that is not acceptable.
+    // Controls into the form's blocks, each field as its text parses.
     virtual void collectSettings();
-    bool checkInput();
 
     // Other pages of the same total setup, collected with this one on save.
     void setTotalSetupPages(const QList<SetupFormBase *> &pages);
@@ -76,8 +74,6 @@ protected:
     virtual void afterValidators() {}
     virtual FieldBinder binder() const = 0;
     virtual void afterLoad() {}
-    // The label of an unbound field whose input is not acceptable (empty: none).
-    virtual QString unacceptableOtherField() const { return QString(); }
     virtual void beforeCollect() {}
     QVector<Block> formBlocks() const;
     QString trText(const char *text) const;
