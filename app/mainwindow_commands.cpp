@@ -198,8 +198,6 @@ void MainWindow::on_action_10_triggered()
 void MainWindow::on_actionSetups_triggered()
 {
     SubWindow *view = currentView();
-    // Offered for a page that shows a stored file; one whose ".SET" is
-    // missing or unreadable is told so.
     if (!view || !view->hasSetups())
         return;
     openActiveFileSetups(view->fileInfo(), view->storePath());
@@ -208,15 +206,19 @@ void MainWindow::on_actionSetups_triggered()
 void MainWindow::openActiveFileSetups(FILE_INFO file, const QString &store)
 {
     // The settings in force while the file was recorded, from the page's own
-    // store. A ".SET" that cannot be read says so and opens no pages.
+    // store; a page without a stored file shows empty forms. A ".SET" that
+    // cannot be read says so and opens no pages.
     SharedSetupBlocks blocks = newSetupBlocks();
-    const QString set = storeFilePath(store.isEmpty() ? parentPath() : store, file, QStringLiteral("SET"));
-    const SetupLoad loaded = set.isEmpty() ? SetupLoad::Missing : loadSetupFile(set, SaveTotal, *blocks);
-    if (loaded != SetupLoad::Ok) {
-        UiPrompt::critical(
-            this, QCoreApplication::translate("SetupForm", "提示"),
-            setupLoadMessage(loaded, set.isEmpty() ? decodeGbkField(file.name, sizeof file.name) : set));
-        return;
+    if (!validStorePath(file).isEmpty()) {
+        const QString set =
+            storeFilePath(store.isEmpty() ? parentPath() : store, file, QStringLiteral("SET"));
+        const SetupLoad loaded = set.isEmpty() ? SetupLoad::Missing : loadSetupFile(set, SaveTotal, *blocks);
+        if (loaded != SetupLoad::Ok) {
+            UiPrompt::critical(
+                this, QCoreApplication::translate("SetupForm", "提示"),
+                setupLoadMessage(loaded, set.isEmpty() ? decodeGbkField(file.name, sizeof file.name) : set));
+            return;
+        }
     }
     const QList<SetupFormBase *> pages = {
         new InstrumentSetupForm(file, this, true, blocks), new MeasurementSetupForm(file, this, true, blocks),

@@ -169,11 +169,6 @@ void SubWindow::showTimeSpan()
         timeSpanDialog->show();
 }
 
-bool SubWindow::hasSetups()
-{
-    return !validStorePath(file).isEmpty();
-}
-
 bool SubWindow::firstPage()
 {
     page = 0;

@@ -38,7 +38,6 @@ public:
     void setTotalSetup(bool on) override;
     void setViewMode(bool on) override;
     void loadSettings() override;
-    bool hasSetups() override { return false; }
 
     // The blocks this form edits; the pages of one total setup share them.
     SharedSetupBlocks blocks() const { return m_blocks; }

@@ -1196,7 +1196,7 @@ void TestSetupForms::newFormsHoldNoEntry()
         std::unique_ptr<QWidget> form(newFormOfKind(kind, m_main));
         auto *page = dynamic_cast<SubWindow *>(form.get());
         QVERIFY(isZero(page->fileInfo()));
-        QVERIFY(!page->hasSetups());
+        QVERIFY(page->hasSetups()); // "查看设置" shows empty forms for it
     }
 }
 
@@ -1324,7 +1324,7 @@ void TestSetupForms::viewSetupsOpensOrSaysWhy()
         QCOMPARE(m_prompts[0].text, message);
     for (SetupFormBase *f : opened) {
         QVERIFY(f->isTotalSetup() && f->isViewMode());
-        QVERIFY(!f->hasSetups()); // a setup page offers none of its own
+        QVERIFY(f->hasSetups()); // "查看设置" acts on a setup page too
         for (QLineEdit *e : f->saveDialog()->findChildren<QLineEdit *>())
             QVERIFY(e->isEnabled());
     }
