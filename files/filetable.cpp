@@ -114,11 +114,6 @@ void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate
     view->setColumnWidth(ColModified, 150);
     view->resizeColumnToContents(ColSize);
     view->setColumnWidth(ColRemark, 600);
-    // Header clicks flip the indicator, which gives the order of the next sort;
-    // nothing is marked until the first sort.
-    view->horizontalHeader()->setSectionsClickable(true);
-    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    view->horizontalHeader()->setSortIndicatorShown(true);
 }
 
 void sortFileTable(QTableView *view, int column)

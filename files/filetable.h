@@ -57,7 +57,8 @@ const char *typeLabel(int typeIndex);
 void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate,
                     const char *context);
 
-// Sorts by a clicked column in the header's current indicator order.
+// Sorts by a clicked column in the header's current indicator order (a click
+// on a header flips it).
 void sortFileTable(QTableView *view, int column);
 
 // Fills a type combo box: "全部文件" then the types 0..lastTypeIndex with icons,

@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -495,9 +496,9 @@ private slots:
         QCOMPARE(field->text(), plain.text());
     }
 
-    // Every file table keeps the view's default editing: a cell's text can be
-    // edited in place (only the table changes).
-    void fileTablesEditCellsInPlace_data()
+    // Every file table keeps the view's defaults: a cell's text can be edited
+    // in place (only the table changes), and the header shows no sort indicator.
+    void fileTablesKeepTheViewsDefaults_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("table");
@@ -515,7 +516,7 @@ private slots:
                                       << "tableView";
     }
 
-    void fileTablesEditCellsInPlace()
+    void fileTablesKeepTheViewsDefaults()
     {
         QFETCH(QString, dialog);
         QFETCH(QString, table);
@@ -554,6 +555,7 @@ private slots:
         for (int c = 0; c < 5; ++c)
             QVERIFY2(view->model()->flags(view->model()->index(0, c)) & Qt::ItemIsEditable,
                      qPrintable(QString::number(c)));
+        QVERIFY(!view->horizontalHeader()->isSortIndicatorShown());
         // A double click on a name starts its editor.
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
