@@ -561,14 +561,6 @@
         <translation>Note!</translation>
     </message>
     <message>
-        <source>文件夹"%1"中没有文件存储,请重新选择存储文件夹。</source>
-        <translation>The folder "%1" holds no file store, please choose the store folder again.</translation>
-    </message>
-    <message>
-        <source>存储文件夹"%1"不存在,请重新选择存储文件夹。</source>
-        <translation>The store folder "%1" does not exist, please choose the store folder again.</translation>
-    </message>
-    <message>
         <source>总设置 | 仪器设置</source>
         <translation>Setups | Instrument Setup</translation>
     </message>
@@ -1948,10 +1940,6 @@
     <message>
         <source>电能质量分析仪</source>
         <translation>Power Quality Analyzer</translation>
-    </message>
-    <message>
-        <source>请先为两边各选择一个文件库。</source>
-        <translation>Please choose a file store for each side first.</translation>
     </message>
     <message>
         <source>正在复制文件......</source>

@@ -751,7 +751,8 @@ private slots:
         QVERIFY(!QFile::exists(into + "MYDB/DATA/00000007/00000002.000"));
     }
 
-    void theDialogNeedsBothStores()
+    // ">>>" while a pane has no store folder copies nothing and says nothing.
+    void withoutBothStoresNothingIsCopied()
     {
         PromptRecorder prompts;
         DownloadUploadDialog d;
@@ -759,20 +760,45 @@ private slots:
         auto *view = d.findChild<QTableView *>("tableView");
         view->selectionModel()->select(view->model()->index(0, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const auto before = fixture::snapshot(source);
         d.findChild<QPushButton *>("pushButton")->click();
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(fixture::snapshot(source), before);
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 0);
     }
 
-    void aCancelledBrowseKeepsThePaneStore()
+    // A cancelled browse leaves the pane without a folder, after the
+    // message; its table keeps its rows, whose entries Ok still opens from
+    // the store they were listed from, and ">>>" into it copies nothing.
+    void aCancelledBrowseEmptiesThePaneFolder()
     {
         PromptRecorder prompts;
         DownloadUploadDialog d;
+        d.openPane(1, source);
         d.openPane(2, target);
         prompts.answerFolder(QString());
         d.findChild<QPushButton *>("pushButton_3")->click();
-        QCOMPARE(d.pane2Folder(), target);
-        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
-        QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(d.pane2Folder(), QString());
+        auto *view2 = d.findChild<QTableView *>("tableView_2");
+        QCOMPARE(view2->model()->rowCount(), 2);
+        QCOMPARE(d.findChild<QLineEdit *>("lineEdit_3")->text(), target);
+        QCOMPARE(prompts.messages(), QStringList{"提示!: 选择的路径不正确"});
+
+        auto *view = d.findChild<QTableView *>("tableView");
+        view->selectionModel()->select(view->model()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const auto before = fixture::snapshot(target);
+        d.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(fixture::snapshot(target), before);
+        QCOMPARE(view2->model()->rowCount(), 2);
+        QCOMPARE(prompts.messages(), QStringList{"提示!: 选择的路径不正确"});
+
+        QSignalSpy opened(&d, &DownloadUploadDialog::emit_openFile_signals);
+        view2->setCurrentIndex(view2->model()->index(0, 0));
+        makeCurrentStore(source);
+        d.findChild<QDialogButtonBox *>("buttonBox_2")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(currentStoreFolder(), target);
         QCOMPARE(prompts.messages(), QStringList{"提示!: 选择的路径不正确"});
     }
 
