@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -179,11 +180,11 @@ StoreOpening openStore(const QString &parentIn)
     // program writes, its journal and staged files are its own.
     const StoreLock storeLock(parent, StoreLock::Wait::No);
     QMutexLocker lock(&pageBufferLock());
+    result.lock = storeLock.refusal();
     if (!storeLock.held()) {
-        result.lock = storeLock.refusal();
-        // A folder that takes no lock (read-only, or where the lock left by a
-        // crash cannot be taken over): nothing settles a journal there. Files
-        // left to remove alone are no unfinished write.
+        // A folder where the lock's file cannot be written (read-only):
+        // nothing settles a journal there. Files left to remove alone are no
+        // unfinished write.
         if (result.lock.cause == StoreRefusal::Cause::Unwritable && journalPending(parent))
             result.journal = JournalState::Failed;
         return result;
@@ -223,10 +224,14 @@ bool syncTree(const QString &folder)
     return syncPath(folder, true);
 }
 
-bool holdsNoFile(const QString &folder)
+// The store's lock file alone is no content: it stays where writers locked a store being made.
+bool holdsNoFile(const QString &parent, const QString &folder)
 {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    return QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() && !it.hasNext();
+    while (it.hasNext())
+        if (!isStoreLockFile(parent, QFileInfo(it.next()).absoluteFilePath()))
+            return false;
+    return QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink();
 }
 
 } // namespace
@@ -249,8 +254,17 @@ bool createStore(const QString &parentIn)
     const QString parent = slashEnded(parentIn);
     const QString store = parent + QStringLiteral("MYDB");
     const QFileInfo existing(store);
-    if (existing.exists() || existing.isSymLink()) {
-        if (!holdsNoFile(store) || !QDir(store).removeRecursively())
+    const bool replaces = existing.exists() || existing.isSymLink();
+    if (replaces && !holdsNoFile(parent, store))
+        return false;
+    // A lock file of the store replaced goes into the new one as it is: a
+    // writer that opened it waits on the same file.
+    const QString lock = storeLockPath(parent);
+    const bool locked = isStoreLockFile(parent, lock);
+    std::unique_ptr<StoreLock> storeLock;
+    if (locked) {
+        storeLock.reset(new StoreLock(parent, StoreLock::Wait::No));
+        if (!storeLock->held())
             return false;
     }
     const QString staging =
@@ -258,10 +272,14 @@ bool createStore(const QString &parentIn)
         QStringLiteral(".MYDB.%1.new").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     if (!QDir().mkdir(staging))
         return false;
-    const bool ok = unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), staging) &&
-                    storeIsWhole(slashEnded(staging)) && syncTree(staging) &&
-                    std::rename(QFile::encodeName(staging + QStringLiteral("/MYDB")).constData(),
-                                QFile::encodeName(store).constData()) == 0;
+    const bool ok =
+        unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), staging) && storeIsWhole(slashEnded(staging)) &&
+        syncTree(staging) &&
+        (!locked || std::rename(QFile::encodeName(lock).constData(),
+                                QFile::encodeName(staging + QStringLiteral("/MYDB/SYS/.LOCK")).constData()) == 0) &&
+        (!replaces || QDir(store).removeRecursively()) &&
+        std::rename(QFile::encodeName(staging + QStringLiteral("/MYDB")).constData(),
+                    QFile::encodeName(store).constData()) == 0;
     if (ok)
         syncPath(parent, true);
     QDir(staging).removeRecursively();
