@@ -99,15 +99,20 @@ StoreLockHolder holderOf(int fd)
     return holder;
 }
 
-// Writes the holder's lines into the file, unless they stand there already
-// (the same process again): a card is not written for nothing. Whether they
-// could be written: the lock is held either way.
-bool nameHolder(int fd)
+// Writes the holder's lines into the lock's file `fd` (`name` in `folder`),
+// unless they stand there already (the same process again): a card is not
+// written for nothing. They are read through a descriptor of their own, as
+// a file system may drop what is written through one that was read (fusefat
+// does). Whether they could be written: the lock is held either way.
+bool nameHolder(int folder, const char *name, int fd)
 {
     const QByteArray lines = holderLines();
     QByteArray there(lines.size() + 1, '\0');
-    if (::pread(fd, there.data(), size_t(there.size()), 0) == ssize_t(lines.size()) &&
-        there.startsWith(lines))
+    const int reading = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const ssize_t read = reading >= 0 ? ::pread(reading, there.data(), size_t(there.size()), 0) : -1;
+    if (reading >= 0)
+        ::close(reading);
+    if (read == ssize_t(lines.size()) && there.startsWith(lines))
         return true;
     return ::pwrite(fd, lines.constData(), size_t(lines.size()), 0) == ssize_t(lines.size()) &&
            ::ftruncate(fd, lines.size()) == 0;
@@ -146,7 +151,7 @@ Attempt attempt(int folder)
         a.refusal.shape = shapeOf(st, folder, kName);
         return a;
     };
-    struct stat st;
+    struct stat st = {};
     // Only a regular file is opened: nothing else at the name is, not even to look.
     if (::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
         return notALock(st);
@@ -175,6 +180,7 @@ Attempt attempt(int folder)
     struct stat named;
     if (locked == 0 && ::fstatat(folder, kName, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, st)) {
         a.outcome = Attempt::Outcome::Held;
+        nameHolder(folder, kName, a.fd);
         return a;
     }
     if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP)
@@ -289,7 +295,6 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
         ::close(folder);
         switch (a.outcome) {
         case Attempt::Outcome::Held:
-            nameHolder(a.fd);
             m_held = true;
             break;
         case Attempt::Outcome::Unlocked:

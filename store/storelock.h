@@ -53,7 +53,7 @@ struct StoreRefusal
         Link,         // path: a folder below MYDB on the write's way is a symbolic link
         Unwritable,   // path, error: the lock's file can be neither made nor opened for writing
     };
-    enum class Shape { Folder, Link, DanglingLink, Other };
+    enum class Shape { Folder, Link, DanglingLink, Other }; // Other: a FIFO, a socket, a device
     Cause cause = Cause::None;
     StoreLockHolder holder;
     QString path; // relative to the store's parent folder

@@ -21,6 +21,7 @@
 #include "store/storeopen.h"
 #include "store/storing.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/fatfilesystem.h"
 #include "tests/support/lockholder.h"
 #include "tests/support/smallfilesystem.h"
 #include "tests/support/storecheck.h"
@@ -40,6 +41,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -167,6 +169,7 @@ private slots:
     void aLinkedFolderIsNamed_data();
     void aLinkedFolderIsNamed();
     void aStoreInTheWorkingFolderIsLockedThere();
+    void anOlderProgramsStagedLockIsCleanedTheLockStays();
     void aFileSystemWithoutLocksIsWrittenWithoutOne_data();
     void aFileSystemWithoutLocksIsWrittenWithoutOne();
 };
@@ -191,6 +194,8 @@ void TestStoreLock::lockStates_data()
                                                         << "";
     QTest::newRow("of a live process")
         << "live" << false << "保存失败: " + busy << "打开时未检查文件库:" + busy + "。";
+    QTest::newRow("of a live process after another, on FAT")
+        << "live fat" << false << "保存失败: " + busy << "打开时未检查文件库:" + busy + "。";
     const QString elsewhere = "另一个程序正在写入此文件库(主机 pc-elsewhere,进程 4711)";
     QTest::newRow("of another machine, held, a minute old")
         << "foreign held" << false << "保存失败: " + elsewhere << "打开时未检查文件库:" + elsewhere + "。";
@@ -230,7 +235,12 @@ void TestStoreLock::lockStates()
     SmallFileSystem medium;
     if (state == "read-only" && !medium.isMounted())
         QSKIP("a tmpfs cannot be mounted here");
-    const QString top = (state == "read-only" ? medium.path() : dir.path()) + "/";
+    std::unique_ptr<FatFileSystem> card;
+    if (state == "live fat") {
+        card.reset(new FatFileSystem);
+        QVERIFY2(card->isMounted(), qPrintable("no FAT file system: " + card->error()));
+    }
+    const QString top = (state == "read-only" ? medium.path() : card ? card->path() : dir.path()) + "/";
     FixtureStore store(top + "store");
     store.createSkeleton();
     const QString parent = store.parent();
@@ -239,7 +249,9 @@ void TestStoreLock::lockStates()
     QVERIFY(QDir().mkpath(outside));
     QVERIFY(writeFixtureFile(outside + "canary", "outside"));
     LockHolder holder;
-    if (state == "live" || state == "foreign held")
+    if (state == "live fat")
+        QVERIFY(StoreLock(parent).held()); // its lines stand in the file before the holder's
+    if (state.startsWith("live") || state == "foreign held")
         QVERIFY(holder.start(parent));
     if (state == "read-only")
         crashInADelete(store);
@@ -437,6 +449,24 @@ void TestStoreLock::aStoreInTheWorkingFolderIsLockedThere()
     }
     QVERIFY(!lockedElsewhere(store.parent() + "MYDB/SYS/.LOCK"));
     QCOMPARE(lockNames(store.parent()), QStringList{".LOCK"});
+}
+
+// An opening's cleanup takes a staged lock an older program left (it made
+// its lock under a staged name first) as any staged file; the lock's file
+// is no staged file and stays as it is.
+void TestStoreLock::anOlderProgramsStagedLockIsCleanedTheLockStays()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    store.createSkeleton();
+    const QString sys = store.path("MYDB/SYS/");
+    QVERIFY(StoreLock(store.parent()).held());
+    const QByteArray lines = readFixtureFile(sys + ".LOCK");
+    QVERIFY(writeFixtureFile(sys + ".LOCK.0badc0de.tmp", lockLines(deadPid())));
+    QCOMPARE(openStore(store.parent()).staleRemoved, 1);
+    QCOMPARE(lockNames(store.parent()), QStringList{".LOCK"});
+    QCOMPARE(readFixtureFile(sys + ".LOCK"), lines);
+    QCOMPARE(storeFaults(store.parent()), QStringList());
 }
 
 void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne_data()
