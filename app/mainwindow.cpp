@@ -108,11 +108,9 @@ void MainWindow::setLanguage(const QString &language)
     if (language == uiLanguage)
         return;
     uiLanguage = language;
-    const bool remembered = writeStringFile(QString::fromLatin1(kLanguageFile), uiLanguage);
+    // Not stored (the file cannot be written): the language holds for this run.
+    writeStringFile(QString::fromLatin1(kLanguageFile), uiLanguage);
     applyLanguage();
-    if (!remembered)
-        showStatusMessage(
-            tr("无法保存 %1,下次启动时将不记得所选语言。").arg(QString::fromLatin1(kLanguageFile)), 0);
 }
 
 void MainWindow::on_actionLanguageChinese_triggered()
@@ -157,20 +155,6 @@ SubWindow *MainWindow::currentView() const
 {
     const SubWindowTabWidget *current = page(ui->tabWidget->currentIndex());
     return current ? current->view : nullptr;
-}
-
-bool MainWindow::currentPageFile(FILE_INFO *file, bool *fromTask) const
-{
-    const SubWindow *view = currentView();
-    if (!view)
-        return false;
-    const FILE_INFO entry = view->fileInfo();
-    if (!toFileKind(entry.kind) || entry.storePath[0] == '\0')
-        return false;
-    *file = entry;
-    if (fromTask)
-        *fromTask = view->isFromTask();
-    return true;
 }
 
 int MainWindow::positionOfView(const QObject *viewObject) const

@@ -43,10 +43,6 @@ public:
     // missing or holds no store; returns whether the store is there. Commands
     // that need the store call it first.
     bool ensureStoreFolder();
-    // The stored file of the current page, for its setups and events: false
-    // without a page, or when the page shows no stored file (a new form, a
-    // file list), so those commands do nothing rather than read a blank record.
-    bool currentPageFile(FILE_INFO *file, bool *fromTask = nullptr) const;
 
 public slots:
     void showStatusMessage(const QString &text, int milliseconds);

@@ -236,19 +236,15 @@ void MainWindow::openActiveFileSetups(FILE_INFO file, const QString &store)
 
 void MainWindow::on_actionEvent_triggered()
 {
-    if (!currentView()) {
+    SubWindow *view = currentView();
+    if (!view) {
         auto *list = new EventList(this); // every event entry of the store
         addSubWindowMaximized(list, tr("查看事件"), list);
         return;
     }
-    FILE_INFO file;
-    bool fromTask = false;
-    // Only a page whose file carries events of its own opens their list.
-    if (!currentPageFile(&file, &fromTask) || !currentView()->hasEvents()) {
-        showStatusMessage(tr("当前页面的文件没有记录事件"), 3000);
-        return;
-    }
-    openActiveFileEvents(file, fromTask);
+    // Any page's record; a file that carries no events of its own gives an empty list.
+    if (view->hasEvents())
+        openActiveFileEvents(view->fileInfo(), view->isFromTask());
 }
 
 void MainWindow::openActiveFileEvents(FILE_INFO file, bool fromTask)

@@ -1,7 +1,7 @@
 // Exporting the 200 screenshots of a demo store as PNG files from the
 // screenshot manager, against a plain loop on as many threads (one) that
-// reads the same data parts and encodes them with QImage::save (PNG at its
-// default compression, as the export writes them). While the
+// reads the same data parts and encodes them with QImage::save (PNG at
+// quality 100, as the export writes them). While the
 // export runs a 10 ms timer on the GUI thread measures its longest stall.
 // Last line, ratio: plain loop time / our export time (1.0 = as fast).
 #include "app/mainwindow.h"
@@ -55,7 +55,7 @@ double plainLoop(const QList<FILE_INFO> &entries, const QString &parent, const Q
             const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), 640, 480, 1280,
                                QImage::Format_RGB16);
             if (image.save(out + QString::fromLatin1(e.name, int(qstrnlen(e.name, sizeof e.name))) + ".png",
-                           "PNG"))
+                           "PNG", 100))
                 ++*written;
         }
     });

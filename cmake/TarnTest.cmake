@@ -1,9 +1,10 @@
-# tarn_add_test(<name> SOURCES a.cpp ... LIBS lib ...)
+# tarn_add_test(<name> SOURCES a.cpp ... LIBS lib ... [TSAN_OPTIONS opt ...])
 # Builds tst_<name> from the sources and registers it with CTest under the
 # offscreen platform twice: in a zone without summer time (<name>) and in one
 # with it (<name>.summer), since record times are local wall-clock times.
+# TSAN_OPTIONS adds ThreadSanitizer options of this test's own.
 function(tarn_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;TSAN_OPTIONS" ${ARGN})
   if(NOT T_SOURCES)
     set(T_SOURCES tst_${name}.cpp)
   endif()
@@ -16,7 +17,8 @@ function(tarn_add_test name)
     set(_asan ";ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1")
   endif()
   if(TARN_TSAN)
-    set(_asan ";TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp second_deadlock_stack=1 history_size=4")
+    list(JOIN T_TSAN_OPTIONS " " _own)
+    set(_asan ";TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp second_deadlock_stack=1 history_size=4 ${_own}")
   endif()
   foreach(_zone "Asia/Shanghai" "Europe/Berlin")
     set(_test ${name})

@@ -7,8 +7,6 @@
 #include "store/storeopen.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 QString currentStoreFolder()
 {
@@ -49,19 +47,9 @@ QString storeOpeningNote(const StoreOpening &opening)
     return notes.join(QLatin1Char(' '));
 }
 
-QString storeChoiceNote(const StoreChoice &choice)
-{
-    QString note = storeOpeningNote(choice.opening);
-    if (!choice.remembered)
-        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) +
-                QCoreApplication::translate("MainWindow", "无法保存 %1,下次启动时将不记得此文件库。")
-                    .arg(QString::fromLatin1(kParentPathFile));
-    return note;
-}
-
 void makeCurrentStore(const QString &folder)
 {
-    const QString note = storeChoiceNote(setParentPath(folder));
+    const QString note = storeOpeningNote(setParentPath(folder));
     if (!note.isEmpty())
         showStatusMessage(QApplication::activeWindow(), note, 0);
 }
@@ -77,5 +65,5 @@ QString normalisedStoreFolder(const QString &folder)
 
 bool folderHoldsStore(const QString &folder)
 {
-    return storeIsWhole(folder);
+    return !folder.isEmpty() && holdsStore(folder);
 }

@@ -6,19 +6,16 @@
 
 // The folder that holds the current store (parentPath).
 QString currentStoreFolder();
-struct StoreChoice;
 struct StoreOpening;
 
 // Makes `folder` the current store (setParentPath: opens it, loads its
-// counters and remembers it for the next start); what opening it mended, or
-// a failure to remember it, goes to the status bar of the active window.
+// counters and remembers it for the next start); what opening it mended
+// goes to the status bar of the active window.
 void makeCurrentStore(const QString &folder);
 // The status-bar text for what opening a store found; empty when there is nothing to say.
 QString storeOpeningNote(const StoreOpening &opening);
-QString storeChoiceNote(const StoreChoice &choice);
 
 // `folder` with "\" turned into "/" and a trailing "/"; "" stays "".
 QString normalisedStoreFolder(const QString &folder);
-// Whether `folder` (ending in "/") holds a store: folder + "MYDB" with its
-// three counter files (storeIsWhole).
+// Whether `folder` (ending in "/") holds a store (holdsStore); "" holds none.
 bool folderHoldsStore(const QString &folder);

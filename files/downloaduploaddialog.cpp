@@ -2,13 +2,11 @@
 
 #include "files/currentstore.h"
 #include "files/filetable.h"
-#include "files/storechanges.h"
 #include "files/storetransfer.h"
 #include "framework/uiprompt.h"
 #include "ui_downloaduploaddialog.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -48,34 +46,6 @@ DownloadUploadDialog::DownloadUploadDialog(QWidget *parent)
     // A click on a cell takes its file: the transfer copies whole rows.
     for (QTableView *view : {form->tableView, form->tableView_2})
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    setupDateEdits({form->dateTimeEdit, form->dateTimeEdit_2, form->dateTimeEdit_3, form->dateTimeEdit_4});
-    // Enter in a folder line lists that folder (and does not press Ok).
-    form->lineEdit->installEventFilter(this);
-    form->lineEdit_3->installEventFilter(this);
-}
-
-bool DownloadUploadDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == form->lineEdit || watched == form->lineEdit_3)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            listTypedFolder(watched == form->lineEdit ? 1 : 2);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void DownloadUploadDialog::listTypedFolder(int n)
-{
-    const Pane p = pane(n);
-    const QString typed = normalisedStoreFolder(p.pathEdit->text());
-    if (folderHoldsStore(typed)) {
-        openPane(n, typed);
-        return;
-    }
-    UiPrompt::warning(this, tr("提示!"), tr("文件夹中没有文件库:\n%1").arg(typed));
-    p.pathEdit->setText(*p.folder);
 }
 
 DownloadUploadDialog::~DownloadUploadDialog()
@@ -167,7 +137,6 @@ void DownloadUploadDialog::on_pushButton_clicked()
     if (rows.isEmpty()) {
         if (folderHoldsStore(folder2))
             listAllFiles(folder2, model2, form->tableView_2, &files2);
-        UiPrompt::information(this, tr("提示!"), tr("请先在左边的列表中选择要复制的文件。"));
         return;
     }
     if (!folderHoldsStore(folder1) || !folderHoldsStore(folder2)) {
@@ -198,8 +167,6 @@ void DownloadUploadDialog::on_pushButton_clicked()
     progress.reset();
 
     listAllFiles(folder2, model2, form->tableView_2, &files2);
-    if (!report.copied.isEmpty())
-        announceStoreChange(folder2, this);
     if (report.refused || !report.skipped.isEmpty() || report.cancelled)
         UiPrompt::warning(this, tr("提示!"), report.summary());
     else

@@ -30,9 +30,6 @@ public:
 signals:
     void emit_openFile_signals(FILE_INFO file);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void on_pushButton_2_clicked();
     void on_pushButton_3_clicked();
@@ -49,8 +46,6 @@ private:
     struct Pane;
     Pane pane(int n);
     void browse(int n);
-    // Lists the store of the folder typed into a pane's folder line.
-    void listTypedFolder(int n);
     void openEntry(int n);
 
     Ui::DownloadUploadDialog *form;

@@ -2,10 +2,8 @@
 
 #include "files/currentstore.h"
 #include "files/filetable.h"
-#include "files/storechanges.h"
 #include "framework/uiprompt.h"
 #include "framework/writefailure.h"
-#include "store/storelists.h"
 #include "store/storelock.h"
 #include "store/storepath.h"
 #include "store/storing.h"
@@ -14,7 +12,6 @@
 #include "ui_filemanagementcategory.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QHeaderView>
 #include <QToolButton>
 
@@ -36,7 +33,6 @@ FileManagement::FileManagement(QWidget *parent, int typeIndex)
         connect(this, SIGNAL(emit_closeingSubwindow_signals(int)), parent, SLOT(closeingSubwindow(int)));
         connect(this, SIGNAL(emit_openFile_signals(FILE_INFO)), parent, SLOT(openingFile(FILE_INFO)));
     }
-    connect(StoreChanges::instance(), &StoreChanges::changed, this, &FileManagement::listAgain);
     listStore(currentStoreFolder());
 }
 
@@ -57,26 +53,10 @@ void FileManagement::save() {}
 
 void FileManagement::listStore(const QString &folder)
 {
-    const FileTablePlace place = fileTablePlace(form->tableView, files);
     if (typeIndex < 0)
         openStoreListAll(folder, form->lineEdit, listModel, form->tableView, &files);
     else
         openStoreListOfType(folder, form->lineEdit, listModel, form->tableView, typeIndex, &files);
-    restoreFileTablePlace(form->tableView, files, place);
-}
-
-void FileManagement::listAgain(const QString &changedFolder, const QObject *source)
-{
-    if (source == this || folderPath.isEmpty() || normalisedStoreFolder(folderPath) != changedFolder)
-        return;
-    const FileTablePlace place = fileTablePlace(form->tableView, files);
-    sayNoData = false;
-    if (typeIndex < 0)
-        listAllFiles(folderPath, listModel, form->tableView, &files);
-    else
-        listFilesOfType(folderPath, listModel, form->tableView, &files, typeIndex);
-    sayNoData = true;
-    restoreFileTablePlace(form->tableView, files, place);
 }
 
 void FileManagement::slot_sortByColumn(int column)
@@ -91,17 +71,6 @@ const FILE_INFO *FileManagement::currentEntry(int *shownRow) const
     const int row = form->tableView->currentIndex().row();
     *shownRow = row + 1;
     return listModel ? entryOfRow(listModel, files, row) : nullptr;
-}
-
-bool FileManagement::readyToWrite()
-{
-    if (!confirmListedFolder(this, form->lineEdit, folderPath, [this](const QString &f) { listStore(f); }))
-        return false;
-    if (!loadStoreSysFiles(folderPath)) {
-        UiPrompt::warning(this, tr("提示!"), tr("无法读取文件库的计数文件:\n%1").arg(folderPath));
-        return false;
-    }
-    return true;
 }
 
 void FileManagement::on_pushButton_2_clicked()
@@ -123,23 +92,12 @@ void FileManagement::on_pushButton_3_clicked()
     const FILE_INFO *found = currentEntry(&shown);
     if (!found)
         return;
-    FILE_INFO entry = *found;
+    const FILE_INFO entry = *found;
     if (UiPrompt::question(this, tr("是否删除?"), tr("是否要删除第") + QString::number(shown) + tr("条记录"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (!readyToWrite())
-        return;
-    QStringList left;
-    StoreRefusal refusal;
-    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry, &left, &refusal)) {
-        QString text = withStoreWriteFailureCause(tr("删除失败"), folderPath, refusal);
-        if (!left.isEmpty())
-            text += QLatin1Char('\n') + tr("以下文件未能删除:") + QLatin1Char('\n') +
-                    QDir::toNativeSeparators(left.join(QLatin1Char('\n')));
-        UiPrompt::warning(this, tr("提示!"), text);
-    }
-    listStore(folderPath);
-    announceStoreChange(folderPath, this);
+    deleteListedEntry(this, entry);
+    listStore(currentStoreFolder());
 }
 
 void FileManagement::on_pushButton_clicked()
@@ -161,21 +119,21 @@ void FileManagement::on_pushButton_clicked()
     encodeGbkField(listModel->item(row, ColRemark)->text(), remark, sizeof remark);
     const QByteArray modified =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
-    if (!readyToWrite())
-        return;
     // The entry as listed here is written only while the store still holds
     // it so: a copy that is deleted or changed since would bring it back.
+    // The list shown again tells whether a save failed; a refusal with a
+    // cause of its own is said.
     const ListedEntry state = listedEntryState(folderPath, entry);
     StoreRefusal refusal;
     if (state == ListedEntry::Deleted)
         UiPrompt::warning(this, tr("提示!"), tr("此文件已被删除,修改未保存。"));
     else if (state == ListedEntry::Changed)
         UiPrompt::warning(this, tr("提示!"), tr("此文件已在别处修改,修改未保存。列表已更新。"));
-    else if (storeFilePath(folderPath, entry).isEmpty() ||
-             !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData(), &refusal))
-        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("保存失败"), folderPath, refusal));
-    listStore(folderPath);
-    announceStoreChange(folderPath, this);
+    else if (!storeFilePath(folderPath, entry).isEmpty() &&
+             !rewriteStoreRecord(folderPath, &entry, name, remark, modified.constData(), &refusal) &&
+             storeRefusalNamed(refusal))
+        UiPrompt::warning(this, tr("提示!"), withStoreRefusal(tr("保存失败"), refusal));
+    listStore(currentStoreFolder());
 }
 
 // --- category page ---

@@ -42,12 +42,8 @@ private slots:
 
 private:
     void listStore(const QString &folder);
-    // Lists the store again after another page changed it, without a word.
-    void listAgain(const QString &changedFolder, const QObject *source);
     // The entry of the current row and its 1-based row number; nullptr without one.
     const FILE_INFO *currentEntry(int *shownRow) const;
-    // Confirms the typed folder and reloads the counters of the store written into.
-    bool readyToWrite();
 
     Ui::FileManagement *form;
     int typeIndex = -1;

@@ -8,12 +8,8 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTableView>
-#include <algorithm>
-#include <cstring>
 
 namespace {
 constexpr int kIconCount = 27;
@@ -176,56 +172,4 @@ const FILE_INFO *entryOfRow(const QAbstractItemModel *model, const QList<FILE_IN
     bool ok = false;
     const int i = model->data(model->index(row, ColIndex), Qt::DecorationRole).toInt(&ok);
     return ok && i >= 0 && i < list.size() ? &list.at(i) : nullptr;
-}
-
-namespace {
-
-QByteArray placeKey(const QAbstractItemModel *model, const QList<FILE_INFO> &list, int row)
-{
-    const FILE_INFO *e = entryOfRow(model, list, row);
-    return e ? QByteArray(e->storePath, int(strnlen(e->storePath, sizeof e->storePath))) : QByteArray();
-}
-
-} // namespace
-
-FileTablePlace fileTablePlace(const QTableView *view, const QList<FILE_INFO> &list)
-{
-    FileTablePlace place;
-    const QAbstractItemModel *model = view->model();
-    if (!model)
-        return place;
-    place.top = placeKey(model, list, view->rowAt(0));
-    place.current = placeKey(model, list, view->currentIndex().row());
-    place.currentColumn = std::max(view->currentIndex().column(), 0);
-    if (const QItemSelectionModel *selection = view->selectionModel())
-        for (const QModelIndex &index : selection->selectedIndexes())
-            place.selected << qMakePair(placeKey(model, list, index.row()), index.column());
-    return place;
-}
-
-void restoreFileTablePlace(QTableView *view, const QList<FILE_INFO> &list, const FileTablePlace &place)
-{
-    const QAbstractItemModel *model = view->model();
-    QItemSelectionModel *selection = view->selectionModel();
-    if (!model || !selection)
-        return;
-    int top = -1, current = -1;
-    QItemSelection selected;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QByteArray key = placeKey(model, list, row);
-        if (key.isEmpty())
-            continue;
-        if (key == place.top)
-            top = row;
-        if (key == place.current)
-            current = row;
-        for (const QPair<QByteArray, int> &cell : place.selected)
-            if (cell.first == key)
-                selected.select(model->index(row, cell.second), model->index(row, cell.second));
-    }
-    if (current >= 0)
-        selection->setCurrentIndex(model->index(current, place.currentColumn), QItemSelectionModel::NoUpdate);
-    selection->select(selected, QItemSelectionModel::ClearAndSelect);
-    if (top >= 0)
-        view->scrollTo(model->index(top, 0), QAbstractItemView::PositionAtTop);
 }

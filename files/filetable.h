@@ -6,7 +6,6 @@
 
 #include <QItemDelegate>
 #include <QList>
-#include <QPair>
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QVector>
@@ -79,16 +78,3 @@ QList<QStandardItem *> fileRow(const FILE_INFO &entry, int position, bool editab
 // The entry that row `row` of `model` stands for (through the hidden column),
 // or nullptr when the row or its index lies outside `list`.
 const FILE_INFO *entryOfRow(const QAbstractItemModel *model, const QList<FILE_INFO> &list, int row);
-
-// Where a file list stands, by the store paths of its entries: the entry at
-// its top, the current entry and column, the selected entries.
-struct FileTablePlace
-{
-    QByteArray top;
-    QByteArray current;
-    int currentColumn = 0;
-    QList<QPair<QByteArray, int>> selected; // entry and column of each selected cell
-};
-FileTablePlace fileTablePlace(const QTableView *view, const QList<FILE_INFO> &list);
-// Puts a list filled again back where `place` says, for the entries it still lists.
-void restoreFileTablePlace(QTableView *view, const QList<FILE_INFO> &list, const FileTablePlace &place);

@@ -3,15 +3,18 @@
 #include "files/currentstore.h"
 #include "files/filetable.h"
 #include "framework/uiprompt.h"
+#include "framework/writefailure.h"
 #include "store/fileutil.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "store/storeopen.h"
+#include "store/storelock.h"
 #include "store/storepath.h"
+#include "store/storing.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
+#include <QDir>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -65,8 +68,7 @@ void ListFile::readEntries(const QString &folder, QStandardItemModel *model, QTa
     }
 
     if (list->isEmpty()) {
-        if (sayNoData)
-            UiPrompt::information(nullptr, tr("提示!"), tr("没有发现数据"));
+        UiPrompt::information(nullptr, tr("提示!"), tr("没有发现数据"));
         return;
     }
     for (int i = 0; i < list->size(); ++i) {
@@ -142,18 +144,14 @@ QString ListFile::askStoreFolder(QWidget *parent)
 {
     const QString start = folderPath.isEmpty() ? QStringLiteral("/home") : folderPath;
     QString answer = UiPrompt::getExistingDirectory(parent, tr("请选择文件夹"), start);
-    if (answer.isEmpty())
-        return QString(); // cancelled: the previous folder stays, nothing to say
+    if (answer.isEmpty()) {
+        // The same two texts in either language.
+        UiPrompt::information(parent, QStringLiteral("提示!"), QStringLiteral("选择的路径不正确"));
+        return QString();
+    }
     answer = normalisedStoreFolder(answer);
     if (folderHoldsStore(answer))
         return answer;
-    // A MYDB folder without its counter files is no store either.
-    const QString question =
-        QFileInfo(answer + QStringLiteral("MYDB")).exists()
-            ? tr("所选文件夹中的文件库不完整(没有计数文件):\n%1\n是否在此文件夹中创建一个新的空文件库?")
-            : tr("所选文件夹中没有文件库:\n%1\n是否在此文件夹中创建一个新的空文件库?");
-    if (UiPrompt::question(parent, tr("提示!"), question.arg(answer)) != QMessageBox::Yes)
-        return QString();
     if (!createStore(answer) || !folderHoldsStore(answer)) {
         UiPrompt::warning(parent, tr("提示!"), tr("无法在所选文件夹中创建文件库:\n%1").arg(answer));
         return QString();
@@ -178,6 +176,21 @@ QString ListFile::chooseStoreListInSpan(QWidget *parent, QLineEdit *pathEdit, QS
     if (!answer.isEmpty())
         openStoreListInSpan(answer, pathEdit, model, view, typeIndex, list, fromTime, toTime);
     return answer;
+}
+
+void ListFile::deleteListedEntry(QWidget *parent, const FILE_INFO &entry)
+{
+    FILE_INFO e = entry;
+    QStringList left;
+    StoreRefusal refusal;
+    if (storeFilePath(folderPath, e).isEmpty() || deleteStoreFile(folderPath, &e, &left, &refusal))
+        return;
+    if (!left.isEmpty())
+        UiPrompt::warning(parent, tr("提示!"),
+                          tr("删除失败") + QLatin1Char('\n') + tr("以下文件未能删除:") + QLatin1Char('\n') +
+                              QDir::toNativeSeparators(left.join(QLatin1Char('\n'))));
+    else if (storeRefusalNamed(refusal))
+        UiPrompt::warning(parent, tr("提示!"), withStoreRefusal(tr("删除失败"), refusal));
 }
 
 bool ListFile::confirmListedFolder(QWidget *parent, QLineEdit *pathEdit, const QString &listedFolder,

@@ -54,21 +54,24 @@ public:
     static uint timeOfText(const QString &text);
 
 protected:
+    // Deletes a listed entry from the store of the listing (`folderPath`).
+    // The caller lists the store again, which shows what it holds; only what
+    // that list cannot show is said: the files a delete left behind while
+    // its entry is gone, and a refusal with a cause of its own.
+    void deleteListedEntry(QWidget *parent, const FILE_INFO &entry);
+
     QList<FILE_INFO> files;
     MyStandardItemModel *listModel = nullptr;
     MyItemDelegate *listDelegate = nullptr;
     QString folderPath;
-    // An empty listing says "没有发现数据"; a page listing again because
-    // another one changed the store keeps quiet.
-    bool sayNoData = true;
 
 private:
     enum class Reader { Master, Type };
     void readEntries(const QString &folder, QStandardItemModel *model, QTableView *view,
                      QList<FILE_INFO> *list, Reader reader, int typeIndex, bool spanFilter, uint fromTime,
                      uint toTime);
-    // Asks for a folder; "" when cancelled or refused. A folder without a store
-    // receives the empty store after the user agrees.
+    // Asks for a folder; "" when cancelled or when no store could be made
+    // there. A folder without a store receives the empty store.
     QString askStoreFolder(QWidget *parent);
     // Makes a folder holding a store this object's and the program's store.
     bool openStore(const QString &folder, QLineEdit *pathEdit);

@@ -2,13 +2,11 @@
 
 #include "files/currentstore.h"
 #include "files/filetable.h"
-#include "files/storechanges.h"
 #include "framework/uiprompt.h"
 #include "framework/writefailure.h"
 #include "store/filekind.h"
 #include "store/layout.h"
 #include "store/setupblocks.h"
-#include "store/storelists.h"
 #include "store/storelock.h"
 #include "store/storepath.h"
 #include "store/storing.h"
@@ -127,12 +125,6 @@ void SaveFileDialog::setFileInfo(const FILE_INFO &entry)
     form->plainTextEdit->setReadOnly(true);
 }
 
-void SaveFileDialog::showEvent(QShowEvent *event)
-{
-    form->lineEdit_2->setFocus(Qt::OtherFocusReason);
-    QDialog::showEvent(event);
-}
-
 void SaveFileDialog::setContent(const QByteArray &blocks)
 {
     content = blocks;
@@ -150,9 +142,14 @@ void SaveFileDialog::updateOkButton()
     form->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(folderHoldsStore(folderPath));
 }
 
-void SaveFileDialog::fail(const QString &why)
+void SaveFileDialog::fail()
 {
-    UiPrompt::warning(this, tr("保存失败"), why);
+    fail(StoreRefusal());
+}
+
+void SaveFileDialog::fail(const StoreRefusal &refusal)
+{
+    UiPrompt::critical(this, tr("提示"), withStoreRefusal(tr("保存失败"), refusal));
 }
 
 FILE_INFO SaveFileDialog::fillNewEntry() const
@@ -188,55 +185,34 @@ FILE_INFO SaveFileDialog::fillTaskEntry() const
 
 bool SaveFileDialog::storeEntry(const QString &folder, FILE_INFO &entry)
 {
-    // The counters of the store written into are read right before numbers are drawn.
-    if (!loadStoreSysFiles(folder)) {
-        fail(tr("无法读取文件库的计数文件:\n%1").arg(folder));
-        return false;
-    }
     Block block{uint32_t(content.size()), content.data()};
     BlockList list;
     list.entry = &entry;
     list.blocks = &block;
     list.count = 1;
     StoreRefusal refusal;
+    bool stored = false;
     if (!savesTask()) {
-        if (!storeNewFile(folder, &list, &refusal)) {
-            fail(withStoreWriteFailureCause(tr("无法把文件写入文件库:\n%1").arg(folder), folder, refusal));
-            return false;
+        stored = storeNewFile(folder, &list, &refusal);
+    } else {
+        FILE_INFO *setup = nullptr;
+        const QString setupFolder = taskSetupFolder.isEmpty() ? folder : taskSetupFolder;
+        if (!isZero(taskSetup)) {
+            const QString setupPath = storeFilePath(setupFolder, taskSetup);
+            if (setupPath.isEmpty() || !QFileInfo(setupPath).isFile()) {
+                fail();
+                return false;
+            }
+            setup = &taskSetup;
         }
-        return true;
+        // A protected task (origin 2) or one of no valid path is not overwritten.
+        stored = existingTask
+                     ? overwriteStoredFile(folder, &list, setup, nowText().constData(), setupFolder, &refusal)
+                     : storeNewTask(folder, &list, setup, setupFolder, &refusal);
     }
-    FILE_INFO *setup = nullptr;
-    const QString setupFolder = taskSetupFolder.isEmpty() ? folder : taskSetupFolder;
-    if (!isZero(taskSetup)) {
-        const QString setupPath = storeFilePath(setupFolder, taskSetup);
-        if (setupPath.isEmpty() || !QFileInfo(setupPath).isFile()) {
-            fail(tr("任务所选的设置文件不在此文件库中:\n%1").arg(setupFolder));
-            return false;
-        }
-        setup = &taskSetup;
-    }
-    if (!existingTask) {
-        if (!storeNewTask(folder, &list, setup, setupFolder, &refusal)) {
-            fail(withStoreWriteFailureCause(tr("无法把任务写入文件库:\n%1").arg(folder), folder, refusal));
-            return false;
-        }
-        return true;
-    }
-    if (entry.origin == 2) {
-        fail(tr("此任务受保护,不能覆盖。"));
-        return false;
-    }
-    if (storeFilePath(folder, entry).isEmpty()) {
-        fail(tr("任务的存储路径无效,不能覆盖。"));
-        return false;
-    }
-    const QByteArray modified = nowText();
-    if (!overwriteStoredFile(folder, &list, setup, modified.constData(), setupFolder, &refusal)) {
-        fail(withStoreWriteFailureCause(tr("无法覆盖文件库中的任务:\n%1").arg(folder), folder, refusal));
-        return false;
-    }
-    return true;
+    if (!stored)
+        fail(refusal);
+    return stored;
 }
 
 bool SaveFileDialog::saveNow()
@@ -244,12 +220,8 @@ bool SaveFileDialog::saveNow()
     if (m_saveKind < 0 || m_saveKind >= KindCount)
         return false;
     const QString folder = existingTask && savesTask() ? taskFolder : folderPath;
-    if (!folderHoldsStore(folder)) {
-        fail(tr("请先选择一个文件库。"));
-        return false;
-    }
-    if (content.size() != contentSize(m_saveKind)) {
-        fail(tr("没有可保存的内容。"));
+    if (!folderHoldsStore(folder) || content.size() != contentSize(m_saveKind)) {
+        fail();
         return false;
     }
     FILE_INFO entry = savesTask() ? fillTaskEntry() : fillNewEntry();
@@ -258,19 +230,12 @@ bool SaveFileDialog::saveNow()
     lastSaved = entry;
     if (folder == folderPath)
         listAllFiles(folderPath, listModel, form->tableView, &files);
-    announceStoreChange(folder, this);
     return true;
 }
 
 void SaveFileDialog::on_buttonBox_clicked(QAbstractButton *button)
 {
     if (button != form->buttonBox->button(QDialogButtonBox::Ok))
-        return;
-    // A folder typed by hand is listed first, so the user sees where the file goes.
-    if (!confirmListedFolder(this, form->lineEdit, folderPath, [this](const QString &f) {
-            openStoreListAll(f, form->lineEdit, listModel, form->tableView, &files);
-            updateOkButton();
-        }))
         return;
     if (saveNow())
         accept();

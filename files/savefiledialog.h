@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QAbstractButton;
+struct StoreRefusal;
 
 namespace Ui {
 class SaveFileDialog;
@@ -50,10 +51,6 @@ public:
     // The entry that the last successful save wrote.
     FILE_INFO savedEntry() const { return lastSaved; }
 
-protected:
-    // Each time the dialog opens, typing goes into the name field.
-    void showEvent(QShowEvent *event) override;
-
 private slots:
     void on_buttonBox_clicked(QAbstractButton *button);
     void slot_sortByColumn(int column);
@@ -66,7 +63,9 @@ private:
     FILE_INFO fillTaskEntry() const;
     bool storeEntry(const QString &folder, FILE_INFO &entry);
     void updateOkButton();
-    void fail(const QString &why);
+    // Says that nothing was stored, with the cause of a refusal that has one.
+    void fail();
+    void fail(const StoreRefusal &refusal);
 
     Ui::SaveFileDialog *form;
     int m_saveKind = -1;

@@ -25,7 +25,9 @@ bool MeasureDateAndSetting::readSettings(const QString &root, FILE_INFO entry, i
     SetupBlocks blocks{};
     BlockSequence sequence = totalSetupBlocks(blocks, true);
     const BlockList list = sequence.list(&entry);
-    settingsRead = readSetSibling(root, &list) == 1;
+    // A file of another size gives the blocks it reaches; one short of the
+    // wiring code and ratios gives none.
+    settingsRead = fillFromSetSibling(root, &list) >= int64_t(kSetMeasurementBytes);
     if (!settingsRead) {
         setup = SetupBlocks{};
         voltageRatio = currentRatio = 1.0f;

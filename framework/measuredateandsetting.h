@@ -4,8 +4,10 @@
 // file, waveform scale factors included), the transformer ratios, the data
 // part it reads and the colour of highlighted cells.
 //
-// Until readSettings() has read a complete ".SET" the blocks are zero, both
-// ratios are 1.0 and there is no wiring code: views then show no data.
+// Until readSettings() has read a ".SET" that reaches the wiring code and
+// the ratios, the blocks are zero, both ratios are 1.0 and there is no wiring
+// code: views then show no data. A ".SET" of another size fills the blocks as
+// far as it reaches; the rest stays zero.
 
 #include "store/fileinfo.h"
 #include "store/settingsfiles.h"
@@ -25,8 +27,9 @@ public:
     virtual ~MeasureDateAndSetting() = default;
 
     // Reads the ".SET" sibling of `entry` under `root` into this view's blocks.
-    // Returns whether it held the settings; if not, blocks stay zero and the
-    // ratios 1.0. `part` plays no role (all parts share one ".SET").
+    // Returns whether it held the settings (it reached the end of the first
+    // measurement block); if not, blocks stay zero and the ratios 1.0. `part`
+    // plays no role (all parts share one ".SET").
     virtual bool readSettings(const QString &root, FILE_INFO entry, int part);
 
     bool hasSettings() const { return settingsRead; }

@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <cmath>
 
 PicReportElement &PicReportElement::operator=(const PicReportElement &other)
 {
@@ -13,12 +15,38 @@ PicReportElement &PicReportElement::operator=(const PicReportElement &other)
     return *this;
 }
 
+namespace {
+
+// The picture as a piece holds it, as an image (the stream form of a pixmap
+// is its image's): one larger than the reader takes (a view grabbed on a
+// large screen) is scaled down to fit, its aspect kept. Painted, not
+// QImage::scaled, which would scale on Qt's thread pool.
+QImage piecePicture(const QPixmap &picture)
+{
+    const QImage image = picture.toImage();
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (pixels <= kMaxPiecePixels)
+        return image;
+    const double scale = std::sqrt(double(kMaxPiecePixels) / double(pixels));
+    const int width = qMax(1, int(image.width() * scale));
+    const int height = int(qBound<qint64>(1, qint64(image.height() * scale), kMaxPiecePixels / width));
+    QImage scaled(width, height,
+                  image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(scaled.rect(), image);
+    return scaled;
+}
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &out, const PicReportElement &element)
 {
     out << qint32(element.texts.size());
     for (const QString &t : element.texts)
         out << t;
-    out << element.pixmap;
+    out << piecePicture(element.pixmap);
     return out;
 }
 

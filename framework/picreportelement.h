@@ -11,7 +11,8 @@
 
 class QDataStream;
 
-// The largest picture a piece may hold (pixels); a bigger one is damage.
+// The largest picture a piece may hold (pixels): a bigger one is written
+// scaled down to it, and read as damage.
 constexpr qint64 kMaxPiecePixels = qint64(4096) * 4096;
 
 class PicReportElement : public QObject
@@ -27,6 +28,7 @@ public:
     QPixmap pixmap;
 };
 
+// Writes texts and picture (scaled down to kMaxPiecePixels when larger).
 QDataStream &operator<<(QDataStream &out, const PicReportElement &element);
 // Reads texts and picture. A line count that the remaining bytes cannot hold
 // is rejected (the stream is marked corrupt, texts stay empty) instead of

@@ -25,20 +25,20 @@ QString parentPath()
     return storeParentPath;
 }
 
-StoreChoice setParentPath(const QString &folder)
+StoreOpening setParentPath(const QString &folder)
 {
-    StoreChoice choice;
+    StoreOpening opening;
     storeParentPath = folder;
     // An unfinished commit is completed, staged files left are removed and
     // torn lists mended, before the store is used.
     if (!folder.isEmpty()) {
-        choice.opening = openStore(storeParentPath);
-        loadStoreSysFiles(storeParentPath, &choice.opening.journal);
+        opening = openStore(storeParentPath);
+        loadStoreSysFiles(storeParentPath, &opening.journal);
     } else {
         loadStoreSysFiles(storeParentPath);
     }
-    choice.remembered = writeStringFile(QString::fromLatin1(kParentPathFile), storeParentPath);
-    return choice;
+    writeStringFile(QString::fromLatin1(kParentPathFile), storeParentPath);
+    return opening;
 }
 
 QString wiringModeName(int code)
@@ -87,8 +87,5 @@ bool writeStringFile(const QString &path, const QString &value)
 
 bool holdsStore(const QString &parent)
 {
-    const QString sys = parent + storeRootName + QStringLiteral("/SYS/");
-    return QFileInfo(sys + QStringLiteral("CFG.SYS")).isFile() &&
-           QFileInfo(sys + QStringLiteral("DATA.SYS")).isFile() &&
-           QFileInfo(sys + QStringLiteral("TYPE.SYS")).isFile();
+    return QFileInfo(parent + storeRootName).isDir();
 }

@@ -19,16 +19,11 @@ extern const char *const kLanguageFile;   // "language.dat"
 extern const char *const kParentPathFile; // "parentPath.dat"
 
 QString parentPath();
-// What choosing a store found: what opening it did, and whether
-// "parentPath.dat" now holds it.
-struct StoreChoice
-{
-    StoreOpening opening;
-    bool remembered = true;
-};
 // Makes `folder` the current store's parent folder, opens it (openStore),
-// loads its counter files and remembers it in "parentPath.dat".
-StoreChoice setParentPath(const QString &folder);
+// loads its counter files and remembers it in "parentPath.dat" (a file that
+// cannot be written is not reported: the folder holds for this run). What
+// opening it did.
+StoreOpening setParentPath(const QString &folder);
 // Name of a wiring code, "" for a code outside the list (negative included).
 QString wiringModeName(int code);
 // Fills wiringModeNames with the eleven names, translated in context "MainWindow".
@@ -40,5 +35,6 @@ void fillWiringModeNames();
 bool readStringFile(const QString &path, QString *value);
 bool writeStringFile(const QString &path, const QString &value);
 
-// Whether `parent` + storeRootName holds a store (its SYS folder and counters).
+// Whether `parent` holds a store: a folder `parent` + storeRootName, whatever
+// it holds ("" is the working folder).
 bool holdsStore(const QString &parent);

@@ -7,7 +7,6 @@
 #include "framework/uiprompt.h"
 #include "framework/writefailure.h"
 #include "framework/xlsx/document.h"
-#include "store/eventparts.h"
 #include "store/filekind.h"
 #include "store/records.h"
 #include "store/storepath.h"
@@ -170,11 +169,6 @@ void SubWindow::showTimeSpan()
         timeSpanDialog->show();
 }
 
-bool SubWindow::hasEvents()
-{
-    return hasMeasureEvents(storeRootPath, file, fromTask);
-}
-
 bool SubWindow::hasSetups()
 {
     return !validStorePath(file).isEmpty();
@@ -270,12 +264,11 @@ bool SubWindow::storeReportPiece(QWidget *display, const QStringList &texts)
         element.texts = texts;
         written = saveReportElement(&element);
     }
-    // Nothing else shows that a piece was added (or why not).
-    const QString caption = texts.value(0);
-    showStatusMessage(display,
-                      written ? QCoreApplication::translate("SubWindow", "已添加为图文报告元素: %1").arg(caption)
-                              : QCoreApplication::translate("SubWindow", "未能添加为图文报告元素: %1").arg(caption),
-                      5000);
+    // A piece added says nothing; one that could not be written is announced.
+    if (!written)
+        showStatusMessage(
+            display,
+            QCoreApplication::translate("SubWindow", "未能添加为图文报告元素: %1").arg(texts.value(0)), 5000);
     return written;
 }
 

@@ -58,9 +58,9 @@ public:
     virtual void setTotalSetup(bool on) { totalSetup = on; }
     virtual void setViewMode(bool on) { viewMode = on; }
     virtual void loadSettings() {}
-    // True when the page's file carries the events recorded with it (the
-    // event parts of a measurement, or of a task for its measurements).
-    virtual bool hasEvents();
+    // Whether "查看事件" lists the events of the page's record: for every
+    // page (a record without event parts gives an empty list).
+    virtual bool hasEvents() { return true; }
     // True when the page shows a stored file: its ".SET" sibling holds the
     // settings in force while it was recorded (the command that shows them
     // says so when they cannot be read).
@@ -191,8 +191,8 @@ public:
     // What every view's addToPicReport override does after the base: makes
     // sure the folder exists, stores a grab of `display` (the whole widget at
     // its size) with the caption lines (the title, then for measurement views
-    // "接线方式: " + the wiring-mode name). Says in the status bar whether it
-    // was written, and returns it.
+    // "接线方式: " + the wiring-mode name). Returns whether it was written;
+    // a piece that was not is announced in the status bar.
     bool storeReportPiece(QWidget *display, const QStringList &texts);
 
 protected:

@@ -62,13 +62,18 @@ QString withWriteFailureCause(const QString &message, const QString &path, int e
     return cause.isEmpty() ? message : message + QStringLiteral(": ") + cause;
 }
 
-QString withStoreWriteFailureCause(const QString &message, const QString &storeFolder,
-                                   const StoreRefusal &refusal)
+bool storeRefusalNamed(const StoreRefusal &refusal)
 {
-    const QString cause = storeRefusalText(refusal);
-    if (!cause.isEmpty())
-        return message + QStringLiteral(": ") + cause;
-    return withWriteFailureCause(message, storeFolder + QStringLiteral("MYDB/SYS/"), 0);
+    // A lock that cannot be made for what stops any write there (a read-only,
+    // full or vanished folder) is no cause of the store's own.
+    if (refusal.cause == StoreRefusal::Cause::Unwritable)
+        return writeFailureCause(refusal.error).isEmpty();
+    return refusal.refused();
+}
+
+QString withStoreRefusal(const QString &message, const StoreRefusal &refusal)
+{
+    return storeRefusalNamed(refusal) ? message + QStringLiteral(": ") + storeRefusalText(refusal) : message;
 }
 
 QString storeRefusalText(const StoreRefusal &refusal)

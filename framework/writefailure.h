@@ -20,11 +20,15 @@ QString writeFailureCause(int error);
 // `message`, followed by the cause of the failed write to `path` when one is
 // known ("保存失败: 磁盘已满").
 QString withWriteFailureCause(const QString &message, const QString &path, int error);
-// The same for a failed write into the store under `storeFolder`: the
-// write's own refusal when it has one (storeRefusalText); otherwise, as the
-// store's writers keep no errno, what the store shows.
-QString withStoreWriteFailureCause(const QString &message, const QString &storeFolder,
-                                   const StoreRefusal &refusal);
+// Whether a write's refusal by the store has a cause of its own to name:
+// another program or operation holds the store's lock, something no writer
+// makes stands at the lock's name, or a folder on the write's way is a link.
+// A write that failed as any write can (a read-only or full disk) has none,
+// also where that kept the lock from being made.
+bool storeRefusalNamed(const StoreRefusal &refusal);
+// `message`, followed by the refusal's cause when it has one to name
+// ("保存失败: 另一个程序正在写入此文件库"); otherwise `message` alone.
+QString withStoreRefusal(const QString &message, const StoreRefusal &refusal);
 // A refusal in words: another program (host H, process P) or another task of
 // this program writes the store, what stands at the lock's name instead of a
 // lock, which folder is a link, or the cause that keeps the lock from being

@@ -1,7 +1,6 @@
 #include "report/createtextfileform.h"
 
 #include "framework/uiprompt.h"
-#include "framework/writefailure.h"
 #include "ui_createtextfileform.h"
 
 #include <QSaveFile>
@@ -52,7 +51,7 @@ bool CreateTextFileForm::saveText()
     if (name.isEmpty())
         return false;
     if (!writeGbkTextFile(name, form->plainTextEdit->toPlainText())) {
-        UiPrompt::critical(this, tr("提示"), withWriteFailureCause(tr("无法写入文件"), name, 0));
+        UiPrompt::critical(this, tr("提示"), tr("无法写入文件"));
         return false;
     }
     setCurrentFile(name);

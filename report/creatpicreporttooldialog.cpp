@@ -175,20 +175,10 @@ PicReportItemWidget *PicReportItemListShow::entry(int row) const
     return qobject_cast<PicReportItemWidget *>(itemWidget(item(row)));
 }
 
-bool PicReportItemListShow::acceptsAt(const QMimeData *data, const QPoint &) const
+bool PicReportItemListShow::acceptsAt(const QMimeData *data, const QPoint &position) const
 {
-    // Anywhere: over an entry's cell the piece goes before or after it, below
-    // the last entry at the end.
-    return offersPiece(data);
-}
-
-int PicReportItemListShow::rowForDrop(const QPoint &position) const
-{
-    QListWidgetItem *over = itemAt(position);
-    if (!over)
-        return count();
-    const QRect cell = visualItemRect(over);
-    return row(over) + (position.y() >= cell.center().y() ? 1 : 0);
+    // Onto the empty list or over an entry's cell; below the last entry nothing.
+    return offersPiece(data) && (count() == 0 || itemAt(position) != nullptr);
 }
 
 void PicReportItemListShow::dragEnterEvent(QDragEnterEvent *event)
@@ -215,7 +205,6 @@ void PicReportItemListShow::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    dropRow = rowForDrop(event->pos());
     insertPiece(reportPieceName(event->mimeData()));
     event->setDropAction(Qt::MoveAction);
     event->accept();
@@ -234,8 +223,7 @@ void PicReportItemListShow::removeItem(QListWidgetItem *item)
 
 void PicReportItemListShow::dropItemEvent(QListWidgetItem *target, const QString &baseName)
 {
-    // No target: after the last entry.
-    const int r = target ? row(target) : count();
+    const int r = row(target);
     if (r < 0)
         return;
     dropRow = r;
@@ -364,13 +352,7 @@ void PicReportItemWidget::dropEvent(QDropEvent *event)
     event->accept();
     const QString name = reportPieceName(event->mimeData());
     setStyleSheet(QString());
-    // The upper half of the entry puts the piece before it, the lower half after it.
-    QListWidgetItem *before = item;
-    if (event->pos().y() >= height() / 2 && item && item->listWidget()) {
-        QListWidget *list = item->listWidget();
-        before = list->item(list->row(item) + 1); // none after the last entry
-    }
-    emit dropEventSignal(before, name);
+    emit dropEventSignal(item, name);
 }
 
 // ---- the dialog ------------------------------------------------------------
@@ -402,12 +384,6 @@ CreatPicReportToolDialog::CreatPicReportToolDialog(QWidget *parent) : QDialog(pa
     const QDir folder(QString::fromLatin1(kReportFolder));
     if (folder.exists())
         pieceFiles = folder.entryInfoList(QDir::Files, QDir::NoSort);
-    if (pieceFiles.size() > kMaxPieces) {
-        UiPrompt::information(
-            this, tr("提示"),
-            tr("报告元素过多: 共 %1 个, 只读取前 %2 个").arg(pieceFiles.size()).arg(kMaxPieces));
-        pieceFiles = pieceFiles.mid(0, kMaxPieces);
-    }
     if (pieceFiles.isEmpty())
         return;
     thread = new ThumbnailThread(pieceFiles);

@@ -96,9 +96,9 @@ protected:
 
 private:
     bool acceptsAt(const QMimeData *data, const QPoint &position) const;
-    // The row a piece dropped at `position` of the viewport goes to.
-    int rowForDrop(const QPoint &position) const;
 
+    // Where a drop received by the list itself inserts: 0, then the row of
+    // the entry last dropped onto or removed.
     int dropRow = 0;
 };
 
@@ -148,8 +148,6 @@ public:
     PicReportItemListShow *reportList() const { return report; }
     // Whether the thumbnail thread still runs.
     bool isReadingThumbnails() const { return thread != nullptr; }
-    // At most this many piece files are read; more are announced and left out.
-    static constexpr int kMaxPieces = 1000;
 
 private slots:
     void addThumbnail(const QImage &image, const QString &fileName);

@@ -4,12 +4,8 @@
 #include "files/filetable.h"
 #include "framework/settings.h"
 #include "framework/uiprompt.h"
-#include "framework/writefailure.h"
 #include "report/exportallpicthread.h"
 #include "report/workerthread.h"
-#include "store/storelock.h"
-#include "store/storepath.h"
-#include "store/storing.h"
 #include "ui_exportallpicform.h"
 
 #include <QHeaderView>
@@ -37,8 +33,9 @@ ExportAllPicForm::ExportAllPicForm(QWidget *parent, int typeIndex)
 
 ExportAllPicForm::~ExportAllPicForm()
 {
-    // The thread writes into the user's folder only; let it stop between two files.
-    stopWorker(thread, this);
+    // The threads write into the user's folders only; let them stop between two files.
+    for (ExportAllPicThread *running : qAsConst(exports))
+        stopWorker(running, this);
     emit emit_closeingSubwindow_signals(tabIndex());
     delete form;
     delete listModel;
@@ -81,21 +78,17 @@ void ExportAllPicForm::on_pushButton_3_clicked()
     const FILE_INFO *found = currentEntry(&row);
     if (!found)
         return;
-    FILE_INFO entry = *found;
+    const FILE_INFO entry = *found;
     if (UiPrompt::question(this, tr("是否删除?"),
                            tr("是否要删除第") + QString::number(row + 1) + tr("条记录"),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    StoreRefusal refusal;
-    if (storeFilePath(folderPath, entry).isEmpty() || !deleteStoreFile(folderPath, &entry, nullptr, &refusal))
-        UiPrompt::warning(this, tr("提示!"), withStoreWriteFailureCause(tr("删除失败"), folderPath, refusal));
+    deleteListedEntry(this, entry);
     listStore(folderPath);
 }
 
 void ExportAllPicForm::on_pushButton_clicked()
 {
-    if (thread)
-        return;
     QString folder = UiPrompt::getExistingDirectory(this, tr("请选择文件夹"), QStringLiteral("/home"));
     if (folder.isEmpty())
         return;
@@ -108,63 +101,44 @@ void ExportAllPicForm::on_pushButton_clicked()
     for (int row = 0; row < rows; ++row)
         if (const FILE_INFO *e = entryOfRow(listModel, files, row))
             entries.append(*e);
-    exportTotal = entries.size();
-    exportWritten = 0;
-    exportFailures.clear();
-    exportRenamed.clear();
-    form->progressBar->setValue(0);
-    form->pushButton->setEnabled(false);
-    thread = new ExportAllPicThread(entries, folderPath, folder);
+    auto *thread = new ExportAllPicThread(entries, folderPath, folder);
+    exports.append(thread);
     connect(thread, &ExportAllPicThread::picAdd, this, &ExportAllPicForm::addPic);
     connect(thread, &ExportAllPicThread::picFailed, this, &ExportAllPicForm::showError);
-    connect(thread, &ExportAllPicThread::picRenamed, this,
-            [this](const QString &name) { exportRenamed << name; });
     connect(thread, &ReportWorker::finished, this, &ExportAllPicForm::deleteThread);
     thread->start();
 }
 
 void ExportAllPicForm::addPic(int written)
 {
-    exportWritten = written;
-    // Against the entries of this export, not the rows shown now (a deletion
-    // may have emptied the table meanwhile).
-    if (exportTotal > 0)
-        form->progressBar->setValue(int(qMin<qint64>(1000, qint64(written) * 1000 / exportTotal)));
+    // Against the entries of the export that reports, not the rows shown now
+    // (a deletion may have emptied the table meanwhile).
+    const auto *thread = qobject_cast<const ExportAllPicThread *>(sender());
+    if (thread && thread->total() > 0)
+        form->progressBar->setValue(int(qMin<qint64>(1000, qint64(written) * 1000 / thread->total())));
 }
 
-void ExportAllPicForm::showError(const QString &message)
+void ExportAllPicForm::showError(const QString &)
 {
-    exportFailures << message;
+    // The export keeps its failures; its end names them.
 }
 
 void ExportAllPicForm::deleteThread()
 {
-    if (QObject *finished = sender())
-        finished->deleteLater();
-    thread = nullptr;
-    form->pushButton->setEnabled(true);
-    // The count is of the files written; pictures whose name a file in the
-    // folder or an earlier picture had already are named, since they are not
-    // where the user would look.
-    QString renamed;
-    if (!exportRenamed.isEmpty()) {
-        QStringList shown = exportRenamed.mid(0, 10);
-        if (exportRenamed.size() > shown.size())
-            shown << QStringLiteral("...");
-        renamed = QLatin1Char('\n') + tr("%1 张图片与文件夹中已有的文件或前面的图片同名, 另存为:\n%2")
-                                          .arg(exportRenamed.size())
-                                          .arg(shown.join(QLatin1Char('\n')));
-    }
-    if (exportWritten == exportTotal && exportFailures.isEmpty())
-        UiPrompt::information(this, tr("导出完毕!"),
-                              tr("全部图片导出完成") + QLatin1Char('\n') +
-                                  tr("已写入 %1 个图片文件").arg(exportWritten) + renamed);
+    auto *thread = qobject_cast<ExportAllPicThread *>(sender());
+    if (!thread || !exports.removeOne(thread))
+        return;
+    const int written = thread->written();
+    const int total = thread->total();
+    const QStringList failures = thread->failures();
+    thread->deleteLater();
+    if (written == total && failures.isEmpty())
+        UiPrompt::information(this, tr("导出完毕!"), tr("全部图片导出完成"));
     else
         UiPrompt::warning(this, tr("导出完毕!"),
                           tr("已导出 %1 张图片, 共 %2 张; 未能导出:\n%3")
-                                  .arg(exportWritten)
-                                  .arg(exportTotal)
-                                  .arg(exportFailures.join(QLatin1Char('\n'))) +
-                              renamed);
-    emit exportFinished(exportWritten, exportTotal);
+                              .arg(written)
+                              .arg(total)
+                              .arg(failures.join(QLatin1Char('\n'))));
+    emit exportFinished(written, total);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The screenshot manager: the screenshot entries of the current store, with
 // view, delete, and export of every listed screenshot as PNG files by a
-// worker thread with a progress bar. One export runs at a time.
+// worker thread with a progress bar. Several exports may run at once, each
+// with its own counts, all shown in the one bar.
 
 #include "files/listfile.h"
 #include "framework/subwindow.h"
 
-#include <QPointer>
-#include <QStringList>
+#include <QList>
 #include <QWidget>
 
 #include "report/exportallpicthread.h"
@@ -24,12 +24,13 @@ public:
     ExportAllPicForm(QWidget *parent, int typeIndex);
     ~ExportAllPicForm() override;
 
-    bool isExporting() const { return thread != nullptr; }
+    // The exports that still run.
+    int runningExports() const { return exports.size(); }
 
 signals:
     void emit_closeingSubwindow_signals(int tabIndex);
     void emit_openFile_signals(FILE_INFO file);
-    // The export ended; `written` of `total` pictures were written.
+    // An export ended; `written` of its `total` pictures were written.
     void exportFinished(int written, int total);
 
 private slots:
@@ -47,9 +48,5 @@ private:
 
     Ui::ExportAllPicForm *form;
     int typeIndex = -1;
-    QPointer<ExportAllPicThread> thread;
-    int exportTotal = 0;
-    int exportWritten = 0;
-    QStringList exportFailures;
-    QStringList exportRenamed;
+    QList<ExportAllPicThread *> exports; // owned; each until it has finished
 };

@@ -11,17 +11,9 @@
 QString exportFileName(const FILE_INFO &entry)
 {
     QString name = decodeGbkField(entry.name, sizeof entry.name);
-    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    name.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
     while (name.contains(QLatin1String("..")))
-        name.replace(QLatin1String(".."), QLatin1String("."));
-    // Control characters and a leading dot (a hidden file) go as well.
-    for (QChar &c : name)
-        if (c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    if (name.startsWith(QLatin1Char('.')))
-        name[0] = QLatin1Char('_');
-    if (name.trimmed().isEmpty())
-        name = QStringLiteral("screenshot");
+        name.remove(QLatin1String(".."));
     return name + QLatin1String(".png");
 }
 
@@ -54,16 +46,18 @@ void ExportAllPicThread::run(const QList<FILE_INFO> &files, const QString &store
                              const QString &exportFolder)
 {
     const auto fail = [this](const QString &message) {
-        report([this, message] { emit picFailed(message); });
+        report([this, message] {
+            failed << message;
+            emit picFailed(message);
+        });
     };
     int written = 0;
-    // The names not to use: those this export wrote (compared without case:
-    // the folder may be on a file system that ignores it) and those of files
-    // found in the folder, the user's own among them.
+    // The names not to use: those this export wrote and those of files found
+    // in the folder, the user's own among them.
     QSet<QString> taken;
     const auto isTaken = [&](const QString &fileName) {
         const QFileInfo there(exportFolder + fileName);
-        return taken.contains(fileName.toLower()) || there.exists() || there.isSymLink();
+        return taken.contains(fileName) || there.exists() || there.isSymLink();
     };
     for (const FILE_INFO &entry : files) {
         if (stopRequested())
@@ -76,25 +70,28 @@ void ExportAllPicThread::run(const QList<FILE_INFO> &files, const QString &store
             fail(QCoreApplication::translate("ExportAllPicForm", "%1: 截屏数据不完整").arg(name));
             continue;
         }
-        // A file that appears under the chosen name meanwhile is kept too: the
-        // next free name is taken then.
-        QString fileName, target;
+        // A file that appears under the chosen name meanwhile (another export
+        // into the folder, say) is kept too: the next free name is taken then.
+        QString target;
         bool exists = true;
         bool done = false;
         while (!done && exists) {
-            fileName = uniqueExportFileName(wanted, isTaken);
+            const QString fileName = uniqueExportFileName(wanted, isTaken);
             target = exportFolder + fileName;
             done = writeNewImageFile(image, target, "PNG", &exists);
-            taken.insert(fileName.toLower());
+            taken.insert(fileName);
         }
         if (!done) {
+            // The rest of the entries are not exported.
             fail(withWriteFailureCause(
                 QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target,
                 0));
-            continue;
+            return;
         }
-        if (fileName != wanted)
-            report([this, fileName] { emit picRenamed(fileName); });
-        report([this, count = ++written] { emit picAdd(count); });
+        const int count = ++written;
+        report([this, count] {
+            writtenCount = count;
+            emit picAdd(count);
+        });
     }
 }

@@ -67,7 +67,7 @@ void FormScreenPlayBack::saveAs(QString *lastPath, const QString &filter, const 
     if (screenImage.isNull())
         return;
     const QString name =
-        UiPrompt::getSaveFileName(form->graphicsView, tr("保存文件"), *lastPath, filter, suffix);
+        UiPrompt::getSaveFileName(form->graphicsView, tr("Save File"), *lastPath, filter, suffix);
     if (name.isEmpty())
         return;
     if (!writeImageFile(screenImage, name, format)) {

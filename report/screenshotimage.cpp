@@ -43,10 +43,7 @@ std::unique_ptr<QTemporaryFile> stagedImage(const QImage &image, const QString &
     // Encoded in memory first, then written in one piece.
     QByteArray encoded;
     QBuffer buffer(&encoded);
-    // PNG at its default compression (its "quality" 100 is no compression at
-    // all, 1 MB a picture); JPEG at its best quality.
-    const int quality = qstricmp(format, "PNG") == 0 ? -1 : 100;
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality))
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, 100))
         return nullptr;
     // Not synced to disk one by one (an export writes hundreds).
     const QFileInfo target(path);

@@ -34,40 +34,6 @@ private:
     int m_width;
 };
 
-// A dotted IPv4 address: four numbers 0-255 of at most three digits.
-// Anything on the way there is intermediate; other characters are refused.
-class Ipv4Validator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        const QStringList parts = input.split(QLatin1Char('.'));
-        if (parts.size() > 4)
-            return Invalid;
-        bool whole = parts.size() == 4;
-        for (const QString &part : parts) {
-            if (part.size() > 3)
-                return Invalid;
-            for (const QChar c : part)
-                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                    return Invalid;
-            if (part.isEmpty()) {
-                whole = false;
-                continue;
-            }
-            if (part.toInt() > 255)
-                return Intermediate; // typed over: refused at the save, named
-        }
-        return whole ? Acceptable : Intermediate;
-    }
-};
-
-bool isTextKind(Bind kind)
-{
-    return kind == Bind::Text || kind == Bind::Ipv4;
-}
-
 char *fieldAt(const QVector<Block> &blocks, const FieldBinding &b)
 {
     if (b.block < 0 || b.block >= blocks.size() || b.offset < 0 ||
@@ -152,12 +118,11 @@ void FieldBinder::load(const QVector<Block> &blocks) const
         case Bind::FloatExact:
         case Bind::Int:
         case Bind::Text:
-        case Bind::Ipv4:
             if (auto *e = qobject_cast<QLineEdit *>(w)) {
                 QString text;
                 if (b.kind == Bind::Int)
                     text = QString::number(i32);
-                else if (isTextKind(b.kind))
+                else if (b.kind == Bind::Text)
                     text = decodeGbkField(field, b.width);
                 else
                     text = floatText(f32, b.kind);
@@ -211,14 +176,13 @@ void FieldBinder::collect(const QVector<Block> &blocks) const
         case Bind::FloatExact:
         case Bind::Int:
         case Bind::Text:
-        case Bind::Ipv4:
             if (auto *e = qobject_cast<QLineEdit *>(w)) {
                 if (haveRaw && e->text() == e->property(kLoadedText).toString()) {
                     std::memcpy(field, raw.constData(), b.width);
                     break;
                 }
                 bool ok = false;
-                if (isTextKind(b.kind)) {
+                if (b.kind == Bind::Text) {
                     encodeGbkField(e->text(), field, b.width);
                 } else if (b.kind == Bind::Int) {
                     int32_t v = QLocale::c().toInt(e->text().trimmed(), &ok);
@@ -255,8 +219,6 @@ void FieldBinder::installTextLimits() const
             continue;
         if (m_table[i].kind == Bind::Text)
             limitGbkWidth(e, m_table[i].width);
-        else if (m_table[i].kind == Bind::Ipv4) // 15 characters at most: it fits its 16 bytes
-            e->setValidator(new Ipv4Validator(e));
     }
 }
 

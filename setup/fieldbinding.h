@@ -23,7 +23,6 @@ enum class Bind {
     FloatExact, // QLineEdit <-> float32 shown with the decimals it needs (ratios)
     Int,        // QLineEdit <-> int32 in base 10
     Text,       // QLineEdit <-> GBK char[width], NUL-terminated
-    Ipv4,       // Text holding a dotted IPv4 address: four numbers 0-255
     Check,      // QCheckBox <-> int32 0/1
     Date,       // QDateEdit <-> char[width] "yyyy-MM-dd"
     Time,       // QTimeEdit <-> char[width] "hh:mm:ss"
@@ -51,8 +50,7 @@ public:
     // The label text of the first visible bound field whose input is not
     // acceptable, or an empty string when all are.
     QString firstUnacceptableField() const;
-    // Limits the text fields to their byte width in GBK; address fields take
-    // an IPv4 address.
+    // Limits the text fields to their byte width in GBK.
     void installTextLimits() const;
 
     static QString floatText(float value, Bind kind);

@@ -20,8 +20,7 @@ const SetupFormTexts kTexts = {
 #define I1(f) 0, int(offsetof(InstrumentSetupBlock1, f)), int(sizeof(InstrumentSetupBlock1::f))
 #define I2(f) 1, int(offsetof(InstrumentSetupBlock2, f)), int(sizeof(InstrumentSetupBlock2::f))
 #define I3(f) 2, int(offsetof(InstrumentSetupBlock3, f)), int(sizeof(InstrumentSetupBlock3::f))
-// The cellular address is read and written as GBK like every other text;
-// the five addresses are checked as IPv4 addresses.
+// The cellular address is read and written as GBK like every other text.
 const FieldBinding kBindings[] = {
     {"lineEdit", Bind::Text, I1(ownerId)},
     {"comboBox", Bind::Index, I1(languageIndex)},
@@ -35,12 +34,12 @@ const FieldBinding kBindings[] = {
     {"comboBox_12", Bind::Index, I1(cursorColourIndex)},
     {"lineEdit_2", Bind::Int, I2(backlightBrightness)},
     {"lineEdit_3", Bind::Int, I2(backlightTimeout)},
-    {"lineEdit_4", Bind::Ipv4, I2(localIp)},
-    {"lineEdit_5", Bind::Ipv4, I2(subnetMask)},
-    {"lineEdit_6", Bind::Ipv4, I2(gateway)},
+    {"lineEdit_4", Bind::Text, I2(localIp)},
+    {"lineEdit_5", Bind::Text, I2(subnetMask)},
+    {"lineEdit_6", Bind::Text, I2(gateway)},
     {"lineEdit_7", Bind::Int, I2(localPort)},
-    {"lineEdit_8", Bind::Ipv4, I2(serverIp)},
-    {"lineEdit_10", Bind::Ipv4, I2(cellularIp)},
+    {"lineEdit_8", Bind::Text, I2(serverIp)},
+    {"lineEdit_10", Bind::Text, I2(cellularIp)},
     {"lineEdit_11", Bind::Int, I2(cellularPort)},
     {"comboBox_13", Bind::Index, I2(wirelessModeIndex)},
     {"comboBox_14", Bind::Index, I3(baudRateIndex)},

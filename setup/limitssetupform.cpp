@@ -4,10 +4,7 @@
 
 #include "framework/mydoublevalidator.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QIntValidator>
-#include <QLabel>
 #include <cstddef>
 
 namespace {
@@ -107,13 +104,6 @@ void LimitsSetupForm::build()
     ui->widget_51->hide();
     ui->widget_52->hide();
     ui->widget->setMinimumHeight(1829);
-    lockNote = new QLabel(tr("GB 和 EN50160 组的限值由标准规定, 不能修改; 要修改限值, 请选择“用户自定义组”。"));
-    lockNote->setObjectName(QStringLiteral("labelLockNote"));
-    lockNote->setWordWrap(true);
-    lockNote->setStyleSheet(QStringLiteral("color: #98082F;"));
-    if (auto *grid = qobject_cast<QGridLayout *>(ui->comboBox->parentWidget()->layout()))
-        grid->addWidget(lockNote, 1, 0, 1, 2);
-    lockNote->hide();
 }
 
 void LimitsSetupForm::afterValidators()
@@ -135,23 +125,13 @@ bool LimitsSetupForm::limitsLocked() const
 
 void LimitsSetupForm::setLocked(bool locked)
 {
-    const QString why = locked ? tr("由所选的越限组规定; 要修改, 请选择“用户自定义组”") : QString();
     for (size_t i = 1; i < std::size(kBindings); ++i) {
         QWidget *w = findChild<QWidget *>(QLatin1String(kBindings[i].control));
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (auto *e = qobject_cast<QLineEdit *>(w))
             e->setReadOnly(locked);
-            // A read-only field has the window's ground, not the white of one that takes typing.
-            QPalette p = e->palette();
-            p.setColor(QPalette::Base, QApplication::palette(e).color(locked ? QPalette::Window : QPalette::Base));
-            e->setPalette(p);
-        } else if (w) {
+        else if (w)
             w->setEnabled(!locked);
-        }
-        if (w)
-            w->setToolTip(why);
     }
-    if (lockNote)
-        lockNote->setVisible(locked);
 }
 
 void LimitsSetupForm::limitTypeChanged(int)

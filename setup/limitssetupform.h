@@ -4,8 +4,6 @@
 
 #include "setup/setupformbase.h"
 
-class QLabel;
-
 namespace Ui {
 class LimitsSetupForm;
 }
@@ -34,7 +32,4 @@ protected:
 private:
     void build();
     void setLocked(bool locked);
-
-    // Beside the group: why the limits cannot be typed into, shown while they cannot.
-    QLabel *lockNote = nullptr;
 };

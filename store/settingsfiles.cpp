@@ -97,14 +97,6 @@ BlockSequence settingsBlocksForKind(SetupBlocks &b, int kind)
 
 namespace {
 
-uint64_t listBytes(const BlockList &list)
-{
-    uint64_t total = 0;
-    for (int i = 0; i < list.count; ++i)
-        total += list.blocks[i].length;
-    return total;
-}
-
 void zeroBlocks(const BlockList &list)
 {
     for (int i = 0; i < list.count; ++i)
@@ -112,50 +104,41 @@ void zeroBlocks(const BlockList &list)
             std::memset(list.blocks[i].data, 0, list.blocks[i].length);
 }
 
-// The bytes a file must hold: all blocks, except that a total setup may lack
-// its trailing waveform scale block (the PC writes ".SET" files without it).
-uint64_t requiredBytes(const BlockList &list)
-{
-    const uint64_t total = listBytes(list);
-    if (total == kSetFileWithScaleSize && list.count > 0 &&
-        list.blocks[list.count - 1].length == sizeof(WaveformScaleBlock))
-        return kSetFileSize;
-    return total;
-}
-
 // Fills the list's blocks from the entry's file with extension `ext` (empty:
-// the entry's own).
-bool readBlocks(const QString &parent, const BlockList *list, const QString &ext)
+// the entry's own), from its start as far as the file reaches; the rest of
+// the blocks is zeroed. The bytes filled, -1 when the file was not read.
+int64_t fillBlocks(const QString &parent, const BlockList *list, const QString &ext)
 {
     if (!list || !list->blocks || list->count <= 0)
-        return false;
+        return -1;
     zeroBlocks(*list);
     StoreFile file;
     if (!list->entry || !file.openEntry(parent, *list->entry, ext))
-        return false;
+        return -1;
     const uint64_t size = uint64_t(qMax<int64_t>(0, file.size()));
-    if (size < requiredBytes(*list))
-        return false;
-    // Only whole blocks are taken; a block the file does not hold stays zero.
     uint64_t offset = 0;
-    for (int i = 0; i < list->count; ++i) {
+    for (int i = 0; i < list->count && offset < size; ++i) {
         const Block &b = list->blocks[i];
-        if (offset + b.length > size)
-            break;
-        if (b.data && !file.readAt(int64_t(offset), b.data, b.length)) {
+        const uint64_t length = qMin<uint64_t>(b.length, size - offset);
+        if (b.data && !file.readAt(int64_t(offset), b.data, int64_t(length))) {
             zeroBlocks(*list);
-            return false;
+            return -1;
         }
-        offset += b.length;
+        offset += length;
     }
-    return true;
+    return int64_t(offset);
 }
 
 } // namespace
 
 int readSetSibling(const QString &parent, const BlockList *list, uint32_t)
 {
-    return readBlocks(parent, list, QStringLiteral("SET")) ? 1 : 0;
+    return fillFromSetSibling(parent, list) >= 0 ? 1 : 0;
+}
+
+int64_t fillFromSetSibling(const QString &parent, const BlockList *list)
+{
+    return fillBlocks(parent, list, QStringLiteral("SET"));
 }
 
 int64_t setSiblingBytes(const QString &parent, const FILE_INFO &entry)
@@ -166,12 +149,12 @@ int64_t setSiblingBytes(const QString &parent, const FILE_INFO &entry)
 
 int readSettingsFile(const QString &parent, const BlockList *list)
 {
-    return readBlocks(parent, list, QString()) ? 1 : 0;
+    return fillBlocks(parent, list, QString()) >= 0 ? 1 : 0;
 }
 
 bool readTaskFile(const QString &parent, const BlockList *list)
 {
-    return readBlocks(parent, list, QStringLiteral("TSK"));
+    return fillBlocks(parent, list, QStringLiteral("TSK")) >= 0;
 }
 
 uint32_t wiringFamily(uint32_t wiringCode)

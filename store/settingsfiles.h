@@ -1,7 +1,7 @@
 #pragma once
 // Settings and task files: plain sequences of fixed-size blocks, no header.
 // The block lists are built over blocks the caller owns; the readers fill
-// them from a stored file, never from more or less than whole blocks.
+// them from a stored file, as far as it reaches.
 //
 // Readers open their own file handle and read straight into the caller's
 // blocks: they are safe from any thread as long as the blocks are the caller's.
@@ -16,6 +16,11 @@
 constexpr uint32_t kSetFileSize = 804;          // a ".SET" the PC writes (kind 2)
 constexpr uint32_t kSetFileWithScaleSize = 848; // a ".SET" beside a measurement
 constexpr uint32_t kTaskFileSize = 440;
+// A ".SET" that reaches the end of its first measurement block holds the
+// wiring code and both transformer ratios.
+constexpr uint32_t kSetMeasurementBytes =
+    uint32_t(sizeof(InstrumentSetupBlock1) + sizeof(InstrumentSetupBlock2) + sizeof(InstrumentSetupBlock3) +
+             sizeof(MeasurementSetupBlock1));
 
 // Every settings block of a total setup, plus the waveform scale factors that
 // only the analyser's ".SET" files carry.
@@ -73,15 +78,17 @@ BlockSequence taskBlocks(TaskBlock &task);
 // 5 ".LIM", 6 ".REC"); an empty sequence for any other kind.
 BlockSequence settingsBlocksForKind(SetupBlocks &b, int kind);
 
-// Each reader fills the list's blocks in order and returns 1 (true) when the
-// file held every block. A missing file, an invalid store path or a short
-// file zeroes every block and returns 0 (false). A list that ends in the
-// 44-byte waveform scale block after 804 bytes accepts an 804-byte file: the
-// scale block is read only when the file holds it, and is zeroed otherwise.
-// The entry in the list is not changed.
+// Each reader fills the list's blocks in order from the start of the file,
+// as far as the file reaches, and zeroes the rest (a ".SET" the PC wrote,
+// read with the waveform scale block, leaves that block zero). It returns 1
+// (true) when the file exists and was read, whatever its size; a missing or
+// unreadable file, or an invalid store path, zeroes every block and returns
+// 0 (false). The entry in the list is not changed.
 
 // The ".SET" beside the entry (all data parts of a stored file share it).
 int readSetSibling(const QString &parent, const BlockList *list, uint32_t part = 0);
+// The same; the bytes of the list the file filled, -1 when it was not read.
+int64_t fillFromSetSibling(const QString &parent, const BlockList *list);
 // The bytes of the ".SET" beside the entry; -1 when there is none (or the
 // entry's path is no store path).
 int64_t setSiblingBytes(const QString &parent, const FILE_INFO &entry);

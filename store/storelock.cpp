@@ -207,15 +207,6 @@ QString storeLockPath(const QString &storeParent)
     return parentFolder(storeParent) + QStringLiteral("MYDB/SYS/.LOCK");
 }
 
-bool isStoreLockFile(const QString &storeParent, const QString &path)
-{
-    const QString parent = parentFolder(storeParent);
-    const QString full = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : parent + path);
-    struct stat st;
-    return full == storeLockPath(storeParent) && ::lstat(native(full).constData(), &st) == 0 &&
-           S_ISREG(st.st_mode);
-}
-
 QString linkBelowStore(const QString &storeParent, const QString &path)
 {
     const QString parent = parentFolder(storeParent);

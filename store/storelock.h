@@ -105,9 +105,6 @@ private:
 
 // Absolute path of the store's lock file.
 QString storeLockPath(const QString &storeParent);
-// True for the lock's file (absolute, or relative to the parent) as it stands
-// in a store, a regular file: no stray or staged file, and no content to copy.
-bool isStoreLockFile(const QString &storeParent, const QString &path);
 // The first part of `path` (absolute, or relative to the parent) below the
 // parent's MYDB folder that is a symbolic link, relative to the parent
 // ("MYDB/SYS"); empty when none is. Looked at with lstat, none followed.

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -224,14 +223,10 @@ bool syncTree(const QString &folder)
     return syncPath(folder, true);
 }
 
-// The store's lock file alone is no content: it stays where writers locked a store being made.
-bool holdsNoFile(const QString &parent, const QString &folder)
+bool holdsNoFile(const QString &folder)
 {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        if (!isStoreLockFile(parent, QFileInfo(it.next()).absoluteFilePath()))
-            return false;
-    return QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink();
+    return QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() && !it.hasNext();
 }
 
 } // namespace
@@ -254,17 +249,8 @@ bool createStore(const QString &parentIn)
     const QString parent = slashEnded(parentIn);
     const QString store = parent + QStringLiteral("MYDB");
     const QFileInfo existing(store);
-    const bool replaces = existing.exists() || existing.isSymLink();
-    if (replaces && !holdsNoFile(parent, store))
-        return false;
-    // A lock file of the store replaced goes into the new one as it is: a
-    // writer that opened it waits on the same file.
-    const QString lock = storeLockPath(parent);
-    const bool locked = isStoreLockFile(parent, lock);
-    std::unique_ptr<StoreLock> storeLock;
-    if (locked) {
-        storeLock.reset(new StoreLock(parent, StoreLock::Wait::No));
-        if (!storeLock->held())
+    if (existing.exists() || existing.isSymLink()) {
+        if (!holdsNoFile(store) || !QDir(store).removeRecursively())
             return false;
     }
     const QString staging =
@@ -272,14 +258,10 @@ bool createStore(const QString &parentIn)
         QStringLiteral(".MYDB.%1.new").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     if (!QDir().mkdir(staging))
         return false;
-    const bool ok =
-        unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), staging) && storeIsWhole(slashEnded(staging)) &&
-        syncTree(staging) &&
-        (!locked || std::rename(QFile::encodeName(lock).constData(),
-                                QFile::encodeName(staging + QStringLiteral("/MYDB/SYS/.LOCK")).constData()) == 0) &&
-        (!replaces || QDir(store).removeRecursively()) &&
-        std::rename(QFile::encodeName(staging + QStringLiteral("/MYDB")).constData(),
-                    QFile::encodeName(store).constData()) == 0;
+    const bool ok = unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), staging) &&
+                    storeIsWhole(slashEnded(staging)) && syncTree(staging) &&
+                    std::rename(QFile::encodeName(staging + QStringLiteral("/MYDB")).constData(),
+                                QFile::encodeName(store).constData()) == 0;
     if (ok)
         syncPath(parent, true);
     QDir(staging).removeRecursively();

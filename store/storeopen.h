@@ -48,6 +48,7 @@ bool storeIsWhole(const QString &parent);
 // Lays the empty store into parent, whole or not at all: the skeleton is
 // unpacked into a hidden staging folder beside MYDB, synced, and renamed into
 // place. A MYDB folder that holds no file at all (what an earlier, failed
-// creation left) is replaced; one with files is left alone and the result is
-// false. On a failure nothing of the new store is left.
+// creation left) is replaced; one with files (the lock's file among them,
+// which no one removes) is left alone and the result is false. On a failure
+// nothing of the new store is left.
 bool createStore(const QString &parent);

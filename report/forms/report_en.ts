@@ -24,10 +24,6 @@
         <translation>Note</translation>
     </message>
     <message>
-        <source>报告元素过多: 共 %1 个, 只读取前 %2 个</source>
-        <translation>Too many report elements: %1, only the first %2 are read</translation>
-    </message>
-    <message>
         <source>无法读取的报告元素:
 %1</source>
         <translation>Report elements that cannot be read:
@@ -64,7 +60,7 @@
 <context>
     <name>FormScreenPlayBack</name>
     <message>
-        <source>保存文件</source>
+        <source>Save File</source>
         <translation>Save File</translation>
     </message>
     <message>
@@ -191,16 +187,6 @@
     <message>
         <source>%1: 无法写入 %2</source>
         <translation>%1: cannot write %2</translation>
-    </message>
-    <message>
-        <source>已写入 %1 个图片文件</source>
-        <translation>%1 picture files written</translation>
-    </message>
-    <message>
-        <source>%1 张图片与前面的图片同名, 另存为:
-%2</source>
-        <translation>%1 pictures have the name of an earlier one and were saved as:
-%2</translation>
     </message>
 </context>
 <context>

@@ -225,14 +225,6 @@
         <translation>The store's lists disagree and could not be mended.</translation>
     </message>
     <message>
-        <source>无法保存 %1,下次启动时将不记得此文件库。</source>
-        <translation>Cannot save %1: the next start will not remember this store.</translation>
-    </message>
-    <message>
-        <source>无法保存 %1,下次启动时将不记得所选语言。</source>
-        <translation>Cannot save %1: the next start will not remember the language chosen.</translation>
-    </message>
-    <message>
         <source>打开文件</source>
         <translation>Open File</translation>
     </message>
@@ -291,10 +283,6 @@
     <message>
         <source>查看事件</source>
         <translation>View Events</translation>
-    </message>
-    <message>
-        <source>当前页面的文件没有记录事件</source>
-        <translation>The file of the current page holds no events</translation>
     </message>
     <message>
         <source>查看设置</source>
@@ -913,10 +901,6 @@
 <context>
     <name>SubWindow</name>
     <message>
-        <source>已添加为图文报告元素: %1</source>
-        <translation>Added to the picture report: %1</translation>
-    </message>
-    <message>
         <source>未能添加为图文报告元素: %1</source>
         <translation>Could not add to the picture report: %1</translation>
     </message>
@@ -1510,22 +1494,6 @@
         <translation>Please select a folder</translation>
     </message>
     <message>
-        <source>所选文件夹中的文件库不完整(没有计数文件):
-%1
-是否在此文件夹中创建一个新的空文件库?</source>
-        <translation>The file store in the selected folder is incomplete (it has no counter files):
-%1
-Create a new, empty file store in this folder?</translation>
-    </message>
-    <message>
-        <source>所选文件夹中没有文件库:
-%1
-是否在此文件夹中创建一个新的空文件库?</source>
-        <translation>The selected folder holds no file store:
-%1
-Create a new, empty file store in this folder?</translation>
-    </message>
-    <message>
         <source>无法在所选文件夹中创建文件库:
 %1</source>
         <translation>Cannot create a file store in the selected folder:
@@ -1540,6 +1508,14 @@ Create a new, empty file store in this folder?</translation>
 %1</source>
         <translation>The folder holds no file store:
 %1</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed</translation>
+    </message>
+    <message>
+        <source>以下文件未能删除:</source>
+        <translation>These files could not be deleted:</translation>
     </message>
 </context>
 <context>
@@ -1751,12 +1727,6 @@ Create a new, empty file store in this folder?</translation>
         <translation> ---</translation>
     </message>
     <message>
-        <source>无法读取文件库的计数文件:
-%1</source>
-        <translation>Cannot read the counter files of the store:
-%1</translation>
-    </message>
-    <message>
         <source>仪器设置</source>
         <translation>Instrument Setup</translation>
     </message>
@@ -1817,58 +1787,12 @@ Create a new, empty file store in this folder?</translation>
         <translation>Save failed</translation>
     </message>
     <message>
-        <source>无法把文件写入文件库:
-%1</source>
-        <translation>Cannot write the file into the store:
-%1</translation>
-    </message>
-    <message>
-        <source>任务所选的设置文件不在此文件库中:
-%1</source>
-        <translation>The setup file chosen for the task is not in this store:
-%1</translation>
-    </message>
-    <message>
-        <source>无法把任务写入文件库:
-%1</source>
-        <translation>Cannot write the task into the store:
-%1</translation>
-    </message>
-    <message>
-        <source>此任务受保护,不能覆盖。</source>
-        <translation>This task is protected and cannot be overwritten.</translation>
-    </message>
-    <message>
-        <source>任务的存储路径无效,不能覆盖。</source>
-        <translation>The task's storage path is not valid; it cannot be overwritten.</translation>
-    </message>
-    <message>
-        <source>无法覆盖文件库中的任务:
-%1</source>
-        <translation>Cannot overwrite the task in the store:
-%1</translation>
-    </message>
-    <message>
-        <source>请先选择一个文件库。</source>
-        <translation>Please choose a file store first.</translation>
-    </message>
-    <message>
-        <source>没有可保存的内容。</source>
-        <translation>There is nothing to save.</translation>
+        <source>提示</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
     <name>DownloadUploadDialog</name>
-    <message>
-        <source>文件夹中没有文件库:
-%1</source>
-        <translation>The folder holds no file store:
-%1</translation>
-    </message>
-    <message>
-        <source>请先在左边的列表中选择要复制的文件。</source>
-        <translation>First select the files to copy in the list on the left.</translation>
-    </message>
     <message>
         <source>文件名</source>
         <translation>File Name</translation>
@@ -2167,12 +2091,6 @@ Skipped:
         <translation>Note!</translation>
     </message>
     <message>
-        <source>无法读取文件库的计数文件:
-%1</source>
-        <translation>Cannot read the counter files of the store:
-%1</translation>
-    </message>
-    <message>
         <source>文件管理</source>
         <translation>File Management</translation>
     </message>
@@ -2199,14 +2117,6 @@ Skipped:
     <message>
         <source>条记录</source>
         <translation>record</translation>
-    </message>
-    <message>
-        <source>删除失败</source>
-        <translation>Delete failed</translation>
-    </message>
-    <message>
-        <source>以下文件未能删除:</source>
-        <translation>These files could not be deleted:</translation>
     </message>
     <message>
         <source>此文件已被删除,修改未保存。</source>

@@ -283,11 +283,6 @@ EXTRA_TEXTS = {
     'TaskForm': [("新建任务", "New Task"), ("正在打开新建任务窗口,请稍后......", "Is opening new task, please wait later ......"),
                  ("正在打开任务窗口,请稍后......", "Is opening task, please wait later ......"), ("提示", "Note"),
                  ("无法读取任务文件: %1", "Cannot read the task file: %1")],
-    'LimitsSetupForm': [("GB 和 EN50160 组的限值由标准规定, 不能修改; 要修改限值, 请选择“用户自定义组”。",
-                         "The limits of the GB and EN50160 groups are set by their standards and cannot be "
-                         "changed; to edit the limits, choose the group \"User Defined\"."),
-                        ("由所选的越限组规定; 要修改, 请选择“用户自定义组”",
-                         "Set by the chosen limits group; to change it, choose \"User Defined\"")],
     'SelectSetupDialog': [("设置选择", "Setup"), ("文件名", "File Name"), ("类型", "Type"), ("修改日期", "Modify Date"),
                           ("大小(KB)", "Size(KB)"), ("备注", "Comment")],
     'SetupForm': [("提示", "Note"), ("设置文件不存在: %1", "The settings file does not exist: %1"),

@@ -95,8 +95,6 @@
 <message><source>分机地址</source><translation>Slave Address</translation></message>
 </context>
 <context><name>LimitsSetupForm</name>
-<message><source>GB 和 EN50160 组的限值由标准规定, 不能修改; 要修改限值, 请选择“用户自定义组”。</source><translation>The limits of the GB and EN50160 groups are set by their standards and cannot be changed; to edit the limits, choose the group "User Defined".</translation></message>
-<message><source>由所选的越限组规定; 要修改, 请选择“用户自定义组”</source><translation>Set by the chosen limits group; to change it, choose "User Defined"</translation></message>
 <message><source>越限设置</source><translation>Limits Setup</translation></message>
 <message><source>新建越限设置</source><translation>New Limits Setup</translation></message>
 <message><source>正在打开越限设置,请稍后......</source><translation>Is opening Limits Setup, please wait later ......</translation></message>

@@ -534,20 +534,6 @@ private slots:
         QCOMPARE(tabTexts(), QStringList({"c"}));
     }
 
-    void currentPageFile()
-    {
-        FILE_INFO file{};
-        QVERIFY(!window->currentPageFile(&file));
-        auto *blank = new RecordingView(window, FILE_INFO{}, QStringLiteral("blank"));
-        window->addSubWindowMaximized(blank, QStringLiteral("blank"), blank);
-        QVERIFY(!window->currentPageFile(&file));
-        addView(QStringLiteral("stored"));
-        bool fromTask = true;
-        QVERIFY(window->currentPageFile(&file, &fromTask));
-        QCOMPARE(file.kind, 7);
-        QVERIFY(!fromTask);
-    }
-
     void statusMessage()
     {
         window->showStatusMessage(QStringLiteral("正在打开电参量数据列表,请稍后......"), 500);

@@ -84,35 +84,33 @@ private slots:
     }
 
     // Past a file-size limit (a full disk alike) the file keeps its old string
-    // whole, the write says it failed, and the window says so.
+    // whole and the new value holds for the run; nothing is said.
     void aWriteThatFailsKeepsTheOldFile()
     {
         QFETCH(QString, file);
         const QString old = QStringLiteral("/a/store/folder/with/a/long/name/");
         QVERIFY(writeStringFile(file, old));
         const QByteArray before = fileBytes(file);
+        // A folder without a store: nothing of a store is written there.
+        const QString folder = QStringLiteral("/another/folder/");
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit saved;
         getrlimit(RLIMIT_FSIZE, &saved);
         rlimit limit = saved;
         limit.rlim_cur = 8;
         MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
-        QString note;
-        bool written;
-        if (file == "parentPath.dat") {
-            const StoreChoice choice = setParentPath(QStringLiteral("/another/folder/"));
-            written = choice.remembered;
-            note = storeChoiceNote(choice);
-        } else {
-            written = writeStringFile(file, QStringLiteral("english"));
+        if (file == "parentPath.dat")
+            makeCurrentStore(folder);
+        else
             window.setLanguage(QStringLiteral("english"));
-            note = window.statusBar()->currentMessage();
-        }
         setrlimit(RLIMIT_FSIZE, &saved);
-        QVERIFY(!written);
         QCOMPARE(fileBytes(file), before);
-        QVERIFY2(note.contains(file), qPrintable(note));
+        QCOMPARE(file == "parentPath.dat" ? parentPath() : uiLanguage,
+                 file == "parentPath.dat" ? folder : QStringLiteral("english"));
+        QCOMPARE(window.statusBar()->currentMessage(), QString());
         QString back;
         QVERIFY(readStringFile(file, &back));
         QCOMPARE(back, old);
@@ -253,15 +251,15 @@ private slots:
         QVERIFY(writeFixtureFile(store.path("MYDB/SYS/.JOURNAL"),
                                  signedJournal("R MYDB/SYS/.CFG.SYS.0badc0de.tmp\tMYDB/SYS/CFG.SYS\n")));
         commitfault::set(commitfault::Mode::FailOnce, 1);
-        const StoreChoice first = setParentPath(store.parent());
+        const StoreOpening first = setParentPath(store.parent());
         const int steps = commitfault::stepsTaken(); // after the one that failed
         commitfault::set(commitfault::Mode::Off, 0);
         QCOMPARE(steps, 0);
-        QCOMPARE(int(first.opening.journal), int(JournalState::Failed));
-        QVERIFY(storeChoiceNote(first).contains("文件库中有一次未完成的写入无法完成"));
+        QCOMPARE(int(first.journal), int(JournalState::Failed));
+        QVERIFY(storeOpeningNote(first).contains("文件库中有一次未完成的写入无法完成"));
         QVERIFY(QFile::exists(store.path("MYDB/SYS/.JOURNAL")));
         QCOMPARE(counterState(), CounterState::Failed);
-        QCOMPARE(int(setParentPath(store.parent()).opening.journal), int(JournalState::Completed));
+        QCOMPARE(int(setParentPath(store.parent()).journal), int(JournalState::Completed));
         QVERIFY(!QFile::exists(store.path("MYDB/SYS/.JOURNAL")));
         QCOMPARE(store.readFile("MYDB/SYS/CFG.SYS"), counters);
         QCOMPARE(counterState(), CounterState::Loaded);
@@ -415,11 +413,8 @@ private slots:
         QVERIFY(!second.ensureStoreFolder());
         QCOMPARE(prompts.size(), 2);
         QVERIFY(prompts[1].text.contains(QStringLiteral("没有文件存储")));
-        QVERIFY(QDir().mkpath(empty + QStringLiteral("MYDB/SYS")));
-        for (const char *name : {"CFG.SYS", "DATA.SYS", "TYPE.SYS"}) {
-            QFile f(empty + QStringLiteral("MYDB/SYS/") + QLatin1String(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
+        // A MYDB folder is a store, counter files or not.
+        QVERIFY(QDir().mkpath(empty + QStringLiteral("MYDB")));
         QVERIFY(second.ensureStoreFolder());
     }
 

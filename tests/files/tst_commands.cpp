@@ -144,8 +144,8 @@ private slots:
     }
 
     // Coming back to the file-management tab keeps the list where the user
-    // left it, the entry at its top, the current one and the selection,
-    // though another page changed the store meanwhile.
+    // left it, the entry at its top, the current one and the selection; a
+    // change another page made meanwhile does not list it again.
     void fileListKeepsItsPlaceWhenShownAgain_data()
     {
         QTest::addColumn<bool>("deleteElsewhere");
@@ -188,7 +188,8 @@ private slots:
         if (deleteElsewhere) {
             other->findChild<QTableView *>()->setCurrentIndex(other->findChild<QTableView *>()->model()->index(1, 0));
             other->findChild<QPushButton *>("pushButton_3")->click(); // delete, answered yes
-            QCOMPARE(list->model()->rowCount(), 119);
+            QCOMPARE(other->findChild<QTableView *>()->model()->rowCount(), 119);
+            QCOMPARE(list->model()->rowCount(), 120);
         }
         tabs(w)->setCurrentIndex(0);
         QTest::qWait(20);

@@ -222,28 +222,54 @@ private slots:
         QCOMPARE(currentStoreFolder(), parent);
     }
 
-    void unreadableCountersRefuseDeleteAndSave_data()
+    // A delete or a save that fails for a cause of no refusal of the store
+    // lists the store again and says nothing: the list shows what it holds.
+    void aFailedWriteIsListedAgainSilently_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("delete") << "pushButton_3";
-        QTest::newRow("save") << "pushButton";
+        QTest::addColumn<QString>("question");
+        QTest::newRow("delete") << "pushButton_3" << QStringLiteral("是否删除?: 是否要删除第1条记录");
+        QTest::newRow("save") << "pushButton" << QStringLiteral("是否保存?: 是否要保存第1条记录的修改");
     }
 
-    void unreadableCountersRefuseDeleteAndSave()
+    void aFailedWriteIsListedAgainSilently()
     {
         QFETCH(QString, button);
+        QFETCH(QString, question);
         PromptRecorder prompts;
         FileManagement page(nullptr, -1);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         view->model()->setData(view->model()->index(0, 0), QStringLiteral("EDITED"));
         view->setCurrentIndex(view->model()->index(0, 0));
-        QVERIFY(QFile::remove(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
-        QVERIFY(QDir().mkpath(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        // The first entry's TYPE list cannot be rewritten: a folder stands in its place.
+        const QString typeList = parent + QStringLiteral("MYDB/SYS/TYPE/00000007/00000000.CFG");
+        QVERIFY(QFile::remove(typeList));
+        QVERIFY(QDir().mkpath(typeList));
         const auto before = fixture::snapshot(parent);
         page.findChild<QPushButton *>(button)->click();
         QCOMPARE(fixture::snapshot(parent), before);
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
-        QVERIFY(prompts.asked.last().text.contains(QStringLiteral("计数文件")));
+        QCOMPARE(prompts.messages(), QStringList{question});
+        // Listed again as the store has it.
+        QCOMPARE(view->model()->rowCount(), 4);
+        QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), QStringLiteral("SMALL"));
+    }
+
+    // Delete and save need no counter files: they draw no numbers.
+    void deleteAndSaveNeedNoCounterFiles()
+    {
+        PromptRecorder prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(QFile::remove(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        QVERIFY(QDir().mkpath(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        view->model()->setData(view->model()->index(2, 0), QStringLiteral("EDITED"));
+        view->setCurrentIndex(view->model()->index(2, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(masterRecord(parent, 2).mid(fixture::OffName, 7), QByteArray("EDITED\0", 7));
+        view->setCurrentIndex(view->model()->index(0, 0));
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
+        QCOMPARE(masterRecord(parent, 0).at(fixture::OffDeleted), char(1));
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 0);
     }
 
     // While another program writes the store, a delete or a save waits
@@ -281,6 +307,7 @@ private slots:
 
     // A delete that fails for its own reason after another program's lock
     // refused an earlier one names no holder: a refusal is the write's own.
+    // It says nothing.
     void aLaterFailureNamesNoEarlierHolder()
     {
         PromptRecorder prompts;
@@ -299,11 +326,15 @@ private slots:
         QVERIFY(QFile::link(tmp.path() + QStringLiteral("/moved%1").arg(run), folder));
         view->setCurrentIndex(view->model()->index(0, 0));
         remove->click();
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 2);
-        QCOMPARE(prompts.asked.last().text, QStringLiteral("删除失败"));
+        // Never opened, and nothing to say: the list shows what can be reached.
+        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(prompts.asked.last().kind, UiPromptRequest::Question);
     }
 
-    void aTypedFolderIsListedBeforeAnythingIsDeleted()
+    // Delete and save work on the store whose entries the page lists, whatever
+    // the folder line holds; the line shows that store again. Open first
+    // lists a store typed there.
+    void deleteAndSaveUseTheListedStore()
     {
         // Another store with an entry at the same slots as the first of this one.
         const QString other = tmp.path() + QStringLiteral("/other%1/").arg(run);
@@ -312,7 +343,6 @@ private slots:
         e.name = "B1";
         e.files = {{"VAH", "b"}};
         b.add(e);
-        const auto beforeA = fixture::snapshot(parent);
         const auto beforeB = fixture::snapshot(other);
 
         PromptRecorder prompts;
@@ -322,29 +352,34 @@ private slots:
         view->setCurrentIndex(view->model()->index(0, 0));
         edit->setText(other.chopped(1));
         page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
-        // The rows were of the old store: nothing is deleted anywhere, the typed store is listed.
-        QCOMPARE(fixture::snapshot(parent), beforeA);
+        QCOMPARE(masterRecord(parent, 0).at(fixture::OffDeleted), char(1));
         QCOMPARE(fixture::snapshot(other), beforeB);
-        QCOMPARE(page.listedFolder(), other);
-        QCOMPARE(edit->text(), other);
-        QCOMPARE(view->model()->rowCount(), 1);
+        QCOMPARE(page.listedFolder(), parent);
+        QCOMPARE(edit->text(), parent);
+        QCOMPARE(view->model()->rowCount(), 3);
 
-        // A folder without a store is refused; the listed one comes back.
-        edit->setText(tmp.path() + QStringLiteral("/nowhere"));
+        view->model()->setData(view->model()->index(0, 0), QStringLiteral("SAVED"));
         view->setCurrentIndex(view->model()->index(0, 0));
+        edit->setText(other);
         page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(masterRecord(parent, 1).mid(fixture::OffName, 6), QByteArray("SAVED\0", 6));
         QCOMPARE(fixture::snapshot(other), beforeB);
-        QCOMPARE(edit->text(), other);
+        QCOMPARE(edit->text(), parent);
+        QCOMPARE(prompts.count(UiPromptRequest::Warning) + prompts.count(UiPromptRequest::Information), 0);
 
-        // Now the row shown is deleted from the store it came from.
+        // Open: the rows were of the listed store; the typed one is listed first.
+        QSignalSpy opened(&page, &FileManagement::emit_openFile_signals);
         view->setCurrentIndex(view->model()->index(0, 0));
-        page.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
-        QCOMPARE(fixture::snapshot(parent), beforeA);
-        QVERIFY(!QFile::exists(other + QStringLiteral("MYDB/DATA/00000007/00000000.VAH")));
-        QCOMPARE(masterRecord(other, 0).at(fixture::OffDeleted), char(1));
+        edit->setText(other);
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(page.listedFolder(), other);
+        QCOMPARE(view->model()->rowCount(), 1);
     }
 
-    void pagesOnOneStoreListItsChanges()
+    // A change on one page lists no other page again: what another page
+    // shows, an unsaved edit included, stays as it was.
+    void anotherPageKeepsItsRowsAndEdits()
     {
         PromptRecorder prompts;
         FileManagement all(nullptr, -1);
@@ -352,27 +387,46 @@ private slots:
         auto *allView = all.findChild<QTableView *>(QStringLiteral("tableView"));
         auto *vahView = vah.findChild<QTableView *>(QStringLiteral("tableView"));
         QCOMPARE(vahView->model()->rowCount(), 3);
-        // A delete on one page: the other lists the store again, without a word.
+        vahView->model()->setData(vahView->model()->index(2, 4), QStringLiteral("typed, not saved"));
         allView->setCurrentIndex(allView->model()->index(1, 0));
         all.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
-        QCOMPARE(vahView->model()->rowCount(), 2);
-        QCOMPARE(vahView->model()->data(vahView->model()->index(1, 0)).toString(), QStringLiteral("MID"));
-        // A save on the other: the first shows the new name.
-        vahView->model()->setData(vahView->model()->index(1, 0), QStringLiteral("RENAMED"));
-        vahView->setCurrentIndex(vahView->model()->index(1, 0));
-        vah.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
         QCOMPARE(allView->model()->rowCount(), 3);
-        QCOMPARE(allView->model()->data(allView->model()->index(1, 0)).toString(), QStringLiteral("RENAMED"));
+        QCOMPARE(vahView->model()->rowCount(), 3);
+        QCOMPARE(vahView->model()->data(vahView->model()->index(1, 0)).toString(), QStringLiteral("BIG"));
+        QCOMPARE(vahView->model()->data(vahView->model()->index(2, 4)).toString(),
+                 QStringLiteral("typed, not saved"));
+        // Its own save stores that edit; the page it came from is not listed again.
+        vahView->setCurrentIndex(vahView->model()->index(2, 4));
+        vah.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(masterRecord(parent, 2).mid(fixture::OffRemark, 17), QByteArray("typed, not saved\0", 17));
+        QCOMPARE(allView->model()->data(allView->model()->index(1, 4)).toString(), QStringLiteral("r-MID"));
         QCOMPARE(prompts.messages(),
-                 (QStringList{"是否删除?: 是否要删除第2条记录", "是否保存?: 是否要保存第2条记录的修改"}));
-        // The last entry of a type deleted elsewhere empties its page quietly.
-        FileManagement ins(nullptr, 5);
-        QCOMPARE(ins.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 1);
-        allView->setCurrentIndex(allView->model()->index(2, 0));
-        QCOMPARE(allView->model()->data(allView->model()->index(2, 0)).toString(), QStringLiteral("INS"));
-        all.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
-        QCOMPARE(ins.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 0);
-        QCOMPARE(prompts.count(UiPromptRequest::Information), 0);
+                 (QStringList{"是否删除?: 是否要删除第2条记录", "是否保存?: 是否要保存第3条记录的修改"}));
+    }
+
+    // A list filled again after a delete or a save comes back in listing
+    // order, with no current row and nothing selected.
+    void aListFilledAgainKeepsNoPlace_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("delete") << "pushButton_3";
+        QTest::newRow("save") << "pushButton";
+    }
+
+    void aListFilledAgainKeepsNoPlace()
+    {
+        QFETCH(QString, button);
+        PromptRecorder prompts;
+        FileManagement page(nullptr, -1);
+        auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
+        view->sortByColumn(0, Qt::AscendingOrder); // BIG, INS, MID, SMALL
+        view->setCurrentIndex(view->model()->index(2, 4)); // MID, whose row the buttons take
+        view->selectionModel()->select(view->model()->index(3, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        page.findChild<QPushButton *>(button)->click();
+        QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), QStringLiteral("SMALL"));
+        QCOMPARE(view->currentIndex().row(), -1);
+        QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
     }
 
     void staleRowIsNotWrittenBack_data()

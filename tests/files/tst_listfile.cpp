@@ -234,44 +234,74 @@ private slots:
         QCOMPARE(l.folder(), storeA);
     }
 
-    void cancelledFolderChoiceKeepsEverythingAndSaysNothing()
+    // Choosing a folder: a cancel says the path is wrong and changes nothing;
+    // a folder without "MYDB" receives the empty store without a question; a
+    // folder holding "MYDB" is a store as it stands, counter files or not; a
+    // store that cannot be made is said, and no folder is returned.
+    void choosingAStore_data()
     {
+        QTest::addColumn<QString>("answer"); // cancelled, empty, bare MYDB, store, a file
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QStringList>("messages");
+        const QString noData = QStringLiteral("提示!: 没有发现数据");
+        QTest::newRow("cancelled") << "cancelled" << false << QStringList{"提示!: 选择的路径不正确"};
+        QTest::newRow("a folder without MYDB") << "empty" << true << QStringList{noData};
+        QTest::newRow("MYDB without counter files") << "bare MYDB" << true << QStringList{noData};
+        QTest::newRow("a store") << "store" << true << QStringList();
+        QTest::newRow("no store can be made there")
+            << "a file" << false << QStringList{"提示!: 无法在所选文件夹中创建文件库:\nFOLDER"};
+    }
+
+    void choosingAStore()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, chosen);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        QString folder = dir.path() + QStringLiteral("/chosen");
+        if (answer == "store")
+            folder = storeA.chopped(1);
+        else if (answer == "a file")
+            fixture::writeFile(folder, "not a folder");
+        else
+            QVERIFY(QDir().mkpath(answer == "bare MYDB" ? folder + QStringLiteral("/MYDB") : folder));
+        const QMap<QString, QByteArray> before = answer == "bare MYDB" ? fixture::snapshot(folder + "/") : QMap<QString, QByteArray>();
         PromptRecorder prompts;
         Lister l;
         l.openStoreListAll(storeA, &l.edit, &l.model, &l.view, &l.list);
-        prompts.answerFolder(QString());
-        QCOMPARE(l.chooseStoreListAll(nullptr, &l.edit, &l.model, &l.view, &l.list), QString());
-        QCOMPARE(prompts.asked.size(), 1);
+        const int rows = l.model.rowCount();
+        prompts.answerFolder(answer == "cancelled" ? QString() : folder);
+        const QString result = l.chooseStoreListAll(nullptr, &l.edit, &l.model, &l.view, &l.list);
+
         QCOMPARE(prompts.asked.first().kind, UiPromptRequest::ExistingDirectory);
         QCOMPARE(prompts.asked.first().text, storeA); // starts at the folder last opened
-        QCOMPARE(l.folder(), storeA);
-        QCOMPARE(l.model.rowCount(), 4);
+        for (QString &m : messages)
+            m.replace(QStringLiteral("FOLDER"), folder + QStringLiteral("/"));
+        QCOMPARE(prompts.messages(), messages);
+        QCOMPARE(prompts.count(UiPromptRequest::Question), 0);
+        QCOMPARE(result, chosen ? folder + QStringLiteral("/") : QString());
+        QCOMPARE(l.folder(), chosen ? result : storeA);
+        QCOMPARE(l.edit.text(), l.folder());
+        QCOMPARE(currentStoreFolder(), l.folder());
+        QCOMPARE(l.model.rowCount(), answer == "store" || !chosen ? rows : 0);
+        if (answer == "empty")
+            QVERIFY(QFileInfo(folder + QStringLiteral("/MYDB/SYS/CFG.SYS")).isFile());
+        if (answer == "bare MYDB")
+            QCOMPARE(fixture::snapshot(folder + "/"), before); // nothing unpacked into it
+        if (answer == "a file")
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"chosen"});
     }
 
-    void folderWithoutStoreGetsOneOnlyWhenTheUserAgrees()
+    void theEmptyStoreIsTheSkeleton()
     {
         QTemporaryDir dir;
         const QString folder = dir.path();
         PromptRecorder prompts;
         Lister l;
-        l.openStoreListAll(storeA, &l.edit, &l.model, &l.view, &l.list);
-
         prompts.answerFolder(folder);
-        prompts.answerButton(QMessageBox::No);
-        QCOMPARE(l.chooseStoreListAll(nullptr, &l.edit, &l.model, &l.view, &l.list), QString());
-        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/MYDB")));
-        QCOMPARE(l.folder(), storeA);
-        QCOMPARE(prompts.asked.last().kind, UiPromptRequest::Question);
-
-        prompts.answerFolder(folder);
-        prompts.answerButton(QMessageBox::Yes);
         QCOMPARE(l.chooseStoreListAll(nullptr, &l.edit, &l.model, &l.view, &l.list),
                  folder + QStringLiteral("/"));
-        QCOMPARE(l.folder(), folder + QStringLiteral("/"));
-        QCOMPARE(currentStoreFolder(), folder + QStringLiteral("/"));
-        QCOMPARE(l.edit.text(), folder + QStringLiteral("/"));
-        QCOMPARE(l.model.rowCount(), 0);
-        QVERIFY(prompts.saw(QStringLiteral("没有发现数据")));
 
         // The skeleton's tree and counter files.
         const QString db = folder + QStringLiteral("/MYDB/");

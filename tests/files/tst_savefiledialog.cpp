@@ -4,6 +4,7 @@
 #include "files/savefiledialog.h"
 #include "store/fileutil.h"
 #include "tests/files/filestore.h"
+#include "tests/support/lockholder.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/smallfilesystem.h"
 
@@ -13,9 +14,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 QByteArray masterRecord(const QString &parent, int slot)
@@ -232,7 +235,9 @@ private slots:
         QCOMPARE(rec.mid(fixture::OffRemark, 225), r + QByteArray(225 - r.size(), '\0'));
     }
 
-    void aTypedFolderIsListedBeforeItIsSavedInto()
+    // Ok saves into the store whose entries the dialog lists, whatever the
+    // folder line holds.
+    void aSaveGoesIntoTheListedStore()
     {
         PromptRecorder prompts;
         const QString other = freshStore();
@@ -241,79 +246,99 @@ private slots:
         dialog.setSaveKind(3);
         dialog.setContent(pattern(92, 'r'));
         dialog.show();
-        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-        edit->setText(other.chopped(1));
+        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(other.chopped(1));
         okButton(dialog)->click();
-        // Nothing is stored until the user has seen the typed store listed.
-        QCOMPARE(masterCount(parent), 0);
+        QCOMPARE(masterCount(parent), 1);
         QCOMPARE(masterCount(other), 0);
-        QCOMPARE(dialog.listedFolder(), other);
-        QVERIFY(dialog.isVisible());
-        okButton(dialog)->click();
-        QCOMPARE(masterCount(other), 1);
-        QCOMPARE(masterCount(parent), 0);
+        QCOMPARE(dialog.listedFolder(), parent);
         QVERIFY(!dialog.isVisible());
+        QCOMPARE(prompts.count(UiPromptRequest::Warning) + prompts.count(UiPromptRequest::Critical), 0);
     }
 
-    void withoutAStoreOkIsDisabledAndASaveIsRefused()
+    // A save that stores nothing says "保存失败", with the cause only of a
+    // refusal the store's lock makes; the dialog stays open and the store
+    // as it was.
+    void aFailedSaveSaysSaveFailed_data()
     {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("text"); // HOST, PID: the holder's
+        const QString failed = QStringLiteral("保存失败");
+        QTest::newRow("no store") << "no store" << failed;
+        QTest::newRow("no content") << "no content" << failed;
+        QTest::newRow("unreadable counter files") << "counters" << failed;
+        QTest::newRow("a full disk") << "full disk" << failed;
+        QTest::newRow("a protected task") << "protected" << failed;
+        QTest::newRow("a task's setup file gone") << "setup gone" << failed;
+        QTest::newRow("another program's lock")
+            << "locked" << failed + QStringLiteral(": 另一个程序正在写入此文件库(主机 HOST,进程 PID)");
+    }
+
+    void aFailedSaveSaysSaveFailed()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, text);
         PromptRecorder prompts;
-        makeCurrentStore(tmp.path() + QStringLiteral("/nothing/"));
-        SaveFileDialog dialog;
-        dialog.setSaveKind(1);
-        dialog.setContent(pattern(276, 'm'));
-        QVERIFY(!okButton(dialog)->isEnabled());
-        QVERIFY(!dialog.saveNow());
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
-    }
-
-    void missingContentIsRefused()
-    {
-        PromptRecorder prompts;
-        const QString parent = freshStore();
-        SaveFileDialog dialog;
-        dialog.setSaveKind(2);
-        dialog.setContent(pattern(100, 'l'));
-        QVERIFY(!dialog.saveNow());
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
-        QCOMPARE(masterCount(parent), 0);
-    }
-
-    void failureIsReported()
-    {
-        PromptRecorder prompts;
-        const QString parent = freshStore();
-        SaveFileDialog dialog;
-        dialog.setSaveKind(3);
-        dialog.setContent(pattern(92, 'r'));
-        // The counter files cannot be read: nothing is drawn from stale counters.
-        QFile::remove(parent + QStringLiteral("MYDB/SYS/CFG.SYS"));
-        QVERIFY(QDir().mkpath(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
-        QVERIFY(!dialog.saveNow());
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
-        QCOMPARE(prompts.asked.last().title, QStringLiteral("保存失败"));
-        QCOMPARE(masterCount(parent), 0);
-    }
-
-    // A store on a full disk: the failed save says that the disk is full.
-    void aFullDiskIsNamed()
-    {
         SmallFileSystem fs("size=1m");
-        if (!fs.isMounted())
-            QSKIP("a tmpfs cannot be mounted here");
-        PromptRecorder prompts;
-        const QString parent = fs.path() + QStringLiteral("/");
-        QVERIFY(unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), parent));
-        makeCurrentStore(parent);
-        QVERIFY(fs.fill());
+        QString parent;
+        if (failure == "full disk") {
+            if (!fs.isMounted())
+                QSKIP("a tmpfs cannot be mounted here");
+            parent = fs.path() + QStringLiteral("/");
+            QVERIFY(unzipToFolder(QStringLiteral(":/tarn/MYDB.zip"), parent));
+            makeCurrentStore(parent);
+        } else if (failure == "no store") {
+            parent = tmp.path() + QStringLiteral("/nothing/");
+            makeCurrentStore(parent);
+        } else {
+            parent = freshStore();
+        }
+        FILE_INFO task{};
+        if (failure == "protected") {
+            SaveFileDialog first;
+            first.setSaveKind(5);
+            first.setContent(taskBlock("T", "", 0, 0));
+            QVERIFY(first.saveNow());
+            task = first.savedEntry();
+            task.origin = 2;
+        }
         SaveFileDialog dialog;
-        dialog.setSaveKind(3);
-        dialog.setContent(pattern(92, 'r'));
+        const bool saveTask = failure == "protected" || failure == "setup gone";
+        dialog.setSaveKind(saveTask ? 5 : 3);
+        dialog.setContent(saveTask ? taskBlock("T", "changed", 0, 0) : pattern(failure == "no content" ? 91 : 92, 'r'));
+        if (failure == "protected")
+            dialog.setTaskEntry(true, task);
+        if (failure == "setup gone") {
+            FILE_INFO setup{};
+            std::memcpy(setup.storePath, "MYDB/SETTING/00000002/00000007.SET", 35);
+            dialog.setTaskSetupFile(setup);
+        }
+        if (failure == "counters") {
+            QFile::remove(parent + QStringLiteral("MYDB/SYS/CFG.SYS"));
+            QVERIFY(QDir().mkpath(parent + QStringLiteral("MYDB/SYS/CFG.SYS")));
+        }
+        LockHolder holder;
+        if (failure == "locked")
+            QVERIFY(holder.start(parent));
+        if (failure == "full disk")
+            QVERIFY(fs.fill());
+        const auto before = fixture::snapshot(parent + QStringLiteral("MYDB/")); // the filler lies beside it
+        dialog.show();
+        QCOMPARE(okButton(dialog)->isEnabled(), failure != "no store");
+        prompts.asked.clear(); // what listing the store said
         QVERIFY(!dialog.saveNow());
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
-        QCOMPARE(prompts.asked.last().text, QString("无法把文件写入文件库:\n%1: 磁盘已满").arg(parent));
-        fs.unfill();
-        QCOMPARE(masterCount(parent), 0);
+        okButton(dialog)->click();
+        if (failure == "full disk")
+            fs.unfill();
+        QCOMPARE(fixture::snapshot(parent + QStringLiteral("MYDB/")), before);
+        QVERIFY(dialog.isVisible());
+        text.replace("HOST", QSysInfo::machineHostName()).replace("PID", QString::number(holder.pid));
+        QStringList shown{QStringLiteral("提示: ") + text};
+        if (failure != "no store") // its Ok cannot be pressed
+            shown << shown.first();
+        QCOMPARE(prompts.messages(), shown);
+        QCOMPARE(prompts.count(UiPromptRequest::Critical), shown.size());
+        if (failure == "locked")
+            QVERIFY(holder.end(false));
     }
 
     void resavingAStoredTaskKeepsItsSetSibling()
@@ -355,26 +380,6 @@ private slots:
         QCOMPARE(rec.mid(fixture::OffMasterSlot, 28), stored.mid(fixture::OffMasterSlot, 28));
     }
 
-    void aProtectedTaskIsNotOverwritten()
-    {
-        PromptRecorder prompts;
-        const QString parent = freshStore();
-        SaveFileDialog first;
-        first.setSaveKind(5);
-        first.setContent(taskBlock("T", "", 0, 0));
-        QVERIFY(first.saveNow());
-        FILE_INFO task = first.savedEntry();
-        task.origin = 2;
-        const auto before = fixture::snapshot(parent);
-        SaveFileDialog again;
-        again.setSaveKind(5);
-        again.setTaskEntry(true, task);
-        again.setContent(taskBlock("T", "changed", 0, 0));
-        QVERIFY(!again.saveNow());
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
-        QCOMPARE(fixture::snapshot(parent), before);
-    }
-
     void aNewTaskStartsFromACleanRecord()
     {
         PromptRecorder prompts;
@@ -403,38 +408,24 @@ private slots:
                  QStringLiteral("MYDB/TASK/00000001.TSK"));
     }
 
-    void typingGoesIntoTheNameField_data()
+    // The keyboard goes where Qt puts it: the first widget of the form, the
+    // folder line; Tab follows the order the widgets are made in.
+    void focusAndTabOrderAreQtsOwn()
     {
-        QTest::addColumn<int>("saveKind");
-        for (int kind = 0; kind < SaveFileDialog::KindCount; ++kind)
-            QTest::addRow("kind %d", kind) << kind;
-    }
-
-    // Each time the dialog opens, the keyboard is in the name field, also
-    // after the user left it for the store path the last time.
-    void typingGoesIntoTheNameField()
-    {
-        QFETCH(int, saveKind);
         PromptRecorder prompts;
         freshStore();
         SaveFileDialog dialog;
-        dialog.setSaveKind(saveKind);
-        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
-        auto *path = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-        const QString listed = path->text();
-        QVERIFY(!listed.isEmpty());
+        dialog.setSaveKind(0);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(QApplication::focusWidget(), name);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
-        QCOMPARE(name->text(), QStringLiteral("abc"));
-        QCOMPARE(path->text(), listed);
-        path->setFocus();
-        QCOMPARE(QApplication::focusWidget(), path);
-        dialog.hide();
-        // Shown again: the widget the window gives the keyboard to when active.
-        dialog.show();
-        QCOMPARE(dialog.focusWidget(), name);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lineEdit"));
+        QStringList order;
+        // A button of the box is named by its box.
+        for (QWidget *w = QApplication::focusWidget(); order.size() < 7; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && !w->objectName().startsWith("qt_"))
+                order << (w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName());
+        QCOMPARE(order, (QStringList{"lineEdit", "pushButton", "tableView", "lineEdit_2", "buttonBox",
+                                     "buttonBox", "plainTextEdit"}));
     }
 
     void theTaskFormShowsItsNameReadOnly()

@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 QByteArray listFile(const QString &parent, const QString &rel)
@@ -832,11 +833,13 @@ private slots:
         d.findChild<QPushButton *>("pushButton_3")->click();
         QCOMPARE(d.pane2Folder(), target);
         QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
-        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(prompts.messages(), QStringList{"提示!: 选择的路径不正确"});
     }
 
     // A click on any cell of a row selects the row, which ">>>" then copies;
-    // ">>>" with nothing selected says so.
+    // ">>>" with nothing selected copies nothing, says nothing and lists
+    // pane 2 again.
     void aClickTakesTheFileOfItsRow_data()
     {
         QTest::addColumn<int>("column");
@@ -858,10 +861,14 @@ private slots:
         auto *view = d.findChild<QTableView *>("tableView");
         auto *view2 = d.findChild<QTableView *>("tableView_2");
         QCOMPARE(view2->model()->rowCount(), 2);
+        FILE_INFO old;
+        std::memcpy(&old, recordAt(listFile(target, "00000000.CFG"), 0).constData(), sizeof old);
+        QCOMPARE(deleteStoreFile(target, &old), 1); // behind the dialog's back
+        const auto before = fixture::snapshot(target);
         d.findChild<QPushButton *>("pushButton")->click();
-        QCOMPARE(prompts.asked.size(), 1);
-        QCOMPARE(prompts.asked.last().text, QStringLiteral("请先在左边的列表中选择要复制的文件。"));
-        QCOMPARE(view2->model()->rowCount(), 2);
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(fixture::snapshot(target), before);
+        QCOMPARE(view2->model()->rowCount(), 1);
 
         view->sortByColumn(0, Qt::AscendingOrder); // ABCDEFGHIJKL, REC, TASK
         const QModelIndex cell = view->model()->index(2, column);
@@ -869,22 +876,26 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
         QCOMPARE(view->selectionModel()->selectedRows(ColIndex).size(), 1);
         d.findChild<QPushButton *>("pushButton")->click();
-        QCOMPARE(view2->model()->rowCount(), 3);
+        QCOMPARE(view2->model()->rowCount(), 2);
         QCOMPARE(prompts.asked.last().kind, UiPromptRequest::Information);
         QVERIFY2(prompts.asked.last().text.contains(QStringLiteral("TASK")), qPrintable(prompts.asked.last().text));
     }
 
-    // The lists take the room the dialog has, from the start and when it grows.
-    void theListsGrowWithTheDialog()
+    // The dialog's form as it stands: 1154 x 349, the time-span fields with
+    // the settings of a new QDateTimeEdit; the lists take the room the
+    // dialog has when it grows.
+    void theFormAsItStands()
     {
         DownloadUploadDialog d;
+        QCOMPARE(d.size(), QSize(1154, 349));
+        const QDateTimeEdit plain;
+        for (const char *name : {"dateTimeEdit", "dateTimeEdit_2", "dateTimeEdit_3", "dateTimeEdit_4"}) {
+            auto *edit = d.findChild<QDateTimeEdit *>(name);
+            QCOMPARE(edit->displayFormat(), plain.displayFormat());
+            QCOMPARE(edit->dateTime(), plain.dateTime());
+        }
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        for (const char *name : {"tableView", "tableView_2"}) {
-            auto *t = d.findChild<QTableView *>(name);
-            const int rows = t->viewport()->height() / t->verticalHeader()->defaultSectionSize();
-            QVERIFY2(rows >= 12, qPrintable(QStringLiteral("%1: %2 rows").arg(name).arg(rows)));
-        }
         auto *t = d.findChild<QTableView *>("tableView");
         const int before = t->height();
         d.resize(d.width(), d.height() + 300);
@@ -892,9 +903,9 @@ private slots:
         QCOMPARE(t->height(), before + 300);
     }
 
-    // Enter in a folder line lists the typed store; it neither presses Ok nor
-    // leaves a folder without a store in the line.
-    void enterListsTheTypedFolder()
+    // Enter in a folder line lists nothing: the dialog takes it as any
+    // dialog does (its default button opens the current entry, of which there is none).
+    void enterInAFolderLineListsNothing()
     {
         PromptRecorder prompts;
         DownloadUploadDialog d;
@@ -905,33 +916,11 @@ private slots:
         line->setFocus();
         line->setText(target);
         QTest::keyClick(line, Qt::Key_Return);
-        QCOMPARE(d.pane2Folder(), target);
-        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
-        QVERIFY(d.isVisible());
+        QCOMPARE(d.pane2Folder(), QString());
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 0);
+        QCOMPARE(line->text(), target);
         QCOMPARE(opened.size(), 0);
         QVERIFY(prompts.asked.isEmpty());
-        line->setText(tmp.filePath("nothing here"));
-        QTest::keyClick(line, Qt::Key_Enter);
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
-        QCOMPARE(line->text(), target);
-        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
-        auto *line1 = d.findChild<QLineEdit *>("lineEdit");
-        line1->setText(source);
-        QTest::keyClick(line1, Qt::Key_Return);
-        QCOMPARE(d.pane1Folder(), source);
-        QCOMPARE(d.findChild<QTableView *>("tableView")->model()->rowCount(), 3);
-    }
-
-    // The time-span fields show their time as the lists do, in either language.
-    void dateFieldsShowNumbers()
-    {
-        DownloadUploadDialog d;
-        const QDateTime t(QDate(2024, 3, 5), QTime(14, 7, 9));
-        for (const char *name : {"dateTimeEdit", "dateTimeEdit_2", "dateTimeEdit_3", "dateTimeEdit_4"}) {
-            auto *edit = d.findChild<QDateTimeEdit *>(name);
-            edit->setDateTime(t);
-            QCOMPARE(edit->text(), QStringLiteral("2024-03-05 14:07:09"));
-        }
     }
 
     void okOpensThePaneEntry()

@@ -42,8 +42,8 @@ class TestMeasureSettings : public QObject
 private slots:
     void initialState();
     void readsSettings();
-    void missingOrShortSetGivesNoFamily_data();
-    void missingOrShortSetGivesNoFamily();
+    void setOfEachSize_data();
+    void setOfEachSize();
     void eachViewKeepsItsScale();
     void badRatiosGiveOne();
     void unityRatio_data();
@@ -90,33 +90,52 @@ void TestMeasureSettings::readsSettings()
     QCOMPARE(m.voltageRatio, 100.0f);
 }
 
-void TestMeasureSettings::missingOrShortSetGivesNoFamily_data()
+void TestMeasureSettings::setOfEachSize_data()
 {
     QTest::addColumn<int>("size"); // -1: no file
-    QTest::newRow("missing") << -1;
-    QTest::newRow("empty") << 0;
-    QTest::newRow("short") << 500;
-    QTest::newRow("one short of the settings") << 803;
+    QTest::addColumn<bool>("settings");
+    QTest::newRow("missing") << -1 << false;
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("the instrument blocks") << 232 << false;
+    QTest::newRow("the wiring code, no ratios") << 300 << false;
+    QTest::newRow("one short of the measurement block") << 379 << false;
+    QTest::newRow("the measurement block") << 380 << true;
+    QTest::newRow("600 bytes") << 600 << true;
+    QTest::newRow("one short of the settings") << 803 << true;
+    QTest::newRow("the settings") << 804 << true;
+    QTest::newRow("part of the scale block") << 830 << true;
+    QTest::newRow("with the scale block") << 848 << true;
+    QTest::newRow("longer") << 900 << true;
 }
 
-void TestMeasureSettings::missingOrShortSetGivesNoFamily()
+// A ".SET" of any size fills the blocks as far as it reaches and zeroes the
+// rest; it gives the wiring code and the ratios once it reaches them.
+void TestMeasureSettings::setOfEachSize()
 {
     QFETCH(int, size);
+    QFETCH(bool, settings);
     QTemporaryDir dir;
     const QString root = dir.path() + "/";
     MeasureDateAndSetting m;
-    // Settings of an earlier read must not survive a failed one.
+    // Settings of an earlier read must not survive one that gives none.
     QVERIFY(writeFixtureFile(root + "MYDB/DATA/00000007/00000001.SET", setFile(2, 50.0f, 5.0f, 1.0f)));
     QVERIFY(m.readSettings(root, entryAt("MYDB/DATA/00000007/00000001.VAH"), 0));
+    ByteWriter file(qMax(size, 848));
+    file.raw(0, patternBytes(file.size(), 3).constData(), file.size());
+    file.i32(232 + 4, 3).f32(232 + 140, 100.0f).f32(232 + 144, 20.0f);
     if (size >= 0)
-        QVERIFY(writeFixtureFile(root + kSetPath, setFile(2, 50.0f, 5.0f, 1.0f, size)));
-    QVERIFY(!m.readSettings(root, entryAt(kPath), 0));
-    QVERIFY(!m.hasSettings());
-    QCOMPARE(m.wiringCode(), -1);
-    QCOMPARE(m.wiringFamilyCode(), -1);
-    QCOMPARE(m.voltageRatio, 1.0f);
-    QCOMPARE(m.currentRatio, 1.0f);
-    QCOMPARE(m.setupBlocks().measurement1.wiringCode, 0);
+        QVERIFY(writeFixtureFile(root + kSetPath, file.bytes().left(size)));
+
+    QCOMPARE(m.readSettings(root, entryAt(kPath), 0), settings);
+    QCOMPARE(m.hasSettings(), settings);
+    QCOMPARE(m.wiringCode(), settings ? 3 : -1);
+    QCOMPARE(m.wiringFamilyCode(), settings ? 2 : -1);
+    QCOMPARE(m.voltageRatio, settings ? 100.0f : 1.0f);
+    QCOMPARE(m.currentRatio, settings ? 20.0f : 1.0f);
+    const QByteArray blocks(reinterpret_cast<const char *>(&m.setupBlocks()), 848);
+    const int filled = settings ? qMin(size, 848) : 0;
+    QCOMPARE(blocks.left(filled), file.bytes().left(filled));
+    QCOMPARE(blocks.mid(filled), QByteArray(848 - filled, '\0'));
 }
 
 void TestMeasureSettings::eachViewKeepsItsScale()

@@ -21,6 +21,9 @@ private slots:
     void missingFile();
     void loadByBaseName();
     void readInWorkerThread();
+    void largePictureIsWrittenReadable_data();
+    void largePictureIsWrittenReadable();
+    void largePictureInAFileIsDamage();
 };
 
 namespace {
@@ -181,6 +184,71 @@ void TestPicReport::readInWorkerThread()
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::yellow));
     QVERIFY(!readPieceContent(QFileInfo(dir.filePath("none.dat")), &texts, &image));
     QVERIFY(texts.isEmpty());
+}
+
+void TestPicReport::largePictureIsWrittenReadable_data()
+{
+    QTest::addColumn<QSize>("grabbed");
+    QTest::addColumn<QSize>("stored");
+    QTest::newRow("at the limit") << QSize(4096, 4096) << QSize(4096, 4096);
+    QTest::newRow("wide, within") << QSize(8192, 2048) << QSize(8192, 2048);
+    QTest::newRow("one row over") << QSize(4096, 4097) << QSize(4095, 4096);
+    QTest::newRow("large screen") << QSize(5120, 4000) << QSize(4634, 3620);
+    QTest::newRow("wide, over") << QSize(20000, 900) << QSize(19308, 868);
+}
+
+// What the program writes it reads back: a picture the reader would take for
+// damage is stored scaled down to the largest it takes, its aspect kept.
+void TestPicReport::largePictureIsWrittenReadable()
+{
+    QFETCH(QSize, grabbed);
+    QFETCH(QSize, stored);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reportElement0.dat");
+    PicReportElement e;
+    e.texts << "VAH 趋势图";
+    QImage picture(grabbed, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter(&picture).fillRect(QRect(QPoint(0, 0), grabbed / 2), Qt::red);
+    e.pixmap = QPixmap::fromImage(picture);
+    picture = QImage();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(written(e));
+    f.close();
+    e.pixmap = QPixmap();
+    PicReportElement r;
+    QVERIFY(readPieceFile(QFileInfo(path), r));
+    QVERIFY(r.valid);
+    QCOMPARE(r.texts, QStringList{"VAH 趋势图"});
+    QCOMPARE(r.pixmap.size(), stored);
+    QVERIFY(qint64(stored.width()) * stored.height() <= kMaxPiecePixels);
+    const QImage back = r.pixmap.toImage();
+    QCOMPARE(back.pixelColor(stored.width() / 4, stored.height() / 4), QColor(Qt::red));
+    QCOMPARE(back.pixelColor(stored.width() * 3 / 4, stored.height() * 3 / 4), QColor(Qt::blue));
+}
+
+// The limit stays against a file whose picture is larger than any the
+// program writes: it is damage, read without allocating the picture.
+void TestPicReport::largePictureInAFileIsDamage()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reportElement0.dat");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QDataStream out(&f);
+    out << qint32(1) << QStringLiteral("x") << qint32(1);
+    QImage picture(4097, 4097, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(&f, "PNG"));
+    f.close();
+    PicReportElement r;
+    QVERIFY(!readPieceFile(QFileInfo(path), r));
+    QVERIFY(!r.valid);
+    QVERIFY(r.pixmap.isNull());
+    QImage image;
+    QVERIFY(!readPieceContent(QFileInfo(path), nullptr, &image));
+    QVERIFY(image.isNull());
 }
 
 QTEST_MAIN(TestPicReport)

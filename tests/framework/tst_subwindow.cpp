@@ -86,7 +86,7 @@ void TestSubWindow::initialState()
     QCOMPARE(p.page, 0);
     QCOMPARE(p.fileBytes, 1u);
     QCOMPARE(p.pageBytes, 1u);
-    QVERIFY(!p.hasEvents()); // no stored file: no event parts beside it
+    QVERIFY(p.hasEvents()); // the event list opens for any page
     QVERIFY(!p.hasSetups()); // no stored file: no ".SET" beside it
     QVERIFY(!p.isExcelExportable());
     QVERIFY(!p.isDrawAllDataPossible());
@@ -332,8 +332,8 @@ void TestSubWindow::reportPieceOfView()
     QVERIFY(loadReportPiece(QString("reportElement%1").arg(n), back));
     QCOMPARE(back.texts, (QStringList{"VAH 趋势图", "接线方式: 3P4W"}));
     QCOMPARE(back.pixmap.size(), QSize(64, 48));
-    // The status bar says what happened, written or not.
-    QCOMPARE(main.shown, QStringList{"已添加为图文报告元素: VAH 趋势图/5000"});
+    // A piece added says nothing; one that could not be written says so.
+    QCOMPARE(main.shown, QStringList());
     QFile blocker("blocker");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();

@@ -20,8 +20,8 @@ private slots:
     void thumbnails();
     void dropOntoEmptyListThenBeforeEntry();
     void dropAfterRemovalInsertsAtRemovedRow();
-    void dropAnywhereOnAnEntry_data();
-    void dropAnywhereOnAnEntry();
+    void dropGoesBeforeTheEntry_data();
+    void dropGoesBeforeTheEntry();
     void dropsThatChangeNothing();
     void entryShowsLinesAndCollapses();
     void workbookLayout();
@@ -31,7 +31,7 @@ private slots:
     void failedSaveIsReported();
     void damagedPieceIsReported();
     void closedComposerStopsItsThread();
-    void piecesPastTheBoundAreAnnounced();
+    void everyPieceIsRead();
 };
 
 namespace {
@@ -157,38 +157,44 @@ void TestPicReportComposer::dropAfterRemovalInsertsAtRemovedRow()
     QTRY_COMPARE(report->count(), 2);
     QCOMPARE(report->dropRowValue(), 2);
     auto d = dragOf(c.get(), "reportElement3");
-    // Received by the list itself, over the upper half of the first entry's
-    // cell: the drop position decides, not the row removed last.
+    // Received by the list itself, over the first entry's cell: at the row
+    // removed last, wherever the pointer is.
     QVERIFY(sendDrop(report->viewport(), d.get()));
-    QCOMPARE(firstLines(report), (QStringList{"piece 3", "piece 2", "piece 1"}));
+    QCOMPARE(firstLines(report), (QStringList{"piece 2", "piece 1", "piece 3"}));
 }
 
-void TestPicReportComposer::dropAnywhereOnAnEntry_data()
+void TestPicReportComposer::dropGoesBeforeTheEntry_data()
 {
     QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("part"); // where in the entry the drop lands
-    QTest::addColumn<double>("height"); // fraction of the entry's height
+    QTest::addColumn<QString>("part");  // where the drop lands: a part of the entry, its cell, below the last
+    QTest::addColumn<double>("height"); // fraction of the entry's (or its cell's) height
     QTest::addColumn<bool>("collapsed");
+    QTest::addColumn<bool>("accepted");
     QTest::addColumn<QStringList>("order");
-    const QStringList before0{"piece 2", "piece 0", "piece 1"}, after0{"piece 0", "piece 2", "piece 1"},
-        after1{"piece 0", "piece 1", "piece 2"};
-    QTest::newRow("picture, upper half") << 0 << "graphicsView" << 0.3 << false << before0;
-    QTest::newRow("picture, lower half") << 0 << "graphicsView" << 0.8 << false << after0;
-    QTest::newRow("captions") << 0 << "textBrowser" << 0.1 << false << before0;
-    QTest::newRow("button strip") << 0 << "widget" << 0.02 << false << before0;
-    QTest::newRow("last entry's picture, lower half") << 1 << "graphicsView" << 0.9 << false << after1;
+    const QStringList unchanged{"piece 0", "piece 1"}, before0{"piece 2", "piece 0", "piece 1"},
+        before1{"piece 0", "piece 2", "piece 1"};
+    QTest::newRow("picture, upper half") << 0 << "graphicsView" << 0.3 << false << true << before0;
+    QTest::newRow("picture, lower half") << 0 << "graphicsView" << 0.8 << false << true << before0;
+    QTest::newRow("captions") << 0 << "textBrowser" << 0.1 << false << true << before0;
+    QTest::newRow("button strip") << 0 << "widget" << 0.02 << false << true << before0;
+    QTest::newRow("last entry's picture, lower half")
+        << 1 << "graphicsView" << 0.9 << false << true << before1;
     // A collapsed entry leaves its cell empty but for the buttons: the list
-    // takes the drop, by the half of the cell.
-    QTest::newRow("collapsed entry's cell, lower half") << 0 << "list" << 0.75 << true << after0;
-    QTest::newRow("collapsed entry's cell, upper half") << 0 << "list" << 0.4 << true << before0;
+    // takes the drop and inserts at its drop row, 0 until a drop onto an
+    // entry or a removal.
+    QTest::newRow("collapsed entry's cell, lower half") << 0 << "list" << 0.75 << true << true << before0;
+    QTest::newRow("collapsed last entry's cell") << 1 << "list" << 0.75 << true << true << before0;
+    // Below the last entry the list takes nothing.
+    QTest::newRow("below the last entry") << 1 << "below" << 0.0 << false << false << unchanged;
 }
 
-void TestPicReportComposer::dropAnywhereOnAnEntry()
+void TestPicReportComposer::dropGoesBeforeTheEntry()
 {
     QFETCH(int, entry);
     QFETCH(QString, part);
     QFETCH(double, height);
     QFETCH(bool, collapsed);
+    QFETCH(bool, accepted);
     QFETCH(QStringList, order);
     PromptRecorder prompts;
     writePieces(3);
@@ -208,10 +214,14 @@ void TestPicReportComposer::dropAnywhereOnAnEntry()
     auto d = dragOf(c.get(), "reportElement2");
     QWidget *target;
     QPoint at;
-    if (part == QLatin1String("list")) {
+    if (part == QLatin1String("list") || part == QLatin1String("below")) {
         target = report->viewport();
         const QRect cell = report->visualItemRect(report->item(entry));
-        at = QPoint(cell.center().x(), cell.top() + int(cell.height() * height));
+        at = part == QLatin1String("list")
+                 ? QPoint(cell.center().x(), cell.top() + int(cell.height() * height))
+                 : QPoint(cell.center().x(), cell.bottom() + 20);
+        QVERIFY2(target->rect().contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        QCOMPARE(report->itemAt(at) != nullptr, part == QLatin1String("list"));
     } else {
         auto *child = w->findChild<QWidget *>(part);
         QVERIFY(child);
@@ -220,7 +230,7 @@ void TestPicReportComposer::dropAnywhereOnAnEntry()
         at = target->mapFrom(w, QPoint(w->width() / 2, int(w->height() * height)));
         QVERIFY2(target->rect().contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
     }
-    QVERIFY(sendDrop(target, d.get(), at));
+    QCOMPARE(sendDrop(target, d.get(), at), accepted);
     QCOMPARE(firstLines(report), order);
 }
 
@@ -395,15 +405,17 @@ void TestPicReportComposer::closedComposerStopsItsThread()
     QCoreApplication::processEvents(); // nothing reports into the dead dialog
 }
 
-void TestPicReportComposer::piecesPastTheBoundAreAnnounced()
+// However many pieces the folder holds, each gets its thumbnail, and
+// nothing is said about their number.
+void TestPicReportComposer::everyPieceIsRead()
 {
     ViewStore s;
-    const int n = CreatPicReportToolDialog::kMaxPieces + 3;
+    const int n = 1003;
     for (int i = 0; i < n; ++i)
         QVERIFY(writePieceFile(QStringLiteral("reportElement%1").arg(i), {}, QImage()));
-    auto c = readyComposer(CreatPicReportToolDialog::kMaxPieces);
+    auto c = readyComposer(n);
     QVERIFY(c);
-    QVERIFY(s.prompts.saw(QString::number(n)));
+    QCOMPARE(s.prompts.messages(), QStringList());
 }
 
 QTEST_MAIN(TestPicReportComposer)

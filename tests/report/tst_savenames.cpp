@@ -121,8 +121,8 @@ void addDialogRows(const QStringList &variants, const std::function<void()> &col
         QByteArray written;
     };
     const Row rows[] = {
-        {"screenshot png", ScreenshotPng, "保存文件", ".png", QByteArray("\x89PNG")},
-        {"screenshot jpg", ScreenshotJpg, "保存文件", ".jpg", QByteArray("\xFF\xD8\xFF")},
+        {"screenshot png", ScreenshotPng, "Save File", ".png", QByteArray("\x89PNG")},
+        {"screenshot jpg", ScreenshotJpg, "Save File", ".jpg", QByteArray("\xFF\xD8\xFF")},
         {"page export", PageExport, "保存", ".xlsx", QByteArray("PK\x03\x04")},
         {"all-pages export", AllPagesExport, "保存", ".xlsx", QByteArray("PK\x03\x04")},
         {"picture report", PictureReport, "保存图文报告", ".xlsx", QByteArray("PK\x03\x04")},

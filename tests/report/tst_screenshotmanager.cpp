@@ -6,7 +6,10 @@
 #include "report/formscreenplayback.h"
 #include "report/screenshotimage.h"
 #include "tests/report/reportfixture.h"
+#include "tests/support/smallfilesystem.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -25,14 +28,18 @@ private slots:
     void deletion_data();
     void deletion();
     void exportWritesEveryPicture();
-    void hostileNamesStayInTheFolder_data();
-    void hostileNamesStayInTheFolder();
+    void picturesAreWrittenAtQuality100_data();
+    void picturesAreWrittenAtQuality100();
+    void exportNameKeepsAllButPathParts_data();
+    void exportNameKeepsAllButPathParts();
     void shortDataPartIsReported();
+    void exportEndsAtFirstUnwritableFile_data();
+    void exportEndsAtFirstUnwritableFile();
     void takenNamesGetFilesOfTheirOwn_data();
     void takenNamesGetFilesOfTheirOwn();
     void newPictureNeverReplacesAFile_data();
     void newPictureNeverReplacesAFile();
-    void oneExportAtATime();
+    void exportsRunAtOnceWithTheirOwnCounts();
     void emptiedTableDuringExport();
 };
 
@@ -164,7 +171,9 @@ void TestScreenshotManager::exportWritesEveryPicture()
     QDir().mkpath(s.tempPath("out"));
     QCOMPARE(runExport(s, m, s.tempPath("out")), qMakePair(4, 4));
     QCOMPARE(progress, (QList<int>{250, 500, 750, 1000}));
-    QVERIFY(s.prompts.saw("全部图片导出完成"));
+    // That, and nothing more.
+    QCOMPARE(s.prompts.messages(), QStringList{"导出完毕!: 全部图片导出完成"});
+    QCOMPARE(s.prompts.asked.last().kind, UiPromptRequest::Information);
     QCOMPARE(QDir(s.tempPath("out")).entryList(QDir::Files),
              (QStringList{"shot1.png", "shot2.png", "shot3.png", "shot4.png"}));
     const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 255)};
@@ -172,26 +181,72 @@ void TestScreenshotManager::exportWritesEveryPicture()
         QImage png(s.tempPath(QStringLiteral("out/shot%1.png").arg(i + 1)), "PNG");
         QCOMPARE(png.size(), QSize(640, 480));
         QCOMPARE(png.pixelColor(100, 100), colours[i]);
-        // Compressed: a picture of one colour is a few KB, not the 900 KB of raw rows.
-        const qint64 bytes = QFileInfo(s.tempPath(QStringLiteral("out/shot%1.png").arg(i + 1))).size();
-        QVERIFY2(bytes > 0 && bytes < 20000, qPrintable(QString::number(bytes)));
     }
-    QVERIFY(!m->isExporting());
+    QCOMPARE(m->runningExports(), 0);
     QVERIFY(m->findChild<QPushButton *>("pushButton")->isEnabled());
 }
 
-void TestScreenshotManager::hostileNamesStayInTheFolder_data()
+void TestScreenshotManager::picturesAreWrittenAtQuality100_data()
+{
+    QTest::addColumn<QString>("by"); // "viewer" (its context menu) or "export"
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("viewer, png") << "viewer" << QByteArray("PNG");
+    QTest::newRow("viewer, jpg") << "viewer" << QByteArray("JPG");
+    QTest::newRow("export") << "export" << QByteArray("PNG");
+}
+
+// The file holds the picture as its format encodes it at quality 100 (for
+// PNG that is its least compression).
+void TestScreenshotManager::picturesAreWrittenAtQuality100()
+{
+    QFETCH(QString, by);
+    QFETCH(QByteArray, format);
+    ViewStore s;
+    QByteArray data = screenshotBytes(0x07E0);
+    for (int y = 0; y < 480; ++y)
+        setScreenshotPixel(data, (y * 7) % 640, y, uint16_t(0xF800 + y));
+    const FILE_INFO entry = addScreenshot(s, "shot1", data);
+    const QString suffix = QLatin1Char('.') + QString::fromLatin1(format).toLower();
+    const QString path = s.tempPath("out/shot1" + suffix);
+    QDir().mkpath(s.tempPath("out"));
+    if (by == QLatin1String("viewer")) {
+        s.window()->openingFile(entry);
+        auto *v = s.view<FormScreenPlayBack>();
+        QVERIFY(v);
+        s.prompts.nextPath = path;
+        v->findChild<QAction *>(format == "PNG" ? "actionSavePic" : "actionSavePicJpg")->trigger();
+    } else {
+        ExportAllPicForm *m = openManager(s);
+        QVERIFY(m);
+        QCOMPARE(runExport(s, m, s.tempPath("out")), qMakePair(1, 1));
+    }
+    QByteArray expected;
+    QBuffer buffer(&expected);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(screenshotImage(data).save(&buffer, format.constData(), 100));
+    QCOMPARE(fileBytes(path), expected);
+}
+
+void TestScreenshotManager::exportNameKeepsAllButPathParts_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("parent") << QByteArray("../evil") << "__evil.png";
-    QTest::newRow("separators") << QByteArray("a/b\\c") << "a_b_c.png";
-    QTest::newRow("dots only") << QByteArray("..") << "_.png";
-    QTest::newRow("absolute") << QByteArray("/etc/x") << "_etc_x.png";
-    QTest::newRow("empty") << QByteArray("") << "screenshot.png";
+    QTest::newRow("plain") << QByteArray("shot1") << "shot1.png";
+    QTest::newRow("suffix included") << QByteArray("a.b.png") << "a.b.png.png";
+    QTest::newRow("leading dot") << QByteArray(".hidden") << ".hidden.png";
+    QTest::newRow("control character") << QByteArray("tab\tname") << "tab\tname.png";
+    QTest::newRow("blanks") << QByteArray(" shot ") << " shot .png";
+    QTest::newRow("odd dots") << QByteArray("...x") << ".x.png";
+    // What would make a path outside the chosen folder goes.
+    QTest::newRow("parent") << QByteArray("../evil") << "evil.png";
+    QTest::newRow("separators") << QByteArray("a/b\\c") << "abc.png";
+    QTest::newRow("dots only") << QByteArray("..") << ".png";
+    QTest::newRow("dots made by stripping") << QByteArray("./.") << ".png";
+    QTest::newRow("absolute") << QByteArray("/etc/x") << "etcx.png";
+    QTest::newRow("empty") << QByteArray("") << ".png";
 }
 
-void TestScreenshotManager::hostileNamesStayInTheFolder()
+void TestScreenshotManager::exportNameKeepsAllButPathParts()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, file);
@@ -220,10 +275,48 @@ void TestScreenshotManager::shortDataPartIsReported()
     QVERIFY(s.prompts.saw("已导出 2 张图片, 共 3 张"));
     QVERIFY(s.prompts.saw("short: 截屏数据不完整"));
     QCOMPARE(QDir(s.tempPath("out")).entryList(QDir::Files), (QStringList{"good1.png", "good2.png"}));
-    // An unwritable folder: nothing written, each failure named.
-    QCOMPARE(runExport(s, m, s.tempPath("missing")), qMakePair(0, 3));
-    QVERIFY(s.prompts.saw("已导出 0 张图片, 共 3 张"));
-    QVERIFY(s.prompts.saw(QString("good1: 无法写入 %1: 文件或文件夹已不存在").arg(s.tempPath("missing/good1.png"))));
+}
+
+void TestScreenshotManager::exportEndsAtFirstUnwritableFile_data()
+{
+    QTest::addColumn<QString>("folder"); // "missing", or a file system with room for two pictures
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("failed"); // the entry the export ended at
+    QTest::newRow("no folder") << "missing" << QStringList() << "g1";
+    QTest::newRow("full after two") << "small" << QStringList{"g1.png", "g2.png"} << "g3";
+}
+
+// A picture that cannot be written ends the export: the entries after it are
+// not tried. One whose data cannot be read is left out and the export goes on.
+void TestScreenshotManager::exportEndsAtFirstUnwritableFile()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, written);
+    QFETCH(QString, failed);
+    ViewStore s;
+    for (const QByteArray name : {"g1", "short", "g2", "g3", "g4"})
+        addScreenshot(s, name,
+                      name == "short" ? screenshotBytes(0xF800).left(1000) : screenshotBytes(0x07E0));
+    ExportAllPicForm *m = openManager(s);
+    QVERIFY(m);
+    // A picture is some 900 KB: this holds two.
+    SmallFileSystem small("size=2200k");
+    QString out = s.tempPath("missing");
+    if (folder == QLatin1String("small")) {
+        if (!small.isMounted())
+            QSKIP("a tmpfs cannot be mounted here");
+        out = small.path();
+    }
+    QCOMPARE(runExport(s, m, out), qMakePair(written.size(), 5));
+    if (folder == QLatin1String("small"))
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), written);
+    const QString text = s.prompts.asked.last().text;
+    QCOMPARE(s.prompts.asked.last().kind, UiPromptRequest::Warning);
+    QVERIFY2(text.startsWith(QStringLiteral("已导出 %1 张图片, 共 5 张; 未能导出:\n").arg(written.size())),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("%1: 无法写入 %2/%1.png").arg(failed, out)), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("g4")), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("short: 截屏数据不完整")), !written.isEmpty());
 }
 
 void TestScreenshotManager::takenNamesGetFilesOfTheirOwn_data()
@@ -231,31 +324,27 @@ void TestScreenshotManager::takenNamesGetFilesOfTheirOwn_data()
     QTest::addColumn<QStringList>("existing"); // in the folder before: "NAME" a file, "link:NAME", "dir:NAME"
     QTest::addColumn<QByteArrayList>("names");
     QTest::addColumn<QStringList>("files"); // in export order
-    QTest::addColumn<QStringList>("renamed");
     QTest::newRow("three alike") << QStringList() << QByteArrayList{"EVN", "EVN", "EVN"}
-                                 << QStringList{"EVN.png", "EVN (2).png", "EVN (3).png"}
-                                 << QStringList{"EVN (2).png", "EVN (3).png"};
+                                 << QStringList{"EVN.png", "EVN (2).png", "EVN (3).png"};
     // A name that looks like a numbered one is not overwritten either.
-    QTest::newRow("numbered name first")
-        << QStringList() << QByteArrayList{"A (2)", "A", "A"}
-        << QStringList{"A (2).png", "A.png", "A (3).png"} << QStringList{"A (3).png"};
+    QTest::newRow("numbered name first") << QStringList() << QByteArrayList{"A (2)", "A", "A"}
+                                         << QStringList{"A (2).png", "A.png", "A (3).png"};
     QTest::newRow("case only") << QStringList() << QByteArrayList{"shot", "SHOT"}
-                               << QStringList{"shot.png", "SHOT (2).png"} << QStringList{"SHOT (2).png"};
-    // Names that clean up to the same file name.
-    QTest::newRow("cleaned alike") << QStringList() << QByteArrayList{"a/b", "a\\b"}
-                                   << QStringList{"a_b.png", "a_b (2).png"} << QStringList{"a_b (2).png"};
+                               << QStringList{"shot.png", "SHOT.png"};
+    // Names that come out the same once the separators are gone.
+    QTest::newRow("stripped alike") << QStringList() << QByteArrayList{"a/b", "a\\b"}
+                                    << QStringList{"ab.png", "ab (2).png"};
     // The user's own files in the folder are kept.
     QTest::newRow("own file") << QStringList{"SCR-0305-1.png"} << QByteArrayList{"SCR-0305-1"}
-                              << QStringList{"SCR-0305-1 (2).png"} << QStringList{"SCR-0305-1 (2).png"};
+                              << QStringList{"SCR-0305-1 (2).png"};
     QTest::newRow("own numbered files")
         << QStringList{"EVN.png", "EVN (2).png"} << QByteArrayList{"EVN", "EVN"}
-        << QStringList{"EVN (3).png", "EVN (4).png"} << QStringList{"EVN (3).png", "EVN (4).png"};
-    QTest::newRow("own numbered name") << QStringList{"A (2).png"} << QByteArrayList{"A", "A"}
-                                       << QStringList{"A.png", "A (3).png"} << QStringList{"A (3).png"};
+        << QStringList{"EVN (3).png", "EVN (4).png"};
+    QTest::newRow("own numbered name")
+        << QStringList{"A (2).png"} << QByteArrayList{"A", "A"} << QStringList{"A.png", "A (3).png"};
     QTest::newRow("dangling link") << QStringList{"link:L.png"} << QByteArrayList{"L"}
-                                   << QStringList{"L (2).png"} << QStringList{"L (2).png"};
-    QTest::newRow("folder") << QStringList{"dir:D.png"} << QByteArrayList{"D"} << QStringList{"D (2).png"}
-                            << QStringList{"D (2).png"};
+                                   << QStringList{"L (2).png"};
+    QTest::newRow("folder") << QStringList{"dir:D.png"} << QByteArrayList{"D"} << QStringList{"D (2).png"};
 }
 
 void TestScreenshotManager::takenNamesGetFilesOfTheirOwn()
@@ -263,7 +352,6 @@ void TestScreenshotManager::takenNamesGetFilesOfTheirOwn()
     QFETCH(QStringList, existing);
     QFETCH(QByteArrayList, names);
     QFETCH(QStringList, files);
-    QFETCH(QStringList, renamed);
     ViewStore s;
     QVector<uint16_t> words;
     for (int i = 0; i < names.size(); ++i) {
@@ -309,15 +397,8 @@ void TestScreenshotManager::takenNamesGetFilesOfTheirOwn()
                                          QImage::Format_RGB16)
                                       .pixel(0, 0));
     }
-    // The message counts the files and names the renamed ones.
-    const QString text = s.prompts.asked.last().text;
-    QVERIFY2(text.contains(QStringLiteral("全部图片导出完成")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("已写入 %1 个图片文件").arg(files.size())), qPrintable(text));
-    QVERIFY2(
-        text.contains(QStringLiteral("%1 张图片与文件夹中已有的文件或前面的图片同名").arg(renamed.size())),
-        qPrintable(text));
-    for (const QString &name : renamed)
-        QVERIFY2(text.contains(name), qPrintable(text));
+    // Every picture written: the box says so and nothing more.
+    QCOMPARE(s.prompts.messages(), QStringList{"导出完毕!: 全部图片导出完成"});
 }
 
 void TestScreenshotManager::newPictureNeverReplacesAFile_data()
@@ -368,27 +449,41 @@ void TestScreenshotManager::newPictureNeverReplacesAFile()
         there == "no folder" ? QStringList() : QStringList{"shot.png"});
 }
 
-void TestScreenshotManager::oneExportAtATime()
+// A second export started while the first runs: both run, each to its own
+// end and with its own counts and message.
+void TestScreenshotManager::exportsRunAtOnceWithTheirOwnCounts()
 {
     ViewStore s;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 40; ++i)
         addScreenshot(s, "s" + QByteArray::number(i), screenshotBytes(0xF800));
     ExportAllPicForm *m = openManager(s);
     QVERIFY(m);
     QDir().mkpath(s.tempPath("out"));
     QSignalSpy done(m, &ExportAllPicForm::exportFinished);
-    s.prompts.answerFolder(s.tempPath("out"));
     auto *button = m->findChild<QPushButton *>("pushButton");
+    s.prompts.answerFolder(s.tempPath("out"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(m->isExporting());
-    QVERIFY(!button->isEnabled());
-    // A second start while the first runs asks nothing and starts nothing.
-    QMetaObject::invokeMethod(m, "on_pushButton_clicked");
-    QCOMPARE(s.prompts.count(UiPromptRequest::ExistingDirectory), 1);
-    QVERIFY(QTest::qWaitFor([&] { return !done.isEmpty(); }, 20000));
-    QCOMPARE(done.size(), 1);
-    QCOMPARE(done.first().at(0).toInt(), 30);
     QVERIFY(button->isEnabled());
+    // The second into a folder that is not there: it ends at its first picture.
+    s.prompts.answerFolder(s.tempPath("missing"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(s.prompts.count(UiPromptRequest::ExistingDirectory), 2);
+    QCOMPARE(m->runningExports(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return done.size() == 2; }, 30000));
+    QCOMPARE(m->runningExports(), 0);
+    QSet<QPair<int, int>> counts;
+    for (const QList<QVariant> &d : done)
+        counts << qMakePair(d.at(0).toInt(), d.at(1).toInt());
+    QCOMPARE(counts, (QSet<QPair<int, int>>{{40, 40}, {0, 40}}));
+    QCOMPARE(QDir(s.tempPath("out")).entryList(QDir::Files).size(), 40);
+    QStringList messages = s.prompts.messages();
+    messages.sort();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.first(), QStringLiteral("导出完毕!: 全部图片导出完成"));
+    QVERIFY2(messages.last().startsWith(
+                 QStringLiteral("导出完毕!: 已导出 0 张图片, 共 40 张; 未能导出:\ns0: 无法写入 ")),
+             qPrintable(messages.last()));
+    QCOMPARE(m->findChild<QProgressBar *>("progressBar")->value(), 1000);
 }
 
 void TestScreenshotManager::emptiedTableDuringExport()

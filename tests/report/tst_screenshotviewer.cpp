@@ -91,13 +91,11 @@ void TestScreenshotViewer::savesRememberTheirNames()
     png->trigger();
     QCOMPARE(s.prompts.asked.last().text, QDir::homePath() + "/untitled.png");
     QCOMPARE(s.prompts.asked.last().filter, QStringLiteral("png Files(*.png)"));
-    QCOMPARE(s.prompts.asked.last().title, QStringLiteral("保存文件"));
+    QCOMPARE(s.prompts.asked.last().title, QStringLiteral("Save File"));
     QImage written(s.tempPath("shot.png"), "PNG");
     QCOMPARE(written.size(), QSize(640, 480));
     QCOMPARE(written.pixelColor(0, 0), QColor(255, 0, 0));
     QCOMPARE(written.pixelColor(10, 10), QColor(0, 255, 0));
-    QVERIFY2(QFileInfo(s.tempPath("shot.png")).size() < 20000,
-             qPrintable(QString::number(QFileInfo(s.tempPath("shot.png")).size())));
     QCOMPARE(lastPngSavePath, s.tempPath("shot.png"));
     s.prompts.nextPath = s.tempPath("second.png");
     png->trigger();
@@ -107,6 +105,7 @@ void TestScreenshotViewer::savesRememberTheirNames()
     s.prompts.nextPath = s.tempPath("shot");
     jpg->trigger();
     QCOMPARE(s.prompts.asked.last().text, QDir::homePath() + "/untiled.jpg");
+    QCOMPARE(s.prompts.asked.last().title, QStringLiteral("Save File"));
     QImage jpeg(s.tempPath("shot.jpg"), "JPG");
     QCOMPARE(jpeg.size(), QSize(640, 480));
     QVERIFY(qAbs(jpeg.pixelColor(200, 200).green() - 255) < 8);

@@ -21,7 +21,9 @@ private slots:
     void saveNames();
     void chineseIsWrittenAsGbk();
     void emptyTextAndLineBreaks();
-    void failedSaveIsReportedAndKeepsTheFile();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+    void saveReplacesAFileWhole();
     void cancelledSaveWritesNothing();
     void englishCatalogue_data();
     void englishCatalogue();
@@ -113,16 +115,38 @@ void TestTextFileForm::emptyTextAndLineBreaks()
     QCOMPARE(fileBytes(s.tempPath("two.txt")), QByteArray("first\nsecond"));
 }
 
-void TestTextFileForm::failedSaveIsReportedAndKeepsTheFile()
+void TestTextFileForm::failedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder"); // made before the save
+    QTest::newRow("no folder") << "no/such/folder/a.txt" << QString();
+    QTest::newRow("folder at the name") << "b.txt"
+                                        << "b.txt";
+}
+
+void TestTextFileForm::failedSaveIsReported()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    ViewStore s;
+    CreateTextFileForm *f = openEditor(s, "new text");
+    QVERIFY(f);
+    if (!folder.isEmpty())
+        QVERIFY(QDir().mkpath(s.tempPath(folder)));
+    s.prompts.nextPath = s.tempPath(typed);
+    QVERIFY(!f->saveText());
+    // The box says that much and no cause.
+    QCOMPARE(s.prompts.messages().last(), QStringLiteral("提示: 无法写入文件"));
+    QCOMPARE(s.prompts.asked.last().kind, UiPromptRequest::Critical);
+    QVERIFY(f->currentFile().isEmpty());
+    QCOMPARE(f->findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText(), QStringLiteral("new text"));
+}
+
+void TestTextFileForm::saveReplacesAFileWhole()
 {
     ViewStore s;
     CreateTextFileForm *f = openEditor(s, "new text");
     QVERIFY(f);
-    s.prompts.nextPath = s.tempPath("no/such/folder/a.txt");
-    QVERIFY(!f->saveText());
-    QVERIFY(s.prompts.saw("无法写入文件: 文件或文件夹已不存在"));
-    QCOMPARE(s.prompts.asked.last().title, QStringLiteral("提示"));
-    QVERIFY(f->currentFile().isEmpty());
     // Over an existing file: replaced whole, no temporary file left beside it.
     QFile old(s.tempPath("kept.txt"));
     QVERIFY(old.open(QIODevice::WriteOnly));

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -225,8 +226,8 @@ private slots:
     void fourModesOfEveryForm();
     void editedValuesAreStored();
     void refusedSaveNamesTheField();
-    void addressesAreIpv4_data();
-    void addressesAreIpv4();
+    void addressesTakeAnyTextAsTyped_data();
+    void addressesTakeAnyTextAsTyped();
     void shortFileOpensNoValues();
     void singleFileRoundTrips_data();
     void singleFileRoundTrips();
@@ -235,8 +236,8 @@ private slots:
     void limitGroups_data();
     void limitGroups();
     void userChangingGroupAppliesPreset();
-    void lockedLimitsLookLocked_data();
-    void lockedLimitsLookLocked();
+    void lockedLimitsKeepTheFormsLook_data();
+    void lockedLimitsKeepTheFormsLook();
     void zeroedRecordingFileShowsItsIndices();
     void taskFlagsToKinds_data();
     void taskFlagsToKinds();
@@ -602,52 +603,52 @@ void TestSetupForms::refusedSaveNamesTheField()
     QCOMPARE(m_prompts.size(), 2);
 }
 
-void TestSetupForms::addressesAreIpv4_data()
+void TestSetupForms::addressesTakeAnyTextAsTyped_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("a number past 255") << "lineEdit_4"
-                                       << "999.1.1.1" << false;
-    QTest::newRow("three numbers") << "lineEdit_5"
-                                   << "255.255.0" << false;
-    QTest::newRow("an empty number") << "lineEdit_6"
-                                     << "192.168..4" << false;
-    QTest::newRow("empty") << "lineEdit_8"
-                           << "" << false;
-    QTest::newRow("cellular") << "lineEdit_10"
-                              << "10.0.0.256" << false;
-    QTest::newRow("sound") << "lineEdit_4"
-                           << "10.0.255.1" << true;
-    QTest::newRow("zeros") << "lineEdit_6"
-                           << "0.0.0.0" << true;
+    QTest::addColumn<int>("offset"); // of its 16 bytes in the ".INS"
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a number past 255") << "lineEdit_4" << 104 + 12 << "999.1.1.1";
+    QTest::newRow("three numbers") << "lineEdit_5" << 104 + 28 << "255.255.0";
+    QTest::newRow("an empty number") << "lineEdit_6" << 104 + 44 << "192.168..4";
+    QTest::newRow("empty") << "lineEdit_8" << 104 + 64 << "";
+    QTest::newRow("a host name") << "lineEdit_10" << 104 + 80 << "pq-server.lan";
+    QTest::newRow("to the width") << "lineEdit_4" << 104 + 12 << "255.255.255.255";
+    QTest::newRow("GBK") << "lineEdit_10" << 104 + 80 << QString::fromUtf8("服务器地址");
+    QTest::newRow("GBK to the width") << "lineEdit_6" << 104 + 44 << QString::fromUtf8("一二三四五六七a");
 }
 
-// An address the analyser cannot use is refused, its field named; one that
-// is typed can hold nothing but digits and dots.
-void TestSetupForms::addressesAreIpv4()
+// An address field takes any text that fits its field, stored as typed
+// (empty included) and read back byte for byte.
+void TestSetupForms::addressesTakeAnyTextAsTyped()
 {
     QFETCH(QString, field);
-    QFETCH(QString, address);
-    QFETCH(bool, saved);
+    QFETCH(int, offset);
+    QFETCH(QString, text);
     InstrumentSetupForm form(m_main);
     auto *edit = form.findChild<QLineEdit *>(field);
     QVERIFY(edit);
-    edit->setText(address);
-    form.save();
-    QCOMPARE(form.saveDialog()->isVisible(), saved);
-    if (saved) {
-        QVERIFY(m_prompts.isEmpty());
-        QCOMPARE(QByteArray(form.blocks()->ins2.localIp),
-                 field == "lineEdit_4" ? address.toLatin1() : QByteArray("192.168.1.65"));
-        return;
-    }
-    QCOMPARE(m_prompts.size(), 1);
-    QCOMPARE(m_prompts[0].text, QString::fromUtf8("请输入有效的值: ") + rowLabelOf(edit).trimmed());
-    QVERIFY(!rowLabelOf(edit).trimmed().isEmpty());
     edit->clear();
-    QTest::keyClicks(edit, "1a.2-3.4.5.1234");
-    QCOMPARE(edit->text(), QString("1.23.4.512")); // refused as typed: "a", "-", a fifth dot, a fourth digit
+    QInputMethodEvent typed; // typed as an input method commits it
+    typed.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &typed);
+    QCOMPARE(edit->text(), text);
+    form.save();
+    QVERIFY(form.saveDialog()->isVisible());
+    QVERIFY(m_prompts.isEmpty());
+    form.saveDialog()->hide();
+    const QByteArray ins = bytesOf(setupBlocksFor(*form.blocks(), SaveInstrument));
+    QByteArray stored = gbk(text);
+    stored.append(QByteArray(16 - stored.size(), '\0'));
+    QCOMPARE(ins.mid(offset, 16), stored);
+
+    writeFile("MYDB/SETTING/00000003/00000001.INS", ins);
+    InstrumentSetupForm reopened(entryFor(3, "MYDB/SETTING/00000003/00000001.INS"), m_main, false);
+    QVERIFY(!reopened.loadFailed());
+    QCOMPARE(reopened.findChild<QLineEdit *>(field)->text(), text);
+    reopened.save();
+    QVERIFY(m_prompts.isEmpty());
+    QCOMPARE(bytesOf(setupBlocksFor(*reopened.blocks(), SaveInstrument)), ins);
 }
 
 void TestSetupForms::shortFileOpensNoValues()
@@ -796,7 +797,7 @@ void TestSetupForms::userChangingGroupAppliesPreset()
     QCOMPARE(form.ui->lineEdit->text(), QString("7.5"));
 }
 
-void TestSetupForms::lockedLimitsLookLocked_data()
+void TestSetupForms::lockedLimitsKeepTheFormsLook_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<bool>("locked");
@@ -805,9 +806,9 @@ void TestSetupForms::lockedLimitsLookLocked_data()
     QTest::newRow("user") << 2 << false;
 }
 
-// A field that takes no typing is drawn on the window's ground, not white,
-// and the form says which group is the one to edit.
-void TestSetupForms::lockedLimitsLookLocked()
+// A locked limit takes no typing (a combo box is disabled) and is drawn as
+// an editable one: the form adds no note, tool tip or ground of its own.
+void TestSetupForms::lockedLimitsKeepTheFormsLook()
 {
     QFETCH(int, group);
     QFETCH(bool, locked);
@@ -816,20 +817,20 @@ void TestSetupForms::lockedLimitsLookLocked()
     form.ui->comboBox->setCurrentIndex(group);
     form.resize(900, 600);
     const QColor editable = QApplication::palette().color(QPalette::Base);
-    const QColor window = QApplication::palette().color(QPalette::Window);
-    QVERIFY(editable != window);
-    for (QLineEdit *e : {form.ui->lineEdit, form.ui->lineEdit_6, form.ui->lineEdit_31, form.ui->lineEdit_33}) {
+    QVERIFY(editable != QApplication::palette().color(QPalette::Window));
+    for (QLineEdit *e :
+         {form.ui->lineEdit, form.ui->lineEdit_6, form.ui->lineEdit_31, form.ui->lineEdit_33}) {
         QCOMPARE(e->isReadOnly(), locked);
         // A pixel inside the frame, right of the text.
         const QImage shot = e->grab().toImage();
-        const QColor ground = shot.pixelColor(shot.width() - 6, shot.height() / 2);
-        QCOMPARE(ground, locked ? window : editable);
-        QCOMPARE(e->toolTip().contains(QStringLiteral("用户自定义组")), locked);
+        QCOMPARE(shot.pixelColor(shot.width() - 6, shot.height() / 2), editable);
     }
-    auto *note = form.findChild<QLabel *>(QStringLiteral("labelLockNote"));
-    QVERIFY(note);
-    QCOMPARE(note->isVisibleTo(&form), locked);
-    QVERIFY(note->text().contains(QStringLiteral("用户自定义组")));
+    QCOMPARE(form.ui->comboBox_2->isEnabled(), !locked);
+    // The column holds the 14 section titles and 48 row labels of its tree, and
+    // nothing in it has a tool tip.
+    QCOMPARE(form.ui->widget->findChildren<QLabel *>().size(), 62);
+    for (QWidget *w : form.ui->widget->findChildren<QWidget *>())
+        QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
 }
 
 void TestSetupForms::zeroedRecordingFileShowsItsIndices()
@@ -1099,6 +1100,11 @@ void TestSetupForms::textFieldsAreBoundedInGbk_data()
     QTest::newRow("master address") << 3 << "lineEdit_9" << 6;
     QTest::newRow("slave address") << 3 << "lineEdit_12" << 8;
     QTest::newRow("owner") << 3 << "lineEdit" << 51;
+    QTest::newRow("local IP") << 3 << "lineEdit_4" << 15;
+    QTest::newRow("subnet mask") << 3 << "lineEdit_5" << 15;
+    QTest::newRow("gateway") << 3 << "lineEdit_6" << 15;
+    QTest::newRow("server IP") << 3 << "lineEdit_8" << 15;
+    QTest::newRow("cellular IP") << 3 << "lineEdit_10" << 15;
     QTest::newRow("monitoring position") << 4 << "lineEdit_2" << 49;
     QTest::newRow("task name") << 1 << "lineEdit" << 49;
     QTest::newRow("task ID") << 1 << "lineEdit_2" << 49;

@@ -120,10 +120,11 @@ void TestSettingsFiles::setSibling_data()
     QTest::newRow("848 bytes") << 848 << 1 << 848;
     QTest::newRow("900 bytes") << 900 << 1 << 848;
     QTest::newRow("804 bytes") << 804 << 1 << 804;
-    QTest::newRow("830 bytes") << 830 << 1 << 804;
-    QTest::newRow("803 bytes") << 803 << 0 << 0;
-    QTest::newRow("100 bytes") << 100 << 0 << 0;
-    QTest::newRow("empty") << 0 << 0 << 0;
+    QTest::newRow("830 bytes") << 830 << 1 << 830;
+    QTest::newRow("803 bytes") << 803 << 1 << 803;
+    QTest::newRow("600 bytes") << 600 << 1 << 600;
+    QTest::newRow("100 bytes") << 100 << 1 << 100;
+    QTest::newRow("empty") << 0 << 1 << 0;
     QTest::newRow("missing") << -1 << 0 << 0;
 }
 
@@ -151,7 +152,7 @@ void TestSettingsFiles::setSibling()
     const QByteArray got = gathered(seq);
     QCOMPARE(got.left(bytesFilled), file.left(bytesFilled));
     QCOMPARE(got.mid(bytesFilled), QByteArray(848 - bytesFilled, '\0'));
-    if (result) {
+    if (bytesFilled >= 232 + 148) {
         // The fields the views read, at their file offsets.
         int32_t wiring;
         std::memcpy(&wiring, file.constData() + 232 + 4, 4);
@@ -192,10 +193,10 @@ void TestSettingsFiles::settingsFileOfEachKind()
     if (kind == 4) // 148 then 128 bytes
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&blocks.measurement2), 128), file.mid(148));
 
-    // One byte short: nothing is taken.
+    // One byte short: the blocks as far as the file reaches, the rest zero.
     QVERIFY(writeFixtureFile(m_parent + rel, file.left(size - 1)));
-    QCOMPARE(readSettingsFile(m_parent, &list), 0);
-    QCOMPARE(gathered(seq), QByteArray(size, '\0'));
+    QCOMPARE(readSettingsFile(m_parent, &list), 1);
+    QCOMPARE(gathered(seq), file.left(size - 1) + QByteArray(1, '\0'));
 }
 
 void TestSettingsFiles::taskFile()

@@ -69,7 +69,7 @@ Save timedSave(const QString &parent)
     save.done = saveSettings(parent, "next", &why);
     save.ms = timer.elapsed();
     if (!save.done)
-        save.message = withStoreWriteFailureCause(QStringLiteral("保存失败"), parent, why);
+        save.message = withStoreRefusal(QStringLiteral("保存失败"), why);
     return save;
 }
 
@@ -200,7 +200,7 @@ void TestStoreLock::lockStates_data()
     QTest::newRow("of another machine, held, a minute old")
         << "foreign held" << false << "保存失败: " + elsewhere << "打开时未检查文件库:" + elsewhere + "。";
     QTest::newRow("of a dead process, on a read-only medium")
-        << "read-only" << false << "保存失败: 文件夹是只读的"
+        << "read-only" << false << "保存失败"
         << "文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。";
     QTest::newRow("a folder") << "folder" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个文件夹"
                               << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个文件夹。";
@@ -398,7 +398,7 @@ void TestStoreLock::aRefusalIsTheWritesOwn()
     std::memcpy(unlisted.storePath, "MYDB/SETTING/00000003/00000009.SET", 35);
     StoreRefusal why;
     QCOMPARE(deleteStoreFile(store.parent(), &unlisted, nullptr, &why), 0);
-    QCOMPARE(withStoreWriteFailureCause(QStringLiteral("删除失败"), store.parent(), why),
+    QCOMPARE(withStoreRefusal(QStringLiteral("删除失败"), why),
              QString("删除失败"));
 }
 

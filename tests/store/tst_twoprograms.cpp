@@ -50,12 +50,12 @@ QByteArray nameOf(const FILE_INFO &e)
 // Why a write to the store was refused, in the words the program shows;
 // empty when no other program's lock refused it. The message names the
 // holder: another process of this machine.
-QString refusal(const QString &store, const StoreRefusal &why)
+QString refusal(const StoreRefusal &why)
 {
     const StoreLockHolder &holder = why.holder;
     if (why.cause != StoreRefusal::Cause::OtherProgram || holder.pid == QCoreApplication::applicationPid())
         return QString();
-    const QString text = withStoreWriteFailureCause(QStringLiteral("x"), store, why);
+    const QString text = withStoreRefusal(QStringLiteral("x"), why);
     const bool named = holder.pid > 0 && holder.host == QSysInfo::machineHostName() &&
                        text.contains(QString::number(holder.pid)) && text.contains(holder.host);
     return named ? text : QString();
@@ -73,7 +73,7 @@ QByteArray childRounds(int id, const QString &target, const QString &source, con
     int copied = 0;
     StoreRefusal why;
     auto failed = [&](const QString &what) {
-        if (refusal(target, why).isEmpty())
+        if (refusal(why).isEmpty())
             unexplained << what;
     };
     for (int round = 0; round < kRounds; ++round) {
@@ -299,7 +299,7 @@ void TestTwoPrograms::readerSettlesNothingWhileLocked()
     StoreRefusal why;
     QCOMPARE(setStoreRemark(store.parent(), &e, "later", "2019-01-01 00:00:00", &why), 0);
     QVERIFY2(waited.elapsed() >= kStoreLockWaitMs - 100, qPrintable(QString::number(waited.elapsed())));
-    const QString text = withStoreWriteFailureCause(QStringLiteral("保存失败"), store.parent(), why);
+    const QString text = withStoreRefusal(QStringLiteral("保存失败"), why);
     QVERIFY2(text.contains(QString::number(holder.pid)) && text.contains(QSysInfo::machineHostName()),
              qPrintable(text));
     QCOMPARE(rawStoreFiles(store.parent()), before);

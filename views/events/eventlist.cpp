@@ -1,7 +1,6 @@
 #include "views/events/eventlist.h"
 
 #include "framework/settings.h"
-#include "framework/statusmessage.h"
 #include "store/filekind.h"
 #include "store/layout.h"
 #include "store/storelists.h"
@@ -27,7 +26,6 @@ EventList::EventList(QWidget *parent)
     }
     initPlots();
     loadPage();
-    reportSkipped();
     finishView(parent);
 }
 
@@ -41,7 +39,6 @@ EventList::EventList(QWidget *parent, FILE_INFO entry)
     initPlots();
     addEntry(file);
     loadPage();
-    reportSkipped();
     finishView(parent);
 }
 
@@ -184,12 +181,6 @@ void EventList::appendEntryRows(int i)
         ++m_skipped;
     else if (read > 0)
         countReadPage(int(part), i, read, untimed); // each entry counts as a page of its part
-}
-
-void EventList::reportSkipped()
-{
-    if (m_skipped > 0)
-        showStatusMessage(this, tr("%1 个事件条目无法读取,未列出").arg(m_skipped), 5000);
 }
 
 bool EventList::readEventBlock(int source, EventBlock &block)

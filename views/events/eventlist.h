@@ -49,7 +49,6 @@ private:
     void setUpForm();
     void listStoreEntries();
     void addEntry(const FILE_INFO &entry);
-    void reportSkipped();
 
     struct Listed
     {

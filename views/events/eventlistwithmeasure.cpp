@@ -1,6 +1,7 @@
 #include "views/events/eventlistwithmeasure.h"
 
 #include "framework/settings.h"
+#include "store/eventparts.h"
 #include "ui_eventlistwithmeasure.h"
 #include "views/common/wiringfamily.h"
 #include "views/events/eventpartreader.h"
@@ -52,7 +53,10 @@ void EventListWithMeasure::loadPage()
         &EventListWithMeasure::fillPageWiring9};
     m_records.clear();
     m_rows.clear();
-    dispatchWiringFamily(wiringCode(), this, fills);
+    // A record that carries no event parts (a setting, an event file, a page
+    // of no stored file) lists nothing: its parts of these numbers hold other records.
+    if (hasMeasureEvents(storePath(), file, isFromTask()))
+        dispatchWiringFamily(wiringCode(), this, fills);
     setRows(m_rows);
     m_rows = QVector<EventRow>();
     ui->tableView->setColumnHidden(EventIndexColumn, true);

@@ -27,10 +27,6 @@
         <source>正在打开事件列表,请稍后......</source>
         <translation>Is opening event list, please wait later ......</translation>
     </message>
-    <message>
-        <source>%1 个事件条目无法读取,未列出</source>
-        <translation>%1 event entries could not be read and are not listed</translation>
-    </message>
 </context>
 <context>
     <name>EventListWithMeasure</name>

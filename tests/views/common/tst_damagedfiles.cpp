@@ -55,6 +55,7 @@
 #include <qwt_plot_renderer.h>
 #include <qwt_scale_div.h>
 #include <qwt_slider.h>
+#include <utility>
 
 namespace {
 
@@ -437,6 +438,8 @@ private slots:
     void damagedFileOpensWithWhatCanBeRead_data();
     void damagedFileOpensWithWhatCanBeRead();
     void noNoteForAPathOutsideTheStore();
+    void setOfAnotherSizeGivesWhatItHolds_data();
+    void setOfAnotherSizeGivesWhatItHolds();
     void untimedRecordsHoldNoValues_data();
     void untimedRecordsHoldNoValues();
     void untimedRecordsInPageExports_data() { untimedRecordsHoldNoValues_data(); }
@@ -590,6 +593,55 @@ void TestDamagedFiles::noNoteForAPathOutsideTheStore()
     s.window()->openingFile(toFileInfo(s.store().addEntry(hostile)));
     QVERIFY(s.view<VAHTableView>());
     QCOMPARE(notes.shown(), QString());
+}
+
+void TestDamagedFiles::setOfAnotherSizeGivesWhatItHolds_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("setBytes");
+    QTest::addColumn<bool>("shown"); // the file reaches the wiring code and the ratios
+    for (int f = 0; f < families().size(); ++f)
+        for (int bytes : {300, 600, 804, 900})
+            QTest::newRow(qPrintable(QString("%1: %2 bytes").arg(families()[f].name).arg(bytes)))
+                << f << bytes << (bytes >= 232 + 148);
+}
+
+// A ".SET" of another size than 804 or 848 bytes gives what it holds: one
+// that holds the measurement block shows the data with its wiring and ratio,
+// as the whole file does; the note names its size.
+void TestDamagedFiles::setOfAnotherSizeGivesWhatItHolds()
+{
+    QFETCH(int, family);
+    QFETCH(int, setBytes);
+    QFETCH(bool, shown);
+    const Family &f = families()[family];
+    const QByteArray records = f.records(kRecorded);
+    // A ".SET" of `bytes` (0: none) of wiring code kCode and voltage ratio 10.
+    const auto open = [&](ViewStore &s, int bytes) {
+        QByteArray set = bytes > 0 ? setFile(kCode, 10.0f, bytes) : QByteArray();
+        set.append(QByteArray(bytes - set.size(), '\0'));
+        s.window()->openingFile(s.addEntry(f.kind, records, set));
+        QWidget *list = f.list(s), *trend = f.trend(s);
+        return std::make_pair(list ? cellTexts(list) : QStringList{"no list"},
+                              trend ? curveSizes(trend->findChild<TrendChart *>()) : QVector<int>{-1});
+    };
+    // One store at a time: the store folder is the program's.
+    std::pair<QStringList, QVector<int>> whole, none;
+    {
+        ViewStore s;
+        whole = open(s, 848);
+    }
+    {
+        ViewStore s;
+        none = open(s, 0);
+    }
+    QVERIFY(whole != none);
+    ViewStore s;
+    StatusNotes notes(s);
+    QCOMPARE(open(s, setBytes), shown ? whole : none);
+    const QString note =
+        QString("文件\"fixture\"不完整: 设置部分(.SET)长度为 %1 字节(应为 848 字节)。").arg(setBytes);
+    QCOMPARE(notes.shown(), setBytes == 804 ? QString() : note);
 }
 
 void TestDamagedFiles::untimedRecordsHoldNoValues_data()

@@ -1,7 +1,7 @@
 // The "查看事件" command of the main window: the store-wide list without a
-// page, the events of the current page's file where it has event parts (its
-// own, or the task's for a measurement of a task), a status message where it
-// has none; and which files answer hasEvents.
+// page, the events of the current page's file (its own, or the task's for a
+// measurement of a task), an empty list for a page whose record has none,
+// never a message; and which files carry event parts.
 #include "framework/subwindow.h"
 #include "store/eventparts.h"
 #include "tests/views/events/eventsfixture.h"
@@ -10,6 +10,7 @@
 #include "views/vah/vahtableview.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -37,7 +38,6 @@ FixtureEntry fixtureOf(const FILE_INFO &e)
 {
     return FixtureStore::parse(QByteArray(reinterpret_cast<const char *>(&e), sizeof e));
 }
-const QString kNoEvents = QStringLiteral("当前页面的文件没有记录事件");
 } // namespace
 
 class TestEventCommand : public QObject
@@ -46,9 +46,9 @@ class TestEventCommand : public QObject
 private slots:
     void withoutPageListsTheStore();
     void pageWithEvents();
-    void pageWithoutEvents();
+    void anyPageOpensItsEventList_data();
+    void anyPageOpensItsEventList();
     void measurementOfATask();
-    void eventListPageHasNoMeasureEvents();
     void whichFilesHaveEvents_data();
     void whichFilesHaveEvents();
 };
@@ -88,16 +88,44 @@ void TestEventCommand::pageWithEvents()
     QCOMPARE(s.window()->findChildren<EventListWithMeasure *>().size(), 2);
 }
 
-void TestEventCommand::pageWithoutEvents()
+void TestEventCommand::anyPageOpensItsEventList_data()
 {
-    ViewStore s;
-    s.window()->openingFile(s.addEntry(7, QByteArray(352, '\0'), setFile(2)));
+    QTest::addColumn<QString>("page");
+    QTest::newRow("a measurement without event parts") << "measurement";
+    QTest::newRow("an event file's list, whose part 6 holds flicker records") << "event file";
+    QTest::newRow("a file-management page") << "action_4";
+    QTest::newRow("a new instrument setup") << "actionS";
+    QTest::newRow("a new text file") << "actionTextFile";
+}
+
+// The list opens for any current page, of the page's record, and nothing
+// is said; a record without event parts of its own lists no rows.
+void TestEventCommand::anyPageOpensItsEventList()
+{
+    QFETCH(QString, page);
+    EventStore s;
+    if (page == "measurement") {
+        s.window()->openingFile(s.addEntry(7, QByteArray(352, '\0'), setFile(2)));
+    } else if (page == "event file") {
+        const FILE_INFO e = s.addPart(1, 1, eventBlock({fixtureEvent(0)}));
+        s.addPart(1, 6, flickerRecord(1, 1, 1, 1, fixtureTime(0)).repeated(3000)); // part 6 of an event file
+        s.window()->openingFile(e);
+        QVERIFY(s.view<EventList>());
+    } else {
+        s.window()->findChild<QAction *>(page)->trigger();
+    }
     const int tabs = tabCount(s);
+    auto *bar = s.window()->statusBar();
+    bar->clearMessage();
+    const QString note = s.window()->findChild<QLabel *>("fileNote")->text();
     triggerEvents(s);
-    QCOMPARE(tabCount(s), tabs);
-    QVERIFY(!s.view<EventListWithMeasure>());
-    QVERIFY(!s.view<EventList>());
-    QCOMPARE(s.window()->statusBar()->currentMessage(), kNoEvents);
+    auto *v = s.view<EventListWithMeasure>();
+    QVERIFY(v);
+    QCOMPARE(tabCount(s), tabs + 1);
+    QCOMPARE(currentTab(s), QString("查看事件"));
+    QCOMPARE(v->tableModel()->rowCount(), 0);
+    QCOMPARE(bar->currentMessage(), QString());
+    QCOMPARE(s.window()->findChild<QLabel *>("fileNote")->text(), note);
 }
 
 void TestEventCommand::measurementOfATask()
@@ -114,18 +142,6 @@ void TestEventCommand::measurementOfATask()
     QVERIFY(v->isFromTask());
     QCOMPARE(v->parts().events.part, 16u);
     QCOMPARE(v->tableModel()->rowCount(), 2);
-}
-
-void TestEventCommand::eventListPageHasNoMeasureEvents()
-{
-    EventStore s;
-    const FILE_INFO e = s.addPart(1, 1, eventBlock({fixtureEvent(0)}));
-    s.addPart(1, 6, flickerRecord(1, 1, 1, 1, fixtureTime(0)).repeated(3000)); // part 6 of an event file
-    s.window()->openingFile(e);
-    QVERIFY(s.view<EventList>());
-    triggerEvents(s);
-    QVERIFY(!s.view<EventListWithMeasure>());
-    QCOMPARE(s.window()->statusBar()->currentMessage(), kNoEvents);
 }
 
 void TestEventCommand::whichFilesHaveEvents_data()

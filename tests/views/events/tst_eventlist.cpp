@@ -231,7 +231,8 @@ void TestEventList::unreadableEntriesAreSkippedAndCounted()
     QCOMPARE(v->listedEntryCount(), 6);
     QCOMPARE(indexTexts(v), QStringList({"0;1", "0;1", "4;4", "4;4"}));
     QCOMPARE(v->skippedEntryCount(), 3);
-    QCOMPARE(s.window()->statusBar()->currentMessage(), QString("3 个事件条目无法读取,未列出"));
+    // Left out without a word: the status bar keeps the list's opening text.
+    QCOMPARE(s.window()->statusBar()->currentMessage(), QString("正在打开事件列表,请稍后......"));
 }
 
 void TestEventList::hostilePathIsNeverOpened()
