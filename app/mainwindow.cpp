@@ -99,8 +99,6 @@ void MainWindow::applyLanguage()
     else
         QApplication::installTranslator(englishTranslator);
     ui->retranslateUi(this);
-    // The form's title lacks the maker's name the window starts with.
-    setWindowTitle(tr("Ostrevia 电能质量分析仪"));
 }
 
 void MainWindow::setLanguage(const QString &language)

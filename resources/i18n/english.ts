@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>工具(T)</source>
-        <translation>Tools(T)</translation>
+        <translation>tools(T)</translation>
     </message>
     <message>
         <source>toolBar</source>

@@ -2,14 +2,15 @@
 // How every paged list takes a new page. The table shows its model for the
 // view's life (one selection model, never a new one per page); the rows go
 // into the model while it is silent, and the table then hears of them once,
-// not once per cell. What the user set on the list, the header's sort state
-// and the picked cell, outlives the page.
+// not once per cell. The header's sort state outlives the page; the picked
+// cell does not.
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPointer>
-#include <QStringList>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QTableView>
 #include <QVector>
 #include <algorithm>
@@ -25,8 +26,8 @@ constexpr const char *kLongestTextsProperty = "listLongestTexts";
 constexpr const char *kRowsToRefillProperty = "listRowsToRefill";
 
 // Made before a page replaces the rows of `table`, restored after: the sort
-// indicator (section and order) and the current cell, where the new page
-// has that row.
+// indicator (section and order). The picked cell and the selection were the
+// old rows': the new page has none, as a fresh model has.
 class ListPageState
 {
 public:
@@ -35,26 +36,20 @@ public:
         const QHeaderView *header = table->horizontalHeader();
         m_section = header->sortIndicatorSection();
         m_order = header->sortIndicatorOrder();
-        const QModelIndex current = table->currentIndex();
-        m_row = current.row();
-        m_column = current.column();
     }
     void restore() const
     {
         if (!m_table)
             return;
         m_table->horizontalHeader()->setSortIndicator(m_section, m_order);
-        const QAbstractItemModel *model = m_table->model();
-        if (model && m_row >= 0 && m_row < model->rowCount() && model->columnCount() > 0)
-            m_table->setCurrentIndex(model->index(m_row, std::min(m_column, model->columnCount() - 1)));
+        if (QItemSelectionModel *selection = m_table->selectionModel())
+            selection->clear();
     }
 
 private:
     QPointer<QTableView> m_table;
     int m_section = -1;
     Qt::SortOrder m_order = Qt::AscendingOrder;
-    int m_row = -1;
-    int m_column = -1;
 };
 
 // Shows `model` on `table`, unless it already does: a table that is given

@@ -234,7 +234,7 @@ protected:
         return listTable->model() == listModel && hasListHeader(listModel, headers, tips);
     }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
-    // The sort state and the picked cell outlive the page.
+    // The sort state outlives the page, the picked cell does not (listpage.h).
     void showTakenPage() override
     {
         const ListPageState kept(listTable);

@@ -57,12 +57,7 @@ void EventListView::takeForm(const Form &form, const char *context)
     m_table = form.table;
     m_scrollArea = form.scrollArea;
     std::copy(std::begin(form.plots), std::end(form.plots), m_plots);
-    // Hidden until a row is drawn, the plot area keeps its room: the table
-    // stays at the left edge whatever is drawn.
-    QSizePolicy keep = m_scrollArea->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    m_scrollArea->setSizePolicy(keep);
-    m_scrollArea->hide();
+    m_scrollArea->hide(); // until a row with waveforms is drawn
 
     m_delegate = new EventItemDelegate(nullptr);
     m_model = new MyStandardItemModel(nullptr);
@@ -181,9 +176,8 @@ void EventListView::drawRow(int row)
     if (!rowSource(row, &source, &subFile))
         return;
     if (subFile != SubFileEvents) {
-        // A row without waveforms: the plots stay where they are, empty.
-        clearPlots();
-        m_scrollArea->show();
+        // A row without waveforms hides the plots (their curves as they were).
+        m_scrollArea->hide();
         m_currentRow = 0;
         return;
     }
@@ -216,16 +210,6 @@ void EventListView::clearPlotData()
         m_rms[c].clear();
         m_wave[c].clear();
     }
-}
-
-void EventListView::clearPlots()
-{
-    for (QwtPlotCurve *curve : m_curves)
-        if (curve)
-            curve->setSamples(QVector<QPointF>());
-    for (QwtPlot *p : m_plots)
-        if (p)
-            p->replot();
 }
 
 bool EventListView::plotRmsTrend(int source)

@@ -312,20 +312,9 @@ void FlickerTrends::showSamples(int familyIndex)
                 m_chart->curve(list, phase)->setVisible(false);
         }
     }
-    // The lists start and end at different times (the first 2-hour value
-    // two hours in): the plots share the time range of all three, so a
-    // moment stands at one x in each.
-    double from = qInf(), to = -qInf();
-    for (const TrendSamples &s : samples) {
-        if (!s.times.isEmpty()) {
-            from = std::min(from, s.times.first());
-            to = std::max(to, s.times.last());
-        }
-    }
-    if (from <= to) {
-        for (int list = 0; list < 3; ++list)
-            m_chart->divideTimeAxis(list, from, to);
-    }
+    // Each plot from the first to the last time of its own list (none: as it was).
+    for (int list = 0; list < 3; ++list)
+        m_chart->divideTimeAxis(list, samples[list].times);
 }
 
 bool FlickerTrends::pickedValues(int list, int point, float values[3])

@@ -1,8 +1,10 @@
 #pragma once
 // The form of a power-quality list: "gridLayout" on the view holding one
-// read-only "tableView", its cells in the default delegate's look.
+// read-only "tableView", its cells in the default delegate's look; a time
+// or header text longer than its column is narrowed to fit.
 
 #include "views/common/celltext.h"
+#include "views/common/narrowedtext.h"
 
 #include <QGridLayout>
 #include <QTableView>
@@ -16,8 +18,9 @@ inline QTableView *addListForm(QWidget *view, const char *objectName, const QSiz
     grid->setObjectName("gridLayout");
     auto *table = new QTableView(view);
     table->setObjectName("tableView");
+    table->setHorizontalHeader(new NarrowingHeaderView(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setItemDelegate(new PlainCellDelegate(table));
+    table->setItemDelegate(new NarrowingDelegate<PlainCellDelegate>(0, table));
     grid->addWidget(table, 0, 0);
     return table;
 }

@@ -87,14 +87,10 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     for (int c = 0; c < 5; ++c)
         ui->tableView->setColumnWidth(c, widths[c]);
     m_reportDialog = new SimpleReportDialog(this);
+    m_reportDialog->setAcceptCheck([this] { return mayWriteReport(); });
 
     const RecordKindInfo &flicker = recordKindInfo(RecordKind::Flicker1M);
     openEntry(file, flicker.perPage, flicker.size, 6);
-    // The recording's own level, where its nominal voltage behind the PT
-    // names one; otherwise the dialog's default stays.
-    if (const pq::VoltageLevel *level =
-            pq::voltageLevelNear(double(setupBlocks().measurement1.nominalVoltage) * double(voltageRatio)))
-        m_reportDialog->setVolLevel(QLatin1String(level->text));
     readRecordSets();
     connectToMainWindow(parent);
     // The recording's span: from its first to its last record with a valid time.
@@ -111,6 +107,14 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     gatherEventEntries(start, end);
     loadPage();
     connect(m_reportDialog, &QDialog::accepted, this, &PQSummaryTable::createReport);
+}
+
+bool PQSummaryTable::mayWriteReport()
+{
+    const QString path = reportFilePath();
+    return !QFileInfo::exists(path) ||
+           UiPrompt::question(this, tr("提示"), tr("报告文件已存在,是否替换?") + QLatin1Char('\n') + path) ==
+               QMessageBox::Yes;
 }
 
 PQSummaryTable::~PQSummaryTable()
@@ -315,11 +319,6 @@ bool PQSummaryTable::createReport()
 {
     const QString title = tr("提示");
     const QString path = reportFilePath();
-    if (QFileInfo::exists(path) &&
-        UiPrompt::question(this, title, tr("报告文件已存在,是否替换?") + QLatin1Char('\n') + path) !=
-            QMessageBox::Yes)
-        return false;
-
     pq::ReportLayout layout;
     QString error;
     bool ok = layout.load(uiLanguage != QLatin1String("chinese"), &error);

@@ -25,6 +25,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 #include <qwt_slider.h>
 #include <qwt_text.h>
@@ -235,7 +236,7 @@ private slots:
     void drawAllSaysHowManyWereDrawn_data();
     void drawAllSaysHowManyWereDrawn();
     void drawAllClosesItsProgressBeforeSaying();
-    void plotCanvasesStartAtOneX();
+    void plotsKeepQwtsAxisWidths();
     void plotsOutOfSightWaitForTheirLayout_data();
     void plotsOutOfSightWaitForTheirLayout();
     void pageNumberIsReadableInTheCorner_data();
@@ -579,7 +580,7 @@ void TestViewBases::drawAllClosesItsProgressBeforeSaying()
     QCOMPARE(shownAtMessage, QStringList());
 }
 
-void TestViewBases::plotCanvasesStartAtOneX()
+void TestViewBases::plotsKeepQwtsAxisWidths()
 {
     SampleTrend t;
     t.resize(900, 500);
@@ -590,13 +591,24 @@ void TestViewBases::plotCanvasesStartAtOneX()
     const auto canvasX = [chart](int plot) {
         return chart->plot(plot)->canvas()->mapTo(chart->container(), QPoint(0, 0)).x();
     };
+    const auto asQwtGivesIt = [chart] {
+        for (int p = 0; p < chart->plotCount(); ++p)
+            if (chart->plot(p)->axisWidget(QwtPlot::yLeft)->scaleDraw()->minimumExtent() != 0)
+                return false;
+        return true;
+    };
+    // The second plot's labels are far wider: its canvas starts further right.
     QVERIFY(chart->plot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound() > 1e7);
-    QCOMPARE(canvasX(0), canvasX(1));
-    // Still one x after a page whose labels are narrower.
-    fileRecords = 12;
+    QVERIFY(asQwtGivesIt());
+    QVERIFY2(canvasX(0) < canvasX(1), qPrintable(QString("%1, %2").arg(canvasX(0)).arg(canvasX(1))));
+    // A page of the first plot's labels in both: one width again.
+    t.wideScale = 1;
+    t.replots = true;
     t.pageDown();
     QApplication::processEvents();
-    QCOMPARE(canvasX(0), canvasX(1));
+    QVERIFY(asQwtGivesIt());
+    QCOMPARE(chart->plot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 38.0);
+    QCOMPARE(canvasX(1), canvasX(0));
 }
 
 void TestViewBases::plotsOutOfSightWaitForTheirLayout_data()
@@ -608,8 +620,8 @@ void TestViewBases::plotsOutOfSightWaitForTheirLayout_data()
 }
 
 // A page lays out the plots the scroll area shows; one out of its sight
-// takes the page's scales and the left axis all plots share when it is
-// seen, or when a picture of the chart is taken.
+// takes the page's scales when it is seen, or when a picture of the chart
+// is taken.
 void TestViewBases::plotsOutOfSightWaitForTheirLayout()
 {
     QFETCH(QString, how);
@@ -639,10 +651,6 @@ void TestViewBases::plotsOutOfSightWaitForTheirLayout()
     QCOMPARE(layouts[1]->passes, 1);
     QVERIFY(!chart->waitsForLayout(1));
     QVERIFY(axis->width() < wide);
-    const auto canvasX = [chart](int plot) {
-        return chart->plot(plot)->canvas()->mapTo(chart->container(), QPoint(0, 0)).x();
-    };
-    QCOMPARE(canvasX(1), canvasX(0));
     QCOMPARE(chart->plot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 38.0);
 }
 

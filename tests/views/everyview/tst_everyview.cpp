@@ -17,11 +17,17 @@
 #include "views/special/dnberrtable2.h"
 #include "views/special/dnberrtrends.h"
 
+#include "tests/support/paintrecorder.h"
+
+#include <QScopeGuard>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <qwt_plot.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
 
 namespace {
 // Two pages of the lists' 600 records, and of the waveform plot's 10.
@@ -108,6 +114,10 @@ private slots:
     void drawAllWithNoRecords();
     void nonFiniteValuesExportAsDashes_data();
     void nonFiniteValuesExportAsDashes();
+    void leftAxesAsQwtMeasuresThem_data() { addEveryKindRows(3, 1); }
+    void leftAxesAsQwtMeasuresThem();
+    void listTextsWholeInTheirWidths_data();
+    void listTextsWholeInTheirWidths();
 };
 
 namespace {
@@ -336,6 +346,108 @@ void TestEveryView::nonFiniteValuesExportAsDashes()
             QCOMPARE(row.value(), all[row.key()]);
         }
     }
+}
+
+// Every plot's left axis is as wide as Qwt makes it for its own labels: no
+// view sets a minimum extent on it.
+void TestEveryView::leftAxesAsQwtMeasuresThem()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    s.window()->show();
+    QApplication::processEvents();
+    int plots = 0;
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        for (QwtPlot *plot : dynamic_cast<QWidget *>(view)->findChildren<QwtPlot *>()) {
+            ++plots;
+            QVERIFY2(plot->axisWidget(QwtPlot::yLeft)->scaleDraw()->minimumExtent() == 0,
+                     qPrintable(name + " " + plot->objectName()));
+        }
+    }
+    const bool charts = std::any_of(views.begin(), views.end(),
+                                    [](const QString &n) { return n.contains("Trends") || n == "WaveWave"; });
+    QVERIFY(!charts || plots > 0);
+}
+
+void TestEveryView::listTextsWholeInTheirWidths_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(3)}}) << "DipSwellsTable";
+    QTest::newRow("inrush") << openFile(14, {{0, dipsRecords(3)}}) << "DipSwellsTable";
+    QTest::newRow("flicker's dips and swells")
+        << openFile(13, {{0, flickerRecords(0, 3)}, {4, dipsRecords(3)}}) << "DipSwellsTable";
+    QTest::newRow("power-quality summary") << openFile(15, {{0, summaryRecords(3)}}) << "PQSummaryTableView";
+}
+
+// The time column is 150 pixels wide and, at the interface's own font
+// (Qt's "Sans Serif" 9 pt where no desktop gives another), its times are
+// drawn whole inside it, narrowed where needed; so is every header text in
+// its section.
+void TestEveryView::listTextsWholeInTheirWidths()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont("Sans Serif", 9));
+    const auto restore = qScopeGuard([&] { QApplication::setFont(font); });
+    ViewStore s;
+    open(s);
+    auto *list = dynamic_cast<QWidget *>(lastViewOfClass(s, view));
+    QVERIFY(list);
+    QTableView *table = list->findChild<QTableView *>("tableView");
+    QVERIFY(table && table->model()->rowCount() > 0);
+    QCOMPARE(table->columnWidth(0), 150);
+    const QModelIndex first = table->model()->index(0, 0);
+    const QString time = first.data().toString();
+    QCOMPARE(time, fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"));
+    // At this font the text is wider than the column leaves it (else the
+    // check below shows nothing).
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    QVERIFY(table->fontMetrics().horizontalAdvance(time) > 150 - 2 * margin);
+    s.window()->resize(1200, 800);
+    s.window()->show();
+    list->parentWidget()->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QApplication::processEvents();
+    QVERIFY(list->isVisible());
+    // What a recorder saw drawn inside `area`, its runs (a script each) in
+    // order; empty when some run reaches outside it. The cells of columns
+    // that fit come as glyph runs without a text, and are not looked at.
+    const auto drawnIn = [](const PaintRecorder &r, const QRect &area) {
+        QVector<PaintRecorder::Text> runs;
+        for (const PaintRecorder::Text &t : r.texts())
+            if (!t.text.isEmpty() && area.contains(t.box.center().toPoint()))
+                runs << t;
+        std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a.box.left() < b.box.left(); });
+        QString text;
+        for (const PaintRecorder::Text &t : runs) {
+            if (t.box.left() < area.left() || t.box.right() > area.right() + 1)
+                return QString();
+            text += t.text;
+        }
+        return text;
+    };
+    PaintRecorder cells(table->viewport()->width(), table->viewport()->height());
+    table->viewport()->render(&cells);
+    QCOMPARE(drawnIn(cells, table->visualRect(first)), time);
+
+    QHeaderView *header = table->horizontalHeader();
+    PaintRecorder headers(header->width(), header->height());
+    header->viewport()->render(&headers);
+    int sections = 0;
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const QRect section(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height());
+        if (section.right() >= header->viewport()->width())
+            break; // cut by the viewport's edge, not by its width
+        QCOMPARE(drawnIn(headers, section), table->model()->headerData(c, Qt::Horizontal).toString());
+        ++sections;
+    }
+    QVERIFY2(sections > 2, qPrintable(QString::number(sections)));
 }
 
 QTEST_MAIN(TestEveryView)

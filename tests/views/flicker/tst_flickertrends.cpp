@@ -151,9 +151,6 @@ void TestFlickerTrends::curvesOfEachFamily()
     s.window()->openingFile(s.addFile(code, 700, 70, 7));
     auto *t = s.view<FlickerTrends>();
     const int sizes[3] = {600, 60, 5};
-    // The page's lists end at 09:59, 09:50 and 08:00 past the start.
-    const double from = std::min({timeX(0, 0), timeX(1, 0), timeX(2, 0)});
-    const double to = std::max({timeX(0, 599), timeX(1, 59), timeX(2, 4)});
     for (int l = 0; l < 3; ++l) {
         QVERIFY(t->chart()->plot(l)->isVisibleTo(t));
         for (int p = 0; p < 3; ++p) {
@@ -169,9 +166,10 @@ void TestFlickerTrends::curvesOfEachFamily()
         }
         const QList<double> ticks =
             t->chart()->plot(l)->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
-        // One time range for the three plots.
-        QCOMPARE(ticks.first(), from);
-        QCOMPARE(ticks.last(), to);
+        // Each plot from the first to the last time of its own list (the
+        // page's lists end at 09:59, 09:50 and 08:00 past the start).
+        QCOMPARE(ticks.first(), timeX(l, 0));
+        QCOMPARE(ticks.last(), timeX(l, sizes[l] - 1));
         // The table shows record 0, the C cell from the record whatever the family.
         QCOMPARE(readOut(t->chart(), l), expectedReadOut(l, 0));
     }
