@@ -160,8 +160,11 @@ private slots:
         QTest::addColumn<qint64>("size");      // beyond the cap: the file made this large
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("note");
-        const QString refused = "文件库的 %1 经由链接或指向本程序不写的文件";
-        const QString tooLarge = "文件库的 %1 有 %2 字节";
+        // A refused file stays until it is removed: the note says which, and that the store waits for it.
+        const QString refused = "文件库的 %1 经由链接或指向本程序不写的文件,未执行;在删除此文件之前,本程序不写入此文件库。";
+        const QString tooLarge = QString("文件库的 %1 有 %2 字节,远超本程序所写的(至多 %3 字节),未读取;"
+                                         "在删除此文件之前,本程序不写入此文件库。")
+                                     .arg("%1", "%2", QString::number(kMaxJournalBytes));
         const QString journal = "MYDB/SYS/.JOURNAL", unremoved = "MYDB/SYS/.UNREMOVED";
         const qint64 huge = kMaxJournalBytes + 1;
         QTest::newRow("journal, a link")
@@ -187,7 +190,7 @@ private slots:
     // A journal or a list of files left to remove that is refused at start-up
     // is named in the status bar, with its size when it is refused for that
     // before it is read; nothing outside the store or of it is touched, and
-    // the store takes no save. Files left to remove on a store that takes no
+    // the store takes no save until that file is removed, as the note says. Files left to remove on a store that takes no
     // new file are no unfinished write.
     void startupNotesTheJournal()
     {
@@ -240,6 +243,11 @@ private slots:
         QCOMPARE(fileBytes(outside + "canary"), QByteArray("canary"));
         if (!readOnly)
             QCOMPARE(loadStoreSysFiles(store.parent()), 0);
+        // What the note says to do makes the store take writes again.
+        if (note.contains("在删除此文件之前")) {
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(loadStoreSysFiles(store.parent()), 1);
+        }
     }
 
     // Choosing a store settles its journal once: when the first step of it

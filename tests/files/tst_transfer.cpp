@@ -5,13 +5,17 @@
 #include "files/filetable.h"
 #include "files/storeops.h"
 #include "files/storetransfer.h"
+#include "store/checkedwrite.h"
 #include "store/fileutil.h"
+#include "store/journal.h"
+#include "store/storeopen.h"
 #include "store/storing.h"
 #include "tests/files/filestore.h"
 #include "tests/support/immutable.h"
 #include "tests/support/lockholder.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/smallfilesystem.h"
+#include "tests/support/storecheck.h"
 
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -464,6 +468,63 @@ private slots:
         QCOMPARE(report.copied.size(), 0);
         QCOMPARE(report.skipped.size(), 1);
         QCOMPARE(fixture::snapshot(target), before);
+    }
+
+    void aCutRegistrationIsReportedAsTheTargetHoldsIt_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("step");
+        for (int step = 1; step <= 16; ++step) {
+            QTest::newRow(qPrintable(QStringLiteral("step %1 fails once").arg(step)))
+                << int(commitfault::Mode::FailOnce) << step;
+            QTest::newRow(qPrintable(QStringLiteral("steps from %1 fail").arg(step)))
+                << int(commitfault::Mode::FailFrom) << step;
+        }
+    }
+
+    // Renames and removals of the copy's commits fail. The summary says what
+    // the target then holds: each entry it gives as copied is live in the
+    // target's master list under the path it names, one it gives as copied but
+    // unfinished is not yet (the next opening completes or undoes it), and a
+    // skipped one is not there at all.
+    void aCutRegistrationIsReportedAsTheTargetHoldsIt()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, step);
+        const auto liveEntries = [&] {
+            QMap<QString, QString> live; // name -> store path
+            const QByteArray master = listFile(target, "00000000.CFG");
+            for (int slot = 0; slot < records(master); ++slot) {
+                const QByteArray rec = recordAt(master, slot);
+                if (rec.at(264) == 0)
+                    live.insert(QString::fromLatin1(field(rec, 0, 12)), QString::fromLatin1(field(rec, 312, 60)));
+            }
+            return live;
+        };
+        commitfault::set(commitfault::Mode(mode), step);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[1]), asEntry(sourceRecords[2])});
+        commitfault::set(commitfault::Mode::Off, 0);
+        QMap<QString, QString> live = liveEntries();
+        const QString text = report.summary();
+        for (const QString &line : report.copied + report.unfinished) {
+            const QString name = line.section(QStringLiteral(": "), 0, 0);
+            const QString path = line.section(QStringLiteral(" -> "), 1);
+            QVERIFY2(report.unfinished.contains(line) != (live.value(name) == path), qPrintable(text));
+        }
+        for (const QString &line : report.skipped)
+            QVERIFY2(!live.contains(line.section(QStringLiteral(": "), 0, 0)), qPrintable(text));
+        QVERIFY2(report.refused || report.copied.size() + report.unfinished.size() + report.skipped.size() == 2,
+                 qPrintable(text));
+        QCOMPARE(live.size(), 2 + report.copied.size());
+        // The next opening completes or undoes what is unfinished, and only that.
+        openStore(target);
+        QVERIFY(!journalPending(target));
+        QCOMPARE(storeFaults(target), QStringList());
+        const QMap<QString, QString> opened = liveEntries();
+        for (const QString &line : report.unfinished)
+            live.insert(line.section(QStringLiteral(": "), 0, 0), opened.value(line.section(QStringLiteral(": "), 0, 0)));
+        QCOMPARE(opened, live);
     }
 
     void unreadableCountersRefuseTheTransfer()
