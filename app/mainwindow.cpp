@@ -14,12 +14,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTranslator>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -99,8 +99,6 @@ void MainWindow::applyLanguage()
     else
         QApplication::installTranslator(englishTranslator);
     ui->retranslateUi(this);
-    // The form's title lacks the maker's name the window starts with.
-    setWindowTitle(tr("Ostrevia 电能质量分析仪"));
 }
 
 void MainWindow::setLanguage(const QString &language)
@@ -125,21 +123,6 @@ void MainWindow::on_actionLanguageEnglish_triggered()
     ui->actionLanguageEnglish->setChecked(true);
     ui->actionLanguageChinese->setChecked(false);
     setLanguage(QStringLiteral("english"));
-}
-
-bool MainWindow::ensureStoreFolder()
-{
-    const QString folder = parentPath();
-    if (folder.isEmpty() || holdsStore(folder))
-        return true;
-    if (!storeChecked) {
-        storeChecked = true;
-        const QString text = QDir(folder).exists()
-                                 ? tr("文件夹\"%1\"中没有文件存储,请重新选择存储文件夹。").arg(folder)
-                                 : tr("存储文件夹\"%1\"不存在,请重新选择存储文件夹。").arg(folder);
-        UiPrompt::information(this, tr("提示!"), text);
-    }
-    return false;
 }
 
 // ---- tabs and sub-windows -------------------------------------------------
@@ -242,9 +225,13 @@ void MainWindow::addTab(SubWindow *view, const QString &text, QWidget *widget, Q
     const int position =
         ui->tabWidget->addTab(tabPage, QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     view->setTabIndex(position);
+    // A view that reads more of its file later may find more to note.
+    if (widget->metaObject()->indexOfSignal("missingPartsChanged()") >= 0)
+        connect(widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
     ui->tabWidget->setCurrentIndex(position);
     // The sub-window was activated before it had its tab: follow the new view now.
     updateMenus();
+    showFileNote();
 }
 
 void MainWindow::removeTab(int position)
@@ -291,6 +278,7 @@ void MainWindow::on_tabWidget_tabCloseRequested(int position)
 
 void MainWindow::on_tabWidget_currentChanged(int position)
 {
+    showFileNote(); // the note of what the tab shows
     const SubWindowTabWidget *p = page(position);
     // A sub-window that is closing has already left the MDI area's list.
     if (p && p->mdiSubWindow && ui->mdiArea->subWindowList().contains(p->mdiSubWindow))
@@ -516,7 +504,6 @@ void MainWindow::resetMouseMode()
 void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &file, bool fromTask)
 {
     ViewGroupContext context;
-    startFileNote(file);
     int last = -1;
     for (int i = 0; i < int(group.size()); ++i)
         if (ViewRegistry::has(QString::fromLatin1(group[i].viewClass)))
@@ -538,37 +525,32 @@ void MainWindow::openGroup(const std::vector<ViewRow> &group, const FILE_INFO &f
             addSubWindowNormal(made.view, text, made.widget);
         if (row.after == AfterOpen::UpdateMenus)
             updateMenus();
-        addNoteView(made.widget, made.view);
     }
     showFileNote();
 }
 
-void MainWindow::startFileNote(const FILE_INFO &file)
-{
-    for (const NoteView &v : qAsConst(noteViews))
-        if (v.widget)
-            disconnect(v.widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
-    noteViews.clear();
-    noteFile = file;
-}
-
-void MainWindow::addNoteView(QWidget *widget, SubWindow *view)
-{
-    noteViews.append({widget, view});
-    // A view that reads more of the file later may find more missing.
-    if (widget->metaObject()->indexOfSignal("missingPartsChanged()") >= 0)
-        connect(widget, SIGNAL(missingPartsChanged()), this, SLOT(showFileNote()));
-}
-
 void MainWindow::showFileNote()
 {
-    QStringList missing; // what the views found missing of the file, each said once
-    for (const NoteView &v : qAsConst(noteViews))
-        if (v.widget)
-            for (const QString &part : v.view->missingParts())
-                if (!missing.contains(part))
-                    missing << part;
-    fileNote->setText(missing.isEmpty() ? QString() : SubWindow::damagedFileNote(noteFile, missing));
+    if (closing)
+        return;
+    // The note of the file the current tab shows, from all its views there are.
+    const SubWindow *shown = currentView();
+    const FILE_INFO file = shown && shown->showsOneFile() ? shown->fileInfo() : FILE_INFO{};
+    QStringList missing;
+    QVector<SubWindow::ReadPage> pages;
+    if (file.storePath[0] != '\0') {
+        for (int i = 0; i < ui->tabWidget->count(); ++i) {
+            const SubWindowTabWidget *p = page(i);
+            if (!p || !p->view || !p->view->showsOneFile())
+                continue;
+            const FILE_INFO other = p->view->fileInfo();
+            if (std::memcmp(other.storePath, file.storePath, sizeof file.storePath) != 0)
+                continue;
+            missing << p->view->missingParts();
+            pages << p->view->readPages();
+        }
+    }
+    fileNote->setText(SubWindow::damagedFileNote(file, missing, pages));
 }
 
 void MainWindow::disableInputs(QWidget *form)

@@ -39,11 +39,6 @@ public:
     void openVahViews(FILE_INFO file);
     void openSetFile(FILE_INFO file);
 
-    // Tells the user once per run that the remembered store folder is
-    // missing or holds no store; returns whether the store is there. Commands
-    // that need the store call it first.
-    bool ensureStoreFolder();
-
 public slots:
     void showStatusMessage(const QString &text, int milliseconds);
     void openingFile(FILE_INFO file);
@@ -62,7 +57,7 @@ public slots:
     void openExportAllPicForm();
 
 private slots:
-    // The note of the file opened last, from what its views miss now.
+    // The note of the file the current tab shows, from what its views miss now.
     void showFileNote();
     // Commands that open dialogs and pages (mainwindow_commands.cpp).
     void on_action_triggered();
@@ -151,20 +146,8 @@ private:
 
     QTranslator *englishTranslator = nullptr;
     Ui_MainWindow *ui = nullptr;
-    bool closing = false;      // set once destruction has begun: page signals are ignored
-    bool storeChecked = false; // ensureStoreFolder has spoken this run
-    // What the file opened last misses (empty for a whole file), in the
-    // status bar: a status message or tip covers it only while it shows.
+    bool closing = false; // set once destruction has begun: page signals are ignored
+    // What the file the current tab shows misses (empty for a whole file), in
+    // the status bar: a status message or tip covers it only while it shows.
     QLabel *fileNote = nullptr;
-    struct NoteView
-    {
-        QPointer<QWidget> widget;
-        SubWindow *view;
-    };
-    QVector<NoteView> noteViews; // the views of that file
-    FILE_INFO noteFile;
-    // The note follows the views of `file` from now on (none yet).
-    void startFileNote(const FILE_INFO &file);
-    // A view of the noted file adds what it misses to the note.
-    void addNoteView(QWidget *widget, SubWindow *view);
 };

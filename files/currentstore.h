@@ -10,7 +10,8 @@ struct StoreOpening;
 
 // Makes `folder` the current store (setParentPath: opens it, loads its
 // counters and remembers it for the next start); what opening it mended
-// goes to the status bar of the active window.
+// goes to the status bar of the active window, in place of the note of the
+// store before.
 void makeCurrentStore(const QString &folder);
 // The status-bar text for what opening a store found; empty when there is nothing to say.
 QString storeOpeningNote(const StoreOpening &opening);

@@ -15,6 +15,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardItemModel>
@@ -136,10 +137,37 @@ bool SubWindow::sayIfFileGone(QWidget *parent, const QString &path, QString name
     return true;
 }
 
-QString SubWindow::damagedFileNote(const FILE_INFO &entry, const QStringList &missing)
+QString SubWindow::damagedFileNote(const FILE_INFO &entry, const QStringList &missing,
+                                   const QVector<ReadPage> &pages)
 {
+    QStringList notes;
+    for (const QString &text : missing)
+        if (!notes.contains(text))
+            notes << text;
+    // Per part, each page once (the larger of its reads: a file that grew).
+    QMap<int, QMap<int, ReadPage>> parts;
+    for (const ReadPage &p : pages) {
+        ReadPage &kept = parts[p.part][p.page];
+        if (p.records >= kept.records)
+            kept = p;
+    }
+    for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
+        qint64 records = 0, untimed = 0;
+        for (const ReadPage &p : part.value()) {
+            records += p.records;
+            untimed += p.untimed;
+        }
+        if (untimed > 0)
+            notes << QCoreApplication::translate("MeasurementView",
+                                                 "数据部分 .%1 读取的 %2 条记录中有 %3 条没有有效时间")
+                         .arg(part.key(), 3, 10, QLatin1Char('0'))
+                         .arg(records)
+                         .arg(untimed);
+    }
+    if (notes.isEmpty())
+        return QString();
     return QCoreApplication::translate("SubWindow", "文件\"%1\"不完整: %2。")
-        .arg(decodeGbkField(entry.name, sizeof(entry.name)), missing.join(QStringLiteral("; ")));
+        .arg(decodeGbkField(entry.name, sizeof(entry.name)), notes.join(QStringLiteral("; ")));
 }
 
 QString SubWindow::windowTitleFor(const FILE_INFO &entry, int code)
@@ -182,11 +210,6 @@ void SubWindow::showTimeSpan()
 {
     if (timeSpanDialog)
         timeSpanDialog->show();
-}
-
-bool SubWindow::hasSetups()
-{
-    return !validStorePath(file).isEmpty();
 }
 
 bool SubWindow::firstPage()

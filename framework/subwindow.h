@@ -63,10 +63,10 @@ public:
     // Whether "查看事件" lists the events of the page's record: for every
     // page (a record without event parts gives an empty list).
     virtual bool hasEvents() { return true; }
-    // True when the page shows a stored file: its ".SET" sibling holds the
-    // settings in force while it was recorded (the command that shows them
-    // says so when they cannot be read).
-    virtual bool hasSetups();
+    // Whether "查看设置" shows the settings of the page's record: for every
+    // page (a page without a stored file shows empty forms; a stored file
+    // whose ".SET" sibling cannot be read is said so).
+    virtual bool hasSetups() { return true; }
     virtual void showTimeSpan();
     virtual void showDisplayOptions() {}
     virtual void showTrends() {}
@@ -187,9 +187,23 @@ public:
     // What the page found missing of its file when it opened it, a text a
     // damaged part; none for a whole file.
     virtual QStringList missingParts() const { return QStringList(); }
-    // The note on a file that misses `missing` (texts of missingParts): what
-    // the main window says once for the views of the file it opened.
-    static QString damagedFileNote(const FILE_INFO &entry, const QStringList &missing);
+    // A page of a data part the page read: its records, and how many of them
+    // have a time stamp that makes no date and time.
+    struct ReadPage
+    {
+        int part = 0, page = 0, records = 0, untimed = 0;
+    };
+    // Every page the page read of its file, as last read.
+    virtual QVector<ReadPage> readPages() const { return {}; }
+    // Whether the page shows its one stored file (fileInfo), to which the
+    // note of that file belongs.
+    virtual bool showsOneFile() const { return true; }
+    // The note on a file whose views miss `missing` (texts of missingParts,
+    // each said once) and read `pages` (readPages of the views: a page read
+    // by several counts once), or empty for a whole file: what the main
+    // window says for the file shown.
+    static QString damagedFileNote(const FILE_INFO &entry, const QStringList &missing,
+                                   const QVector<ReadPage> &pages);
     // Whether data part `part` could be read when the page opened its file
     // (a part gone since is one that could); a page that reads no part, yes.
     virtual bool partReadableWhenOpened(int part) const

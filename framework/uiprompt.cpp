@@ -78,10 +78,11 @@ QMessageBox::StandardButton UiPrompt::question(QWidget *parent, const QString &t
 }
 
 namespace {
-// `name` ending in `suffix` (".xlsx"), in any case.
+// `name` ending in `suffix` (".xlsx"), compared case-sensitively:
+// "report.XLSX" becomes "report.XLSX.xlsx".
 QString withSuffix(const QString &name, const QString &suffix)
 {
-    return name.endsWith(suffix, Qt::CaseInsensitive) ? name : name + suffix;
+    return name.endsWith(suffix) ? name : name + suffix;
 }
 
 bool isThere(const QString &path)
@@ -93,7 +94,9 @@ bool isThere(const QString &path)
 // Qt's own save dialog, which adds the suffix only to a name without a dot
 // and asks, in its own words, about the name as typed. This one asks the
 // program's question about the file that will be written, before it closes;
-// "No" keeps it open, as Qt's question does.
+// "No" keeps it open, as Qt's question does. A folder at that name is opened,
+// as Qt opens a folder typed or reached by its suffix ("a" over a folder
+// "a.xlsx"): nothing is written in its place.
 class SaveDialog : public QFileDialog
 {
 public:
@@ -112,6 +115,10 @@ public:
         const QString chosen = selectedFiles().value(0);
         if (!chosen.isEmpty() && !QFileInfo(chosen).isDir()) { // a folder: Qt's dialog opens it
             const QString target = withSuffix(chosen, m_suffix);
+            if (QFileInfo(target).isDir()) {
+                setDirectory(target);
+                return;
+            }
             if (isThere(target) && !UiPrompt::confirmReplace(this, windowTitle(), {target}))
                 return;
         }
@@ -136,8 +143,10 @@ QString UiPrompt::getSaveFileName(QWidget *parent, const QString &caption, const
         return name;
     const QString target = withSuffix(name, suffix);
     // A handler's answer stands for the dialog's: a name with the suffix was
-    // asked about there, one without it is asked about here.
-    if (!asked && target != name && isThere(target) && !confirmReplace(parent, caption, {target}))
+    // asked about there, one without it is asked about here. A folder is no
+    // file to replace: its write fails.
+    if (!asked && target != name && !QFileInfo(target).isDir() && isThere(target) &&
+        !confirmReplace(parent, caption, {target}))
         return QString();
     return target;
 }

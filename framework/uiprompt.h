@@ -42,11 +42,12 @@ public:
              QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // The name of a file the program writes with `suffix` (".png"): the
-    // chosen name, with the suffix added unless it ends in it (in any case,
-    // "REPORT.XLSX" stays). The dialog asks once, in the program's words,
-    // before a file of that final name is replaced; "No" keeps it open. A
-    // handler's answer without the suffix is asked about here; "No" counts
-    // as cancelled. Empty when cancelled.
+    // chosen name, with the suffix added unless it ends in it (compared
+    // case-sensitively, "REPORT.XLSX" becomes "REPORT.XLSX.xlsx"). The dialog
+    // asks once, in the program's words, before a file of that final name is
+    // replaced; "No" keeps it open, and a folder of that name is opened in
+    // it. A handler's answer without the suffix is asked about here, unless
+    // a folder stands there; "No" counts as cancelled. Empty when cancelled.
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selection,
                                    const QString &filter, const QString &suffix);
     // Asks before the files at `paths` (one or more, already there) are

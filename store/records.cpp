@@ -15,11 +15,6 @@
 // below 2^63.
 static constexpr uint64_t kMaxRecordSize = uint64_t(1) << 30;
 
-bool isBcd(uint8_t value)
-{
-    return (value >> 4) <= 9 && (value & 0x0F) <= 9;
-}
-
 int bcdToInt(uint8_t value)
 {
     return (value >> 4) * 10 + (value & 0x0F);
@@ -28,16 +23,6 @@ int bcdToInt(uint8_t value)
 uint32_t intToBcd(uint32_t value)
 {
     return (value / 10) * 16 + value % 10;
-}
-
-bool RecordTimeStamp::isValid() const
-{
-    const uint8_t fields[] = {year, month, day, hour, minute, second};
-    for (uint8_t f : fields)
-        if (!isBcd(f))
-            return false;
-    return QDate::isValid(2000 + bcdToInt(year), bcdToInt(month), bcdToInt(day)) &&
-           QTime::isValid(bcdToInt(hour), bcdToInt(minute), bcdToInt(second), milliseconds);
 }
 
 QDateTime RecordTimeStamp::dateTime() const

@@ -34,8 +34,23 @@ struct RecordTimeStamp
     uint8_t second;
     uint16_t milliseconds;
 
-    // Every BCD nibble is a digit and the fields form a real date and time.
-    bool isValid() const;
+    // Whether the fields, each BCD byte read through bcdToInt (no digit
+    // check: 0x0A is 10), make a date and time as Qt judges them. The one
+    // rule of a record's time: its texts, its place on a time axis, the
+    // time filter and whether it is drawn. Inline and without Qt's calls:
+    // every read asks it of every record.
+    bool isValid() const
+    {
+        auto b = [](uint8_t v) { return (v >> 4) * 10 + (v & 0x0F); };
+        const int y = 2000 + b(year), mo = b(month), d = b(day);
+        if (mo < 1 || mo > 12 || d < 1)
+            return false;
+        static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+        if (d > kDays[mo - 1] + (mo == 2 && leap))
+            return false;
+        return b(hour) < 24 && b(minute) < 60 && b(second) < 60 && milliseconds < 1000;
+    }
     // Invalid QDateTime when !isValid(). Local time, as the analyser shows it
     // (through localRecordTime: valid inside a summer-time gap too).
     QDateTime dateTime() const;
@@ -57,11 +72,10 @@ QString recordStampText(int year, int month, int day, int hour, int minute, int 
 // clock (02:30 becomes 03:30): every valid date and time has an instant.
 QDateTime localRecordTime(const QDate &date, const QTime &time);
 
-// High nibble x 10 + low nibble (no digit check; see isBcd).
+// High nibble x 10 + low nibble (no digit check).
 int bcdToInt(uint8_t value);
 // (value / 10) x 16 + value % 10; meant for 0..99.
 uint32_t intToBcd(uint32_t value);
-bool isBcd(uint8_t value);
 
 enum class RecordKind : int {
     Vah,

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -123,6 +124,12 @@ void PhasorDiagram::setPhasors(int code, float currentA, float currentB, float c
     setValue(std::fmod(value() + 1.0, 360.0));
     // The value may be clamped at the scale end; the new record must show anyway.
     update();
+}
+
+void PhasorDiagram::setUntimedPhasors(int code)
+{
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    setPhasors(code, none, none, none, none, none, none, none);
 }
 
 QPalette PhasorDiagram::dialPalette(const QColor &base)

@@ -28,6 +28,8 @@ public:
     // Angles in order: current A, B, C, voltage B, C and two kept unshown.
     void setPhasors(int wiringCode, float currentA, float currentB, float currentC, float voltageB,
                     float voltageC, float extra1, float extra2);
+    // A record whose time stamp makes no date and time: none of its angles is drawn.
+    void setUntimedPhasors(int wiringCode);
 
     // What setPhasors gave last: the wiring code (-1 before) and angle i.
     int phasorWiringCode() const { return wiringCode; }

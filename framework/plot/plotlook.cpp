@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QPoint>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +29,23 @@ struct PhaseLook
 };
 constexpr PhaseLook kPhases[PlotPhaseCount] = {
     {"A", Qt::yellow}, {"B", Qt::green}, {"C", Qt::red}, {"N", Qt::white}};
+
+constexpr int kCanvasMargin = 6;
+
+// Qwt counts a value-axis title's lines at its layout's length for the axis,
+// which can exceed the length the title is drawn along by the canvas
+// margins: the lines are counted here at the shorter length, so that a title
+// that breaks shows its every line.
+class AxisTitleEngine : public MeasuredTextEngine
+{
+public:
+    static constexpr auto kFormat = QwtText::TextFormat(QwtText::OtherFormat + 1);
+    double heightForWidth(const QFont &font, int flags, const QString &text, double width) const override
+    {
+        return MeasuredTextEngine::heightForWidth(font, flags, text,
+                                                  std::max(1.0, width - 2 * kCanvasMargin));
+    }
+};
 
 void setCanvasLook(QwtPlot *plot)
 {
@@ -58,6 +76,19 @@ QColor phaseColor(int phase)
     return phase >= 0 && phase < PlotPhaseCount ? QColor(kPhases[phase].colour) : QColor(Qt::white);
 }
 
+QwtText wrappingAxisTitle(const QwtText &title)
+{
+    static const bool installed = [] {
+        QwtText::setTextEngine(AxisTitleEngine::kFormat, new AxisTitleEngine);
+        return true;
+    }();
+    Q_UNUSED(installed)
+    QwtText wrapping(title);
+    wrapping.setText(title.text(), AxisTitleEngine::kFormat);
+    wrapping.setRenderFlags(title.renderFlags() | Qt::TextWordWrap);
+    return wrapping;
+}
+
 void initTrendPlot(QwtPlot *plot, const QwtText &yTitle)
 {
     initPlot(plot, yTitle, true);
@@ -77,10 +108,10 @@ void initPlot(QwtPlot *plot, const QwtText &yTitle, bool timeAxis)
         plot->enableAxis(QwtPlot::xBottom, false);
     }
     plot->setAxisScaleDraw(QwtPlot::yLeft, new MeasuredScaleDraw);
-    plot->setAxisTitle(QwtPlot::yLeft, yTitle);
+    plot->setAxisTitle(QwtPlot::yLeft, wrappingAxisTitle(yTitle));
     plot->setAxisAutoScale(QwtPlot::yLeft);
     setFloating(plot);
-    plot->plotLayout()->setCanvasMargin(6);
+    plot->plotLayout()->setCanvasMargin(kCanvasMargin);
     attachGrid(plot);
     // Opaque axes: new labels repaint the axis alone, not the plot and the
     // widgets behind it.

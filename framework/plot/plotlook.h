@@ -19,6 +19,9 @@ class QwtScaleDraw;
 enum PlotPhase { PlotPhaseA, PlotPhaseB, PlotPhaseC, PlotPhaseN, PlotPhaseCount };
 QColor phaseColor(int phase);
 
+// A value-axis title that breaks at its blanks where it is longer than its
+// axis, so that it shows whole beside a low plot. initPlot sets its title so.
+QwtText wrappingAxisTitle(const QwtText &title);
 // Trend plot look with the time axis (record times in ms since the epoch).
 void initTrendPlot(QwtPlot *plot, const QwtText &yTitle);
 // As initTrendPlot when timeAxis is true; otherwise the bottom axis is

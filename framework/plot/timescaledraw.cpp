@@ -3,7 +3,6 @@
 #include "framework/plot/zoneoffsets.h"
 
 #include <cmath>
-#include <qwt_scale_div.h>
 
 namespace {
 // The two digits of v (0 to 99) at `at`.
@@ -16,42 +15,30 @@ void putTwoDigits(QChar *at, int v)
 
 QwtText TimeScaleDraw::label(double value) const
 {
-    constexpr double kDayMsecs = 86400000.0;
-    const bool withDate = std::abs(scaleDiv().range()) > kDayMsecs;
     // The plots of a chart share one time scale: the texts of its last
     // labels are kept, so each is made once for all of them.
     struct Made
     {
         double value;
-        bool withDate;
         QString text;
     };
     static thread_local Made made[32];
     static thread_local int next = 0;
     for (const Made &m : made) {
-        if (!m.text.isNull() && m.value == value && m.withDate == withDate)
+        if (!m.text.isNull() && m.value == value)
             return QwtText(m.text);
     }
     const QDateTime t = localTimeOfMsecs(value);
     if (!t.isValid())
         return QwtText();
-    // The texts of "MM-dd hh:mm" and of Qt::TextDate ("hh:mm:ss"), put
-    // together digit by digit: Qt's formats took longer than the label's size.
+    // The text of Qt::TextDate ("hh:mm:ss"), put together digit by digit:
+    // Qt's format took longer than the label's size.
     const QTime clock = t.time();
-    QString text;
-    if (withDate) {
-        text = QStringLiteral("00-00 00:00");
-        putTwoDigits(text.data(), t.date().month());
-        putTwoDigits(text.data() + 3, t.date().day());
-        putTwoDigits(text.data() + 6, clock.hour());
-        putTwoDigits(text.data() + 9, clock.minute());
-    } else {
-        text = QStringLiteral("00:00:00");
-        putTwoDigits(text.data(), clock.hour());
-        putTwoDigits(text.data() + 3, clock.minute());
-        putTwoDigits(text.data() + 6, clock.second());
-    }
-    made[next] = Made{value, withDate, text};
+    QString text = QStringLiteral("00:00:00");
+    putTwoDigits(text.data(), clock.hour());
+    putTwoDigits(text.data() + 3, clock.minute());
+    putTwoDigits(text.data() + 6, clock.second());
+    made[next] = Made{value, text};
     next = (next + 1) % 32;
     return QwtText(text);
 }

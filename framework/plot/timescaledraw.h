@@ -5,9 +5,7 @@
 #include <QDateTime>
 
 // Bottom-axis labels of trend plots: the local time of day of a record time
-// given in milliseconds since the epoch ("14:05:09"); where the scale spans
-// more than a day, its date and time to the minute ("03-05 14:00"), so the
-// days can be told apart.
+// given in milliseconds since the epoch ("14:05:09"), whatever the span.
 class TimeScaleDraw : public MeasuredScaleDraw
 {
 public:

@@ -225,7 +225,7 @@ struct Document::Stream
 
 Document::Document()
 {
-    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}, false, {}});
+    m_sheets.push_back(Sheet{QStringLiteral("Sheet1"), {}, {}, {}, {}, {}});
 }
 
 Document::~Document() = default;
@@ -312,7 +312,7 @@ bool Document::addSheet(const QString &name)
     const QString n = uniqueSheetName(name);
     if (n.isEmpty())
         return false;
-    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}, false, {}});
+    m_sheets.push_back(Sheet{n, {}, {}, {}, {}, {}});
     m_current = int(m_sheets.size()) - 1;
     return true;
 }
@@ -534,20 +534,6 @@ bool Document::setColumnWidth(int firstColumn, int lastColumn, double width)
     return true;
 }
 
-bool Document::setPageSetup(const PageSetup &setup)
-{
-    if (m_stream)
-        return false;
-    if (setup.repeatFirstRow != 0 &&
-        (!inRange(setup.repeatFirstRow, 1) || !inRange(setup.repeatLastRow, 1) ||
-         setup.repeatLastRow < setup.repeatFirstRow))
-        return false;
-    Sheet &sheet = m_sheets[m_current];
-    sheet.hasPageSetup = true;
-    sheet.page = setup;
-    return true;
-}
-
 QVariant Document::read(int row, int column) const
 {
     if (m_stream)
@@ -629,19 +615,6 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
                                  nullptr);
         for (const auto &h : sheet.rowHeights)
             worksheet_set_row(ws, lxw_row_t(h.first - 1), h.second, nullptr);
-        if (sheet.hasPageSetup) {
-            const PageSetup &p = sheet.page;
-            worksheet_set_paper(ws, 9); // A4
-            if (p.landscape)
-                worksheet_set_landscape(ws);
-            else
-                worksheet_set_portrait(ws);
-            if (p.fitToOnePageWide)
-                worksheet_fit_to_pages(ws, 1, 0);
-            if (p.repeatFirstRow > 0)
-                ok &= worksheet_repeat_rows(ws, lxw_row_t(p.repeatFirstRow - 1), lxw_row_t(p.repeatLastRow - 1)) ==
-                      LXW_NO_ERROR;
-        }
         for (const auto &m : sheet.merges)
             ok &= worksheet_merge_range(ws, lxw_row_t(m.firstRow - 1), lxw_col_t(m.firstColumn - 1),
                                         lxw_row_t(m.lastRow - 1), lxw_col_t(m.lastColumn - 1),

@@ -43,16 +43,6 @@ constexpr int kMaxTextLength = 32767;
 // "C13" -> row 13, column 3. False for a malformed name.
 bool cellFromName(const QString &name, int *row, int *column);
 
-// How a sheet prints: on A4, in either orientation, optionally scaled to one
-// page wide (as many pages tall as it takes), with rows repeated at the top
-// of every page (none when repeatFirstRow is 0).
-struct PageSetup
-{
-    bool landscape = false;
-    bool fitToOnePageWide = false;
-    int repeatFirstRow = 0, repeatLastRow = 0;
-};
-
 class Document
 {
 public:
@@ -89,8 +79,6 @@ public:
                      double xScale = 1.0, double yScale = 1.0);
     bool setRowHeight(int row, double points);
     bool setColumnWidth(int firstColumn, int lastColumn, double width);
-    // In-memory documents: the page setup of the current sheet (A4 always).
-    bool setPageSetup(const PageSetup &setup);
 
     // In-memory documents: the value at a cell of the current sheet (QString
     // or double), invalid when empty.
@@ -141,8 +129,6 @@ private:
         std::vector<Image> images;
         std::map<int, double> rowHeights;
         std::vector<std::pair<std::pair<int, int>, double>> columnWidths;
-        bool hasPageSetup = false;
-        PageSetup page;
     };
     struct Stream;
 

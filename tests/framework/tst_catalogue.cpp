@@ -192,15 +192,12 @@ void TestCatalogue::exportPrompts()
             .arg(30),
         QCoreApplication::translate("MeasurementView", "数据部分 .%1 只能读取 %2 条记录, 最后一条记录不完整")
             .arg("001")
-            .arg(3),
-        QCoreApplication::translate("MeasurementView", "数据部分 .%1 读取的 %2 条记录中有 %3 条没有有效时间")
-            .arg("000")
-            .arg(10)
-            .arg(2)};
+            .arg(3)};
     FILE_INFO named{};
     std::memcpy(named.name, "VAH-0305", 8);
+    // Two pages of part 0 read, 10 records, 2 of them without a valid time.
     QCOMPARE(
-        SubWindow::damagedFileNote(named, missing),
+        SubWindow::damagedFileNote(named, missing, {{0, 0, 6, 1}, {0, 1, 4, 1}}),
         QString(
             "The file \"VAH-0305\" is incomplete: the settings part (.SET) is missing; the settings part "
             "(.SET) is 300 bytes long (848 expected); data part .000: 10 of 30 records can be read; data "

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -197,29 +198,57 @@ namespace {
 class Page : public QWidget, public SubWindow
 {
 };
+
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
 } // namespace
 
 void TestDialogs::fileDialogChecksTheFinalName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("existing"); // files there before
+    QTest::addColumn<QStringList>("folders");  // folders there before
     QTest::addColumn<int>("answer");           // to the question
     QTest::addColumn<QString>("written");      // the file the export writes ("": none)
+    QTest::addColumn<QString>("opened");       // the folder the dialog opens ("": none)
     const int none = QMessageBox::NoButton, no = QMessageBox::No, yes = QMessageBox::Yes;
-    QTest::newRow("new name") << "scr" << QStringList() << none << "scr.xlsx";
-    QTest::newRow("existing, no") << "scr" << QStringList{"scr.xlsx"} << no << "";
-    QTest::newRow("existing, yes") << "scr" << QStringList{"scr.xlsx"} << yes << "scr.xlsx";
+    const QStringList noFolder;
+    QTest::newRow("new name") << "scr" << QStringList() << noFolder << none << "scr.xlsx"
+                              << "";
+    QTest::newRow("existing, no") << "scr" << QStringList{"scr.xlsx"} << noFolder << no << ""
+                                  << "";
+    QTest::newRow("existing, yes") << "scr" << QStringList{"scr.xlsx"} << noFolder << yes << "scr.xlsx"
+                                   << "";
     // A dot of its own: the file of the typed name is never written, so
     // nothing asks about it; the final name is asked about once.
-    QTest::newRow("own dot, new") << "report.v2" << QStringList{"report.v2"} << none << "report.v2.xlsx";
-    QTest::newRow("own dot, existing, no") << "report.v2" << QStringList{"report.v2", "report.v2.xlsx"} << no
-                                           << "";
-    QTest::newRow("own dot, existing, yes") << "report.v2" << QStringList{"report.v2.xlsx"} << yes
-                                            << "report.v2.xlsx";
-    // The extension in capitals is the extension.
-    QTest::newRow("capitals, new") << "REPORT.XLSX" << QStringList() << none << "REPORT.XLSX";
-    QTest::newRow("capitals, existing, yes") << "REPORT.XLSX" << QStringList{"REPORT.XLSX"} << yes
-                                             << "REPORT.XLSX";
+    QTest::newRow("own dot, new") << "report.v2" << QStringList{"report.v2"} << noFolder << none
+                                  << "report.v2.xlsx"
+                                  << "";
+    QTest::newRow("own dot, existing, no")
+        << "report.v2" << QStringList{"report.v2", "report.v2.xlsx"} << noFolder << no << ""
+        << "";
+    QTest::newRow("own dot, existing, yes")
+        << "report.v2" << QStringList{"report.v2.xlsx"} << noFolder << yes << "report.v2.xlsx"
+        << "";
+    // The extension test is case-sensitive: "REPORT.XLSX" is a name of its own.
+    QTest::newRow("capitals, new") << "REPORT.XLSX" << QStringList() << noFolder << none << "REPORT.XLSX.xlsx"
+                                   << "";
+    QTest::newRow("capitals, typed name existing")
+        << "REPORT.XLSX" << QStringList{"REPORT.XLSX"} << noFolder << none << "REPORT.XLSX.xlsx"
+        << "";
+    QTest::newRow("capitals, final name existing, yes")
+        << "REPORT.XLSX" << QStringList{"REPORT.XLSX.xlsx"} << noFolder << yes << "REPORT.XLSX.xlsx"
+        << "";
+    // A folder at the final name is no file to write: the dialog opens it,
+    // as it opens the folder its own suffix reaches.
+    QTest::newRow("folder at the final name")
+        << "a.b" << QStringList() << QStringList{"a.b.xlsx"} << none << ""
+        << "a.b.xlsx";
+    QTest::newRow("folder by the dialog's suffix")
+        << "a" << QStringList() << QStringList{"a.xlsx"} << none << ""
+        << "a.xlsx";
 }
 
 // The real file dialog of an export (no test handler): a name typed over an
@@ -229,8 +258,10 @@ void TestDialogs::fileDialogChecksTheFinalName()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, existing);
+    QFETCH(QStringList, folders);
     QFETCH(int, answer);
     QFETCH(QString, written);
+    QFETCH(QString, opened);
     QTemporaryDir dir;
     // Qt's dialog keeps its state in the user's settings: not in the tester's.
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
@@ -238,9 +269,12 @@ void TestDialogs::fileDialogChecksTheFinalName()
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("own") == 3);
     }
-    const QString target = dir.filePath(written.isEmpty() ? existing.last() : written);
+    for (const QString &name : folders)
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    const QString target = dir.filePath(written.isEmpty() ? existing.value(existing.size() - 1) : written);
     Page page;
     QStringList questions;
+    QString openedFolder;
     bool reopened = false;
     int step = 0;
     QElapsedTimer clock;
@@ -261,6 +295,9 @@ void TestDialogs::fileDialogChecksTheFinalName()
                 QTest::keyClicks(edit, dir.filePath(typed));
                 QMetaObject::invokeMethod(
                     edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); }, Qt::QueuedConnection);
+            } else if (step == 1 && canonical(dialog->directory().absolutePath()) != canonical(dir.path())) {
+                openedFolder = canonical(dialog->directory().absolutePath());
+                dialog->reject();
             } else if (step == 2) {
                 reopened = true;
                 dialog->reject();
@@ -279,11 +316,15 @@ void TestDialogs::fileDialogChecksTheFinalName()
     driver.stop();
     QCOMPARE(name, written.isEmpty() ? QString() : target);
     const bool asked = answer != QMessageBox::NoButton;
-    QCOMPARE(questions, asked ? QStringList{QString("%1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(target))}
-                              : QStringList());
+    QCOMPARE(questions,
+             asked ? QStringList{QString("%1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(target))}
+                   : QStringList());
     QCOMPARE(reopened, answer == QMessageBox::No);
+    QCOMPARE(openedFolder, opened.isEmpty() ? QString() : canonical(dir.filePath(opened)));
     for (const QString &file : existing)
         QCOMPARE(QFile(dir.filePath(file)).size(), qint64(3));
+    for (const QString &folder : folders)
+        QVERIFY(QFileInfo(dir.filePath(folder)).isDir() && QDir(dir.filePath(folder)).isEmpty());
 }
 
 QTEST_MAIN(TestDialogs)

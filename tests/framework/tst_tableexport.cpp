@@ -93,7 +93,7 @@ void TestTableExport::fileNames_data()
                            << "report.xlsx";
     QTest::newRow("upper") << "report.XLSX"
                            << ".xlsx"
-                           << "report.XLSX";
+                           << "report.XLSX.xlsx";
     QTest::newRow("has") << "r.xlsx"
                          << ".xlsx"
                          << "r.xlsx";

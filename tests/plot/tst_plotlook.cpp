@@ -18,6 +18,7 @@
 #include <qwt_series_data.h>
 #include <qwt_slider.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -32,6 +33,8 @@ private slots:
     void canvasAndCurveColours();
     void lookSettings();
     void plotWithoutTimeAxisHidesIt();
+    void longAxisTitleShowsWhole_data();
+    void longAxisTitleShowsWhole();
     void barPlotLook();
     void timeAxisDivision_data();
     void timeAxisDivision();
@@ -167,6 +170,43 @@ void TestPlotLook::plotWithoutTimeAxisHidesIt()
     QCOMPARE(plot.itemList(QwtPlotItem::Rtti_PlotGrid).size(), 1);
 }
 
+void TestPlotLook::longAxisTitleShowsWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("short") << "A W";
+    QTest::newRow("a little longer than the axis") << "Tot VA fund(KVA)";
+    QTest::newRow("two lines") << "Total active power(KW)";
+    QTest::newRow("three lines") << "Total Fund active power(KW)";
+    QTest::newRow("chinese") << "总 基波视在功率(KVA)";
+}
+
+// A plot 150 pixels high (a trend chart's) breaks a title longer than its
+// axis over lines and reserves every line as drawn: none is cut.
+void TestPlotLook::longAxisTitleShowsWhole()
+{
+    QFETCH(QString, title);
+    QwtPlot plot;
+    initTrendPlot(&plot, QwtText(title));
+    plot.resize(600, 150);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.replot();
+    QApplication::processEvents();
+    QCOMPARE(plot.axisTitle(QwtPlot::yLeft).text(), title);
+    const QwtScaleWidget *axis = plot.axisWidget(QwtPlot::yLeft);
+    const int drawn = axis->height() - axis->startBorderDist() - axis->endBorderDist();
+    const QFontMetricsF metrics(axis->font());
+    const int flags = plot.axisTitle(QwtPlot::yLeft).renderFlags();
+    const int needed =
+        int(std::ceil(metrics.boundingRect(QRectF(0, 0, drawn, 10000), flags, title).height()));
+    // One line when it fits, more when it is longer than the axis.
+    QCOMPARE(needed > metrics.height() + 1, metrics.horizontalAdvance(title) > drawn);
+    // The width the axis gives its title: all of it but the scale's part.
+    const int reserved =
+        axis->width() - axis->dimForLength(10000, axis->font()) + axis->titleHeightForWidth(10000);
+    QVERIFY2(reserved >= needed, qPrintable(QString("%1 of %2 pixels").arg(reserved).arg(needed)));
+}
+
 void TestPlotLook::barPlotLook()
 {
     QwtPlot plot;
@@ -257,7 +297,8 @@ void TestPlotLook::newAxisLabelsRepaintTheAxesAlone()
             return false;
         }
     } paints;
-    for (QWidget *w : {&window, static_cast<QWidget *>(plot), static_cast<QWidget *>(plot->axisWidget(QwtPlot::xBottom))})
+    for (QWidget *w :
+         {&window, static_cast<QWidget *>(plot), static_cast<QWidget *>(plot->axisWidget(QwtPlot::xBottom))})
         w->installEventFilter(&paints);
     setTimeAxisDivision(plot, 1536818709120.0 + 7200e3, 1536818709120.0 + 9000e3);
     QApplication::processEvents();

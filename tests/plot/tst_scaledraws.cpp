@@ -47,14 +47,14 @@ void TestScaleDraws::timeLabels_data()
     QTest::newRow("summer") << local(2026, 7, 1, 12, 0, 0) << "12:00:00" << 0.0 << 0.0;
     QTest::newRow("summer time starts") << local(2026, 3, 29, 3, 30, 0) << "03:30:00" << 0.0 << 0.0;
     QTest::newRow("summer time ends") << local(2026, 10, 25, 4, 15, 0) << "04:15:00" << 0.0 << 0.0;
-    // A scale of more than a day: the date too, to the minute.
+    // Whatever the scale spans, the time of day alone.
     const double day = 86400000.0, start = local(2024, 3, 5, 0, 0, 0);
     QTest::newRow("one day") << local(2024, 3, 5, 14, 0, 0) << "14:00:00" << start << start + day;
     QTest::newRow("a day and a second")
-        << local(2024, 3, 5, 14, 0, 0) << "03-05 14:00" << start << start + day + 1000;
-    QTest::newRow("120 days") << local(2024, 5, 1, 0, 10, 0) << "05-01 00:10" << start << start + 120 * day;
-    QTest::newRow("reversed scale") << local(2024, 3, 6, 9, 5, 59) << "03-06 09:05" << start + 2 * day
-                                    << start;
+        << local(2024, 3, 5, 14, 0, 0) << "14:00:00" << start << start + day + 1000;
+    QTest::newRow("two days") << local(2024, 3, 6, 9, 5, 59) << "09:05:59" << start << start + 2 * day;
+    QTest::newRow("120 days") << local(2024, 5, 1, 0, 10, 0) << "00:10:00" << start << start + 120 * day;
+    QTest::newRow("reversed scale") << local(2024, 3, 6, 9, 5, 59) << "09:05:59" << start + 2 * day << start;
     QTest::newRow("nan over days") << qQNaN() << "" << start << start + 2 * day;
     // What a damaged record may hold: no label.
     QTest::newRow("nan") << qQNaN() << "" << 0.0 << 0.0;

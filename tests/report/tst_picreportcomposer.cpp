@@ -344,7 +344,7 @@ void TestPicReportComposer::workbookNames_data()
     QTest::newRow("suffix") << "r.xlsx"
                             << "r.xlsx";
     QTest::newRow("upper case") << "REPORT.XLSX"
-                                << "REPORT.XLSX";
+                                << "REPORT.XLSX.xlsx";
 }
 
 void TestPicReportComposer::workbookNames()

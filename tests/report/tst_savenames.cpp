@@ -1,7 +1,7 @@
 // The save dialogs of the program, each answered with a name typed without
 // its extension over an existing file of the final name: the question
-// comes, "No" writes and says nothing, "Yes" replaces the file. A name
-// typed with the extension in capitals keeps it.
+// comes, "No" writes and says nothing, "Yes" replaces the file. The
+// extension test is case-sensitive, and a folder is never the file written.
 #include "framework/settings.h"
 #include "report/createtextfileform.h"
 #include "report/creatpicreporttooldialog.h"
@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -43,8 +44,10 @@ private slots:
     void cleanup() { composer.reset(); }
     void typedWithoutExtension_data();
     void typedWithoutExtension();
-    void extensionInCapitals_data();
-    void extensionInCapitals();
+    void extensionTestIsCaseSensitive_data();
+    void extensionTestIsCaseSensitive();
+    void folderAtTheFinalName_data();
+    void folderAtTheFinalName();
 
 private:
     // Opens what `dialog` belongs to and returns what saves through it.
@@ -184,16 +187,15 @@ void TestSaveNames::typedWithoutExtension()
     }
 }
 
-void TestSaveNames::extensionInCapitals_data()
+void TestSaveNames::extensionTestIsCaseSensitive_data()
 {
     addDialogRows(
         {"capitals"}, [] {}, [](QTestData &, int) {});
 }
 
-// A name that ends in the extension in capitals is the final name: the
-// file of that name is written, nothing is asked and no second extension
-// is added.
-void TestSaveNames::extensionInCapitals()
+// A name that ends in the extension in capitals gets the extension: the
+// file of the name with it is written, and nothing is asked.
+void TestSaveNames::extensionTestIsCaseSensitive()
 {
     QFETCH(int, dialog);
     QFETCH(QString, suffix);
@@ -204,9 +206,35 @@ void TestSaveNames::extensionInCapitals()
     const QString typed = s.tempPath("REPORT" + suffix.toUpper());
     s.prompts.answerFolder(typed);
     save();
-    QTRY_VERIFY(fileBytes(typed).startsWith(written));
-    QVERIFY(!QFile::exists(typed + suffix));
+    QTRY_VERIFY(fileBytes(typed + suffix).startsWith(written));
+    QVERIFY(!QFile::exists(typed));
     QCOMPARE(s.prompts.count(UiPromptRequest::Question), 0);
+}
+
+void TestSaveNames::folderAtTheFinalName_data()
+{
+    addDialogRows(
+        {"folder"}, [] {}, [](QTestData &, int) {});
+}
+
+// A folder stands at the final name of a name with a dot of its own: it is
+// not asked about, and nothing is written in its place.
+void TestSaveNames::folderAtTheFinalName()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, suffix);
+    VahStore s;
+    const std::function<void()> save = opened(s, Dialog(dialog));
+    QVERIFY(save);
+    const QString typed = s.tempPath("a.b");
+    QVERIFY(QDir().mkpath(typed + suffix));
+    s.prompts.answerFolder(typed);
+    save();
+    QTRY_VERIFY(!s.prompts.asked.isEmpty());
+    QTest::qWait(100); // a save on a worker would have ended
+    QCOMPARE(s.prompts.count(UiPromptRequest::Question), 0);
+    QVERIFY(QFileInfo(typed + suffix).isDir() && QDir(typed + suffix).isEmpty());
+    QVERIFY(!QFile::exists(typed));
 }
 
 QTEST_MAIN(TestSaveNames)

@@ -27,7 +27,7 @@ private slots:
     void pixels_data();
     void pixels();
     void savesRememberTheirNames();
-    void suffixInAnyCaseIsTheSuffix();
+    void suffixTestIsCaseSensitive();
     void failedSaveKeepsTheName();
     void unreadableScreenshot_data();
     void unreadableScreenshot();
@@ -116,7 +116,7 @@ void TestScreenshotViewer::savesRememberTheirNames()
     QCOMPARE(lastJpgSavePath, s.tempPath("shot.jpg"));
 }
 
-void TestScreenshotViewer::suffixInAnyCaseIsTheSuffix()
+void TestScreenshotViewer::suffixTestIsCaseSensitive()
 {
     ViewStore s;
     s.window()->openingFile(addScreenshot(s, "shot1", screenshotBytes(0xF800)));
@@ -124,8 +124,8 @@ void TestScreenshotViewer::suffixInAnyCaseIsTheSuffix()
     QVERIFY(v);
     s.prompts.nextPath = s.tempPath("shot.PNG");
     v->findChild<QAction *>("actionSavePic")->trigger();
-    QVERIFY(QFile::exists(s.tempPath("shot.PNG")));
-    QVERIFY(!QFile::exists(s.tempPath("shot.PNG.png")));
+    QVERIFY(QFile::exists(s.tempPath("shot.PNG.png")));
+    QVERIFY(!QFile::exists(s.tempPath("shot.PNG")));
 }
 
 void TestScreenshotViewer::failedSaveKeepsTheName()

@@ -71,7 +71,7 @@ void TestTextFileForm::saveNames_data()
     QTest::newRow("suffix") << "notes.txt"
                             << "notes.txt";
     QTest::newRow("upper case") << "notes.TXT"
-                                << "notes.TXT";
+                                << "notes.TXT.txt";
 }
 
 void TestTextFileForm::saveNames()

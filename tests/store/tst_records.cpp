@@ -470,38 +470,54 @@ void TestRecords::dcChargerValuesAfterStamp()
 void TestRecords::timeStamps_data()
 {
     QTest::addColumn<QByteArray>("stamp");
-    QTest::addColumn<QString>("shortText");
-    QTest::addColumn<QString>("longText");
-    QTest::newRow("valid") << QByteArray("\x18\x09\x13\x10\x20\x59\x7B\x00", 8) << "18-09-13 10:20:59.123"
-                           << "2018-09-13 10:20:59.123";
-    QTest::newRow("leap day") << QByteArray("\x20\x02\x29\x23\x59\x00\xE7\x03", 8) << "20-02-29 23:59:00.999"
-                              << "2020-02-29 23:59:00.999";
-    QTest::newRow("0xFF byte") << QByteArray("\xFF\x09\x13\x10\x20\x30\x00\x00", 8) << "--"
-                               << "--";
-    QTest::newRow("month 0x13") << QByteArray("\x18\x13\x01\x10\x20\x30\x00\x00", 8) << "--"
-                                << "--";
-    QTest::newRow("month 0") << QByteArray("\x18\x00\x01\x10\x20\x30\x00\x00", 8) << "--"
-                             << "--";
-    QTest::newRow("nibble 0x1A") << QByteArray("\x18\x1A\x01\x10\x20\x30\x00\x00", 8) << "--"
-                                 << "--";
-    QTest::newRow("29 Feb 2019") << QByteArray("\x19\x02\x29\x10\x20\x30\x00\x00", 8) << "--"
-                                 << "--";
-    QTest::newRow("hour 24") << QByteArray("\x18\x09\x13\x24\x00\x00\x00\x00", 8) << "--"
-                             << "--";
-    QTest::newRow("1000 ms") << QByteArray("\x18\x09\x13\x10\x20\x30\xE8\x03", 8) << "--"
-                             << "--";
+    QTest::addColumn<QString>("longText"); // "--": no date and time
+    // Each byte is read through bcdToInt, without a digit check: a nibble
+    // above 9 counts as its value (0x0A is 10, 0x1F is 25).
+    const struct
+    {
+        const char *name, *hex, *text;
+    } rows[] = {
+        {"valid", "1809131020597b00", "2018-09-13 10:20:59.123"},
+        {"leap day", "200229235900e703", "2020-02-29 23:59:00.999"},
+        {"29 Feb 2000", "0002290000000000", "2000-02-29 00:00:00.000"},
+        {"29 Feb 2019", "1902291020300000", "--"},
+        {"29 Feb 2100 (year byte 0xA0)", "a002290000000000", "--"},
+        {"1 Mar 2100", "a003010000000000", "2100-03-01 00:00:00.000"},
+        {"year byte 0xFF (2165)", "ff09131020300000", "2165-09-13 10:20:30.000"},
+        {"month 0", "1800011020300000", "--"},
+        {"month byte 0x0A (10)", "180a011020300000", "2018-10-01 10:20:30.000"},
+        {"month byte 0x0C (12)", "180c1f1020300000", "2018-12-25 10:20:30.000"},
+        {"month byte 0x0D (13)", "180d011020300000", "--"},
+        {"month 0x13", "1813011020300000", "--"},
+        {"month byte 0x1A (20)", "181a011020300000", "--"},
+        {"day 0", "1809001020300000", "--"},
+        {"day byte 0x1F (25)", "18091f1020300000", "2018-09-25 10:20:30.000"},
+        {"day byte 0x2F (35)", "18092f1020300000", "--"},
+        {"31 Sep", "1809311020300000", "--"},
+        {"hour byte 0x1D (23)", "1809131d20300000", "2018-09-13 23:20:30.000"},
+        {"hour byte 0x1E (24)", "1809131e20300000", "--"},
+        {"hour 24", "1809132400000000", "--"},
+        {"minute byte 0x4F (55)", "180913104f300000", "2018-09-13 10:55:30.000"},
+        {"minute byte 0x5A (60)", "180913105a300000", "--"},
+        {"second byte 0x3F (45)", "18091310203f0000", "2018-09-13 10:20:45.000"},
+        {"second 60", "1809131020600000", "--"},
+        {"999 ms", "180913102030e703", "2018-09-13 10:20:30.999"},
+        {"1000 ms", "180913102030e803", "--"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QByteArray::fromHex(r.hex) << QString::fromLatin1(r.text);
 }
 
 void TestRecords::timeStamps()
 {
     QFETCH(QByteArray, stamp);
-    QFETCH(QString, shortText);
     QFETCH(QString, longText);
+    QCOMPARE(stamp.size(), 8);
     RecordTimeStamp ts;
     std::memcpy(&ts, stamp.constData(), 8);
-    QCOMPARE(ts.text(), shortText);
     QCOMPARE(ts.text(true), longText);
-    QCOMPARE(ts.isValid(), shortText != "--");
+    QCOMPARE(ts.text(), longText == "--" ? longText : longText.mid(2));
+    QCOMPARE(ts.isValid(), longText != "--");
     QCOMPARE(ts.dateTime().isValid(), ts.isValid());
     if (ts.isValid())
         QCOMPARE(ts.dateTime().toString("yyyy-MM-dd hh:mm:ss.zzz"), longText);
@@ -511,8 +527,8 @@ void TestRecords::bcd()
 {
     QCOMPARE(bcdToInt(0x59), 59);
     QCOMPARE(bcdToInt(0x00), 0);
-    QCOMPARE(bcdToInt(0xFF), 165); // no digit check, by definition; isBcd tells
-    QVERIFY(!isBcd(0xFF) && !isBcd(0x1A) && !isBcd(0xA1) && isBcd(0x99));
+    QCOMPARE(bcdToInt(0xFF), 165); // no digit check, by definition
+    QCOMPARE(bcdToInt(0x0A), 10);
     QCOMPARE(intToBcd(59), 0x59u);
     QCOMPARE(intToBcd(7), 0x07u);
     for (uint32_t v = 0; v < 100; ++v)

@@ -1,7 +1,8 @@
 #pragma once
 // A paint device that draws nothing and counts the coordinates handed to
 // its paint engine that are not finite numbers: a plot rendered onto it
-// shows whether any NaN or infinity of its samples reached the painter.
+// shows whether any NaN or infinity of its samples reached the painter. It
+// also keeps the texts drawn, each with the box it takes on the device.
 //
 //   PaintRecorder r;
 //   QPainter p(&r);
@@ -13,6 +14,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRectF>
+#include <QTransform>
+#include <QVector>
 #include <cmath>
 
 class PaintRecorder : public QPaintDevice
@@ -21,10 +24,17 @@ public:
     PaintRecorder(int width = 1000, int height = 600) : m_width(width), m_height(height) {}
     ~PaintRecorder() override = default;
 
+    struct Text
+    {
+        QString text;
+        QRectF box; // from the ascent to the descent, on the device
+    };
+
     QPaintEngine *paintEngine() const override { return &m_engine; }
     // Coordinates that were not finite, and every coordinate drawn.
     int nonFinite() const { return m_engine.bad; }
     int drawn() const { return m_engine.seen; }
+    const QVector<Text> &texts() const { return m_engine.texts; }
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -60,6 +70,8 @@ private:
     {
         Engine() : QPaintEngine(AllFeatures) {}
         int bad = 0, seen = 0;
+        QVector<Text> texts;
+        QTransform transform;
         void take(double v)
         {
             ++seen;
@@ -77,7 +89,11 @@ private:
         }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
         Type type() const override { return User; }
         void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { take(r); }
         void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
@@ -113,7 +129,12 @@ private:
             for (int i = 0; i < n; ++i)
                 take(points[i]);
         }
-        void drawTextItem(const QPointF &p, const QTextItem &) override { take(p); }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            take(p);
+            const QRectF box(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            texts.append({item.text(), transform.mapRect(box)});
+        }
     };
     mutable Engine m_engine;
     int m_width, m_height;

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 bool consumesEditorEvent(const QEvent *event, const QModelIndex &index)
 {
@@ -98,7 +99,10 @@ void ItemDelegateForTrendTable::paint(QPainter *painter, const QStyleOptionViewI
         return;
     }
     const QString title = index.data(Qt::DisplayRole).toString();
-    const int x = option.rect.left(), y = option.rect.top();
+    // A title too long to end inside the cell from its place starts as far
+    // left as it must to show whole, its box still under its first letter.
+    const int overflow = 68 + painter->fontMetrics().horizontalAdvance(title) - (option.rect.width() - 2);
+    const int x = option.rect.left() - std::clamp(overflow, 0, 66), y = option.rect.top();
     const QColor box = legendColor(title);
     if (box.isValid())
         painter->fillRect(QRect(QPoint(x + 66, y + 8), QPoint(x + 74, y + 19)), box);

@@ -2,11 +2,12 @@
 // How every paged list takes a new page. The table shows its model for the
 // view's life (one selection model, never a new one per page); the rows go
 // into the model while it is silent, and the table then hears of them once,
-// not once per cell. What the user set on the list, the header's sort state
-// and the picked cell, outlives the page.
+// not once per cell. The header's sort state outlives the page; the picked
+// cell does not.
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -18,7 +19,6 @@
 #include <vector>
 
 #include "views/common/listtablemodel.h"
-#include "views/common/timecolumn.h"
 
 // The model property where fillListRows notes the longest texts.
 constexpr const char *kLongestTextsProperty = "listLongestTexts";
@@ -27,8 +27,8 @@ constexpr const char *kLongestTextsProperty = "listLongestTexts";
 constexpr const char *kRowsToRefillProperty = "listRowsToRefill";
 
 // Made before a page replaces the rows of `table`, restored after: the sort
-// indicator (section and order) and the current cell, where the new page
-// has that row.
+// indicator (section and order). The picked cell and the selection were the
+// old rows': the new page has none, as a fresh model has.
 class ListPageState
 {
 public:
@@ -37,26 +37,20 @@ public:
         const QHeaderView *header = table->horizontalHeader();
         m_section = header->sortIndicatorSection();
         m_order = header->sortIndicatorOrder();
-        const QModelIndex current = table->currentIndex();
-        m_row = current.row();
-        m_column = current.column();
     }
     void restore() const
     {
         if (!m_table)
             return;
         m_table->horizontalHeader()->setSortIndicator(m_section, m_order);
-        const QAbstractItemModel *model = m_table->model();
-        if (model && m_row >= 0 && m_row < model->rowCount() && model->columnCount() > 0)
-            m_table->setCurrentIndex(model->index(m_row, std::min(m_column, model->columnCount() - 1)));
+        if (QItemSelectionModel *selection = m_table->selectionModel())
+            selection->clear();
     }
 
 private:
     QPointer<QTableView> m_table;
     int m_section = -1;
     Qt::SortOrder m_order = Qt::AscendingOrder;
-    int m_row = -1;
-    int m_column = -1;
 };
 
 // Shows `model` on `table`, unless it already does: a table that is given
@@ -211,19 +205,20 @@ inline void fitColumnToTexts(QTableView *table, int column)
     if (width >= 0)
         table->horizontalHeader()->resizeSection(column, width);
 }
-// The widths a header alone gives a list: the time column 150 pixels (or
-// what its text needs), the first value column its header's. A page whose
-// rows then measure every column goes without: its columns keep their
-// widths until measured, rather than narrowing to these and widening again
-// on every page.
+// The widths a header alone gives a list: the time column 150 pixels (a
+// list whose time texts are wider draws them narrowed), the first value
+// column its header's. A page whose rows then measure every column goes
+// without: its columns keep their widths until measured, rather than
+// narrowing to these and widening again on every page.
 inline void giveHeaderWidths(QTableView *table)
 {
-    table->setColumnWidth(0, timeColumnWidth(table));
+    table->setColumnWidth(0, 150);
     fitColumnToTexts(table, 1);
 }
 // The widths of a list's header (giveHeaderWidths; every other column the
-// header's default), each column wider only where its header or its texts
-// would be cut: a list whose columns are not sized to their contents. A
+// header's default), each value column wider only where its header or its
+// texts would be cut: a list whose columns are not sized to their contents
+// (its time column draws a time wider than 150 pixels narrowed). A
 // column keeps the width it was given while its header and the width of the
 // page's longest text in the table's font are those it was measured with: a
 // page turn measures only what changed.
@@ -246,8 +241,10 @@ public:
             const QString title = model->headerData(c, Qt::Horizontal).toString();
             const int advance =
                 known && row >= 0 ? metrics.horizontalAdvance(model->index(row, c).data().toString()) : -1;
-            if (!known || kept.width < 0 || advance != kept.advance || title != kept.title) {
-                const int base = c == 0 ? timeColumnWidth(table) : c == 1 ? 0 : header->defaultSectionSize();
+            if (c == 0) {
+                kept.width = 150;
+            } else if (!known || kept.width < 0 || advance != kept.advance || title != kept.title) {
+                const int base = c == 1 ? 0 : header->defaultSectionSize();
                 kept = {title, known ? advance : -2, std::max(base, columnTextsWidth(table, c))};
             }
             table->setColumnWidth(c, kept.width);

@@ -103,13 +103,10 @@ private:
     {
         return cell.decimals >= 0 || cell.decimals == ListCellText::kGeneral;
     }
-    // The text of a cell that has none yet, into the buffer it holds. A
-    // number that is not finite (a damaged record) shows as an empty cell.
+    // The text of a cell that has none yet, into the buffer it holds.
     static void writeNumber(ListCellText &cell)
     {
-        if (cell.number && !std::isfinite(cell.value))
-            cell.text.clear();
-        else if (cell.decimals == ListCellText::kGeneral)
+        if (cell.decimals == ListCellText::kGeneral)
             writeGeneralText(cell.text, cell.value);
         else if (cell.decimals >= 0)
             writeFixedText(cell.text, cell.value, cell.decimals);
@@ -406,14 +403,9 @@ QString valueText(double value)
     return fixedText(value, 4);
 }
 
-QString browserValueText(double value, int decimals)
-{
-    return std::isfinite(value) ? fixedText(value, decimals) : QString();
-}
-
 QString angleText(const QString &prefix, double degrees)
 {
-    return std::isfinite(degrees) ? prefix + QString::number(degrees, 'f', 1) + QStringLiteral("°") : prefix;
+    return prefix + QString::number(degrees, 'f', 1) + QStringLiteral("°");
 }
 
 QStandardItem *makeTextItem(const QString &text)

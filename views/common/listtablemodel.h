@@ -59,13 +59,10 @@ QStandardItem *makeNumberItem(double value);
 QStandardItem *makeNumberItem(double value, const QString &text);
 // A phase-code cell ("0".."3").
 QStandardItem *makePhaseItem(int code);
-// The text of a value cell: fixed notation, four decimals.
+// The text of a value cell: fixed notation, four decimals ("nan", "inf" and
+// "-inf" for a value that is no finite number, as QString::number writes them).
 QString valueText(double value);
-// The same for a record browser's or a trend read-out's value cell (with
-// `decimals` decimals), empty for a value that is not finite (a damaged record's).
-QString browserValueText(double value, int decimals = 4);
-// `prefix` and an angle in degrees at one decimal ("ΦUb=-120.0°"); the
-// prefix alone for an angle that is not finite.
+// `prefix` and an angle in degrees at one decimal ("ΦUb=-120.0°", "ΦUb=nan°").
 QString angleText(const QString &prefix, double degrees);
 // `value` in fixed notation with `decimals` decimals, as QString::number(
 // value, 'f', decimals) gives it, at a fraction of its cost.

@@ -119,14 +119,16 @@ void MeasurementView::countReadPage(int part, int page, int records, int untimed
 
 QStringList MeasurementView::missingParts() const
 {
-    QStringList parts = m_missing;
+    return m_missing;
+}
+
+QVector<SubWindow::ReadPage> MeasurementView::readPages() const
+{
+    QVector<ReadPage> pages;
     for (auto p = m_readParts.cbegin(); p != m_readParts.cend(); ++p)
-        if (p->untimed > 0)
-            parts << tr("数据部分 .%1 读取的 %2 条记录中有 %3 条没有有效时间")
-                         .arg(partName(p.key()))
-                         .arg(p->records)
-                         .arg(p->untimed);
-    return parts;
+        for (auto g = p->pages.cbegin(); g != p->pages.cend(); ++g)
+            pages.append({p.key(), g.key(), g->records, g->untimed});
+    return pages;
 }
 
 void MeasurementView::connectToMainWindow(QWidget *mainWindow, bool siblings)

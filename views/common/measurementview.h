@@ -27,15 +27,17 @@ public:
     void save() override {}
     // Shows the options dialog given to attachOptions (nothing without one).
     void showDisplayOptions() override;
-    // A missing or short ".SET" found by openEntry, the records a data
-    // part lacks (noteMissingRecords), and how many of the records read of
-    // each part have no valid time (countReadPage).
+    // A missing or short ".SET" found by openEntry and the records a data
+    // part lacks (noteMissingRecords).
     QStringList missingParts() const override;
+    // The pages counted by countReadPage.
+    QVector<ReadPage> readPages() const override;
 
 signals:
     void emit_closeingSubwindow_signals(int);
     void emit_viewFile_signals(FILE_INFO, int, bool);
-    // missingParts() says something else than before (a page read since).
+    // readPages() holds records without a valid time it did not hold, or
+    // holds others (a page read since).
     void missingPartsChanged();
 
 protected:

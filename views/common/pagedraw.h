@@ -134,13 +134,12 @@ template <class R> bool readRecordBack(const QString &root, const FILE_INFO &ent
     if (n != 1)
         return false;
     restoreRecords(&out, 1);
-    blankUntimedRecords(&out, 1);
     return true;
 }
 
 // The pages a draw took, counted on its worker: the records without a valid
-// time (blanked as read, drawn as nothing), for what the draw says and for
-// the note of the view once the draw has ended (MeasurementView::countReadPage).
+// time (drawn as nothing), for what the draw says and for the note of the
+// view once the draw has ended (MeasurementView::countReadPage).
 class DrawnPageCounts
 {
 public:
@@ -149,10 +148,7 @@ public:
     // The records taken of the page read.
     template <class R> void take(const QVector<R> &records)
     {
-        int untimed = 0;
-        if constexpr (HasRecordTime<R>::value)
-            untimed = int(std::count_if(records.cbegin(), records.cend(),
-                                        [](const R &r) { return !hasRecordTime(r.time); }));
+        const int untimed = countUntimedRecords(records.constData(), records.size());
         m_pages.append({m_reading, records.size(), untimed});
         m_untimed += untimed;
     }
@@ -174,14 +170,15 @@ private:
     qint64 m_untimed = 0;
 };
 
-// Says what a draw put on the chart: every record, or the first `drawn` of
-// the file's `inFile`; with `untimed` records taken that have no valid time
-// (drawn as nothing), the records drawn and those, or that none was drawn.
-// A draw of nothing from a file gone since it was opened (its data part
-// `part`; -1 the view's) says that instead.
-inline void sayRecordsDrawn(MeasurementView *view, bool everyRecord, qint64 drawn, qint64 inFile,
-                            int part = -1, qint64 untimed = 0)
+// Says what a draw put on the chart: that it drew all data when it left no
+// record out, else the first `drawn` of the file's `inFile`; with `untimed`
+// records taken that have no valid time (drawn as nothing), the records drawn
+// and those, or that none was drawn. A draw of nothing from a file gone since
+// it was opened (its data part `part`; -1 the view's) says that instead.
+inline void sayRecordsDrawn(MeasurementView *view, qint64 drawn, qint64 inFile, int part = -1,
+                            qint64 untimed = 0)
 {
+    const bool everyRecord = untimed == 0 && drawn >= inFile;
     if (drawn == 0 && !everyRecord && untimed == 0 && view->sayIfFileGone(view, part))
         return;
     QString text;

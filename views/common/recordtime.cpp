@@ -8,16 +8,15 @@
 namespace {
 
 // The stamp's fields as numbers; false when they make no date and time.
-// Both are checked: Qt takes a valid date with an invalid time as midnight.
 struct StampParts
 {
     int year, month, day, hour, minute, second, msec;
 };
 bool stampParts(const RecordTimeStamp &s, StampParts &p)
 {
-    auto b = [](uint8_t v) { return bcdToInt(v) & 0xFF; };
-    p = {2000 + b(s.year), b(s.month), b(s.day), b(s.hour), b(s.minute), b(s.second), s.milliseconds};
-    return QDate::isValid(p.year, p.month, p.day) && QTime::isValid(p.hour, p.minute, p.second, p.msec);
+    p = {2000 + bcdToInt(s.year), bcdToInt(s.month),  bcdToInt(s.day), bcdToInt(s.hour),
+         bcdToInt(s.minute),      bcdToInt(s.second), s.milliseconds};
+    return s.isValid();
 }
 
 // The stamp's date and time; false when they make none.

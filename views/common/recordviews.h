@@ -42,12 +42,11 @@ template <class R> struct RecordPage
     uint64_t fileBytes = 1;
     uint64_t pageBytes = 1;
 
-    // The records read, 0 past the end, below 0 when the page could not be
-    // read; those without a valid time blanked (blankUntimedRecords).
+    // The records read, 0 past the end, below 0 when the page could not be read.
     int read(Reader reader, const QString &root, const FILE_INFO &file, int page, int part)
     {
         records.clear();
-        return readBlankedPage(reader, root, file, records, page, part, fileBytes, pageBytes);
+        return reader(root, file, records, page, uint32_t(part), fileBytes, pageBytes);
     }
 };
 
@@ -245,7 +244,7 @@ protected:
         return listTable->model() == listModel && hasListHeader(listModel, headers, tips);
     }
     void showPageNumber() { pageLabel->setPageText(QString::number(this->page + 1)); }
-    // The sort state and the picked cell outlive the page.
+    // The sort state outlives the page, the picked cell does not (listpage.h).
     void showTakenPage() override
     {
         const ListPageState kept(listTable);
@@ -382,7 +381,7 @@ public:
         if (pagedDraw.running())
             return; // one draw at a time
         if (!this->showsRecords()) {
-            sayDrawn(0); // nothing would be drawn: the page shown stays
+            sayNothingToDraw(); // the page shown stays
             return;
         }
         drawPageByPage();
@@ -527,7 +526,7 @@ private:
     {
         const PageSampler take = pageSampler(); // here: it reads the options
         if (!take) {
-            sayDrawn(0);
+            sayNothingToDraw();
             return;
         }
         const int cap = readAllLimit > 0 ? readAllLimit : byPagesCap;
@@ -577,9 +576,11 @@ private:
     {
         const qint64 recorded =
             recordedRecords(this->file, uint32_t(this->partNumber), this->fileBytes, uint32_t(sizeof(R)));
-        const qint64 drawn = taken - untimed;
-        sayRecordsDrawn(this, drawn > 0 && drawn >= recorded, drawn, recorded, -1, untimed);
+        sayRecordsDrawn(this, taken - untimed, recorded, -1, untimed);
     }
+    // Options that draw no curve (no statistic ticked, no wiring family):
+    // every record is drawn as they say, none left out.
+    void sayNothingToDraw() { sayRecordsDrawn(this, 0, 0); }
 
     PagedDraw pagedDraw;
     int byPagesCap = 0;

@@ -18,8 +18,8 @@ template <class R> class SharedPageRead
 {
 public:
     // As readViewPage: page `page` of part `part` into `out` (emptied first),
-    // with the counters the reader reported and the records blanked for no
-    // valid time; from the share when the same page was read in this turn of
+    // with the counters the reader reported and the records without a valid
+    // time counted; from the share when the same page was read in this turn of
     // the event loop.
     template <class Reader>
     static int read(Reader reader, const QString &root, const FILE_INFO &file, QVector<R> &out, int page,

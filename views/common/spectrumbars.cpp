@@ -9,7 +9,7 @@ const char *const kLetters[4] = {"A", "B", "C", "N"};
 } // namespace
 
 SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseValues *const phases[4],
-                            const bool shown[4], int h1, int h2, bool percent)
+                            const bool shown[4], int h1, int h2, bool percent, bool timed)
 {
     SpectrumBarSet set;
     percent = percent || shape.alwaysPercent;
@@ -18,8 +18,9 @@ SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseVa
     double low = 0, high = 0;
     QVector<bool> absent; // of the group being made
     auto take = [&](QVector<double> &group, double v) {
-        absent.append(!std::isfinite(v));
-        if (!std::isfinite(v))
+        const bool none = !timed || !std::isfinite(v);
+        absent.append(none);
+        if (none)
             v = 0;
         group.append(v);
         low = std::min(low, v);

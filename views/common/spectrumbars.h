@@ -48,8 +48,10 @@ struct SpectrumBarSet
 
 // `phases[p]` is null for a phase the family lacks; `shown[p]` is its box.
 // The order groups run from h1 to min(h2, 50); h1 past 50 gives none.
+// `timed` false (a record whose time stamp makes no date and time): every
+// bar absent.
 SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseValues *const phases[4],
-                            const bool shown[4], int h1, int h2, bool percent);
+                            const bool shown[4], int h1, int h2, bool percent, bool timed = true);
 
 // The x labels of the groups: "THD" first with a THD group, then "DC" for
 // order 0 and the order numbers.

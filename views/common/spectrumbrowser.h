@@ -131,12 +131,13 @@ protected:
                 present[p] = &values[p];
             }
         }
-        plots->showBars(plot, spectrumBars(shape.bars, present, o.phase, o.h1, o.h2, o.percent));
+        plots->showBars(
+            plot, spectrumBars(shape.bars, present, o.phase, o.h1, o.h2, o.percent, record.time.isValid()));
         QTableWidget *t = plots->table(plot);
-        this->setColouredCell(t, 0, 1, browserValueText(frequency(record, family, shape.rows[plot].stat)));
+        this->setColouredCell(t, 0, 1, valueText(frequency(record, family, shape.rows[plot].stat)));
         for (int p = 0; p < 4; ++p) {
-            this->setColouredCell(t, 1 + p, 1, present[p] ? browserValueText(values[p].row1) : kAbsent);
-            this->setColouredCell(t, 5 + p, 1, present[p] ? browserValueText(values[p].row5) : kAbsent);
+            this->setColouredCell(t, 1 + p, 1, present[p] ? valueText(values[p].row1) : kAbsent);
+            this->setColouredCell(t, 5 + p, 1, present[p] ? valueText(values[p].row5) : kAbsent);
         }
     }
 

@@ -194,7 +194,7 @@ protected:
         if (!r || !family)
             return;
         static const QString kAbsent = QStringLiteral("------");
-        auto number = [](double v) { return browserValueText(v); };
+        auto number = [](double v) { return valueText(v); };
         QStringList rows1, rows5;
         for (int p = 0; p < 4; ++p) {
             if (!familyHasPhase(*family, p)) {

@@ -22,8 +22,6 @@
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
-#include <qwt_scale_draw.h>
-#include <qwt_scale_widget.h>
 #include <utility>
 
 namespace {
@@ -140,7 +138,8 @@ public:
 protected:
     bool event(QEvent *e) override
     {
-        if (e->type() == QEvent::LayoutRequest && m_chart && !m_chart->m_layingOutAll && !m_chart->isSeen(this)) {
+        if (e->type() == QEvent::LayoutRequest && m_chart && !m_chart->m_layingOutAll &&
+            !m_chart->isSeen(this)) {
             m_chart->waitForSight(this);
             return true;
         }
@@ -281,16 +280,12 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
             addCurve(m_plots[i], rows[i].curveColour[s] >= 0 ? rows[i].curveColour[s] : rows[i].colour);
     }
     m_firstCurve.append(m_curves.size());
-    for (QwtPlot *p : m_plots) {
-        connect(p->axisWidget(QwtPlot::yLeft), &QwtScaleWidget::scaleDivChanged, this,
-                &TrendChart::requestAlignment);
+    for (QwtPlot *p : m_plots)
         p->installEventFilter(this);
-    }
     // A waiting plot comes into sight when the contents scroll, the viewport
     // grows, or the plot moves or is shown.
     contents->installEventFilter(this);
     m_scrollArea->viewport()->installEventFilter(this);
-    alignLeftAxes();
 }
 
 bool TrendChart::isSeen(const QwtPlot *plot) const
@@ -364,11 +359,9 @@ bool TrendChart::deferReplot(QwtPlot *plot)
 
 void TrendChart::endBatch()
 {
-    if (m_alignPending)
-        alignLeftAxes();
-    // The rest of each deferred replot: one layout (new scales and the
-    // alignment together), then the canvas. A plot out of sight keeps its
-    // layout waiting (ChartPlot::event) and draws its canvas when seen.
+    // The rest of each deferred replot: one layout, then the canvas. A plot
+    // out of sight keeps its layout waiting (ChartPlot::event) and draws its
+    // canvas when seen.
     const QVector<QwtPlot *> plots = std::exchange(m_replotsPending, {});
     for (QwtPlot *p : plots) {
         QCoreApplication::sendPostedEvents(p, QEvent::LayoutRequest);
@@ -379,47 +372,6 @@ void TrendChart::endBatch()
             QMetaObject::invokeMethod(p->canvas(), "replot", Qt::DirectConnection);
     }
     layOutWaiting(false); // plots that came into sight meanwhile
-}
-
-void TrendChart::requestAlignment()
-{
-    if (m_batches > 0)
-        m_alignPending = true;
-    else
-        alignLeftAxes();
-}
-
-void TrendChart::alignLeftAxes()
-{
-    if (m_aligning)
-        return;
-    m_aligning = true;
-    m_alignPending = false;
-    ++m_alignments;
-    // A scale draw's extent is at least its minimum: measure each without it.
-    QVector<double> kept;
-    double widest = 0;
-    for (QwtPlot *p : m_plots) {
-        QwtScaleWidget *axis = p->axisWidget(QwtPlot::yLeft);
-        kept << axis->scaleDraw()->minimumExtent();
-        axis->scaleDraw()->setMinimumExtent(0);
-        if (!p->isHidden())
-            widest = std::max(widest, axis->scaleDraw()->extent(axis->font()));
-    }
-    // Only the plots whose axis width changes lay out again; one whose replot
-    // waits for the batch's end lays out then.
-    for (int i = 0; i < m_plots.size(); ++i) {
-        m_plots[i]->axisWidget(QwtPlot::yLeft)->scaleDraw()->setMinimumExtent(widest);
-        if (kept[i] == widest)
-            continue;
-        if (m_replotsPending.contains(m_plots[i]))
-            QCoreApplication::postEvent(m_plots[i], new QEvent(QEvent::LayoutRequest));
-        else if (isSeen(m_plots[i]))
-            m_plots[i]->updateLayout();
-        else
-            waitForSight(m_plots[i]);
-    }
-    m_aligning = false;
 }
 
 int TrendChart::indexOfPicker(const QObject *picker) const
@@ -452,10 +404,7 @@ void TrendChart::setRowVisible(int plot, bool visible)
 
 void TrendChart::setPlotVisible(int plot, bool visible)
 {
-    if (m_plots[plot]->isHidden() != visible)
-        return; // as it was: the axes stay as they are
     m_plots[plot]->setVisible(visible);
-    requestAlignment();
 }
 
 void TrendChart::setReadOutVisible(int plot, int k, bool visible)
@@ -590,8 +539,8 @@ void TrendChart::setVoltageUnit(bool unity)
     for (int i = 0; i < m_rows.size(); ++i) {
         if (m_rows[i].axisTitleKV.isEmpty())
             continue;
-        m_plots[i]->setAxisTitle(QwtPlot::yLeft,
-                                 QwtText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV));
+        m_plots[i]->setAxisTitle(
+            QwtPlot::yLeft, wrappingAxisTitle(QwtText(unity ? m_rows[i].axisTitle : m_rows[i].axisTitleKV)));
         // The read-outs of the plot name its unit as its title does; one
         // named as the plot's axis keeps the axis's wording.
         for (QTableWidget *t : m_readOuts[i]) {

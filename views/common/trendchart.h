@@ -153,18 +153,8 @@ public:
     // Rewrites the label of row `row` (column 0) of a read-out table.
     void setReadOutLabel(int plot, int row, const QString &text);
 
-    // Gives the left axis of every shown plot the width the widest needs, so
-    // the canvases start at one x and a pick sits at one place in each plot.
-    // Runs by itself whenever a left scale changes or a plot is shown or
-    // hidden; within a Batch once, when the batch ends.
-    void alignLeftAxes();
-    // How many times the axes were aligned so far.
-    int alignmentCount() const { return m_alignments; }
-
-    // While one lives (a page being drawn), new scales and plots shown or
-    // hidden only mark the axes; they are aligned once when the last ends.
-    // A replot meanwhile updates the plot's axes at once; its layout and
-    // paint follow once, when the last ends, after the alignment: for the
+    // While one lives (a page being drawn), a replot updates the plot's axes
+    // at once; its layout and paint follow once, when the last ends: for the
     // plots in the scroll area's sight then, the rest when they come into it
     // (layOutWaitingPlots).
     class Batch
@@ -222,12 +212,7 @@ private:
     QWidget *m_widget = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     bool m_syncing = false;
-    bool m_aligning = false;
     int m_batches = 0;
-    bool m_alignPending = false;
-    int m_alignments = 0;
-    // Aligns now, or marks the axes while a batch lives.
-    void requestAlignment();
     // Within a batch: marks `plot` to be laid out and painted when the batch
     // ends, and says true (the plot then only updates its axes).
     bool deferReplot(QwtPlot *plot);

@@ -3,8 +3,8 @@
 #include "ui_dipswellstable.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordtime.h"
-#include "views/common/timecolumn.h"
 
 #include <array>
 #include <cmath>
@@ -41,7 +41,7 @@ void DipSwellsTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->setupUi(this);
     optionsDialog = new DipSwellDisplayOptionsDialog(this);
     attachOptions(optionsDialog);
-    phaseDelegate = new ItemDelegateForVAHTable;
+    phaseDelegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
     openRecords(file, dipsViewCode(partNumber, 0));
@@ -67,7 +67,7 @@ int DipSwellsTable::initHeaderLabels()
     shownLayout = dipSwellListLayout(shownOptions, familyLayoutOf(wiringCode()), isUnityVoltageRatio());
     setHeader(shownLayout.columns.headers, shownLayout.columns.tips);
     ui->tableView->setItemDelegate(phaseDelegate);
-    ui->tableView->setColumnWidth(0, timeColumnWidth(ui->tableView)); // the milliseconds too
+    ui->tableView->setColumnWidth(0, 150);
     ui->tableView->resizeColumnToContents(1);
     return shownLayout.columns.headers.size();
 }

@@ -135,7 +135,7 @@ void DipSwellsTable2::showRecordOf(int familyIndex, const DipSwellRecord &record
             for (int phase = 0; phase < 4; ++phase) {
                 const QString text =
                     familyHasPhase(family, phase)
-                        ? browserValueText(double(dipSwellValue(record, stat, row == 2, family.slot[phase])))
+                        ? valueText(double(dipSwellValue(record, stat, row == 2, family.slot[phase])))
                         : kAbsent;
                 setColouredCell(statTable(stat), row, 1 + phase, text);
             }

@@ -145,7 +145,7 @@ void DipSwellsTrends::writeReadOut(int plot, int point)
     const int slot = familyHasPhase(*family, p.phase) ? family->slot[p.phase] : p.phase;
     QStringList values;
     for (int stat : kReadOutOrder)
-        values << browserValueText(double(dipSwellValue(*r, stat, p.current, slot)));
+        values << valueText(double(dipSwellValue(*r, stat, p.current, slot)));
     m_chart->setReadOut(plot, values);
 }
 

@@ -17,6 +17,7 @@
 EventList::EventList(QWidget *parent)
     : EventListView(parent, QString::fromUtf8("正在打开事件列表,请稍后......")) // shown untranslated
 {
+    m_storeWide = true;
     setUpForm();
     setStorePath(parentPath());
     listStoreEntries();

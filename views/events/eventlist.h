@@ -24,6 +24,8 @@ public:
     ~EventList() override;
 
     void loadPage() override;
+    // The list of every event of the store shows no one file.
+    bool showsOneFile() const override { return !m_storeWide; }
 
     int listedEntryCount() const { return m_entries.size(); }
     FILE_INFO listedEntry(int i) const { return m_entries.at(i).entry; }
@@ -62,4 +64,5 @@ private:
     QHash<QString, int> m_settingsOfPath; // one read per ".SET"
     QVector<EventRow> m_rows;             // while filling
     int m_skipped = 0;
+    bool m_storeWide = false; // every event entry of the store
 };

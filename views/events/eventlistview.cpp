@@ -57,12 +57,7 @@ void EventListView::takeForm(const Form &form, const char *context)
     m_table = form.table;
     m_scrollArea = form.scrollArea;
     std::copy(std::begin(form.plots), std::end(form.plots), m_plots);
-    // Hidden until a row is drawn, the plot area keeps its room: the table
-    // stays at the left edge whatever is drawn.
-    QSizePolicy keep = m_scrollArea->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    m_scrollArea->setSizePolicy(keep);
-    m_scrollArea->hide();
+    m_scrollArea->hide(); // until a row with waveforms is drawn
 
     m_delegate = new EventItemDelegate(nullptr);
     m_model = new MyStandardItemModel(nullptr);
@@ -181,9 +176,8 @@ void EventListView::drawRow(int row)
     if (!rowSource(row, &source, &subFile))
         return;
     if (subFile != SubFileEvents) {
-        // A row without waveforms: the plots stay where they are, empty.
-        clearPlots();
-        m_scrollArea->show();
+        // A row without waveforms hides the plots (their curves as they were).
+        m_scrollArea->hide();
         m_currentRow = 0;
         return;
     }
@@ -218,22 +212,12 @@ void EventListView::clearPlotData()
     }
 }
 
-void EventListView::clearPlots()
-{
-    for (QwtPlotCurve *curve : m_curves)
-        if (curve)
-            curve->setSamples(QVector<QPointF>());
-    for (QwtPlot *p : m_plots)
-        if (p)
-            p->replot();
-}
-
 bool EventListView::plotRmsTrend(int source)
 {
     // A block that cannot be read draws nothing rather than the block before
     // it; nor does one whose first event, the time of its trend's and
     // waveform's first point, has no valid time.
-    const bool read = readEventBlock(source, m_block) && hasRecordTime(m_block.events[0].eventTime);
+    const bool read = readEventBlock(source, m_block) && m_block.events[0].eventTime.isValid();
     if (!read)
         m_block = EventBlock{};
     m_t0 = read ? timeBase(m_block) : 0.0;

@@ -106,8 +106,6 @@ protected:
 
     // The steps of drawing a source.
     void clearPlotData();
-    // Empties every curve and redraws the plots.
-    void clearPlots();
     // False when the block draws nothing: it cannot be read, or its first
     // event has no valid time.
     bool plotRmsTrend(int source);

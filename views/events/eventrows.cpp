@@ -5,7 +5,6 @@
 #include "views/common/recordtime.h"
 
 #include <QStandardItemModel>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -20,20 +19,16 @@ const char *const kEventTypes[kEventTypeCount] = {
 const QString kNoDuration = QStringLiteral("--:--:--.---");
 const char *const kPhases[3] = {"A", "B", "C"};
 
-int bcd(uint8_t v)
-{
-    return bcdToInt(v) & 0xFF;
-}
-
 // The stamp as wall-clock time: row times move back by whole intervals of
-// the analyser's clock, whatever the PC's time zone does meanwhile.
+// the analyser's clock, whatever the PC's time zone does meanwhile. Invalid
+// for a stamp that makes no date and time.
 QDateTime wallClock(const RecordTimeStamp &s)
 {
-    const QDate date(2000 + bcd(s.year), bcd(s.month), bcd(s.day));
-    const QTime time(bcd(s.hour), bcd(s.minute), bcd(s.second), s.milliseconds);
-    if (!date.isValid() || !time.isValid())
+    if (!s.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::UTC);
+    return QDateTime(QDate(2000 + bcdToInt(s.year), bcdToInt(s.month), bcdToInt(s.day)),
+                     QTime(bcdToInt(s.hour), bcdToInt(s.minute), bcdToInt(s.second), s.milliseconds),
+                     Qt::UTC);
 }
 
 QString timeText(const QDateTime &t)
@@ -121,20 +116,6 @@ QString sideOf(float value)
     return value > 0 ? QStringLiteral("s") : QStringLiteral("d");
 }
 
-// Whether an event or limit record of `time` has a valid time; one whose
-// stamp makes no date and time is none the analyser wrote: it gets one row
-// whose cells are all empty, without plots.
-bool timedOrEmptyRow(QVector<EventRow> &rows, const RecordTimeStamp &time, int source)
-{
-    if (hasRecordTime(time))
-        return true;
-    EventRow r;
-    r.level = QString();
-    r.source = source;
-    rows.append(r);
-    return false;
-}
-
 } // namespace
 
 QString EventRow::indexText() const
@@ -163,7 +144,7 @@ QString eventDurationText(const EventDuration &d)
 {
     if (d.hours == 0xFF)
         return kNoDuration;
-    const QTime t(bcd(d.hours), bcd(d.minutes), bcd(d.seconds), d.milliseconds);
+    const QTime t(bcdToInt(d.hours), bcdToInt(d.minutes), bcdToInt(d.seconds), d.milliseconds);
     return t.isValid() ? t.toString(QStringLiteral("hh:mm:ss.zzz")) : QString();
 }
 
@@ -185,8 +166,7 @@ EventRow eventEntryRow(const EventEntry &e)
     } else {
         r.type = type;
     }
-    // Shown as the float it is; one that is no finite number as an empty cell.
-    r.level = std::isfinite(e.level) ? QVariant(e.level) : QVariant(QString());
+    r.level = e.level; // shown as the float it is
     return r;
 }
 
@@ -196,10 +176,7 @@ int appendEventBlockRows(QVector<EventRow> &rows, const EventBlock &block, bool 
     int untimed = 0;
     for (int k = 0; k < n; ++k) {
         const EventEntry &e = block.events[k];
-        if (!timedOrEmptyRow(rows, e.eventTime, source)) {
-            ++untimed;
-            continue;
-        }
+        untimed += !e.eventTime.isValid();
         if (knownTypesOnly && !isEventType(e.eventType))
             continue;
         EventRow r = eventEntryRow(e);
@@ -214,15 +191,13 @@ QPair<QString, QString> harmonicOrderText(uint32_t mask, const float values[26])
 {
     for (int i = 0; i <= 25; ++i)
         if (bitSet(mask, uint32_t(i)))
-            return {QStringLiteral("H") + QString::number(i), browserValueText(double(values[i]))};
+            return {QStringLiteral("H") + QString::number(i), valueText(double(values[i]))};
     return {QStringLiteral("H"), QStringLiteral("0")};
 }
 
 bool appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r, const RecordTimeStamp &time,
                          int source, int subFile)
 {
-    if (!timedOrEmptyRow(rows, time, source))
-        return false;
     const LimitRecordRows out{rows,
                               timeText(wallClock(time)),
                               QStringLiteral("2;") + eventDurationText(r.duration),
@@ -237,7 +212,7 @@ bool appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r,
         switch (s.row) {
         case StatisticRow::Deviation: {
             const float v = r.voltageDeviation[s.phase];
-            out.add(phase + QStringLiteral(";VDEV;") + sideOf(v) + limit, browserValueText(double(v)));
+            out.add(phase + QStringLiteral(";VDEV;") + sideOf(v) + limit, valueText(double(v)));
             break;
         }
         case StatisticRow::Harmonic: {
@@ -245,23 +220,20 @@ bool appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r,
             const QPair<QString, QString> order = harmonicOrderText(mask, r.harmonicValues[s.phase]);
             out.add(phase + QLatin1Char(';') + order.first + QStringLiteral(";s") + limit, order.second);
             if (bitSet(mask, kThdBit))
-                out.add(phase + QStringLiteral(";VTHD;s") + limit,
-                        browserValueText(double(r.voltageThd[s.phase])));
+                out.add(phase + QStringLiteral(";VTHD;s") + limit, valueText(double(r.voltageThd[s.phase])));
             break;
         }
         case StatisticRow::Unbalance:
-            out.add(QStringLiteral(";UNB;unb"), browserValueText(double(r.unbalance)));
+            out.add(QStringLiteral(";UNB;unb"), valueText(double(r.unbalance)));
             break;
         }
     }
-    return true;
+    return time.isValid();
 }
 
 bool appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, const RecordTimeStamp &time,
                        int intervalSeconds, int source, int subFile)
 {
-    if (!timedOrEmptyRow(rows, time, source))
-        return false;
     const QDateTime t = wallClock(time);
     const LimitRecordRows out{rows,
                               timeText(t.isValid() ? t.addSecs(-intervalSeconds) : t),
@@ -273,8 +245,8 @@ bool appendFlickerRows(QVector<EventRow> &rows, const FlickerLimitFields &r, con
         if (bitSet(r.limitFlags, uint32_t(s.bit)))
             out.add(QString::fromLatin1(kPhases[s.phase]) + QStringLiteral(";FLK;s") +
                         QString::fromLatin1(s.limit),
-                    browserValueText(double(r.flickerValues[s.phase])));
-    return true;
+                    valueText(double(r.flickerValues[s.phase])));
+    return time.isValid();
 }
 
 int frequencyIntervalSeconds(int32_t frequencyCycleIndex)
@@ -294,8 +266,6 @@ int frequencyIntervalSeconds(int32_t frequencyCycleIndex)
 bool appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r, const RecordTimeStamp &time,
                          int intervalSeconds, int source, int subFile)
 {
-    if (!timedOrEmptyRow(rows, time, source))
-        return false;
     const QDateTime t = wallClock(time);
     const LimitRecordRows out{rows,
                               timeText(t.isValid() ? t.addSecs(-intervalSeconds) : t),
@@ -308,8 +278,8 @@ bool appendFrequencyRows(QVector<EventRow> &rows, const FrequencyLimitFields &r,
         if (bitSet(r.limitFlags, bit))
             out.add(QStringLiteral("A;FRQ;") + sideOf(r.frequencyDeviation) +
                         QString::fromLatin1(kFrequencyLimits[bit]),
-                    browserValueText(double(r.frequencyDeviation)));
-    return true;
+                    valueText(double(r.frequencyDeviation)));
+    return time.isValid();
 }
 
 void setEventRows(QStandardItemModel *model, const QVector<EventRow> &rows)

@@ -50,17 +50,16 @@ QString eventDurationText(const EventDuration &d);
 EventRow eventEntryRow(const EventEntry &e);
 // Rows of the first entries of a block that it holds (at most 30), in order;
 // `knownTypesOnly` leaves out entries of no event type. An entry whose time
-// stamp makes no date and time is none the analyser wrote: its row is empty,
-// without plots. Returns how many entries were such.
+// stamp makes no date and time has an empty time text. Returns how many
+// entries were such.
 int appendEventBlockRows(QVector<EventRow> &rows, const EventBlock &block, bool knownTypesOnly, int source);
 
 // "H" and the lowest set bit 0..25 of the mask, and that harmonic's value with
 // four decimals; "H" and "0" when none is set.
 QPair<QString, QString> harmonicOrderText(uint32_t mask, const float values[26]);
 
-// The rows of the limits a record flags; one empty row for a record whose
-// time stamp makes no date and time (its flags are none the analyser wrote),
-// and then false.
+// The rows of the limits a record flags, with an empty time text when the
+// record's time stamp makes no date and time (and then false).
 bool appendStatisticRows(QVector<EventRow> &rows, const StatisticLimitRecord &r, const RecordTimeStamp &time,
                          int source, int subFile);
 // Flicker rows cover the interval that ends at the record's time: 600 s for

@@ -69,11 +69,11 @@ int FlickerView::readListPage(int list, int p, FlickerPage &out, uint64_t &listB
     const QString root = storePath();
     switch (list) {
     case 0:
-        return readBlankedPage(readFlickerRecords1M, root, file, out.minute, p, m_parts[0], listBytes, bytes);
+        return readFlickerRecords1M(root, file, out.minute, p, uint32_t(m_parts[0]), listBytes, bytes);
     case 1:
-        return readBlankedPage(readFlickerRecordsPst, root, file, out.pst, p, m_parts[1], listBytes, bytes);
+        return readFlickerRecordsPst(root, file, out.pst, p, uint32_t(m_parts[1]), listBytes, bytes);
     default:
-        return readBlankedPage(readFlickerRecordsPlt, root, file, out.plt, p, m_parts[2], listBytes, bytes);
+        return readFlickerRecordsPlt(root, file, out.plt, p, uint32_t(m_parts[2]), listBytes, bytes);
     }
 }
 

@@ -149,7 +149,9 @@ void FlickerTrends::drawAllData()
     const int familyIndex = familyIndexOf(wiringCode());
     const qint64 minutes = qint64(fileBytes / uint64_t(kFlickerLists[0].recordSize));
     if (familyIndex < 0 || m_source < 0 || m_source > 2) {
-        sayRecordsDrawn(this, false, 0, minutes, m_parts[0]);
+        // No wiring family draws no curve and leaves no record out; a view of
+        // no flicker lists draws none of the file's.
+        sayRecordsDrawn(this, 0, familyIndex < 0 ? 0 : minutes, m_parts[0]);
         return;
     }
     const FlickerSampler take(kFlickerFamilies[familyIndex]);
@@ -206,9 +208,6 @@ void FlickerTrends::drawAllData()
     for (int list = 0; list < 3; ++list)
         recorded[list] = recordedRecords(file, uint32_t(m_parts[list]), total[list],
                                          uint32_t(kFlickerLists[list].recordSize));
-    bool every = count > 0;
-    for (int list = 0; list < 3; ++list)
-        every = every && counts[list].untimed() == 0 && taken[list] >= recorded[list];
     if (count > 0) {
         const TrendChart::Batch onePass(m_chart);
         for (int list = 0; list < 3; ++list) {
@@ -219,7 +218,14 @@ void FlickerTrends::drawAllData()
         showSamples(familyIndex);
         followPicks();
     }
-    sayRecordsDrawn(this, every, taken[0] - counts[0].untimed(), recorded[0], m_parts[0], counts[0].untimed());
+    // The records of the three lists together.
+    qint64 drawnAll = 0, recordedAll = 0, untimedAll = 0;
+    for (int list = 0; list < 3; ++list) {
+        drawnAll += taken[list] - counts[list].untimed();
+        recordedAll += recorded[list];
+        untimedAll += counts[list].untimed();
+    }
+    sayRecordsDrawn(this, drawnAll, recordedAll, m_parts[0], untimedAll);
 }
 
 bool FlickerTrends::pageMayChange()
@@ -312,20 +318,9 @@ void FlickerTrends::showSamples(int familyIndex)
                 m_chart->curve(list, phase)->setVisible(false);
         }
     }
-    // The lists start and end at different times (the first 2-hour value
-    // two hours in): the plots share the time range of all three, so a
-    // moment stands at one x in each.
-    double from = qInf(), to = -qInf();
-    for (const TrendSamples &s : samples) {
-        if (!s.times.isEmpty()) {
-            from = std::min(from, s.times.first());
-            to = std::max(to, s.times.last());
-        }
-    }
-    if (from <= to) {
-        for (int list = 0; list < 3; ++list)
-            m_chart->divideTimeAxis(list, from, to);
-    }
+    // Each plot from the first to the last time of its own list (none: as it was).
+    for (int list = 0; list < 3; ++list)
+        m_chart->divideTimeAxis(list, samples[list].times);
 }
 
 bool FlickerTrends::pickedValues(int list, int point, float values[3])
@@ -357,7 +352,7 @@ void FlickerTrends::readOut(int list, int point)
         return;
     QStringList texts;
     for (float v : values)
-        texts << browserValueText(double(v)); // empty for a value that is no finite number
+        texts << valueText(double(v));
     m_chart->setReadOut(list, texts);
 }
 

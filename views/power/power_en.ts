@@ -532,6 +532,106 @@
         <source>不平衡功率(VA)</source>
         <translation>Unbalance P(VA)</translation>
     </message>
+    <message>
+        <source>A 有功功率(KW)</source>
+        <translation>A Active Power(KW)</translation>
+    </message>
+    <message>
+        <source>B 有功功率(KW)</source>
+        <translation>B Active Power(KW)</translation>
+    </message>
+    <message>
+        <source>C 有功功率(KW)</source>
+        <translation>C Active Power(KW)</translation>
+    </message>
+    <message>
+        <source>总 有功功率(KW)</source>
+        <translation>Total active power(KW)</translation>
+    </message>
+    <message>
+        <source>A 无功功率(KVar)</source>
+        <translation>A reactive power(KVar)</translation>
+    </message>
+    <message>
+        <source>B 无功功率(KVar)</source>
+        <translation>B reactive power(KVar)</translation>
+    </message>
+    <message>
+        <source>C 无功功率(KVar)</source>
+        <translation>C reactive power(KVar)</translation>
+    </message>
+    <message>
+        <source>总 无功功率(KVar)</source>
+        <translation>Total reactive power(KVar)</translation>
+    </message>
+    <message>
+        <source>A 视在功率(KVA)</source>
+        <translation>A Apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>B 视在功率(KVA)</source>
+        <translation>B Apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>C 视在功率(KVA)</source>
+        <translation>C Apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>总 视在功率(KVA)</source>
+        <translation>Total Apparent power(KVA)</translation>
+    </message>
+    <message>
+        <source>A 基波有功功率(KW)</source>
+        <translation>A Fund active power(KW)</translation>
+    </message>
+    <message>
+        <source>B 基波有功功率(KW)</source>
+        <translation>B Fund active power(KW)</translation>
+    </message>
+    <message>
+        <source>C 基波有功功率(KW)</source>
+        <translation>C Fund active power(KW)</translation>
+    </message>
+    <message>
+        <source>总 基波有功功率(KW)</source>
+        <translation>Total Fund active power(KW)</translation>
+    </message>
+    <message>
+        <source>A 基波视在功率(KVA)</source>
+        <translation>A VA fund(KVA)</translation>
+    </message>
+    <message>
+        <source>B 基波视在功率(KVA)</source>
+        <translation>B VA fund(KVA)</translation>
+    </message>
+    <message>
+        <source>C 基波视在功率(KVA)</source>
+        <translation>C VA fund(KVA)</translation>
+    </message>
+    <message>
+        <source>总 基波视在功率(KVA)</source>
+        <translation>Tot VA fund(KVA)</translation>
+    </message>
+    <message>
+        <source>A 谐波功率(KVA)</source>
+        <translation>A KVA har</translation>
+    </message>
+    <message>
+        <source>B 谐波功率(KVA)</source>
+        <translation>B KVA har</translation>
+    </message>
+    <message>
+        <source>C 谐波功率(KVA)</source>
+        <translation>C KVA har</translation>
+    </message>
+    <message>
+        <source>总 谐波功率(KVA)</source>
+        <translation>Tot KVA har</translation>
+    </message>
+    <message>
+        <source>不平衡功率(KVA)</source>
+        <translation>Unbalance P(KVA)</translation>
+    </message>
 </context>
 <context>
     <name>PowerEnergyTrendsDisplayOptionsDialog</name>

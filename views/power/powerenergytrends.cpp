@@ -173,6 +173,6 @@ void PowerEnergyTrends::writeReadOut(int plot, int point)
         return;
     QStringList values;
     for (int stat : kReadOutOrder)
-        values << browserValueText(samples.curveAt(3 * plot + stat).at(point));
+        values << valueText(samples.curveAt(3 * plot + stat).at(point));
     m_chart->setReadOut(plot, values);
 }

@@ -1,7 +1,5 @@
 #include "views/power/powerquantities.h"
 
-#include "views/common/unitlabels.h"
-
 #include <QCoreApplication>
 #include <cstring>
 
@@ -27,10 +25,8 @@ QVector<TrendPlotRow> powerTrendRows()
         const bool whole = p.quantity == kPowerUnbalance; // no phase, no total
         const QString name = (whole ? "" : kPrefixes[p.column]) + QString::fromUtf8(q.trendName);
         const QString stem = powerPlotStem(p);
-        // Behind a transformer the same name in kilo units ("A VA fund", "A KVA fund").
-        const QString axisTitle = tr(name + q.axisUnit);
-        rows.append({"qwtPlot" + stem, "tableWidget" + stem, name + q.legendUnit, axisTitle,
-                     kColours[whole ? 3 : p.column], q.kiloAxis ? ratioUnitLabel(axisTitle, false) : QString()});
+        rows.append({"qwtPlot" + stem, "tableWidget" + stem, name + q.legendUnit, tr(name + q.axisUnit),
+                     kColours[whole ? 3 : p.column], q.axisUnitK ? tr(name + q.axisUnitK) : QString()});
     }
     return rows;
 }

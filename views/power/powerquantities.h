@@ -15,8 +15,8 @@ enum PowerColumn { PowerA = 0, PowerB = 1, PowerC = 2, PowerTotal = 3 };
 // A quantity as the options dialogs list it: the stems of its boxes ("" for
 // none), the field each row shows (-1: the placeholder), the list header's
 // unit (ratio 1 and other ratios), the quantity text of the tool tips and
-// the trend chart's name with its legend and axis units (null: the quantity
-// has no plot) and whether its axis is in kilo units behind a transformer.
+// the trend chart's name with its legend, axis and kilo-axis units (null: the
+// quantity has no plot, or no kilo title).
 struct PowerQuantity
 {
     const char *stems[4];
@@ -27,7 +27,7 @@ struct PowerQuantity
     const char *trendName;
     const char *legendUnit;
     const char *axisUnit;
-    bool kiloAxis;
+    const char *axisUnitK;
 };
 
 inline constexpr int kPowerQuantities = 17;
@@ -43,7 +43,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "Vrms",
      "(V)",
      "(V)",
-     true},
+     "(KV)"},
     {{"IaRms", "IbRms", "IcRms", ""},
      {POWER_FIELD(IaRms), POWER_FIELD(IbRms), POWER_FIELD(IcRms), -1},
      "A rms",
@@ -52,7 +52,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "Arms",
      "(A)",
      "(A)",
-     false},
+     nullptr},
     {{"Pa", "Pb", "Pc", "Ptot"},
      {POWER_FIELD(Pa), POWER_FIELD(Pb), POWER_FIELD(Pc), POWER_FIELD(Ptot)},
      "W",
@@ -61,7 +61,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "有功功率",
      "(W)",
      "(W)",
-     true},
+     "(KW)"},
     {{"Sa", "Sb", "Sc", "Stot"},
      {POWER_FIELD(Sa), POWER_FIELD(Sb), POWER_FIELD(Sc), POWER_FIELD(Stot)},
      "VA",
@@ -70,7 +70,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "视在功率",
      "(VA)",
      "(VA)",
-     true},
+     "(KVA)"},
     {{"Qa", "Qb", "Qc", "Qtot"},
      {POWER_FIELD(Qa), POWER_FIELD(Qb), POWER_FIELD(Qc), POWER_FIELD(Qtot)},
      "Var",
@@ -79,7 +79,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "无功功率",
      "(Var)",
      "(Var)",
-     true},
+     "(KVar)"},
     {{"PaPF", "PbPF", "PcPF", "PtotPF"},
      {POWER_FIELD(PaPF), POWER_FIELD(PbPF), POWER_FIELD(PcPF), POWER_FIELD(PtotPF)},
      "PF",
@@ -88,7 +88,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "功率因数",
      "",
      "",
-     false},
+     nullptr},
     {{"Pa1", "Pb1", "Pc1", "Ptot1"},
      {POWER_FIELD(Pa1), POWER_FIELD(Pb1), POWER_FIELD(Pc1), POWER_FIELD(Ptot1)},
      "W fund",
@@ -97,7 +97,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "基波有功功率",
      "(W)",
      "(W)",
-     true},
+     "(KW)"},
     {{"Sa1", "Sb1", "Sc1", "Stot1"},
      {POWER_FIELD(Sa1), POWER_FIELD(Sb1), POWER_FIELD(Sc1), POWER_FIELD(Stot1)},
      "VA fund",
@@ -106,7 +106,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "基波视在功率",
      "(VA)",
      "(VA)",
-     true},
+     "(KVA)"},
     {{"ADPF", "BDPF", "CDPF", "TOTDPF"},
      {POWER_FIELD(ADPF), POWER_FIELD(BDPF), POWER_FIELD(CDPF), POWER_FIELD(TOTDPF)},
      "DPF",
@@ -115,7 +115,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "位移功率因数",
      "",
      "",
-     false},
+     nullptr},
     {{"Sah", "Sbh", "Sch", "Stoth"},
      {POWER_FIELD(Sah), POWER_FIELD(Sbh), POWER_FIELD(Sch), POWER_FIELD(Stoth)},
      "VA har",
@@ -124,7 +124,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "谐波功率",
      "(VA)",
      "(VA)",
-     true},
+     "(KVA)"},
     {{"Sunb", "", "", ""},
      {POWER_FIELD(Sunb), POWER_FIELD(Sunb), POWER_FIELD(Sunb), POWER_FIELD(Sunb)},
      "VA unb",
@@ -133,7 +133,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      "不平衡功率",
      "(VA)",
      "(VA)",
-     true},
+     "(KVA)"},
     {{"WhAValue", "WhBValue", "WhCValue", "WhTotValue"},
      {POWER_FIELD(WhAValue), POWER_FIELD(WhBValue), POWER_FIELD(WhCValue), POWER_FIELD(WhTotValue)},
      "Wh",
@@ -142,7 +142,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      nullptr,
      nullptr,
      nullptr,
-     false},
+     nullptr},
     {{"VAhAValue", "VAhBValue", "VAhCValue", "VAhTotValue"},
      {POWER_FIELD(VAhAValue), POWER_FIELD(VAhBValue), POWER_FIELD(VAhCValue), POWER_FIELD(VAhTotValue)},
      "VAh",
@@ -151,7 +151,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      nullptr,
      nullptr,
      nullptr,
-     false},
+     nullptr},
     {{"VarhAValue", "VarhBValue", "VarhCValue", "VarhTotValue"},
      {POWER_FIELD(VarhAValue), POWER_FIELD(VarhBValue), POWER_FIELD(VarhCValue), POWER_FIELD(VarhTotValue)},
      "Varh",
@@ -160,7 +160,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      nullptr,
      nullptr,
      nullptr,
-     false},
+     nullptr},
     {{"WhFundAValue", "WhFundBValue", "WhFundCValue", "WhFundTotValue"},
      {POWER_FIELD(WhFundAValue), POWER_FIELD(WhFundBValue), POWER_FIELD(WhFundCValue),
       POWER_FIELD(WhFundTotValue)},
@@ -170,7 +170,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      nullptr,
      nullptr,
      nullptr,
-     false},
+     nullptr},
     {{"WhAInValue", "WhBInValue", "WhCInValue", "WhTotInValue"},
      {POWER_FIELD(WhAInValue), POWER_FIELD(WhBInValue), POWER_FIELD(WhCInValue), POWER_FIELD(WhTotInValue)},
      "Wh forw",
@@ -179,7 +179,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      nullptr,
      nullptr,
      nullptr,
-     false},
+     nullptr},
     {{"WhAOutValue", "WhBOutValue", "WhCOutValue", "WhTotOutValue"},
      {POWER_FIELD(WhAOutValue), POWER_FIELD(WhBOutValue), POWER_FIELD(WhCOutValue),
       POWER_FIELD(WhTotOutValue)},
@@ -189,7 +189,7 @@ inline constexpr PowerQuantity kPowerQuantity[kPowerQuantities] = {
      nullptr,
      nullptr,
      nullptr,
-     false},
+     nullptr},
 };
 
 // The list's column groups: the dialog's order but reactive before apparent

@@ -4,7 +4,6 @@
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
-#include "views/common/timecolumn.h"
 #include "views/pq/pqlistform.h"
 #include "views/pq/pqrecords.h"
 

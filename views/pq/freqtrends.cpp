@@ -93,7 +93,7 @@ void FreqTrends::writeReadOut(int plot, int point)
     const FrequencyRecord *r = recordAt(point);
     if (!r)
         return;
-    m_chart->setReadOut(plot, {browserValueText(double(pq::floatAt(*r, kFields[plot]))), kAbsent, kAbsent});
+    m_chart->setReadOut(plot, {valueText(double(pq::floatAt(*r, kFields[plot]))), kAbsent, kAbsent});
 }
 
 bool FreqTrends::addToPicReport()

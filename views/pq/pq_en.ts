@@ -63,14 +63,15 @@
 <message><source>电压偏差(%)</source><translation>Voltage Deviation (%)</translation></message>
 <message><source>电压谐波(V)</source><translation>Volt Harmonic (V)</translation></message>
 <message><source>电压谐波(KV)</source><translation>Voltage Harmonic(KV)</translation></message>
+<message><source>电压THD</source><translation>Volt THD</translation></message>
 <message><source>电压THD (%)</source><translation>Volt THD (%)</translation></message>
-<message><source>电流谐波(A)</source><translation>Current Harmonic(A)</translation></message>
+<message><source>电流谐波(A)</source><translation>Current Harmonic</translation></message>
+<message><source>电流THD</source><translation>Current THD</translation></message>
 <message><source>电流THD(%)</source><translation>Current THD (%)</translation></message>
-<message><source>电压不平衡(V)</source><translation>Volt Unbalance(V)</translation></message>
-<message><source>电压不平衡(KV)</source><translation>Volt Unbalance(KV)</translation></message>
-<message><source>电压不平衡度(%)</source><translation>Volt Unbalance(%)</translation></message>
-<message><source>电流不平衡(A)</source><translation>Current Unbalance(A)</translation></message>
-<message><source>电流不平衡度(%)</source><translation>Current Unbalance(%)</translation></message>
+<message><source>电压不平衡</source><translation>Volt Unbalance</translation></message>
+<message><source>电压不平衡度(%)</source><translation>Volt Unbalance</translation></message>
+<message><source>电流不平衡</source><translation>Current Unbalance</translation></message>
+<message><source>电流不平衡度(%)</source><translation>Current Unbalance</translation></message>
 <message><source>正序</source><translation>Positive</translation></message>
 <message><source>负序</source><translation>Negative</translation></message>
 <message><source>零序</source><translation>Zero</translation></message>
@@ -111,12 +112,12 @@
 <message><source>A相电压偏差(%)</source><translation>Voltage Dev.A Phase(%)</translation></message>
 <message><source>B相电压偏差(%)</source><translation>Voltage Dev.B Phase(%)</translation></message>
 <message><source>C相电压偏差(%)</source><translation>Voltage Dev.C Phase(%)</translation></message>
-<message><source>A相电压THD(%)</source><translation>Voltage THD.A Phase(%)</translation></message>
-<message><source>B相电压THD(%)</source><translation>Voltage THD.B Phase(%)</translation></message>
-<message><source>C相电压THD(%)</source><translation>Voltage THD.C Phase(%)</translation></message>
-<message><source>A相电流THD(%)</source><translation>Current THD.A Phase(%)</translation></message>
-<message><source>B相电流THD(%)</source><translation>Current THD.B Phase(%)</translation></message>
-<message><source>C相电流THD(%)</source><translation>Current THD.C Phase(%)</translation></message>
+<message><source>A相电压THD</source><translation>Voltage THD.A Phase</translation></message>
+<message><source>B相电压THD</source><translation>Voltage THD.B Phase</translation></message>
+<message><source>C相电压THD</source><translation>Voltage THD.C Phase</translation></message>
+<message><source>A相电流THD</source><translation>Current THD.A Phase</translation></message>
+<message><source>B相电流THD</source><translation>Current THD.B Phase</translation></message>
+<message><source>C相电流THD</source><translation>Current THD.C Phase</translation></message>
 <message><source>A相电压</source><translation>Voltage.A Phase</translation></message>
 <message><source>B相电压</source><translation>Voltage.B Phase</translation></message>
 <message><source>C相电压</source><translation>Voltage.C Phase</translation></message>
@@ -128,12 +129,12 @@
 <message><source>电流负序不平衡度(%)</source><translation>A Negative Unbalance(%)</translation></message>
 <message><source>电压零序不平衡度(%)</source><translation>V zero Unbalance(%)</translation></message>
 <message><source>电流零序不平衡度(%)</source><translation>A zero Unbalance(%)</translation></message>
-<message><source>电压正序(V)</source><translation>Voltage positive(V)</translation></message>
-<message><source>电流正序(A)</source><translation>Current positive(A)</translation></message>
-<message><source>电压负序(V)</source><translation>Voltage Negative(V)</translation></message>
-<message><source>电流负序(A)</source><translation>Current Negative(A)</translation></message>
-<message><source>电压零序(V)</source><translation>Voltage Zero(V)</translation></message>
-<message><source>电流零序(A)</source><translation>Current Zero(A)</translation></message>
+<message><source>电压正序</source><translation>Voltage positive</translation></message>
+<message><source>电流正序</source><translation>Current positive</translation></message>
+<message><source>电压负序</source><translation>Voltage Negative</translation></message>
+<message><source>电流负序</source><translation>Current Negative</translation></message>
+<message><source>电压零序</source><translation>Voltage Zero</translation></message>
+<message><source>电流零序</source><translation>Current Zero</translation></message>
 <message><source>提示</source><translation>Note</translation></message>
 <message><source>保存成功</source><translation>Saved successfully</translation></message>
 </context>

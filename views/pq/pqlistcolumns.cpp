@@ -1,7 +1,5 @@
 #include "views/pq/pqlistcolumns.h"
 
-#include "views/common/unitlabels.h"
-
 #include <QCoreApplication>
 
 namespace {
@@ -32,8 +30,8 @@ constexpr PhaseGroup kPhaseGroups[] = {
      {},
      {44, 52, 60, 68}},
     {&PqListOptions::uDev, 3, {"A相电压偏差(%)", "B相电压偏差(%)", "C相电压偏差(%)"}, {}, {72, 76, 80}},
-    {&PqListOptions::uThd, 3, {"A相电压THD(%)", "B相电压THD(%)", "C相电压THD(%)"}, {}, {396, 400, 404}},
-    {&PqListOptions::iThd, 3, {"A相电流THD(%)", "B相电流THD(%)", "C相电流THD(%)"}, {}, {720, 724, 728}},
+    {&PqListOptions::uThd, 3, {"A相电压THD", "B相电压THD", "C相电压THD"}, {}, {396, 400, 404}},
+    {&PqListOptions::iThd, 3, {"A相电流THD", "B相电流THD", "C相电流THD"}, {}, {720, 724, 728}},
 };
 
 // One harmonic order of phases A, B, C: the block of 26 orders of each phase.
@@ -61,12 +59,12 @@ constexpr SequenceColumn kSequenceColumns[] = {
     {&PqListOptions::currentUnbalance, &PqListOptions::negative, "电流负序不平衡度(%)", 764},
     {&PqListOptions::unbalance, &PqListOptions::zero, "电压零序不平衡度(%)", 748},
     {&PqListOptions::currentUnbalance, &PqListOptions::zero, "电流零序不平衡度(%)", 768},
-    {&PqListOptions::positive, &PqListOptions::uMag, "电压正序(V)", 732},
-    {&PqListOptions::positive, &PqListOptions::iMag, "电流正序(A)", 752},
-    {&PqListOptions::negative, &PqListOptions::uMag, "电压负序(V)", 736},
-    {&PqListOptions::negative, &PqListOptions::iMag, "电流负序(A)", 756},
-    {&PqListOptions::zero, &PqListOptions::uMag, "电压零序(V)", 740},
-    {&PqListOptions::zero, &PqListOptions::iMag, "电流零序(A)", 760},
+    {&PqListOptions::positive, &PqListOptions::uMag, "电压正序", 732},
+    {&PqListOptions::positive, &PqListOptions::iMag, "电流正序", 752},
+    {&PqListOptions::negative, &PqListOptions::uMag, "电压负序", 736},
+    {&PqListOptions::negative, &PqListOptions::iMag, "电流负序", 756},
+    {&PqListOptions::zero, &PqListOptions::uMag, "电压零序", 740},
+    {&PqListOptions::zero, &PqListOptions::iMag, "电流零序", 760},
 };
 
 } // namespace
@@ -100,7 +98,7 @@ PqListLayout pqListLayout(const PqListOptions &o, bool unity)
     }
     for (const SequenceColumn &c : kSequenceColumns) {
         if (o.*c.gate1 && o.*c.gate2) {
-            l.headers << ratioUnitLabel(tr(c.text), unity, false); // "V Negative Unbalance(%)" stays
+            l.headers << tr(c.text);
             l.columns.append({c.offset, -1});
         }
     }

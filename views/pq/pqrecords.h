@@ -4,7 +4,6 @@
 // read at their byte offsets; the event block of an event file's part 1.
 
 #include "store/records.h"
-#include "views/common/recordtime.h"
 
 #include <QDateTime>
 #include <cstddef>
@@ -109,22 +108,13 @@ struct TimeFilter
         : on(true), from(timeKey(start)), to(timeKey(end))
     {
     }
+    // A stamp of no valid time lies outside every span.
     bool outside(const RecordTimeStamp &time) const
     {
         if (!on)
             return false;
         const uint64_t k = timeKey(time);
         return k == 0 || k < from || k > to;
-    }
-    // Whether a statistic takes an event of this stamp: one with a valid
-    // time inside the span.
-    bool takes(const RecordTimeStamp &time) const { return hasRecordTime(time) && !outside(time); }
-    // The same for a record. Every read blanks a record without a valid time
-    // (blankUntimedRecords: every bit of its status set), so only a record
-    // whose status has every bit set has its stamp checked.
-    template <class R> bool takes(const R &r) const
-    {
-        return (status(r) != ~0u || hasRecordTime(r.time)) && !outside(r.time);
     }
 };
 

@@ -89,7 +89,7 @@ QVector<const R *> keptRecords(const QVector<R> *records, const TimeFilter &filt
         return kept;
     kept.reserve(records->size());
     for (const R &r : *records)
-        if (filter.takes(r) && (status(r) & excluded) == 0)
+        if (!filter.outside(r.time) && (status(r) & excluded) == 0)
             kept.append(&r);
     return kept;
 }
@@ -239,7 +239,7 @@ void writeDeviation(Cells &c, const ReportData &d, const ReportHeader &h)
             for (QVector<float> &v : *l)
                 v.reserve(d.summary->size());
         for (const PQSummaryRecord &r : *d.summary) {
-            if (!d.filter.takes(r))
+            if (d.filter.outside(r.time))
                 continue;
             // The exclusion bit keeps a record out of the unbalance, not the deviation.
             if ((status(r) & kSummaryExcluded) == 0)

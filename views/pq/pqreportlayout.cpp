@@ -231,47 +231,6 @@ bool ReportLayout::parse(const QString &text, bool english, QString *error)
     return true;
 }
 
-xlsx::PageSetup ReportLayout::pageSetup(int s) const
-{
-    xlsx::PageSetup setup;
-    if (s < 0 || s >= m_sheets.size())
-        return setup;
-    const Sheet &sheet = m_sheets[s];
-    int lastRow = 0, lastColumn = 0;
-    for (const Item &item : sheet.items) {
-        lastRow = qMax(lastRow, item.range.lastRow);
-        lastColumn = qMax(lastColumn, item.range.lastColumn);
-        if (item.range.firstRow == 1 && item.range.firstColumn == 1) {
-            setup.repeatFirstRow = 1;
-            setup.repeatLastRow = item.range.lastRow;
-        }
-    }
-    // The area in pixels as Excel lays it out: a column of width w takes
-    // 7 w + 5 pixels (default 8.43), a row of p points 4/3 p (default 15).
-    auto widthOf = [&sheet](int column) {
-        double w = 8.43;
-        for (const auto &span : sheet.widths)
-            if (column >= span.first.first && column <= span.first.second)
-                w = span.second;
-        return 7 * w + 5;
-    };
-    auto heightOf = [&sheet](int row) {
-        double points = 15;
-        for (const auto &span : sheet.heights)
-            if (row >= span.first.first && row <= span.first.second)
-                points = span.second;
-        return points * 4 / 3;
-    };
-    double width = 0, height = 0;
-    for (int c = 1; c <= lastColumn; ++c)
-        width += widthOf(c);
-    for (int r = 1; r <= lastRow; ++r)
-        height += heightOf(r);
-    setup.landscape = width > height;
-    setup.fitToOnePageWide = true;
-    return setup;
-}
-
 bool ReportLayout::writeTo(xlsx::Document &doc) const
 {
     bool ok = true;
@@ -280,7 +239,6 @@ bool ReportLayout::writeTo(xlsx::Document &doc) const
         ok = ok && (s == 0 ? doc.selectSheet(0) && doc.renameSheet(sheet.name) : doc.addSheet(sheet.name));
         if (!ok)
             return false;
-        ok &= doc.setPageSetup(pageSetup(s));
         for (const auto &w : sheet.widths)
             ok &= doc.setColumnWidth(w.first.first, w.first.second, w.second);
         for (const auto &h : sheet.heights)

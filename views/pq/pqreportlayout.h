@@ -32,9 +32,6 @@ public:
     // Writes every sheet with its fixed content into `doc`, which must be a
     // new in-memory document; false when a write is refused.
     bool writeTo(xlsx::Document &doc) const;
-    // How a sheet prints: landscape when its laid-out area is wider than
-    // tall, one page wide, the rows of the title (the range at A1) repeated.
-    xlsx::PageSetup pageSetup(int sheet) const;
     // The format of a cell (its merge's or its area's); the default format
     // for a cell the layout does not name.
     xlsx::Format formatAt(int sheet, int row, int column) const;

@@ -30,25 +30,6 @@ const VoltageLevel *voltageLevelOf(const QString &text)
     return nullptr;
 }
 
-const VoltageLevel *voltageLevelNear(double volts)
-{
-    if (!(volts > 0) || !std::isfinite(volts))
-        return nullptr;
-    const VoltageLevel *best = nullptr;
-    double bestError = 0.1;
-    for (const VoltageLevel &l : kVoltageLevels) {
-        const double line = QString::fromLatin1(l.text).section(QLatin1Char(' '), 0, 0).toDouble() * 1000;
-        for (const double level : {line, line / std::sqrt(3.0)}) {
-            const double error = std::abs(volts - level) / level;
-            if (error <= bestError) {
-                bestError = error;
-                best = &l;
-            }
-        }
-    }
-    return best;
-}
-
 QStringList voltageHarmonicLimitTexts(const QString &thd, const QString &odd, const QString &even)
 {
     QStringList limits;

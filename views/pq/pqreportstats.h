@@ -31,10 +31,6 @@ inline constexpr VoltageLevel kVoltageLevels[] = {
 };
 // The level of a text (exact, case-sensitive), or null.
 const VoltageLevel *voltageLevelOf(const QString &text);
-// The level whose line-to-line voltage, or its phase voltage (line / sqrt 3),
-// lies nearest `volts` and within 10 % of it (a recording's nominal voltage
-// times its PT ratio); null when none does.
-const VoltageLevel *voltageLevelNear(double volts);
 
 // 25 texts: orders 2 to 25 (even orders `even`, odd orders `odd`), then THD.
 QStringList voltageHarmonicLimitTexts(const QString &thd, const QString &odd, const QString &even);

@@ -49,12 +49,10 @@ void countFlags(const QVector<R> *records, uint32_t excluded, Source source, con
 {
     if (!records)
         return;
-    int counted = 0;
     int over95[kRateCategories] = {}, over100[kRateCategories] = {};
     for (const R &r : *records) {
-        if (!filter.takes(r))
+        if (filter.outside(r.time))
             continue;
-        ++counted;
         const uint32_t bits = status(r);
         const bool isExcluded = (bits & excluded) != 0;
         if (isExcluded && source != Source::Summary)
@@ -70,7 +68,7 @@ void countFlags(const QVector<R> *records, uint32_t excluded, Source source, con
     for (int c = 0; c < kRateCategories; ++c) {
         if (kCategoryTable[c].source != source)
             continue;
-        s.counted[c] = counted;
+        s.counted[c] = records->size(); // one the filter skips counts as within the limits
         s.category[c].over95 = over95[c];
         s.category[c].over100 = over100[c];
     }
@@ -99,7 +97,7 @@ SummaryStats computeSummaryStats(const SummaryInput &input, const SummaryLimits 
     int *counts[3] = {&s.category[Swells].events, &s.category[Dips].events,
                       &s.category[Interruptions].events};
     for (const EventEntry &e : input.events) {
-        if (e.flag != 0 || !filter.takes(e.time))
+        if (e.flag != 0 || filter.outside(e.time))
             continue;
         switch (e.type) {
         case 64:

@@ -78,7 +78,7 @@ struct CategoryResult
 struct SummaryStats
 {
     CategoryResult category[kCategories];
-    int counted[kRateCategories] = {}; // records inside the time filter
+    int counted[kRateCategories] = {}; // every record of the category's list
 };
 
 struct SummaryInput

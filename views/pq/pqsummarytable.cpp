@@ -28,8 +28,7 @@
 namespace {
 
 // Every record of one part, read straight into one vector sized from the
-// part's real size (in reads of at most kReadAllByteLimit bytes), those
-// without a valid time blanked.
+// part's real size (in reads of at most kReadAllByteLimit bytes).
 template <class R>
 void readWholePart(const QString &store, const FILE_INFO &entry, int part, QVector<R> &records,
                    uint64_t &fileBytes, uint64_t &pageBytes)
@@ -52,7 +51,6 @@ void readWholePart(const QString &store, const FILE_INFO &entry, int part, QVect
         if (n < chunk)
             break;
     }
-    blankUntimedRecords(records.data(), records.size());
 }
 
 constexpr const char *kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
@@ -87,18 +85,14 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     for (int c = 0; c < 5; ++c)
         ui->tableView->setColumnWidth(c, widths[c]);
     m_reportDialog = new SimpleReportDialog(this);
+    m_reportDialog->setAcceptCheck([this] { return mayWriteReport(); });
 
     const RecordKindInfo &flicker = recordKindInfo(RecordKind::Flicker1M);
     openEntry(file, flicker.perPage, flicker.size, 6);
-    // The recording's own level, where its nominal voltage behind the PT
-    // names one; otherwise the dialog's default stays.
-    if (const pq::VoltageLevel *level =
-            pq::voltageLevelNear(double(setupBlocks().measurement1.nominalVoltage) * double(voltageRatio)))
-        m_reportDialog->setVolLevel(QLatin1String(level->text));
     readRecordSets();
     connectToMainWindow(parent);
     // The recording's span: from its first to its last record with a valid time.
-    const auto timed = [](const PQSummaryRecord &r) { return hasRecordTime(r.time); };
+    const auto timed = [](const PQSummaryRecord &r) { return r.time.isValid(); };
     const auto first = std::find_if(m_summary.cbegin(), m_summary.cend(), timed);
     if (first == m_summary.cend())
         return;
@@ -111,6 +105,14 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     gatherEventEntries(start, end);
     loadPage();
     connect(m_reportDialog, &QDialog::accepted, this, &PQSummaryTable::createReport);
+}
+
+bool PQSummaryTable::mayWriteReport()
+{
+    const QString path = reportFilePath();
+    return !QFileInfo::exists(path) ||
+           UiPrompt::question(this, tr("提示"), tr("报告文件已存在,是否替换?") + QLatin1Char('\n') + path) ==
+               QMessageBox::Yes;
 }
 
 PQSummaryTable::~PQSummaryTable()
@@ -315,11 +317,6 @@ bool PQSummaryTable::createReport()
 {
     const QString title = tr("提示");
     const QString path = reportFilePath();
-    if (QFileInfo::exists(path) &&
-        UiPrompt::question(this, title, tr("报告文件已存在,是否替换?") + QLatin1Char('\n') + path) !=
-            QMessageBox::Yes)
-        return false;
-
     pq::ReportLayout layout;
     QString error;
     bool ok = layout.load(uiLanguage != QLatin1String("chinese"), &error);

@@ -101,6 +101,9 @@ public slots:
     void on_pushButton_2_clicked() { loadPage(); }
 
 private:
+    // OK of the report dialog: true when no file stands at the report's name
+    // or the user lets it be replaced; otherwise the dialog stays open.
+    bool mayWriteReport();
     void readRecordSets();
     // The event entries of the event files stored on the days from `start` to `end`.
     void gatherEventEntries(const QDateTime &start, const QDateTime &end);

@@ -3,12 +3,8 @@
 #include "views/common/listcellvalue.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
-#include "views/common/timecolumn.h"
 #include "views/pq/pqlistform.h"
 #include "views/pq/pqsummarytabledisplayoptionsdialog.h"
-
-#include <QHeaderView>
-#include <algorithm>
 
 namespace {
 const QString kAbsent = QStringLiteral("------");
@@ -48,12 +44,8 @@ int PQSummaryTableView::initHeaderLabels()
 {
     shownLayout = currentLayout();
     setHeader(shownLayout.headers, shownLayout.headers);
-    view->setColumnWidth(0, timeColumnWidth(view));
+    view->setColumnWidth(0, 150);
     view->resizeColumnToContents(1);
-    // Every header shown whole ("A相电压有效值(V)" is wider than a default column).
-    const QHeaderView *header = view->horizontalHeader();
-    for (int c = 0; c < shownLayout.headers.size(); ++c)
-        view->setColumnWidth(c, std::max(view->columnWidth(c), header->sectionSizeHint(c)));
     return shownLayout.headers.size();
 }
 

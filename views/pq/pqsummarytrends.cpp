@@ -40,17 +40,17 @@ constexpr PqTrendPlot kTrendPlots[PQSummaryTrends::kPlots] = {
      {72, 76, 80}, {}, &PqTrendOptions::uDev},
     {"qwtPlotUHarm", "tableWidgetUHarm", "电压谐波(V)", "电压谐波(V)", "电压谐波(KV)", false, 1,
      {84, 188, 292}, {}, nullptr},
-    {"qwtPlotUTHD", "tableWidgetUTHD", "电压THD (%)", "电压THD (%)", nullptr, false, 0,
+    {"qwtPlotUTHD", "tableWidgetUTHD", "电压THD (%)", "电压THD", nullptr, false, 0,
      {396, 400, 404}, {}, &PqTrendOptions::uThd},
     {"qwtPlotIHarm", "tableWidgetIHarm", "电流谐波(A)", "电流谐波(A)", nullptr, false, 2,
      {408, 512, 616}, {}, nullptr},
-    {"qwtPlotITHD", "tableWidgetITHD", "电流THD(%)", "电流THD(%)", nullptr, false, 0,
+    {"qwtPlotITHD", "tableWidgetITHD", "电流THD(%)", "电流THD", nullptr, false, 0,
      {720, 724, 728}, {}, &PqTrendOptions::iThd},
-    {"qwtPlotUMag", "tableWidgetUMag", "电压不平衡(V)", "电压不平衡(V)", "电压不平衡(KV)", true, 0,
+    {"qwtPlotUMag", "tableWidgetUMag", "电压不平衡", "电压不平衡", nullptr, true, 0,
      {732, 736, 740}, {Positive, Negative, Zero}, &PqTrendOptions::uMag},
     {"qwtPlotUnbalnPst", "tableWidgetUnbalnPst", "电压不平衡度(%)", "电压不平衡度(%)", nullptr, true, 0,
      {744, 748, -1}, {Negative, Zero, NoCurve}, &PqTrendOptions::unbalance},
-    {"qwtPlotIMag", "tableWidgetIMag", "电流不平衡(A)", "电流不平衡(A)", nullptr, true, 0,
+    {"qwtPlotIMag", "tableWidgetIMag", "电流不平衡", "电流不平衡", nullptr, true, 0,
      {752, 756, 760}, {Positive, Negative, Zero}, &PqTrendOptions::iMag},
     {"qwtPlotInbalnPst", "tableWidgetInbalnPst", "电流不平衡度(%)", "电流不平衡度(%)", nullptr, true, 0,
      {764, 768, -1}, {Negative, Zero, NoCurve}, &PqTrendOptions::currentUnbalance},
@@ -224,7 +224,7 @@ void PQSummaryTrends::writeReadOut(int plot, int point)
                     curve = c;
         }
         const int offset = curve < 0 ? -1 : curveOffset(plot, curve, o);
-        values << (offset < 0 ? kAbsent : browserValueText(double(pq::floatAt(*r, size_t(offset)))));
+        values << (offset < 0 ? kAbsent : valueText(double(pq::floatAt(*r, size_t(offset)))));
     }
     m_chart->setReadOut(plot, values);
 }

@@ -19,26 +19,13 @@ SimpleReportDialog::SimpleReportDialog(QWidget *parent) : QDialog(parent), ui(ne
         e->setValidator(v);
     }
     on_comboBoxVolLevel_currentIndexChanged(ui->comboBoxVolLevel->currentIndex());
-    fitToTexts();
 }
 
-void SimpleReportDialog::fitToTexts()
+void SimpleReportDialog::accept()
 {
-    // Each field at least as wide as its text (a monitoring time is two
-    // date-times), within reason; the dialog then takes what its labels and
-    // fields ask for, in either language.
-    for (QLineEdit *e : findChildren<QLineEdit *>()) {
-        const QMargins m = e->textMargins();
-        const int text = e->fontMetrics().horizontalAdvance(e->text()) + m.left() + m.right() + 16;
-        e->setMinimumWidth(qMin(qMax(text, e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8), 640));
-    }
-    adjustSize();
-}
-
-void SimpleReportDialog::showEvent(QShowEvent *event)
-{
-    fitToTexts();
-    QDialog::showEvent(event);
+    if (m_acceptCheck && !m_acceptCheck())
+        return;
+    QDialog::accept();
 }
 
 SimpleReportDialog::~SimpleReportDialog()

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 namespace Ui {
 class SimpleReportDialog;
 }
@@ -51,8 +53,10 @@ public:
     // The reference short-circuit capacity shown for a level index.
     static QString referenceCapacity(int levelIndex);
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    // Asked when OK is pressed: false keeps the dialog open as it is (the
+    // report would replace a file the user chose to keep).
+    void setAcceptCheck(std::function<bool()> check) { m_acceptCheck = std::move(check); }
+    void accept() override;
 
 private slots:
     void on_comboBoxVolLevel_currentIndexChanged(int index);
@@ -61,7 +65,6 @@ private slots:
     void on_buttonBox_rejected() {}
 
 private:
-    void fitToTexts();
-
     Ui::SimpleReportDialog *ui;
+    std::function<bool()> m_acceptCheck;
 };

@@ -30,7 +30,7 @@ constexpr int kQ[4] = {me::kQa, me::kQb, me::kQc, me::kQtot};
 
 QString v4(double v)
 {
-    return browserValueText(v);
+    return valueText(v);
 }
 } // namespace
 
@@ -157,9 +157,12 @@ void DnbErrTable2::showRecordOf(int familyIndex, const MeterErrorRecord &r)
     setColouredCell(ui->tableWidget, 1, 1, angle("ΦIa=", true, me::kAngleIa));
     setColouredCell(ui->tableWidget, 2, 1, angle("ΦIb=", b, me::kAngleIb));
     setColouredCell(ui->tableWidget, 3, 1, angle("ΦIc=", c, me::kAngleIc));
-    diagram->setPhasors(wiringCode(), floatAt(r, me::kAngleIa), floatAt(r, me::kAngleIb),
-                        floatAt(r, me::kAngleIc), floatAt(r, me::kAngleUb), floatAt(r, me::kAngleUc),
-                        floatAt(r, me::kSpareAngle1), floatAt(r, me::kSpareAngle2));
+    if (r.time.isValid())
+        diagram->setPhasors(wiringCode(), floatAt(r, me::kAngleIa), floatAt(r, me::kAngleIb),
+                            floatAt(r, me::kAngleIc), floatAt(r, me::kAngleUb), floatAt(r, me::kAngleUc),
+                            floatAt(r, me::kSpareAngle1), floatAt(r, me::kSpareAngle2));
+    else
+        diagram->setUntimedPhasors(wiringCode());
     dispatchWiringFamily(wiringCode(), this,
                          std::array<void (DnbErrTable2::*)(MeterErrorRecord), 5>{
                              &DnbErrTable2::plotWaveformWiring2, &DnbErrTable2::plotWaveformWiring4,
@@ -192,8 +195,8 @@ void DnbErrTable2::plotWaveformWiring9(MeterErrorRecord r)
 void DnbErrTable2::plotWaveformOf(int familyIndex, const MeterErrorRecord &r)
 {
     const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
-    // A record without a valid time holds no samples (its bytes are blanked).
-    const int samples = hasRecordTime(r.time) ? me::kWaveSamples : 0;
+    // A record without a valid time is drawn as nothing.
+    const int samples = r.time.isValid() ? me::kWaveSamples : 0;
     const double t0 = recordTimeX(r.time);
     QVector<double> times(samples);
     for (int i = 0; i < samples; ++i)

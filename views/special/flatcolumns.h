@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QVector>
-#include <limits>
 
 enum class CellKind {
     Fixed4,  // a float with four decimals
@@ -38,20 +37,16 @@ template <class R> double flatNumber(const R &r, const FlatColumn &c)
         if (c.kind == CellKind::Error)
             return meterErrorValue(r, c.offset);
     }
-    if (c.kind != CellKind::Integer)
-        return double(floatAt(r, c.offset));
-    // A record without a valid time holds no value (its bytes are blanked).
-    return hasRecordTime(r.time) ? double(int32At(r, c.offset)) : std::numeric_limits<double>::quiet_NaN();
+    return c.kind == CellKind::Integer ? double(int32At(r, c.offset)) : double(floatAt(r, c.offset));
 }
 
 template <class R> QString flatText(const R &r, const FlatColumn &c)
 {
     switch (c.kind) {
     case CellKind::Text:
-        return hasRecordTime(r.time) ? decodeGbkField(reinterpret_cast<const char *>(&r) + c.offset, c.width)
-                                     : QString();
+        return decodeGbkField(reinterpret_cast<const char *>(&r) + c.offset, c.width);
     case CellKind::Integer:
-        return hasRecordTime(r.time) ? QString::number(int32At(r, c.offset)) : QString();
+        return QString::number(int32At(r, c.offset));
     case CellKind::General:
         return generalText(flatNumber(r, c));
     default:
@@ -63,8 +58,6 @@ template <class R> QString flatText(const R &r, const FlatColumn &c)
 // list text stands for.
 template <class R> ExcelValue flatExcelValue(const R &r, const FlatColumn &c)
 {
-    if (!hasRecordTime(r.time))
-        return ExcelValue(std::numeric_limits<double>::quiet_NaN()); // "--"
     if (c.kind == CellKind::Text)
         return ExcelValue(flatText(r, c));
     if (c.kind == CellKind::Fixed4 || c.kind == CellKind::Error)

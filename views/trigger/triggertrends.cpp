@@ -177,7 +177,7 @@ void TriggerTrends::writeReadOut(int plot, int point)
         return;
     QStringList texts;
     for (int stat : kReadOutOrder)
-        texts << browserValueText(double(triggerValue(*r, stat, plot)));
+        texts << valueText(double(triggerValue(*r, stat, plot)));
     m_chart->setReadOut(plot, texts);
 }
 

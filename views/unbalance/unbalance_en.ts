@@ -131,16 +131,16 @@
 <message><source>Ib基波(A)</source><translation>Ib Base wave(A)</translation></message>
 <message><source>Ic基波(A)</source><translation>Ic Base wave(A)</translation></message>
 <message><source>In基波(A)</source><translation>In Base wave(A)</translation></message>
-<message><source>电压正序不平衡(V)</source><translation>V positive(V)</translation></message>
-<message><source>电压负序不平衡(V)</source><translation>V negative(V)</translation></message>
-<message><source>电压零序不平衡(V)</source><translation>V zero(V)</translation></message>
-<message><source>电压负序不平衡度(%)</source><translation>V negative unbalance(%)</translation></message>
-<message><source>电压零序不平衡度(%)</source><translation>V zero unbalance(%)</translation></message>
-<message><source>电流正序不平衡(A)</source><translation>A positive(A)</translation></message>
-<message><source>电流负序不平衡(A)</source><translation>A negative(A)</translation></message>
-<message><source>电流零序不平衡(A)</source><translation>A zero(A)</translation></message>
-<message><source>电流负序不平衡度(%)</source><translation>A negative unbalance(%)</translation></message>
-<message><source>电流零序不平衡度(%)</source><translation>A zero unbalance(%)</translation></message>
+<message><source>电压正序不平衡</source><translation>V positive</translation></message>
+<message><source>电压负序不平衡</source><translation>V negative</translation></message>
+<message><source>电压零序不平衡</source><translation>V zero</translation></message>
+<message><source>电压负序不平衡度</source><translation>V negative unbalance</translation></message>
+<message><source>电压零序不平衡度</source><translation>V zero unbalance</translation></message>
+<message><source>电流正序不平衡</source><translation>A positive</translation></message>
+<message><source>电流负序不平衡</source><translation>A negative</translation></message>
+<message><source>电流零序不平衡</source><translation>A zero</translation></message>
+<message><source>电流负序不平衡度</source><translation>A negative unbalance</translation></message>
+<message><source>电流零序不平衡度</source><translation>A zero unbalance</translation></message>
 <message><source>正在打开不平衡趋势图,请稍后......</source><translation>Is opening Unbalance data trends chart, please wait ......</translation></message>
 </context>
 </TS>

@@ -179,17 +179,19 @@ void UnbalanceTable::slotRowClicked(int row)
     float a[7];
     for (int k = 0; k < 7; ++k)
         a[k] = unbalanceValue(r, 1, UbAngIa + k);
-    const auto degrees = [](float v) { return QString::number(double(v), 'f', 1) + QStringLiteral("°"); };
     QTableWidget *legend = ui->tableWidget;
     setColouredCell(legend, 1, 0, QStringLiteral("ΦUa=0.0°"));
-    setColouredCell(legend, 2, 0, QStringLiteral("ΦUb=") + degrees(a[UbAngUb - UbAngIa]));
-    setColouredCell(legend, 3, 0, QStringLiteral("ΦUc=") + degrees(a[UbAngUc - UbAngIa]));
-    setColouredCell(legend, 1, 1, QStringLiteral("ΦIa=") + degrees(a[0]));
-    setColouredCell(legend, 2, 1, QStringLiteral("ΦIb=") + degrees(a[1]));
-    setColouredCell(legend, 3, 1, QStringLiteral("ΦIc=") + degrees(a[2]));
+    setColouredCell(legend, 2, 0, angleText(QStringLiteral("ΦUb="), double(a[UbAngUb - UbAngIa])));
+    setColouredCell(legend, 3, 0, angleText(QStringLiteral("ΦUc="), double(a[UbAngUc - UbAngIa])));
+    setColouredCell(legend, 1, 1, angleText(QStringLiteral("ΦIa="), double(a[0])));
+    setColouredCell(legend, 2, 1, angleText(QStringLiteral("ΦIb="), double(a[1])));
+    setColouredCell(legend, 3, 1, angleText(QStringLiteral("ΦIc="), double(a[2])));
     if (!familyLayoutOf(wiringCode()))
         std::fill(std::begin(a), std::end(a), 0.0f);
-    phasorDiagram->setPhasors(wiringCode(), a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+    if (r.time.isValid())
+        phasorDiagram->setPhasors(wiringCode(), a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+    else
+        phasorDiagram->setUntimedPhasors(wiringCode());
 }
 
 void UnbalanceTable::showTrends()

@@ -186,7 +186,7 @@ void UnbalanceTrends::writeReadOut(int plot, int point)
     QStringList values;
     for (int stat : kReadOutOrder)
         values << (p.q == kZeroAngle ? QStringLiteral("0.0")
-                                     : browserValueText(double(unbalanceValue(*r, stat, p.q)), p.decimals));
+                                     : fixedText(double(unbalanceValue(*r, stat, p.q)), p.decimals));
     m_chart->setReadOut(plot, values);
 }
 

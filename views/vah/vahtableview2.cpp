@@ -143,12 +143,12 @@ void VAHTableView2::showRecordOf(int familyIndex, const VahRecord &record)
         for (const BrowserRow &row : kBrowserRows) {
             for (int phase = 0; phase < 4; ++phase) {
                 const QString text = familyHasPhase(family, phase)
-                                         ? browserValueText(reader.value(record, stat, phase, row.field))
+                                         ? valueText(reader.value(record, stat, phase, row.field))
                                          : kAbsent;
                 setColouredCell(table, row.row, 1 + phase, text);
             }
         }
-        setColouredCell(table, kFreqRow, 1, browserValueText(reader.value(record, stat, PhaseA, Freq)));
+        setColouredCell(table, kFreqRow, 1, valueText(reader.value(record, stat, PhaseA, Freq)));
     }
 }
 

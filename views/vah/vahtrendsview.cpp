@@ -166,7 +166,7 @@ void VAHTrendsView::writeReadOut(int plot, int point)
     const bool present = p.phase < 0 || familyHasPhase(*family, p.phase);
     const VahRecordReader reader(*family);
     for (int stat : kReadOutOrder)
-        values << (present ? browserValueText(double(reader.value(*r, stat, p.phase, p.field))) : kAbsent);
+        values << (present ? valueText(double(reader.value(*r, stat, p.phase, p.field))) : kAbsent);
     m_chart->setReadOut(plot, values);
 }
 

@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>电压波形 (V)</source>
-        <translation>Voltage waveform (V)</translation>
+        <translation>Voltage waveform</translation>
     </message>
     <message>
         <source>电流波形 (A)</source>
-        <translation>Current waveform (A)</translation>
+        <translation>Current waveform</translation>
     </message>
     <message>
         <source>测试</source>

@@ -23,5 +23,9 @@ void showWaveAngles(MeasureDateAndSetting &view, QTableWidget *legend, PhasorDia
                                  waveAngleText(cell, reader, record, dashAbsent));
         reader.angles(record, angles);
     }
-    diagram->setPhasors(code, angles[0], angles[1], angles[2], angles[3], angles[4], angles[5], angles[6]);
+    if (record.time.isValid())
+        diagram->setPhasors(code, angles[0], angles[1], angles[2], angles[3], angles[4], angles[5],
+                            angles[6]);
+    else
+        diagram->setUntimedPhasors(code);
 }

@@ -162,15 +162,14 @@ void WaveTable2::showRecordOf(int familyIndex, const WaveRecord &record)
             for (int phase : {PhaseA, PhaseB, PhaseC}) {
                 const QString text =
                     reader.hasPhase(phase)
-                        ? browserValueText(
-                              double(waveFieldValue(reader, record, stat, c.field, c.perPhase, phase)))
+                        ? valueText(double(waveFieldValue(reader, record, stat, c.field, c.perPhase, phase)))
                         : kAbsent;
                 setColouredCell(table, 1 + phase, c.column, text);
             }
             const WaveBrowserColumn &total = kWaveBrowserTotalColumns[c.column - 1];
             setColouredCell(table, kBrowserTotalsRow, total.column,
                             QString::fromUtf8(total.prefix) +
-                                browserValueText(double(reader.at(record, stat, total.field))));
+                                valueText(double(reader.at(record, stat, total.field))));
         }
     }
 }

@@ -199,7 +199,7 @@ void WaveTrends::writeReadOut(int plot, int point)
             if (!reader.hasPhase(slot.phase))
                 values << kAbsent;
             else
-                values << browserValueText(
+                values << valueText(
                     double(slot.current ? reader.i(*r, stat, slot.phase) : reader.u(*r, stat, slot.phase)));
         }
         m_chart->setReadOut(plot, c, values);

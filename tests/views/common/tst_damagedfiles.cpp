@@ -20,6 +20,7 @@
 #include "tests/views/vah/vahfixture.h"
 #include "tests/views/wave/wavefixture.h"
 #include "views/common/trendchart.h"
+#include "views/events/eventlist.h"
 #include "views/interharmonics/harmitable.h"
 #include "views/interharmonics/harmitable2.h"
 #include "views/interharmonics/harmitrends.h"
@@ -36,9 +37,13 @@
 #include "views/vah/vahtableview2.h"
 #include "views/vah/vahtrendsview.h"
 
+#include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDateTimeEdit>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -290,22 +295,44 @@ const QVector<UntimedCase> &untimedCases()
     return all;
 }
 
-// `records` (of `size` bytes, the time stamp at the kind's offset) with
-// records `which` made of random bytes from `seed` under a stamp of no date.
-QByteArray withUntimedRecords(QByteArray records, int size, quint32 seed, const QVector<int> &which = {1, 2})
+// Where the time stamp of a record of `size` bytes lies.
+int stampOffset(int size)
 {
-    int timeAt = -1;
     for (const RecordKindInfo &k : kRecordKinds)
         if (int(k.size) == size)
-            timeAt = int(k.timeStampOffset);
+            return int(k.timeStampOffset);
+    return -1;
+}
+
+// `records` (of `size` bytes, the time stamp at the kind's offset) with
+// records `which` made of random bytes from `seed` under a stamp of no date,
+// or with `timed` under their own stamps (the timed twin of those bytes).
+QByteArray withUntimedRecords(QByteArray records, int size, quint32 seed, const QVector<int> &which = {1, 2},
+                              bool timed = false)
+{
+    const int timeAt = stampOffset(size);
     QRandomGenerator random(seed);
     for (int r : which) {
         char *record = records.data() + r * size;
+        const QByteArray stamp(record + timeAt, 8);
         for (int at = 0; at < size; ++at)
             record[at] = char(random.bounded(256));
-        records.replace(r * size + timeAt, 8, untimedStamp(int(seed) + r));
+        records.replace(r * size + timeAt, 8, timed ? stamp : untimedStamp(int(seed) + r));
     }
     return records;
+}
+
+// The time texts of records `which` of `records` as the lists, exports and
+// browsers write them.
+QStringList timeTextsOf(const QByteArray &records, int size, const QVector<int> &which = {1, 2})
+{
+    QStringList texts;
+    for (int r : which) {
+        RecordTimeStamp stamp;
+        std::memcpy(&stamp, records.constData() + r * size + stampOffset(size), sizeof stamp);
+        texts << recordTimeText(stamp) << recordTimeText(stamp, true);
+    }
+    return texts;
 }
 
 QWidget *lastViewOfClass(ViewStore &s, const QString &name)
@@ -317,18 +344,20 @@ QWidget *lastViewOfClass(ViewStore &s, const QString &name)
     return found;
 }
 
-// The views of `c` in `s`, their untimed records' bytes from `seed`.
-void openUntimedCase(ViewStore &s, const UntimedCase &c, quint32 seed)
+// The views of `c` in `s`, their untimed records' bytes from `seed` (with
+// `timed`, under their own stamps).
+void openUntimedCase(ViewStore &s, const UntimedCase &c, quint32 seed, bool timed = false)
 {
     if (c.open == UntimedCase::Task) {
         const Part &p = c.parts.first();
         s.window()->openingTaskMeasureFile(
-            c.kind, s.addTask(withUntimedRecords(p.records, p.recordSize, seed), c.set, p.part));
+            c.kind,
+            s.addTask(withUntimedRecords(p.records, p.recordSize, seed, {1, 2}, timed), c.set, p.part));
         return;
     }
     FixtureEntry e = s.store().addEntry(c.kind, "2018-09-13 10:20:30");
     for (const Part &p : c.parts)
-        s.store().writeDataPart(e, p.part, withUntimedRecords(p.records, p.recordSize, seed));
+        s.store().writeDataPart(e, p.part, withUntimedRecords(p.records, p.recordSize, seed, {1, 2}, timed));
     s.store().writeSibling(e, "SET", c.set);
     const FILE_INFO entry = toFileInfo(e);
     if (c.open == UntimedCase::File) {
@@ -340,16 +369,10 @@ void openUntimedCase(ViewStore &s, const UntimedCase &c, quint32 seed)
     new DnbErrTable2(s.window(), entry);
 }
 
-// What `view` shows: every cell text of its tables and read-outs, and each
-// of its plots as drawn.
-QStringList shownState(QWidget *view)
+// Each plot of `view` as drawn.
+QStringList drawnPlots(QWidget *view)
 {
-    QStringList state = cellTexts(view);
-    for (QTableWidget *t : view->findChildren<QTableWidget *>())
-        for (int r = 0; r < t->rowCount(); ++r)
-            for (int c = 0; c < t->columnCount(); ++c)
-                if (const QTableWidgetItem *item = t->item(r, c))
-                    state << item->text();
+    QStringList plots;
     for (QwtPlot *plot : view->findChildren<QwtPlot *>()) {
         QImage image(500, 300, QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -357,36 +380,44 @@ QStringList shownState(QWidget *view)
             QPainter painter(&image);
             QwtPlotRenderer().render(plot, &painter, QRectF(0, 0, 500, 300));
         }
-        state << plot->objectName() + " " +
+        plots << plot->objectName() + " " +
                      QCryptographicHash::hash(QByteArray(reinterpret_cast<const char *>(image.constBits()),
                                                          int(image.sizeInBytes())),
                                               QCryptographicHash::Md5)
                          .toHex();
     }
-    return state;
+    for (QwtDial *dial : view->findChildren<QwtDial *>()) {
+        QImage image(dial->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        dial->render(&image);
+        plots << dial->objectName() + " " +
+                     QCryptographicHash::hash(QByteArray(reinterpret_cast<const char *>(image.constBits()),
+                                                         int(image.sizeInBytes())),
+                                              QCryptographicHash::Md5)
+                         .toHex();
+    }
+    return plots;
 }
 
-// What `view` shows at records 0 to 2 of its page: picked on its trend
-// chart's first plot, or on its browser's slider; nothing that is not a
-// finite number is shown or painted.
-QStringList pickedStates(QWidget *view)
+// What `view` shows and draws at records 0 to 2 of its page: picked on its
+// trend chart's first plot, or on its browser's slider, or a row of its
+// list clicked. Nothing that is not a finite number is painted.
+struct Picked
 {
-    QStringList states;
-    const QRegularExpression notANumber("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
+    QStringList texts, plots;
+};
+Picked pickedStates(QWidget *view)
+{
+    Picked picked;
     for (int r : {0, 1, 2}) {
-        if (auto *chart = view->findChild<TrendChart *>())
-            chart->picker(0)->setSelectedPoint(r);
-        else if (auto *slider = view->findChild<QwtSlider *>())
-            slider->setValue(r);
-        const QStringList state = shownState(view);
-        if (!state.filter(notANumber).isEmpty())
-            return {"shows " + state.filter(notANumber).join(", ")};
+        pickRecordOf(view, r);
         const QString painted = nonFinitePlots(view);
         if (!painted.isEmpty())
-            return {painted};
-        states << state;
+            return {{painted}, {}};
+        picked.texts << shownCellTexts(view);
+        picked.plots << drawnPlots(view);
     }
-    return states;
+    return picked;
 }
 
 // The rows of both Excel exports of `view` (page, then all pages).
@@ -402,15 +433,22 @@ QStringList exportedRows(ViewStore &s, SubWindow *view)
     return rows;
 }
 // What the power-quality summary of `parts` counts (every row of its
-// model), or with `report` the cells of every sheet of its report.
-QStringList pqStatistics(const PqParts &parts, bool report)
+// model), or with `report` the cells of every sheet of its report (under a
+// measurement time of its own); with `filter`, the time filter ticked over
+// the span the view proposes. The span is the first line.
+QStringList pqStatistics(const PqParts &parts, bool report, bool filter)
 {
     PqStore s;
     s.window()->openingFile(s.addFile(parts));
     auto *summary = s.view<PQSummaryTable>();
     if (!summary)
         return {"no summary"};
-    QStringList seen;
+    QStringList seen{summary->findChild<QDateTimeEdit *>("dateTimeEditStart")->dateTime().toString() + " - " +
+                     summary->findChild<QDateTimeEdit *>("dateTimeEditEnd")->dateTime().toString()};
+    if (filter) {
+        summary->findChild<QCheckBox *>("checkBoxTimeFilter")->setChecked(true);
+        summary->findChild<QPushButton *>("pushButton_2")->click();
+    }
     if (!report) {
         const QAbstractItemModel *m = summary->table()->model();
         for (int r = 0; r < m->rowCount(); ++r)
@@ -421,13 +459,15 @@ QStringList pqStatistics(const PqParts &parts, bool report)
     SimpleReportDialog *dialog = summary->reportDialog();
     dialog->setReportPath(s.folder());
     dialog->setMeasureLocale("A1");
+    dialog->setMeasureTime("a recording");
     dialog->hide();
     dialog->accept();
     QString error;
+    const int span = seen.size();
     for (const ReadSheet &sheet : readWorkbook(s.folder() + "A1报告.xlsx", &error))
         for (auto c = sheet.cells.cbegin(); c != sheet.cells.cend(); ++c)
             seen << sheet.name + "!" + c.key() + " " + c.value().value.toString();
-    return seen.isEmpty() ? QStringList{"no report: " + error} : seen;
+    return seen.size() == span ? QStringList{"no report: " + error} : seen;
 }
 } // namespace
 
@@ -440,14 +480,14 @@ private slots:
     void noNoteForAPathOutsideTheStore();
     void setOfAnotherSizeGivesWhatItHolds_data();
     void setOfAnotherSizeGivesWhatItHolds();
-    void untimedRecordsHoldNoValues_data();
-    void untimedRecordsHoldNoValues();
-    void untimedRecordsInPageExports_data() { untimedRecordsHoldNoValues_data(); }
-    void untimedRecordsInPageExports();
-    void untimedRecordsCountInNoStatistic_data();
-    void untimedRecordsCountInNoStatistic();
+    void untimedRecordsShowTheirValues_data();
+    void untimedRecordsShowTheirValues();
+    void untimedRecordsCountAsStored_data();
+    void untimedRecordsCountAsStored();
     void noteCountsWhatIsRead_data();
     void noteCountsWhatIsRead();
+    void noteBelongsToWhatIsShown_data();
+    void noteBelongsToWhatIsShown();
     void cutPartWithoutRecordedSize_data();
     void cutPartWithoutRecordedSize();
 };
@@ -545,14 +585,15 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
     QCOMPARE(notes.said, QStringList()); // a note beside the status messages, not one of them
 
     if (nonFinite) {
+        // Shown as the formatter writes them (record 1 NaN, record 2
+        // infinite), drawn as nothing.
+        const QString shown[3] = {QString(), "nan", "inf"};
         const QStringList texts = cellTexts(list);
-        const QRegularExpression notANumber("nan|inf", QRegularExpression::CaseInsensitiveOption);
-        QCOMPARE(texts.filter(notANumber), QStringList());
-        QVERIFY(texts.contains(QString())); // the values of records 1 and 2
+        QVERIFY(texts.contains("nan") && texts.contains("inf"));
         QCOMPARE(nonFinitePlots(trend), QString());
         for (int r : {1, 2}) {
             chart->picker(0)->setSelectedPoint(r);
-            QCOMPARE(readOutTexts(chart).filter(notANumber), QStringList());
+            QVERIFY2(readOutTexts(chart).contains(shown[r]), qPrintable(readOutTexts(chart).join(' ')));
         }
         if (f.browser) {
             QWidget *browser = f.browser(s);
@@ -560,7 +601,8 @@ void TestDamagedFiles::damagedFileOpensWithWhatCanBeRead()
             for (int r : {1, 2, 3}) {
                 browser->findChild<QwtSlider *>()->setValue(r);
                 QCOMPARE(nonFinitePlots(browser), QString());
-                QCOMPARE(cellTexts(browser).filter(notANumber), QStringList());
+                if (r < 3)
+                    QVERIFY2(cellTexts(browser).contains(shown[r]), qPrintable(cellTexts(browser).join(' ')));
             }
         }
     }
@@ -644,113 +686,144 @@ void TestDamagedFiles::setOfAnotherSizeGivesWhatItHolds()
     QCOMPARE(notes.shown(), setBytes == 804 ? QString() : note);
 }
 
-void TestDamagedFiles::untimedRecordsHoldNoValues_data()
+void TestDamagedFiles::untimedRecordsShowTheirValues_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < untimedCases().size(); ++i)
         QTest::newRow(untimedCases()[i].name) << i;
 }
 
+namespace {
+// What the views of an untimed case show, draw, export and say.
+struct Seen
+{
+    QStringList texts, exports, plots, said;
+    QString note, failed;
+};
+
+// `texts` with each of `times` an empty text (in a workbook row, an empty
+// cell in place of the text cell "s:" and the time).
+QStringList withoutTimes(QStringList texts, const QStringList &times)
+{
+    for (QString &t : texts)
+        for (const QString &time : times)
+            t.replace("s:" + time, QString()).replace(time, QString());
+    return texts;
+}
+} // namespace
+
 // Records 1 and 2 of each data part have random bytes under a time stamp of
-// no date and time. Two files whose untimed records differ in every byte show,
-// draw and export the same, with "--" for their values; the note says how
-// many records read have no valid time; draw-all counts only what it drew.
-void TestDamagedFiles::untimedRecordsHoldNoValues()
+// no date and time. Their values are shown, read out and exported as stored
+// (those of a twin file whose records 1 and 2 keep their stamps, with an
+// empty time text), and drawn as nothing: two files whose untimed records
+// differ in every byte draw the same. The note says how many records read
+// have no valid time; draw-all counts only what it drew.
+void TestDamagedFiles::untimedRecordsShowTheirValues()
 {
     QFETCH(int, index);
     const UntimedCase &c = untimedCases()[index];
-    // What the views show, export and say, for untimed bytes from `seed`
-    // (one store at a time: the main window takes the store it is given).
-    const auto seen = [&](quint32 seed) {
-        QStringList all;
+    // One store at a time: the main window takes the store it is given.
+    const auto seen = [&](quint32 seed, bool timed) {
+        Seen seen;
         ViewStore s;
         StatusNotes notes(s);
-        openUntimedCase(s, c, seed);
+        openUntimedCase(s, c, seed, timed);
         for (const QString &name : c.views) {
             QWidget *view = lastViewOfClass(s, name);
-            if (!view)
-                return QStringList{name + " not opened"};
-            const QStringList shown = pickedStates(view);
-            if (shown.size() <= 1)
-                return QStringList{name + ": " + shown.join(' ')};
-            all << name << shown;
-            auto *sub = dynamic_cast<SubWindow *>(view);
-            if (sub->isExcelExportable()) {
-                const QStringList rows = exportedRows(s, sub);
-                if (rows.mid(rows.indexOf("all")).filter("s:--").size() < 2)
-                    return QStringList{name + " exports no \"--\": " + rows.join('\n')};
-                all << rows;
+            if (!view) {
+                seen.failed = name + " not opened";
+                return seen;
             }
+            Picked shown = pickedStates(view);
+            seen.texts << name << shown.texts;
+            seen.plots << name << shown.plots;
+            auto *sub = dynamic_cast<SubWindow *>(view);
+            if (sub->isExcelExportable())
+                seen.exports << name << exportedRows(s, sub);
             if (sub->isDrawAllDataPossible()) {
                 s.prompts.asked.clear();
                 sub->drawAllData();
-                const QStringList said = s.prompts.texts();
-                if (said.size() != 1 || !said.first().contains("其中 2 条没有有效时间, 未绘制"))
-                    return QStringList{name + " draws all and says: " + said.join(' ')};
-                if (!nonFinitePlots(view).isEmpty())
-                    return QStringList{name + ": " + nonFinitePlots(view)};
-                all << said << pickedStates(view);
+                seen.said << s.prompts.texts();
+                if (!timed && !nonFinitePlots(view).isEmpty()) {
+                    seen.failed = name + ": " + nonFinitePlots(view);
+                    return seen;
+                }
+                shown = pickedStates(view);
+                seen.texts << shown.texts;
+                seen.plots << shown.plots;
             }
         }
-        if (c.open == UntimedCase::Direct)
-            return all;
-        for (const Part &p : c.parts)
-            if (!notes.shown().contains(QString("数据部分 .%1 读取的 %2 条记录中有 2 条没有有效时间")
-                                            .arg(p.part, 3, 10, QChar('0'))
-                                            .arg(kUntimedFileRecords)))
-                return QStringList{"note: " + notes.shown()};
-        return all << notes.shown();
+        seen.note = notes.shown();
+        return seen;
     };
-    const QStringList first = seen(1);
-    QVERIFY2(first.size() > 1, qPrintable(first.join('\n')));
-    const QStringList second = seen(2);
-    for (int i = 0; i < std::min(first.size(), second.size()); ++i)
-        QVERIFY2(first[i] == second[i],
-                 qPrintable(QString("untimed bytes shown: %1 / %2").arg(first[i], second[i])));
-    QCOMPARE(first.size(), second.size());
+    QStringList times; // of records 1 and 2 in each part
+    for (const Part &p : c.parts)
+        times << timeTextsOf(p.records, p.recordSize);
+    const Seen untimed = seen(1, false), twin = seen(1, true), other = seen(2, false);
+    for (const Seen *v : {&untimed, &twin, &other})
+        QVERIFY2(v->failed.isEmpty(), qPrintable(v->failed));
+    QVERIFY(untimed.texts.size() > c.views.size());
+
+    // Shown, read out and exported as stored, the time text empty.
+    const QStringList expected = withoutTimes(twin.texts, times);
+    for (int i = 0; i < std::min(untimed.texts.size(), expected.size()); ++i)
+        QVERIFY2(untimed.texts[i] == expected[i],
+                 qPrintable(QString("shown: %1 / %2").arg(untimed.texts[i], expected[i])));
+    QCOMPARE(untimed.texts.size(), expected.size());
+    QCOMPARE(untimed.exports, withoutTimes(twin.exports, times));
+
+    // Drawn as nothing, whatever their bytes.
+    for (int i = 0; i < std::min(untimed.plots.size(), other.plots.size()); ++i)
+        QVERIFY2(untimed.plots[i] == other.plots[i],
+                 qPrintable(QString("untimed bytes drawn: %1 / %2").arg(untimed.plots[i], other.plots[i])));
+    QCOMPARE(untimed.plots.size(), other.plots.size());
+
+    // Draw-all leaves them out and says so: two records of each part drawn.
+    const int parts = c.views.contains("FlickerTrends") ? 3 : 1;
+    for (const QString &said : untimed.said)
+        QVERIFY2(said.contains(QString("其中 %1 条没有有效时间, 未绘制").arg(2 * parts)), qPrintable(said));
+    if (c.open != UntimedCase::Direct)
+        for (const Part &p : c.parts)
+            QVERIFY2(untimed.note.contains(QString("数据部分 .%1 读取的 %2 条记录中有 2 条没有有效时间")
+                                               .arg(p.part, 3, 10, QChar('0'))
+                                               .arg(kUntimedFileRecords)),
+                     qPrintable(untimed.note));
+    QCOMPARE(twin.note, QString());
 }
 
-// The page export writes "--" for the values of untimed records too.
-void TestDamagedFiles::untimedRecordsInPageExports()
-{
-    QFETCH(int, index);
-    const UntimedCase &c = untimedCases()[index];
-    ViewStore s;
-    openUntimedCase(s, c, 1);
-    for (const QString &name : c.views) {
-        auto *view = dynamic_cast<SubWindow *>(lastViewOfClass(s, name));
-        QVERIFY2(view, qPrintable(name));
-        if (!view->isExcelExportable())
-            continue;
-        const QStringList rows = exportedRows(s, view);
-        const QStringList page = rows.mid(0, rows.indexOf("all"));
-        QVERIFY2(page.filter("s:--").size() >= 2, qPrintable(name + ": " + page.join('\n')));
-    }
-}
-
-void TestDamagedFiles::untimedRecordsCountInNoStatistic_data()
+void TestDamagedFiles::untimedRecordsCountAsStored_data()
 {
     QTest::addColumn<int>("part"); // the part with untimed records
     QTest::addColumn<QVector<int>>("untimed");
     QTest::addColumn<bool>("report");
+    QTest::addColumn<bool>("filter");
+    QTest::addColumn<QString>("expected"); // "twin", "twin within the limits" or "without them"
     const QVector<int> inside{1, 2}, ends{0, 4};
-    QTest::newRow("summary of summary records") << 0 << inside << false;
-    QTest::newRow("summary of short-term flicker") << 2 << inside << false;
-    QTest::newRow("summary of frequency") << 4 << inside << false;
-    QTest::newRow("report of summary records") << 0 << inside << true;
+    QTest::newRow("summary of summary records") << 0 << inside << false << false << "twin";
+    QTest::newRow("summary of short-term flicker") << 2 << inside << false << false << "twin";
+    QTest::newRow("summary of frequency") << 4 << inside << false << false << "twin";
+    // Outside every span: skipped, and counted as within the limits.
+    QTest::newRow("summary, time filter on") << 0 << inside << false << true << "twin within the limits";
+    QTest::newRow("summary of frequency, time filter on")
+        << 4 << inside << false << true << "twin within the limits";
+    QTest::newRow("report of summary records") << 0 << inside << true << false << "twin";
+    QTest::newRow("report, time filter on") << 0 << inside << true << true << "without them";
     // The recording's span runs from its first to its last timed record.
-    QTest::newRow("report, first and last summary records untimed") << 0 << ends << true;
+    QTest::newRow("report, first and last summary records untimed") << 0 << ends << true << false << "twin";
 }
 
-// The status bits of a record without a valid time are none the analyser
-// wrote: the power-quality summary and its report of a part with records
-// untimed are those of the part without them (record 0 over a limit, so
-// that a rate tells how many records were counted).
-void TestDamagedFiles::untimedRecordsCountInNoStatistic()
+// Records with random bytes under a stamp of no date and time count as
+// their status bits and values say, as those of a twin file whose records
+// keep their stamps (record 0 over a limit, so that a rate tells how many
+// records were counted). The time filter skips them, which counts them as
+// within the limits in the summary and leaves them out of the report.
+void TestDamagedFiles::untimedRecordsCountAsStored()
 {
     QFETCH(int, part);
     QFETCH(QVector<int>, untimed);
     QFETCH(bool, report);
+    QFETCH(bool, filter);
+    QFETCH(QString, expected);
     const int n = kUntimedFileRecords;
     const auto sound = [n](int p) -> QPair<QByteArray, int> {
         switch (p) {
@@ -765,46 +838,106 @@ void TestDamagedFiles::untimedRecordsCountInNoStatistic()
                 32};
         }
     };
-    PqParts with{sound(0).first, oneMinuteRecords(n), sound(2).first, sound(3).first, sound(4).first};
-    PqParts without = with;
-    QByteArray *lists[5] = {&with.summary, nullptr, &with.pst, &with.plt, &with.frequency};
-    QByteArray *listsWithout[5] = {&without.summary, nullptr, &without.pst, &without.plt, &without.frequency};
+    PqParts base{sound(0).first, oneMinuteRecords(n), sound(2).first, sound(3).first, sound(4).first};
+    const auto listOf = [part](PqParts &p) -> QByteArray & {
+        return part == 0 ? p.summary : part == 2 ? p.pst : p.frequency;
+    };
     const int size = sound(part).second;
-    *lists[part] = withUntimedRecords(*lists[part], size, 1, untimed);
-    listsWithout[part]->clear();
-    for (int r = 0; r < n; ++r)
-        if (!untimed.contains(r))
-            *listsWithout[part] += lists[part]->mid(r * size, size);
-    const QStringList seen = pqStatistics(with, report), expected = pqStatistics(without, report);
-    QVERIFY2(expected.size() > 1, qPrintable(expected.join('\n')));
-    QCOMPARE(seen, expected);
+    const int statusAt = part == 0 ? 0 : part == 2 ? 12 : 8;
+    PqParts with = base, twin = base;
+    listOf(with) = withUntimedRecords(listOf(base), size, 1, untimed);
+    listOf(twin) = withUntimedRecords(listOf(base), size, 1, untimed, true);
+    if (expected == "twin within the limits") {
+        for (int r : untimed)
+            listOf(twin).replace(r * size + statusAt, 4, QByteArray(4, '\0'));
+    } else if (expected == "without them") {
+        QByteArray kept;
+        for (int r = 0; r < n; ++r)
+            if (!untimed.contains(r))
+                kept += listOf(twin).mid(r * size, size);
+        listOf(twin) = kept;
+    }
+    QStringList seen = pqStatistics(with, report, filter), wanted = pqStatistics(twin, report, filter);
+    QVERIFY2(wanted.size() > 2, qPrintable(wanted.join('\n')));
+    // The span proposed: that of the timed records (the twin's, unless its
+    // ends are the untimed ones).
+    const int first = untimed.contains(0) ? 1 : 0, last = untimed.contains(n - 1) ? n - 2 : n - 1;
+    QCOMPARE(seen.takeFirst(), fixtureTime(first).toString() + " - " + fixtureTime(last).toString());
+    wanted.removeFirst();
+    QCOMPARE(seen, wanted);
 }
 
 void TestDamagedFiles::noteCountsWhatIsRead_data()
 {
     QTest::addColumn<bool>("drawAll"); // else the list turns to page 2
-    QTest::newRow("page turn") << false;
-    QTest::newRow("draw all") << true;
+    QTest::addColumn<int>("untimed");  // the record without a valid time
+    QTest::newRow("page turn") << false << 600;
+    QTest::newRow("draw all") << true << 600;
+    // The list read page 1, the trend chart every page: each page once.
+    QTest::newRow("draw all, untimed record on page 1") << true << 5;
 }
 
-// The note counts the records read: a page of 600 sound records says
-// nothing; once page 2, whose one record has no valid time, is read (a page
-// turn, or draw-all), it says so.
+// The note counts the records read, each page once for the file's views:
+// a page of 600 sound records says nothing; once a page with a record
+// without a valid time is read (a page turn, or draw-all), it says so.
 void TestDamagedFiles::noteCountsWhatIsRead()
 {
     QFETCH(bool, drawAll);
+    QFETCH(int, untimed);
     ViewStore s;
     StatusNotes notes(s);
     QByteArray records = vahRecords(2, 601);
-    records.replace(600 * 352 + 344, 8, untimedStamp(0));
+    records.replace(untimed * 352 + 344, 8, untimedStamp(0));
     s.window()->openingFile(s.addEntry(7, records, setFile(2)));
-    QCOMPARE(notes.shown(), QString());
+    if (untimed >= 600)
+        QCOMPARE(notes.shown(), QString());
     if (drawAll)
         s.view<VAHTrendsView>()->drawAllData();
     else
         s.view<VAHTableView>()->pageDown();
     QCOMPARE(notes.shown(),
              QString("文件\"fixture\"不完整: 数据部分 .000 读取的 601 条记录中有 1 条没有有效时间。"));
+}
+
+void TestDamagedFiles::noteBelongsToWhatIsShown_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("a whole file opened") << "whole file";
+    QTest::newRow("its views closed") << "closed";
+    QTest::newRow("the store's event list") << "event list";
+}
+
+// The note of a damaged file stands while a view of that file is the one
+// shown, and goes when another file's view, or the list of every event of
+// the store, is shown, or the file's views are closed.
+void TestDamagedFiles::noteBelongsToWhatIsShown()
+{
+    QFETCH(QString, then);
+    ViewStore s;
+    StatusNotes notes(s);
+    const QString damaged = "文件\"fixture\"不完整: 数据部分 .000 只能读取 20 条记录(共 30 条)。";
+    const QByteArray records = vahRecords(2, 30);
+    s.window()->openingFile(s.addEntry(7, records.left(20 * 352), setFile(2), 0, 30 * 352));
+    QCOMPARE(notes.shown(), damaged);
+    QWidget *list = s.view<VAHTableView>();
+    if (then == "whole file") {
+        s.window()->openingFile(s.addEntry(7, records, setFile(2)));
+        QCOMPARE(notes.shown(), QString());
+        // Back to a view of the damaged file: its note again.
+        const QList<QMdiSubWindow *> windows = s.window()->findChildren<QMdiSubWindow *>();
+        for (QMdiSubWindow *w : windows)
+            if (w->widget() == list)
+                s.window()->findChild<QMdiArea *>()->setActiveSubWindow(w);
+        QCOMPARE(notes.shown(), damaged);
+    } else if (then == "closed") {
+        s.window()->findChild<QMdiArea *>()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(notes.shown(), QString());
+    } else {
+        auto *events = new EventList(s.window());
+        s.window()->addSubWindowMaximized(events, "查看事件", events);
+        QCOMPARE(notes.shown(), QString());
+    }
 }
 
 void TestDamagedFiles::cutPartWithoutRecordedSize_data()

@@ -1,7 +1,8 @@
 // Page turns on every paged list of a generated demo store: a turn neither
 // leaves a selection model nor a connection behind on the table and its
-// model (50 turns leave them as the first did), and the header's sort state
-// and the picked row outlive the page.
+// model (50 turns leave them as the first did), the header's sort state
+// outlives the page, the picked cell does not, and a legend of angles keeps
+// the record clicked last.
 #include "app/mainwindow.h"
 #include "app/subwindowtabwidget.h"
 #include "app/viewdispatch.h"
@@ -18,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -95,6 +97,17 @@ QTableView *listTable(const QWidget *view)
             (!best || t->model()->rowCount() > best->model()->rowCount()))
             best = t;
     return best;
+}
+
+// The texts of a list's legend of angles ("tableWidget"), empty without one.
+QStringList legendTexts(const QWidget *view)
+{
+    QStringList texts;
+    if (const auto *legend = view->findChild<QTableWidget *>("tableWidget"))
+        for (int r = 0; r < legend->rowCount(); ++r)
+            for (int c = 0; c < legend->columnCount(); ++c)
+                texts << (legend->item(r, c) ? legend->item(r, c)->text() : QString());
+    return texts;
 }
 
 } // namespace
@@ -211,19 +224,23 @@ private slots:
         QVERIFY2(later == first,
                  qPrintable(QStringLiteral("first turn: %1; 50th: %2").arg(first.text(), later.text())));
 
-        // A sort by a column and a picked row, then another page (or the
-        // same again in a file of one page).
+        // A sort by a column, a picked cell and a clicked row (the legend of
+        // a list with one shows its record), then another page (or the same
+        // again in a file of one page).
         const int picked = std::min(rows - 1, 2);
         table->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
         table->sortByColumn(1, Qt::DescendingOrder);
         table->setCurrentIndex(table->model()->index(picked, 1));
         QCOMPARE(table->currentIndex().row(), picked);
+        emit table->verticalHeader()->sectionClicked(picked);
+        const QStringList legend = legendTexts(widget);
         view->pageUp();
         view->loadPage();
         QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 1);
         QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
-        QCOMPARE(table->currentIndex().row(), picked);
-        QVERIFY(table->selectionModel()->isSelected(table->currentIndex()));
+        QVERIFY2(!table->currentIndex().isValid(), qPrintable(QString::number(table->currentIndex().row())));
+        QVERIFY(!table->selectionModel()->hasSelection());
+        QCOMPARE(legendTexts(widget), legend);
     }
 };
 

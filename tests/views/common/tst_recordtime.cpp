@@ -167,7 +167,7 @@ void TestRecordTime::halfHourShifts()
     tzset();
 }
 
-// hasRecordTime, which every read asks of every record, judges each stamp as
+// RecordTimeStamp::isValid, which every read asks of every record, judges each stamp as
 // Qt's date and time do: every month and day byte in a leap year, a common
 // year and 2100, and the edges of the time fields.
 void TestRecordTime::validStampsAsQtJudgesThem()
@@ -178,7 +178,7 @@ void TestRecordTime::validStampsAsQtJudgesThem()
         for (int month = 0; month < 256; ++month)
             for (int day = 0; day < 256; ++day) {
                 RecordTimeStamp st{uint8_t(year), uint8_t(month), uint8_t(day), 0x12, 0x30, 0x45, 500};
-                QCOMPARE(hasRecordTime(st), QDate::isValid(2000 + b(year), b(month), b(day)));
+                QCOMPARE(st.isValid(), QDate::isValid(2000 + b(year), b(month), b(day)));
                 ++checked;
             }
     const int fields[] = {0x00, 0x09, 0x0A, 0x23, 0x24, 0x59, 0x5A, 0x60, 0x99, 0xFF};
@@ -188,7 +188,7 @@ void TestRecordTime::validStampsAsQtJudgesThem()
                 for (int ms : {0, 999, 1000, 65535}) {
                     RecordTimeStamp st{0x24, 0x02, 0x29, uint8_t(hour), uint8_t(minute), uint8_t(second),
                                        uint16_t(ms)};
-                    QCOMPARE(hasRecordTime(st), QTime::isValid(b(hour), b(minute), b(second), ms));
+                    QCOMPARE(st.isValid(), QTime::isValid(b(hour), b(minute), b(second), ms));
                     ++checked;
                 }
     QVERIFY(checked > 260000);

@@ -1,6 +1,7 @@
 // Behind a voltage transformer the analyser stores kV and kW: every label of
 // a view that names a voltage or power unit says so, on screen and in the
 // header of its Excel export, as its plot titles do; reactive power is Var.
+// A label written without a unit stays without one.
 
 #include "framework/subwindow.h"
 #include "tests/views/common/viewfixture.h"
@@ -15,7 +16,10 @@
 #include "views/common/trendchart.h"
 #include "views/common/unitlabels.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QHash>
+#include <QSet>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTranslator>
@@ -24,6 +28,15 @@
 
 namespace {
 enum Source { Screen, Export };
+
+// The plot and axis titles.
+QStringList axisLabels(const QWidget *view)
+{
+    QStringList labels;
+    for (QwtPlot *p : view->findChildren<QwtPlot *>())
+        labels << p->title().text() << p->axisTitle(QwtPlot::yLeft).text();
+    return labels;
+}
 
 // Header texts and tool tips of the lists, cells of the value and read-out
 // tables, plot and axis titles.
@@ -40,9 +53,7 @@ QStringList screenLabels(const QWidget *view)
                 if (t->item(r, c))
                     labels << t->item(r, c)->text();
     }
-    for (QwtPlot *p : view->findChildren<QwtPlot *>())
-        labels << p->title().text() << p->axisTitle(QwtPlot::yLeft).text();
-    return labels;
+    return labels + axisLabels(view);
 }
 
 // The header rows of the page export and of the all-pages export.
@@ -52,8 +63,9 @@ QStringList exportLabels(ViewStore &s, QWidget *widget, const QString &name)
     QStringList labels;
     for (const QString &file : {name, name + "-all"}) {
         s.prompts.nextPath = s.tempPath(file);
-        if (!view || (file == name ? view->exportPageToExcel(nullptr, nullptr) : view->exportAllToExcel(nullptr))
-                         .isEmpty())
+        if (!view ||
+            (file == name ? view->exportPageToExcel(nullptr, nullptr) : view->exportAllToExcel(nullptr))
+                .isEmpty())
             continue;
         const QStringList rows = readXlsx(s.tempPath(file + ".xlsx"));
         if (!rows.isEmpty())
@@ -61,13 +73,36 @@ QStringList exportLabels(ViewStore &s, QWidget *widget, const QString &name)
     }
     return labels;
 }
-// The labels of every view a file of `kind` opens, by "class/source", read
-// once per file, ratio and language.
+// Checks the boxes of `names` in the options of `view` and closes them, which
+// loads the page again.
+void checkBoxes(QWidget *view, const QStringList &names)
+{
+    QSet<QDialog *> options;
+    for (const QString &name : names)
+        for (QCheckBox *box : view->findChildren<QCheckBox *>(name)) {
+            box->setChecked(true);
+            if (auto *dialog = qobject_cast<QDialog *>(box->window()))
+                options << dialog;
+        }
+    for (QDialog *d : options) {
+        d->show();
+        d->close();
+    }
+}
+
+// The labels of every view a file of `kind` opens, with the option boxes of
+// `boxes` checked, by "class/source", read once per file, ratio, language
+// and boxes.
 QHash<QString, QStringList> viewLabels(int kind, int code, const QByteArray &records, float ratio,
-                                       bool english = false)
+                                       bool english = false, const QStringList &boxes = {})
 {
     static QHash<QString, QHash<QString, QStringList>> cache;
-    const QString key = QStringLiteral("%1/%2/%3/%4").arg(kind).arg(code).arg(double(ratio)).arg(english);
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5")
+                            .arg(kind)
+                            .arg(code)
+                            .arg(double(ratio))
+                            .arg(english)
+                            .arg(boxes.join(','));
     if (cache.contains(key))
         return cache[key];
     QHash<QString, QStringList> &labels = cache[key];
@@ -83,7 +118,9 @@ QHash<QString, QStringList> viewLabels(int kind, int code, const QByteArray &rec
         if (!view)
             continue;
         const QString name = QString::fromLatin1(w->metaObject()->className());
+        checkBoxes(w, boxes);
         labels[name + "/screen"] = screenLabels(w);
+        labels[name + "/axes"] = axisLabels(w);
         if (view->isExcelExportable())
             labels[name + "/export"] = exportLabels(s, w, QString::number(exports++));
     }
@@ -101,6 +138,10 @@ private slots:
     void labelsFollowTheVoltageRatio();
     void eachLabelNamesItsUnit_data();
     void eachLabelNamesItsUnit();
+    void labelsWithoutAUnit_data();
+    void labelsWithoutAUnit();
+    void powerTitlesBehindATransformer_data();
+    void powerTitlesBehindATransformer();
     void readOutsNameTheirPlotsAsTheAxes_data();
     void readOutsNameTheirPlotsAsTheAxes();
 };
@@ -247,8 +288,7 @@ void TestUnitLabels::eachLabelNamesItsUnit_data()
     QTest::addColumn<float>("ratio");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("wrong");
-    const QByteArray power = powerRecords(3), vah = vahRecords(2, 3), unbalance = unbalanceRecords(3);
-    const QByteArray summary = summaryRecords(3);
+    const QByteArray power = powerRecords(3), vah = vahRecords(2, 3), summary = summaryRecords(3);
     const auto row = [](const char *name, int kind, const QByteArray &records, const char *view, bool english,
                         float ratio, const char *shown, const char *wrong) {
         QTest::newRow(name) << kind << 2 << records << QString(view) << english << ratio << QString(shown)
@@ -261,17 +301,16 @@ void TestUnitLabels::eachLabelNamesItsUnit_data()
         "总 基波视在功率(KW)");
     row("power fundamental apparent en", 11, power, "PowerEnergyTrends", true, 1, "Tot VA fund",
         "Tot VA fund(W)");
-    row("power fundamental apparent kilo en", 11, power, "PowerEnergyTrends", true, 100, "Tot KVA fund",
+    row("power fundamental apparent kilo en", 11, power, "PowerEnergyTrends", true, 100, "Tot VA fund(KVA)",
         "Tot VA fund(KW)");
-    // One naming in either unit, as at ratio 1.
-    row("power harmonic kilo en", 11, power, "PowerEnergyTrends", true, 100, "A KVA har",
-        "A Harmonic power(KVA)");
-    row("power fundamental apparent name kilo en", 11, power, "PowerEnergyTrends", true, 100, "A KVA fund",
-        "A Fund apparent power(KVA)");
+    // Reactive power is Var.
+    row("power reactive kilo en", 11, power, "PowerEnergyTrends", true, 100, "Total reactive power(KVar)",
+        "Total reactive power(KW)");
     row("vah peak read-out kilo", 7, vah, "VAHTrendsView", true, 100, "A V pk(KV)", "A KV pk(KV)");
     // Harmonic and unbalance powers are kVA behind a transformer, as their list says.
     row("power harmonic kilo", 11, power, "PowerEnergyTrends", false, 100, "A 谐波功率(KVA)",
         "A 谐波功率(VA)");
+    row("power harmonic kilo en", 11, power, "PowerEnergyTrends", true, 100, "A KVA har", "A VA har");
     row("power unbalance kilo en", 11, power, "PowerEnergyTrends", true, 100, "Unbalance P(KVA)",
         "Unbalance P(VA)");
     // A crest factor is a ratio; a peak voltage is kV behind a transformer.
@@ -280,46 +319,11 @@ void TestUnitLabels::eachLabelNamesItsUnit_data()
     row("vah peak kilo", 7, vah, "VAHTrendsView", false, 100, "A V pk(KV)", "A V pk(V)");
     row("vah browser rms kilo", 7, vah, "VAHTableView2", false, 100, "KV rms", "V rms");
     row("vah browser peak kilo", 7, vah, "VAHTableView2", false, 100, "KV pk", "V pk");
-    // Angles in degrees (the lists' angle columns, shown on a box, are the
-    // unbalance and waveform list tests').
-    row("unbalance trend angle", 12, unbalance, "UnbalanceTrends", false, 1, "Φ Ub(°)", "Φ Ub");
-    // Sequence components are V or A, unbalance factors %, never kV.
-    row("unbalance trend sequence", 12, unbalance, "UnbalanceTrends", false, 1, "电压正序不平衡(V)",
-        "电压正序不平衡");
-    row("unbalance trend sequence kilo", 12, unbalance, "UnbalanceTrends", false, 100, "电压负序不平衡(KV)",
-        "电压负序不平衡");
-    row("unbalance trend factor", 12, unbalance, "UnbalanceTrends", false, 100, "电压负序不平衡度(%)",
-        "电压负序不平衡度");
-    row("unbalance trend factor kilo en", 12, unbalance, "UnbalanceTrends", true, 100,
-        "V negative unbalance(%)", "KV negative unbalance");
-    row("unbalance trend current factor en", 12, unbalance, "UnbalanceTrends", true, 1, "A zero unbalance(%)",
-        "A zero unbalance");
-    // The waveform plot names its units in English too.
-    row("waveform current en", 18, waveRecords(2, 3), "WaveWave", true, 1, "Current waveform (A)",
-        "Current waveform");
-    // The power-quality summary: THD in %, sequence components in V (kV) and A.
-    row("pq trend voltage THD", 15, summary, "PQSummaryTrends", false, 1, "电压THD (%)", "电压THD");
-    row("pq trend current THD en", 15, summary, "PQSummaryTrends", true, 1, "Current THD (%)", "Current THD");
-    row("pq trend voltage sequence kilo", 15, summary, "PQSummaryTrends", false, 100, "电压不平衡(KV)",
-        "电压不平衡");
-    row("pq trend current sequence", 15, summary, "PQSummaryTrends", false, 1, "电流不平衡(A)", "电流不平衡");
-    row("pq trend current harmonic en", 15, summary, "PQSummaryTrends", true, 1, "Current Harmonic(A)",
-        "Current Harmonic");
-    row("pq trend unbalance factor en", 15, summary, "PQSummaryTrends", true, 1, "Volt Unbalance(%)",
-        "Volt Unbalance");
-    row("pq list THD", 15, summary, "PQSummaryTableView", false, 1, "A相电压THD(%)", "A相电压THD");
-    row("pq list THD en", 15, summary, "PQSummaryTableView", true, 1, "Current THD.C Phase(%)",
-        "Current THD.C Phase");
-    row("pq list sequence kilo", 15, summary, "PQSummaryTableView", false, 100, "电压正序(KV)", "电压正序");
-    row("pq list current sequence en", 15, summary, "PQSummaryTableView", true, 1, "Current Zero(A)",
-        "Current Zero");
     // Unbalance factors are percent behind a transformer too.
     row("pq list negative unbalance kilo en", 15, summary, "PQSummaryTableView", true, 100,
         "V Negative Unbalance(%)", "KV Negative Unbalance(%)");
     row("pq list zero unbalance kilo en", 15, summary, "PQSummaryTableView", true, 100, "V zero Unbalance(%)",
         "KV zero Unbalance(%)");
-    row("pq list voltage sequence kilo en", 15, summary, "PQSummaryTableView", true, 100, "Voltage Zero(KV)",
-        "Voltage Zero(V)");
 }
 
 // Each corrected label shows, and the one it replaced does not.
@@ -343,6 +347,180 @@ void TestUnitLabels::eachLabelNamesItsUnit()
         const QStringList exported = all[view + "/export"];
         QVERIFY2(exported.count(shown) == 2, qPrintable(shown + " in " + exported.join(", ")));
         QVERIFY2(!exported.contains(wrong), qPrintable(wrong + " exported"));
+    }
+}
+
+void TestUnitLabels::labelsWithoutAUnit_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("axes"); // only the plot titles, beside read-outs that name a unit
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("withUnit");
+    const QByteArray wave = waveRecords(2, 3), unbalance = unbalanceRecords(3), summary = summaryRecords(3);
+    const auto row = [](const char *view, int kind, const QByteArray &records, bool axes, bool english,
+                        float ratio, const QStringList &boxes, const QString &label,
+                        const QString &withUnit) {
+        QTest::addRow("%s %s%s%s", view, qPrintable(label), english ? " en" : "", ratio == 1 ? "" : " kilo")
+            << kind << records << QString(view) << axes << english << ratio << boxes << label << withUnit;
+    };
+    const QStringList currentAngles{"checkBoxIAng"};
+    // The current angle columns of the lists.
+    for (const char *phase : {"a", "b", "c"}) {
+        const QString label = QString("ΦI") + phase;
+        row("WaveTable", 18, wave, false, false, 1, currentAngles, label, label + "(°)");
+        row("UnbalanceTable", 12, unbalance, false, false, 1, currentAngles, label, label + "(°)");
+    }
+    row("UnbalanceTable", 12, unbalance, false, false, 100, currentAngles, "ΦIc", "ΦIc(°)");
+    // The unbalance trend titles: angles, sequence components, unbalance factors.
+    for (const char *angle : {"Φ Ua", "Φ Ub", "Φ Uc", "Φ Ia", "Φ Ib", "Φ Ic"})
+        row("UnbalanceTrends", 12, unbalance, true, false, 1, {}, angle, QString(angle) + "(°)");
+    // A label in both languages, each without and with the unit added.
+    struct Named
+    {
+        const char *label, *unit, *english;
+    };
+    const auto both = [&row](const char *view, int kind, const QByteArray &records, bool axes,
+                             const std::initializer_list<Named> &labels) {
+        for (const Named &n : labels) {
+            row(view, kind, records, axes, false, 1, {}, n.label, n.label + QString(n.unit));
+            row(view, kind, records, axes, true, 1, {}, n.english, n.english + QString(n.unit));
+        }
+    };
+    both("UnbalanceTrends", 12, unbalance, true,
+         {{"电压正序不平衡", "(V)", "V positive"},
+          {"电压负序不平衡", "(V)", "V negative"},
+          {"电压零序不平衡", "(V)", "V zero"},
+          {"电压负序不平衡度", "(%)", "V negative unbalance"},
+          {"电压零序不平衡度", "(%)", "V zero unbalance"},
+          {"电流正序不平衡", "(A)", "A positive"},
+          {"电流负序不平衡", "(A)", "A negative"},
+          {"电流零序不平衡", "(A)", "A zero"},
+          {"电流负序不平衡度", "(%)", "A negative unbalance"},
+          {"电流零序不平衡度", "(%)", "A zero unbalance"}});
+    row("UnbalanceTrends", 12, unbalance, true, false, 100, {}, "电压正序不平衡", "电压正序不平衡(KV)");
+    row("UnbalanceTrends", 12, unbalance, true, true, 100, {}, "V negative", "V negative(KV)");
+    // The power-quality list's THD and sequence columns.
+    for (const char *phase : {"A", "B", "C"}) {
+        for (const char *quantity : {"相电压THD", "相电流THD"}) {
+            const QString label = phase + QString(quantity);
+            row("PQSummaryTableView", 15, summary, false, false, 1, {}, label, label + "(%)");
+        }
+    }
+    row("PQSummaryTableView", 15, summary, false, true, 1, {}, "Voltage THD.A Phase",
+        "Voltage THD.A Phase(%)");
+    row("PQSummaryTableView", 15, summary, false, true, 1, {}, "Current THD.C Phase",
+        "Current THD.C Phase(%)");
+    both("PQSummaryTableView", 15, summary, false,
+         {{"电压正序", "(V)", "Voltage positive"},
+          {"电流正序", "(A)", "Current positive"},
+          {"电压负序", "(V)", "Voltage Negative"},
+          {"电流负序", "(A)", "Current Negative"},
+          {"电压零序", "(V)", "Voltage Zero"},
+          {"电流零序", "(A)", "Current Zero"}});
+    row("PQSummaryTableView", 15, summary, false, false, 100, {}, "电压正序", "电压正序(KV)");
+    row("PQSummaryTableView", 15, summary, false, true, 100, {}, "Voltage Zero", "Voltage Zero(KV)");
+    // The power-quality trend axes; their read-out tables name the unit of
+    // THD ("电压THD (%)") but not of the sequence components.
+    row("PQSummaryTrends", 15, summary, true, false, 1, {}, "电压THD", "电压THD (%)");
+    row("PQSummaryTrends", 15, summary, true, false, 1, {}, "电流THD", "电流THD(%)");
+    row("PQSummaryTrends", 15, summary, false, false, 1, {}, "电压不平衡", "电压不平衡(V)");
+    row("PQSummaryTrends", 15, summary, false, false, 100, {}, "电压不平衡", "电压不平衡(KV)");
+    row("PQSummaryTrends", 15, summary, false, false, 1, {}, "电流不平衡", "电流不平衡(A)");
+    row("PQSummaryTrends", 15, summary, true, true, 1, {}, "Volt THD", "Volt THD (%)");
+    row("PQSummaryTrends", 15, summary, true, true, 1, {}, "Current THD", "Current THD (%)");
+    row("PQSummaryTrends", 15, summary, false, true, 1, {}, "Current Harmonic", "Current Harmonic(A)");
+    row("PQSummaryTrends", 15, summary, false, true, 1, {}, "Volt Unbalance", "Volt Unbalance(%)");
+    row("PQSummaryTrends", 15, summary, false, true, 100, {}, "Volt Unbalance", "Volt Unbalance(KV)");
+    row("PQSummaryTrends", 15, summary, false, true, 1, {}, "Current Unbalance", "Current Unbalance(%)");
+    // The English waveform axes.
+    row("WaveWave", 18, wave, true, true, 1, {}, "Voltage waveform", "Voltage waveform (V)");
+    row("WaveWave", 18, wave, true, true, 1, {}, "Current waveform", "Current waveform (A)");
+}
+
+// A label the view writes without a unit shows without one, in either
+// language and unit, and a list's exports write it as its header does.
+void TestUnitLabels::labelsWithoutAUnit()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, records);
+    QFETCH(QString, view);
+    QFETCH(bool, axes);
+    QFETCH(bool, english);
+    QFETCH(float, ratio);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, label);
+    QFETCH(QString, withUnit);
+    const QHash<QString, QStringList> all = viewLabels(kind, 2, records, ratio, english, boxes);
+    const QString at = view + (axes ? "/axes" : "/screen");
+    QVERIFY2(all.contains(at), qPrintable(view + " not opened"));
+    QVERIFY2(all[at].contains(label), qPrintable(QString("no %1 in %2").arg(label, all[at].join(", "))));
+    QVERIFY2(!all[at].contains(withUnit), qPrintable(withUnit));
+    if (all.contains(view + "/export")) {
+        const QStringList exported = all[view + "/export"];
+        QVERIFY2(exported.count(label) == 2, qPrintable(label + " in " + exported.join(", ")));
+        QVERIFY2(!exported.contains(withUnit), qPrintable(withUnit + " exported"));
+    }
+}
+
+void TestUnitLabels::powerTitlesBehindATransformer_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("chinese");
+    QTest::addColumn<QString>("english");
+    // The plots of phases A, B, C and the total: stem, Chinese and English
+    // titles after the phase, and the English title of the total.
+    const auto phases = [](const char *stem, const char *chinese, const char *english, const char *total) {
+        for (const char *p : {"a", "b", "c", "tot"}) {
+            const QString name = QString(stem).replace('*', p);
+            const bool phase = qstrcmp(p, "tot") != 0;
+            QTest::newRow(qPrintable(name))
+                << name << (phase ? QString(p).toUpper() : QString("总")) + " " + chinese
+                << (phase ? QString(p).toUpper() + " " + english : QString(total));
+        }
+    };
+    QTest::newRow("UaRms") << "UaRms"
+                           << "A Vrms(KV)"
+                           << "A Vrms(KV)";
+    phases("P*", "有功功率(KW)", "Active Power(KW)", "Total active power(KW)");
+    phases("Q*", "无功功率(KVar)", "reactive power(KVar)", "Total reactive power(KVar)");
+    phases("S*", "视在功率(KVA)", "Apparent power(KVA)", "Total Apparent power(KVA)");
+    phases("P*1", "基波有功功率(KW)", "Fund active power(KW)", "Total Fund active power(KW)");
+    phases("S*1", "基波视在功率(KVA)", "VA fund(KVA)", "Tot VA fund(KVA)");
+    phases("S*h", "谐波功率(KVA)", "KVA har", "Tot KVA har");
+    QTest::newRow("Sunb") << "Sunb"
+                          << "不平衡功率(KVA)"
+                          << "Unbalance P(KVA)";
+    QTest::newRow("IaRms") << "IaRms"
+                           << "A Arms(A)"
+                           << "A Arms(A)";
+}
+
+// The value axes of the power trends behind a transformer, by plot, in both
+// languages: the catalogue's own titles in kilo units.
+void TestUnitLabels::powerTitlesBehindATransformer()
+{
+    QFETCH(QString, stem);
+    QFETCH(QString, chinese);
+    QFETCH(QString, english);
+    static QHash<bool, QHash<QString, QString>> titles; // by language, then plot
+    for (bool inEnglish : {false, true}) {
+        if (!titles.contains(inEnglish)) {
+            ViewStore s;
+            QTranslator catalogue;
+            if (inEnglish)
+                QVERIFY(catalogue.load(QStringLiteral("://english.qm")) &&
+                        QCoreApplication::installTranslator(&catalogue));
+            const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+            s.window()->openingFile(s.addEntry(11, powerRecords(3), setFile(2, 100)));
+            for (QwtPlot *p : s.window()->findChildren<QwtPlot *>())
+                titles[inEnglish][p->objectName()] = p->axisTitle(QwtPlot::yLeft).text();
+        }
+        QCOMPARE(titles[inEnglish].value("qwtPlot" + stem), inEnglish ? english : chinese);
     }
 }
 
@@ -377,7 +555,8 @@ void TestUnitLabels::readOutsNameTheirPlotsAsTheAxes()
     ViewStore s;
     QTranslator catalogue;
     if (english)
-        QVERIFY(catalogue.load(QStringLiteral("://english.qm")) && QCoreApplication::installTranslator(&catalogue));
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")) &&
+                QCoreApplication::installTranslator(&catalogue));
     const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
     // The name cell and axis title of each plot, at ratio 1 and 100.
     QVector<QVector<QPair<QString, QString>>> named;

@@ -26,6 +26,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 #include <qwt_slider.h>
 #include <qwt_text.h>
@@ -236,7 +237,7 @@ private slots:
     void drawAllSaysHowManyWereDrawn_data();
     void drawAllSaysHowManyWereDrawn();
     void drawAllClosesItsProgressBeforeSaying();
-    void plotCanvasesStartAtOneX();
+    void plotsKeepQwtsAxisWidths();
     void plotsOutOfSightWaitForTheirLayout_data();
     void plotsOutOfSightWaitForTheirLayout();
     void pageNumberIsReadableInTheCorner_data();
@@ -413,19 +414,18 @@ void TestViewBases::fixedTextAsQt()
     QCOMPARE(generalText(value * 1e6), QString::number(value * 1e6));
     QCOMPARE(generalText(value / 1e6), QString::number(value / 1e6));
     // Written in place, into the text buffer of a cell of another page; a
-    // value that is not finite (a damaged record's) is an empty cell.
-    const bool finite = std::isfinite(value);
-    const auto cellText = [finite](const QString &text) { return finite ? text : QString(); };
+    // value that is not finite as Qt writes it too ("nan", "inf", "-inf").
     QScopedPointer<QStandardItem> cell(makeListItem(textCell(QStringLiteral("a longer text, another page"))));
-    QCOMPARE(refillListItem(cell.data(), generalCell(value)), cellText(QString::number(value)).size());
-    QCOMPARE(cell->text(), cellText(QString::number(value)));
+    QCOMPARE(refillListItem(cell.data(), generalCell(value)), QString::number(value).size());
+    QCOMPARE(cell->text(), QString::number(value));
     QCOMPARE(cell->data(StandardItemModelForVAHTable::SortRole).toDouble(), value);
     refillListItem(cell.data(), fixedCell(value, decimals));
-    QCOMPARE(cell->text(), cellText(QString::number(value, 'f', decimals)));
+    QCOMPARE(cell->text(), QString::number(value, 'f', decimals));
+    QCOMPARE(valueText(value), QString::number(value, 'f', 4));
     refillListItem(cell.data(), numberCell(value, QStringLiteral("given")));
-    QCOMPARE(cell->text(), cellText(QStringLiteral("given")));
+    QCOMPARE(cell->text(), QStringLiteral("given"));
     QScopedPointer<QStandardItem> made(makeListItem(generalCell(value * 1e6)));
-    QCOMPARE(made->text(), cellText(QString::number(value * 1e6)));
+    QCOMPARE(made->text(), QString::number(value * 1e6));
 }
 
 // Floats as the analyser stores them, many half-way between two texts, and
@@ -603,7 +603,7 @@ void TestViewBases::drawAllClosesItsProgressBeforeSaying()
     QCOMPARE(shownAtMessage, QStringList());
 }
 
-void TestViewBases::plotCanvasesStartAtOneX()
+void TestViewBases::plotsKeepQwtsAxisWidths()
 {
     SampleTrend t;
     t.resize(900, 500);
@@ -614,13 +614,24 @@ void TestViewBases::plotCanvasesStartAtOneX()
     const auto canvasX = [chart](int plot) {
         return chart->plot(plot)->canvas()->mapTo(chart->container(), QPoint(0, 0)).x();
     };
+    const auto asQwtGivesIt = [chart] {
+        for (int p = 0; p < chart->plotCount(); ++p)
+            if (chart->plot(p)->axisWidget(QwtPlot::yLeft)->scaleDraw()->minimumExtent() != 0)
+                return false;
+        return true;
+    };
+    // The second plot's labels are far wider: its canvas starts further right.
     QVERIFY(chart->plot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound() > 1e7);
-    QCOMPARE(canvasX(0), canvasX(1));
-    // Still one x after a page whose labels are narrower.
-    fileRecords = 12;
+    QVERIFY(asQwtGivesIt());
+    QVERIFY2(canvasX(0) < canvasX(1), qPrintable(QString("%1, %2").arg(canvasX(0)).arg(canvasX(1))));
+    // A page of the first plot's labels in both: one width again.
+    t.wideScale = 1;
+    t.replots = true;
     t.pageDown();
     QApplication::processEvents();
-    QCOMPARE(canvasX(0), canvasX(1));
+    QVERIFY(asQwtGivesIt());
+    QCOMPARE(chart->plot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 38.0);
+    QCOMPARE(canvasX(1), canvasX(0));
 }
 
 void TestViewBases::plotsOutOfSightWaitForTheirLayout_data()
@@ -632,8 +643,8 @@ void TestViewBases::plotsOutOfSightWaitForTheirLayout_data()
 }
 
 // A page lays out the plots the scroll area shows; one out of its sight
-// takes the page's scales and the left axis all plots share when it is
-// seen, or when a picture of the chart is taken.
+// takes the page's scales when it is seen, or when a picture of the chart
+// is taken.
 void TestViewBases::plotsOutOfSightWaitForTheirLayout()
 {
     QFETCH(QString, how);
@@ -664,10 +675,6 @@ void TestViewBases::plotsOutOfSightWaitForTheirLayout()
     QCOMPARE(layouts[1]->passes, 1);
     QVERIFY(!chart->waitsForLayout(1));
     QVERIFY(axis->width() < wide);
-    const auto canvasX = [chart](int plot) {
-        return chart->plot(plot)->canvas()->mapTo(chart->container(), QPoint(0, 0)).x();
-    };
-    QCOMPARE(canvasX(1), canvasX(0));
     QCOMPARE(chart->plot(1)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 38.0);
 }
 

@@ -57,6 +57,22 @@ QStringList modelRowTexts(const QAbstractItemModel *m, int row)
     return r;
 }
 
+QStringList shownCellTexts(const QWidget *view)
+{
+    QStringList texts;
+    for (const QTableView *t : view->findChildren<QTableView *>()) {
+        const QAbstractItemModel *m = t->model();
+        for (int r = 0; m && r < m->rowCount(); ++r)
+            texts << modelRowTexts(m, r);
+    }
+    for (const QTableWidget *t : view->findChildren<QTableWidget *>())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (const QTableWidgetItem *item = t->item(r, c))
+                    texts << item->text();
+    return texts;
+}
+
 bool valueTableFits(const QTableWidget *t, int width, int height)
 {
     int rows = 0, label = 0;

@@ -46,6 +46,9 @@ void addWiringFamilyRows();
 // The horizontal header texts (or another role) and the texts of one row of a list's model.
 QStringList modelHeaders(const QAbstractItemModel *model, int role = Qt::DisplayRole);
 QStringList modelRowTexts(const QAbstractItemModel *model, int row);
+// Every cell text `view` shows: the rows of each of its table views' models,
+// then the items of each of its table widgets (value tables, read-outs).
+QStringList shownCellTexts(const QWidget *view);
 
 // A value table of a fixed `width` x `height` (wider where this machine's
 // fonts need it): its rows within it, no scroll bars, and the labels of

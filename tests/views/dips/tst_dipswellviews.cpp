@@ -333,13 +333,11 @@ void TestDipSwellViews::recordsOfEveryContext()
     QCOMPARE(browser->pageRecords().size(), 7);
     QVERIFY2(list->windowTitle().contains(titlePart), qPrintable(list->windowTitle()));
     QCOMPARE(tabTexts(s.window()).mid(tabTexts(s.window()).size() - 3), tabs);
-    // The event time is shown whole, milliseconds included: its text and the
-    // cell's margins fit in the column, at least 150 pixels wide.
+    // The time column is 150 pixels wide (a time wider than that is drawn
+    // narrowed, tst_everyview).
     const auto *table = list->findChild<QTableView *>("tableView");
     QVERIFY(table);
-    const QString time = list->tableModel()->item(0, 0)->text();
-    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-    QVERIFY(table->columnWidth(0) >= std::max(150, table->fontMetrics().horizontalAdvance(time) + margins));
+    QCOMPARE(table->columnWidth(0), 150);
 }
 
 void TestDipSwellViews::siblingRequestsOpenTheContextsViews_data()

@@ -113,7 +113,7 @@ private slots:
     void waveformOfEveryWiringCode_data();
     void waveformOfEveryWiringCode();
     void missingWaveformShowsNone();
-    void limitRowEmptiesThePlots();
+    void limitRowHidesThePlots();
     void optionsShowAndHideCurves();
     void pickersAreCoupledInPairs();
     void mouseModesBeforeAndAfterTools();
@@ -333,10 +333,6 @@ void TestEventList::emptyStoreWideList()
     QVERIFY(!v->table()->isColumnHidden(4));
     QCOMPARE(v->windowTitle(), QString("事件列表"));
     QVERIFY(!v->plotArea()->isVisibleTo(v));
-    // Nothing drawn yet: the plot area keeps its room, the table stays left.
-    s.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
-    QVERIFY2(v->table()->mapTo(v, QPoint()).x() < 20, qPrintable(QString::number(v->table()->x())));
     QCOMPARE(tabText(s), QString("查看事件"));
     QVERIFY(!v->lastPage());
     v->setZoomMode(); // no tools: nothing to switch
@@ -354,8 +350,8 @@ void TestEventList::oneEntryFromTheMainWindow()
     QCOMPARE(tabText(s), QString("事件列表"));
     QCOMPARE(v->listedEntryCount(), 1);
     QCOMPARE(indexTexts(v), QStringList({"0;2"}));
-    // Its only row has no waveforms: the plot area stands, empty.
-    QVERIFY(v->plotArea()->isVisibleTo(v));
+    // Its only row has no waveforms: the plot area stays hidden.
+    QVERIFY(!v->plotArea()->isVisibleTo(v));
     QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(0));
     QCOMPARE(s.window()->statusBar()->currentMessage(), QString("正在打开事件列表,请稍后......"));
 }
@@ -534,34 +530,29 @@ void TestEventList::missingWaveformShowsNone()
     QVERIFY(!v->lastPage());
 }
 
-void TestEventList::limitRowEmptiesThePlots()
+void TestEventList::limitRowHidesThePlots()
 {
     EventStore s;
     s.addPart(1, 1, block(2));
     s.addPart(2, 3, statistics(1));
     EventList *v = storeWideList(s);
-    s.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
-    const QPoint tableAt = v->table()->mapTo(v, QPoint());
     emit v->table()->doubleClicked(v->tableModel()->index(1, 0)); // a cell, connected by name
     QCOMPARE(v->currentRow(), 1);
-    QVERIFY(v->rmsCurve(ChannelUa)->dataSize() > 0);
-    v->table()->verticalHeader()->sectionDoubleClicked(2);
-    // The plots stay where they were, empty, and the table keeps its place.
+    const size_t drawn = v->rmsCurve(ChannelUa)->dataSize();
+    QVERIFY(drawn > 0);
     QVERIFY(v->plotArea()->isVisibleTo(v));
-    for (int c = 0; c < WaveChannelCount; ++c) {
-        QCOMPARE(v->rmsCurve(WaveChannel(c))->dataSize(), size_t(0));
-        QCOMPARE(v->waveCurve(WaveChannel(c))->dataSize(), size_t(0));
-    }
-    QCoreApplication::processEvents();
-    QCOMPARE(v->table()->mapTo(v, QPoint()), tableAt);
-    QVERIFY2(tableAt.x() < 20, qPrintable(QString::number(tableAt.x())));
+    v->table()->verticalHeader()->sectionDoubleClicked(2);
+    // The plot area hides; its curves keep what they showed.
+    QVERIFY(!v->plotArea()->isVisibleTo(v));
+    QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), drawn);
     QCOMPARE(v->currentRow(), 0);
     v->optionsDialog()->show();
     v->optionsDialog()->close(); // redraws row 0
     QVERIFY(v->plotArea()->isVisibleTo(v));
+    v->table()->verticalHeader()->sectionDoubleClicked(2);
+    QVERIFY(!v->plotArea()->isVisibleTo(v));
     v->table()->verticalHeader()->sectionDoubleClicked(-1); // changes nothing
-    QVERIFY(v->plotArea()->isVisibleTo(v));
+    QVERIFY(!v->plotArea()->isVisibleTo(v));
 }
 
 void TestEventList::optionsShowAndHideCurves()

@@ -269,8 +269,8 @@ void TestEventListWithMeasure::plotsOfARecord()
     QCOMPARE(v->rmsCurve(ChannelUb)->sample(29).y(), double(trendValue(1, 29)));
     QCOMPARE(v->rmsCurve(ChannelUb)->sample(29).x(), double(fixtureTime(0).toMSecsSinceEpoch()) + 29000);
     v->table()->verticalHeader()->sectionDoubleClicked(4); // a statistic row
-    QVERIFY(v->plotArea()->isVisibleTo(v)); // stays, empty
-    QCOMPARE(v->rmsCurve(ChannelUb)->dataSize(), size_t(0));
+    QVERIFY(!v->plotArea()->isVisibleTo(v));
+    QCOMPARE(v->rmsCurve(ChannelUb)->dataSize(), size_t(30)); // as it was
     QCOMPARE(v->currentRow(), 0);
 }
 

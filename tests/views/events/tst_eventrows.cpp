@@ -6,6 +6,7 @@
 #include "views/events/eventrows.h"
 
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QtTest>
 #include <cstring>
 #include <limits>
@@ -59,8 +60,8 @@ private slots:
     void typeWordsOfNoType();
     void formsAndDurations_data();
     void formsAndDurations();
-    void levelOfNoFiniteNumberIsEmpty_data();
-    void levelOfNoFiniteNumberIsEmpty();
+    void levelOfNoFiniteNumberIsANumber_data();
+    void levelOfNoFiniteNumberIsANumber();
     void eventCountIsClampedToTheBlock();
     void trendPointsAreClamped_data();
     void trendPointsAreClamped();
@@ -222,24 +223,32 @@ void TestEventRows::formsAndDurations()
     QVERIFY(r.level.type() != QVariant::String);
 }
 
-void TestEventRows::levelOfNoFiniteNumberIsEmpty_data()
+void TestEventRows::levelOfNoFiniteNumberIsANumber_data()
 {
     QTest::addColumn<float>("level");
-    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
-    QTest::newRow("inf") << std::numeric_limits<float>::infinity();
-    QTest::newRow("-inf") << -std::numeric_limits<float>::infinity();
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << "nan";
+    QTest::newRow("inf") << std::numeric_limits<float>::infinity() << "inf";
+    QTest::newRow("-inf") << -std::numeric_limits<float>::infinity() << "-inf";
 }
 
-// An event's level that is no finite number shows as an empty cell.
-void TestEventRows::levelOfNoFiniteNumberIsEmpty()
+// An event's level that is no finite number is the number as stored, shown
+// as the table shows a number.
+void TestEventRows::levelOfNoFiniteNumberIsANumber()
 {
     QFETCH(float, level);
+    QFETCH(QString, shown);
     FixtureEvent e = fixtureEvent(2, 1u << 7);
     e.level = level;
     const EventRow r = eventEntryRow(asRecord<EventBlock>(eventBlock({e})).events[0]);
     QStandardItemModel model;
     setEventRows(&model, {r});
-    QCOMPARE(model.index(0, EventLevelColumn).data().toString(), QString());
+    const QVariant cell = model.index(0, EventLevelColumn).data();
+    QCOMPARE(cell.type(), QVariant::Type(QMetaType::Float));
+    const float v = cell.toFloat();
+    QVERIFY(std::isnan(level) ? std::isnan(v) : v == level);
+    QStyledItemDelegate delegate;
+    QCOMPARE(delegate.displayText(cell, QLocale()), shown);
 }
 
 void TestEventRows::eventCountIsClampedToTheBlock()
@@ -295,13 +304,13 @@ void TestEventRows::statisticBits_data()
                        << "1.5000";
     QTest::newRow("4") << 4 << 1.5f << "2;C;VDEV;s95;"
                        << "1.5000";
-    // A value that is no finite number is an empty cell, as in every list.
+    // A value that is no finite number as the fixed-point formatter writes it.
     QTest::newRow("5 NaN") << 5 << std::numeric_limits<float>::quiet_NaN() << "2;C;VDEV;d100;"
-                           << "";
+                           << "nan";
     QTest::newRow("3 inf") << 3 << std::numeric_limits<float>::infinity() << "2;B;VDEV;s100;"
-                           << "";
+                           << "inf";
     QTest::newRow("1 -inf") << 1 << -std::numeric_limits<float>::infinity() << "2;A;VDEV;d100;"
-                            << "";
+                            << "-inf";
     QTest::newRow("6") << 6 << 0.0f << "2;A;H3;s95;"
                        << "3.0300";
     QTest::newRow("7") << 7 << 0.0f << "2;A;H3;s100;"

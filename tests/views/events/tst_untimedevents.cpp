@@ -1,14 +1,16 @@
 // Events and limit records whose time stamp makes no date and time, in the
-// list of an event file and in the events of a measurement: such a record is
-// none the analyser wrote, so its row is empty and draws nothing, the other
-// rows are those of the part without it, and the file's note says how many
-// of the records read have no valid time.
+// list of an event file and in the events of a measurement: such a record's
+// rows are those it gives with a valid time, with an empty time text, a
+// double click on them draws what it draws on any row of the part, and the
+// file's note says how many of the records read have no valid time. A block
+// whose first event has no valid time draws no trend or waveform.
 #include "tests/views/events/eventsfixture.h"
 #include "views/events/eventlist.h"
 #include "views/events/eventlistwithmeasure.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -81,21 +83,11 @@ int measurePart(int subFile)
     }
 }
 
-// The part with record 1 under a stamp of no date, or without record 1.
-QByteArray partBytes(const PartCase &c, bool untimed, int subFile)
+// The part with record 1 under a stamp of no date.
+QByteArray partBytes(const PartCase &c, int subFile)
 {
     QByteArray bytes = c.records;
-    const int at = c.stampAt + c.recordSize; // record 1
-    if (untimed) {
-        bytes.replace(at, 8, untimedStamp(subFile));
-        return bytes;
-    }
-    if (subFile != SubFileEvents)
-        return bytes.remove(c.recordSize, c.recordSize);
-    // The block without event 1: event 2 in its place, a count of 2.
-    bytes.replace(8 + 28, 28, bytes.mid(8 + 56, 28));
-    bytes.replace(8 + 56, 28, QByteArray(28, '\0'));
-    bytes.replace(4, 4, QByteArray::fromHex("02000000"));
+    bytes.replace(c.stampAt + c.recordSize, 8, untimedStamp(subFile));
     return bytes;
 }
 
@@ -148,13 +140,13 @@ class TestUntimedEvents : public QObject
 {
     Q_OBJECT
 private slots:
-    void untimedRecordHoldsNoValues_data();
-    void untimedRecordHoldsNoValues();
+    void untimedRecordKeepsItsRows_data();
+    void untimedRecordKeepsItsRows();
     void blockWithUntimedFirstEventDrawsNothing_data();
     void blockWithUntimedFirstEventDrawsNothing();
 };
 
-void TestUntimedEvents::untimedRecordHoldsNoValues_data()
+void TestUntimedEvents::untimedRecordKeepsItsRows_data()
 {
     QTest::addColumn<int>("subFile");
     QTest::addColumn<bool>("measure");
@@ -175,34 +167,51 @@ void TestUntimedEvents::untimedRecordHoldsNoValues_data()
 }
 
 // Record 1 of three (event 1 of a block) has values and flags under a stamp
-// of no date: its row is the one empty row, and draws nothing; the other
-// rows are those of the part without it; the note counts it.
-void TestUntimedEvents::untimedRecordHoldsNoValues()
+// of no date: its rows are those of the timed part, their time text empty
+// (the rows of record 1 are those of the timed part's second time); a
+// double click on them draws what it draws there; the note counts it.
+void TestUntimedEvents::untimedRecordKeepsItsRows()
 {
     QFETCH(int, subFile);
     QFETCH(bool, measure);
     QFETCH(int, part);
     const PartCase c = partCase(subFile, measure);
-    EventStore without;
-    const Shown expected = openPart(without, subFile, measure, partBytes(c, false, subFile));
+    EventStore timed;
+    const Shown expected = openPart(timed, subFile, measure, c.records);
     QVERIFY(expected.view);
-    QVERIFY(!expected.rows.isEmpty());
     QCOMPARE(expected.note, QString());
+    QStringList times; // of the timed part's rows, in order, each once
+    for (const QString &row : expected.rows)
+        if (!times.contains(row.section('|', 0, 0)))
+            times << row.section('|', 0, 0);
+    QCOMPARE(times.size(), 3);
 
     EventStore s;
-    const Shown shown = openPart(s, subFile, measure, partBytes(c, true, subFile));
+    const Shown shown = openPart(s, subFile, measure, partBytes(c, subFile));
     QVERIFY(shown.view);
-    QStringList rows = shown.rows;
-    const int empty = rows.indexOf("|||");
-    QVERIFY2(empty >= 0, qPrintable(rows.join('\n')));
-    rows.removeAt(empty);
-    QCOMPARE(rows, expected.rows);
+    QCOMPARE(shown.rows.size(), expected.rows.size());
+    QVector<int> untimed;
+    for (int r = 0; r < expected.rows.size(); ++r) {
+        const bool recordOne = expected.rows[r].section('|', 0, 0) == times[1];
+        QCOMPARE(shown.rows[r], recordOne ? expected.rows[r].section('|', 1).prepend('|') : expected.rows[r]);
+        if (recordOne)
+            untimed << r;
+    }
+    QVERIFY(!untimed.isEmpty());
 
-    // Its row draws nothing.
-    shown.view->table()->verticalHeader()->sectionDoubleClicked(empty);
-    for (int ch = 0; ch < WaveChannelCount; ++ch) {
-        QCOMPARE(shown.view->rmsCurve(WaveChannel(ch))->dataSize(), size_t(0));
-        QCOMPARE(shown.view->waveCurve(WaveChannel(ch))->dataSize(), size_t(0));
+    // Its rows draw what the timed part's draw: the plot area hidden (a row
+    // without plots), or the same plots.
+    for (int r : untimed) {
+        expected.view->table()->verticalHeader()->sectionDoubleClicked(r);
+        shown.view->table()->verticalHeader()->sectionDoubleClicked(r);
+        const bool plots = expected.view->plotArea()->isVisibleTo(expected.view);
+        QCOMPARE(shown.view->plotArea()->isVisibleTo(shown.view), plots);
+        for (int ch = 0; ch < WaveChannelCount && plots; ++ch) {
+            QCOMPARE(shown.view->rmsCurve(WaveChannel(ch))->dataSize(),
+                     expected.view->rmsCurve(WaveChannel(ch))->dataSize());
+            QCOMPARE(shown.view->waveCurve(WaveChannel(ch))->dataSize(),
+                     expected.view->waveCurve(WaveChannel(ch))->dataSize());
+        }
     }
     QCOMPARE(shown.note, QString("文件\"fixture\"不完整: 数据部分 .%1 读取的 3 条记录中有 1 条没有有效时间。")
                              .arg(part, 3, 10, QChar('0')));
@@ -234,7 +243,7 @@ void TestUntimedEvents::blockWithUntimedFirstEventDrawsNothing()
     QVERIFY(shown.view);
     int timed = -1; // a row of a timed event of the block
     for (int r = 0; r < shown.rows.size() && timed < 0; ++r)
-        if (shown.rows[r] != "|||")
+        if (!shown.rows[r].startsWith('|'))
             timed = r;
     QVERIFY2(timed >= 0, qPrintable(shown.rows.join('\n')));
     shown.view->table()->verticalHeader()->sectionDoubleClicked(timed);

@@ -1,5 +1,6 @@
 #include "tests/views/everyview/listfamilies.h"
 
+#include "tests/support/paintrecorder.h"
 #include "tests/views/dips/dipsfixture.h"
 #include "tests/views/flicker/flickerfixture.h"
 #include "tests/views/harmonics/harmonicsfixture.h"
@@ -261,4 +262,21 @@ QLabel *cornerLabel(const QTableView *table)
 QLabel *listPageNumber(SubWindow *list)
 {
     return cornerLabel(listTable(list));
+}
+
+QString textsDrawnIn(const PaintRecorder &recorder, const QRect &area)
+{
+    QVector<PaintRecorder::Text> runs;
+    for (const PaintRecorder::Text &t : recorder.texts())
+        if (!t.text.isEmpty() && area.contains(t.box.center().toPoint()))
+            runs << t;
+    std::sort(runs.begin(), runs.end(),
+              [](const auto &a, const auto &b) { return a.box.left() < b.box.left(); });
+    QString text;
+    for (const PaintRecorder::Text &t : runs) {
+        if (t.box.left() < area.left() || t.box.right() > area.right() + 1)
+            return QString();
+        text += t.text;
+    }
+    return text;
 }

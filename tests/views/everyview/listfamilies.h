@@ -87,5 +87,10 @@ QTableView *listTable(SubWindow *list);
 QLabel *listPageNumber(SubWindow *list);
 // The label in the corner of `table` (the corner widget, or in it).
 QLabel *cornerLabel(const QTableView *table);
+// What a recorder saw drawn inside `area`, its runs (a script each) in
+// order; empty when some run reaches outside it. The cells of columns that
+// fit come as glyph runs without a text, and are not looked at.
+class PaintRecorder;
+QString textsDrawnIn(const PaintRecorder &recorder, const QRect &area);
 // The records of a page of the list.
 int listRecordsPerPage(ListFamily family);

@@ -6,6 +6,7 @@
 // page number, a cancelled file dialog, an export without rows, a part that
 // never could be read, page commands on a file gone since it was opened.
 
+#include "tests/support/paintrecorder.h"
 #include "tests/views/everyview/listfamilies.h"
 #include "tests/views/vah/vahfixture.h"
 #include "views/common/listtablemodel.h"
@@ -266,18 +267,19 @@ void TestEveryList::firstValueColumnIsText()
     }
 }
 
-// Every list shows its time texts whole. The lists of one row per record
-// (CT ratio, DC charger, meter error, frequency) keep the widths of their
-// header: the time column 150 pixels, the first value column its header's
-// width, every other the header's default; a column is wider only where
-// its header or texts would be cut.
+// Every list shows its time texts whole, narrowed where its column is
+// narrower. The lists of one row per record (CT ratio, DC charger, meter
+// error, frequency) keep the widths of their header: the time column 150
+// pixels, the first value column its header's width, every other the
+// header's default; a value column is wider only where its header or texts
+// would be cut.
 void TestEveryList::columnWidths()
 {
     QFETCH(ListFamily, family);
     ViewStore s;
     SubWindow *list = openList(s, family, {20});
     QVERIFY(list && showList(s, list));
-    const QTableView *table = listTable(list);
+    QTableView *table = listTable(list);
     const QAbstractItemModel *model = table->model();
     const QHeaderView *header = table->horizontalHeader();
     const int grid = table->showGrid() ? 1 : 0;
@@ -287,12 +289,18 @@ void TestEveryList::columnWidths()
             need = std::max(need, table->sizeHintForIndex(model->index(r, c)).width() + grid);
         return need;
     };
-    QVERIFY(table->columnWidth(0) >= textsNeed(0));
     QVERIFY(table->columnWidth(0) >= 150);
+    if (table->columnWidth(0) < textsNeed(0)) {
+        PaintRecorder cells(table->viewport()->width(), table->viewport()->height());
+        table->viewport()->render(&cells);
+        const QModelIndex first = model->index(0, 0);
+        QCOMPARE(textsDrawnIn(cells, table->visualRect(first)), first.data().toString());
+    }
     if (!isFlatList(family))
         return;
-    for (int c = 0; c < model->columnCount(); ++c) {
-        const int base = c == 0 ? 150 : c == 1 ? 0 : header->defaultSectionSize();
+    QCOMPARE(table->columnWidth(0), 150);
+    for (int c = 1; c < model->columnCount(); ++c) {
+        const int base = c == 1 ? 0 : header->defaultSectionSize();
         const int need = std::max(header->sectionSizeHint(c), textsNeed(c));
         const QString at = QString("column %1: %2 px, header %3, texts %4")
                                .arg(c)
@@ -300,8 +308,7 @@ void TestEveryList::columnWidths()
                                .arg(header->sectionSizeHint(c))
                                .arg(textsNeed(c));
         QVERIFY2(table->columnWidth(c) >= std::max(base, need), qPrintable(at));
-        QVERIFY2(table->columnWidth(c) <= std::max({base, need, c == 0 ? table->columnWidth(0) : 0}),
-                 qPrintable(at));
+        QVERIFY2(table->columnWidth(c) <= std::max(base, need), qPrintable(at));
     }
 }
 

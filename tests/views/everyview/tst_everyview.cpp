@@ -18,11 +18,18 @@
 #include "views/special/dnberrtable2.h"
 #include "views/special/dnberrtrends.h"
 
+#include "tests/support/paintrecorder.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <qwt_plot.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
 
 namespace {
 // Two pages of the lists' 600 records, and of the waveform plot's 10.
@@ -56,6 +63,12 @@ private slots:
     void drawAllWithNoRecords();
     void nonFiniteValuesExportAsDashes_data();
     void nonFiniteValuesExportAsDashes();
+    void nonFiniteValuesShowAsFormatted_data();
+    void nonFiniteValuesShowAsFormatted();
+    void leftAxesAsQwtMeasuresThem_data() { addEveryKindRows(3, 1); }
+    void leftAxesAsQwtMeasuresThem();
+    void listTextsWholeInTheirWidths_data();
+    void listTextsWholeInTheirWidths();
 };
 
 namespace {
@@ -179,7 +192,8 @@ void TestEveryView::drawAllWithNoRecords_data()
                               << QStringList{"WaveTrends"};
 }
 
-// A file without records: every trend chart's draw-all says the same.
+// A file without records: every trend chart's draw-all says that it drew
+// all data, as it leaves no record out.
 void TestEveryView::drawAllWithNoRecords()
 {
     QFETCH(Opener, open);
@@ -191,7 +205,7 @@ void TestEveryView::drawAllWithNoRecords()
         QVERIFY2(view, qPrintable(name));
         QVERIFY2(view->isDrawAllDataPossible(), qPrintable(name));
         view->drawAllData();
-        QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 0 条)"));
+        QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中")); // none left out
     }
 }
 
@@ -239,7 +253,7 @@ void TestEveryView::nonFiniteValuesExportAsDashes_data()
 }
 
 // The page export writes "--" where the list stands for a value that is no
-// finite number (an empty cell), and only there, as the export of all pages
+// finite number (a cell "nan", "inf" or "-inf"), and only there, as the export of all pages
 // does: the rows of records 1 and 2 (by time and the next cell, the phase
 // of most lists) have "--" in the same columns in both.
 void TestEveryView::nonFiniteValuesExportAsDashes()
@@ -285,6 +299,160 @@ void TestEveryView::nonFiniteValuesExportAsDashes()
             for (const QVector<int> &columns : row.value())
                 QVERIFY2(!columns.isEmpty(), qPrintable(at));
             QCOMPARE(row.value(), all[row.key()]);
+        }
+    }
+}
+
+// Every plot's left axis is as wide as Qwt makes it for its own labels: no
+// view sets a minimum extent on it.
+void TestEveryView::leftAxesAsQwtMeasuresThem()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    s.window()->show();
+    QApplication::processEvents();
+    int plots = 0;
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        for (QwtPlot *plot : dynamic_cast<QWidget *>(view)->findChildren<QwtPlot *>()) {
+            ++plots;
+            QVERIFY2(plot->axisWidget(QwtPlot::yLeft)->scaleDraw()->minimumExtent() == 0,
+                     qPrintable(name + " " + plot->objectName()));
+        }
+    }
+    const bool charts = std::any_of(views.begin(), views.end(),
+                                    [](const QString &n) { return n.contains("Trends") || n == "WaveWave"; });
+    QVERIFY(!charts || plots > 0);
+}
+
+void TestEveryView::listTextsWholeInTheirWidths_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(3)}}) << "DipSwellsTable";
+    QTest::newRow("inrush") << openFile(14, {{0, dipsRecords(3)}}) << "DipSwellsTable";
+    QTest::newRow("flicker's dips and swells")
+        << openFile(13, {{0, flickerRecords(0, 3)}, {4, dipsRecords(3)}}) << "DipSwellsTable";
+    QTest::newRow("power-quality summary") << openFile(15, {{0, summaryRecords(3)}}) << "PQSummaryTableView";
+}
+
+// The time column is 150 pixels wide and, at the interface's own font
+// (Qt's "Sans Serif" 9 pt where no desktop gives another), its times are
+// drawn whole inside it, narrowed where needed; so is every header text in
+// its section.
+void TestEveryView::listTextsWholeInTheirWidths()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont("Sans Serif", 9));
+    const auto restore = qScopeGuard([&] { QApplication::setFont(font); });
+    ViewStore s;
+    open(s);
+    auto *list = dynamic_cast<QWidget *>(lastViewOfClass(s, view));
+    QVERIFY(list);
+    QTableView *table = list->findChild<QTableView *>("tableView");
+    QVERIFY(table && table->model()->rowCount() > 0);
+    QCOMPARE(table->columnWidth(0), 150);
+    const QModelIndex first = table->model()->index(0, 0);
+    const QString time = first.data().toString();
+    QCOMPARE(time, fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"));
+    // At this font the text is wider than the column leaves it (else the
+    // check below shows nothing).
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    QVERIFY(table->fontMetrics().horizontalAdvance(time) > 150 - 2 * margin);
+    s.window()->resize(1200, 800);
+    s.window()->show();
+    list->parentWidget()->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QApplication::processEvents();
+    QVERIFY(list->isVisible());
+    PaintRecorder cells(table->viewport()->width(), table->viewport()->height());
+    table->viewport()->render(&cells);
+    QCOMPARE(textsDrawnIn(cells, table->visualRect(first)), time);
+
+    QHeaderView *header = table->horizontalHeader();
+    PaintRecorder headers(header->width(), header->height());
+    header->viewport()->render(&headers);
+    int sections = 0;
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const QRect section(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height());
+        if (section.right() >= header->viewport()->width())
+            break; // cut by the viewport's edge, not by its width
+        QCOMPARE(textsDrawnIn(headers, section), table->model()->headerData(c, Qt::Horizontal).toString());
+        ++sections;
+    }
+    QVERIFY2(sections > 2, qPrintable(QString::number(sections)));
+}
+
+void TestEveryView::nonFiniteValuesShowAsFormatted_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QStringList>("views");
+    const auto bad = [](const QByteArray &records, RecordKind kind) {
+        return withNonFiniteValues(records, kind);
+    };
+    QTest::newRow("vah") << openFile(7, {{0, bad(vahRecords(2, 3), RecordKind::Vah)}})
+                         << QStringList{"VAHTableView", "VAHTableView2", "VAHTrendsView"};
+    QTest::newRow("dips and swells") << openFile(8, {{0, bad(dipsRecords(3), RecordKind::DipSwell)}})
+                                     << QStringList{"DipSwellsTable", "DipSwellsTable2", "DipSwellsTrends"};
+    QTest::newRow("harmonics") << openFile(9, {{0, bad(harmonicRecords(2, 3), RecordKind::Harmonic)}})
+                               << QStringList{"HarmoTable", "HarmoTable2", "HarmoTrends"};
+    QTest::newRow("interharmonics") << openFile(10, {{0, bad(interharmonicRecords(2, 3),
+                                                             RecordKind::Interharmonic)}})
+                                    << QStringList{"HarmITable", "HarmITable2", "HarmiTrends"};
+    QTest::newRow("power") << openFile(11, {{0, bad(powerRecords(3), RecordKind::PowerEnergy)}})
+                           << QStringList{"PowerEnergyTable", "PowerEnergyTrends"};
+    QTest::newRow("unbalance") << openFile(12, {{0, bad(unbalanceRecords(3), RecordKind::Unbalance)}})
+                               << QStringList{"UnbalanceTable", "UnbalanceTrends"};
+    QTest::newRow("flicker") << openFile(13, {{0, bad(flickerRecords(0, 3), RecordKind::Flicker1M)},
+                                              {1, bad(flickerRecords(1, 3), RecordKind::FlickerPst)},
+                                              {2, bad(flickerRecords(2, 3), RecordKind::FlickerPlt)}})
+                             << QStringList{"FlickerTable", "FlickerTrends"};
+    QTest::newRow("power quality") << openFile(15, {{0, bad(summaryRecords(3), RecordKind::PQSummary)},
+                                                    {1, bad(oneMinuteRecords(3), RecordKind::Flicker1M)},
+                                                    {4, bad({}, RecordKind::Frequency)}})
+                                   << QStringList{"FreqTable", "FreqTrends", "PQSummaryTableView",
+                                                  "PQSummaryTrends"};
+    QTest::newRow("trigger") << openFile(17, {{0, bad(triggerRecords(3), RecordKind::Trigger)}})
+                             << QStringList{"TriggerTable", "TriggerTrends"};
+    QTest::newRow("waveform") << openFile(18, {{0, bad(waveRecords(2, 3), RecordKind::Wave)}},
+                                          waveSetFile(2, kFixtureFactors))
+                              << QStringList{"WaveTable", "WaveTable2", "WaveTrends"};
+    QTest::newRow("DC charger") << openFile(25, {{1, bad({}, RecordKind::DCCharger)}})
+                                << QStringList{"DirectCurrentTable"};
+    QTest::newRow("CT ratio") << openFile(26, {{0, bad({}, RecordKind::CTRatio)}})
+                              << QStringList{"CTBBTable"};
+    QTest::newRow("meter error") << Opener([](ViewStore &s) {
+        const FILE_INFO e =
+            addParts(s, 25, {{0, withNonFiniteValues({}, RecordKind::MeterError)}}, setFile(2));
+        new DnbErrTable(s.window(), e);
+        new DnbErrTable2(s.window(), e);
+    }) << QStringList{"DnbErrTable", "DnbErrTable2"}; // its trend chart has no read-outs
+}
+
+// Records 1 and 2 hold NaN and +infinity: the lists, the record browsers
+// (their angle cells too) and the trend read-outs show those values as the
+// fixed-point formatter writes them, "nan" and "inf" ("ΦUb=nan°").
+void TestEveryView::nonFiniteValuesShowAsFormatted()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        auto *view = dynamic_cast<QWidget *>(lastViewOfClass(s, name));
+        QVERIFY2(view, qPrintable(name));
+        for (int r : {1, 2}) {
+            pickRecordOf(view, r);
+            const QStringList texts = shownCellTexts(view);
+            const QString value = r == 1 ? "nan" : "inf";
+            const QRegularExpression shown("^(.*=)?" + value + "°?$");
+            QVERIFY2(!texts.filter(shown).isEmpty(),
+                     qPrintable(name + QString(" at record %1: ").arg(r) + texts.join(' ')));
         }
     }
 }

@@ -88,11 +88,12 @@ private slots:
     void curvesOfEachFamily();
     void optionsHidePlotsAndCurves();
     void picksStayOnTheirPlot();
-    void readOutOfNoFiniteNumberIsEmpty_data();
-    void readOutOfNoFiniteNumberIsEmpty();
+    void readOutOfNoFiniteNumberAsFormatted_data();
+    void readOutOfNoFiniteNumberAsFormatted();
     void pagingTogetherWithReadOuts();
     void drawAllData();
     void cutMinutePartSaysSo();
+    void untimedShortTermRecordsAreCounted();
     void drawAllMeetsPagingAndASecondDraw_data();
     void drawAllMeetsPagingAndASecondDraw();
     void powerQualitySource();
@@ -151,9 +152,6 @@ void TestFlickerTrends::curvesOfEachFamily()
     s.window()->openingFile(s.addFile(code, 700, 70, 7));
     auto *t = s.view<FlickerTrends>();
     const int sizes[3] = {600, 60, 5};
-    // The page's lists end at 09:59, 09:50 and 08:00 past the start.
-    const double from = std::min({timeX(0, 0), timeX(1, 0), timeX(2, 0)});
-    const double to = std::max({timeX(0, 599), timeX(1, 59), timeX(2, 4)});
     for (int l = 0; l < 3; ++l) {
         QVERIFY(t->chart()->plot(l)->isVisibleTo(t));
         for (int p = 0; p < 3; ++p) {
@@ -169,9 +167,10 @@ void TestFlickerTrends::curvesOfEachFamily()
         }
         const QList<double> ticks =
             t->chart()->plot(l)->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
-        // One time range for the three plots.
-        QCOMPARE(ticks.first(), from);
-        QCOMPARE(ticks.last(), to);
+        // Each plot from the first to the last time of its own list (the
+        // page's lists end at 09:59, 09:50 and 08:00 past the start).
+        QCOMPARE(ticks.first(), timeX(l, 0));
+        QCOMPARE(ticks.last(), timeX(l, sizes[l] - 1));
         // The table shows record 0, the C cell from the record whatever the family.
         QCOMPARE(readOut(t->chart(), l), expectedReadOut(l, 0));
     }
@@ -218,7 +217,7 @@ void TestFlickerTrends::picksStayOnTheirPlot()
     QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 9));
 }
 
-void TestFlickerTrends::readOutOfNoFiniteNumberIsEmpty_data()
+void TestFlickerTrends::readOutOfNoFiniteNumberAsFormatted_data()
 {
     QTest::addColumn<int>("list");
     QTest::addColumn<float>("value");
@@ -229,9 +228,10 @@ void TestFlickerTrends::readOutOfNoFiniteNumberIsEmpty_data()
             QTest::addRow("list %d, %s", list, qPrintable(QString::number(double(v)))) << list << v;
 }
 
-// A picked record whose values are no finite number reads out as empty
-// cells, as every other read-out does; its neighbour reads out its values.
-void TestFlickerTrends::readOutOfNoFiniteNumberIsEmpty()
+// A picked record whose values are no finite number reads them out as the
+// fixed-point formatter writes them ("nan", "inf", "-inf"), as every other
+// read-out does; its neighbour reads out its values.
+void TestFlickerTrends::readOutOfNoFiniteNumberAsFormatted()
 {
     QFETCH(int, list);
     QFETCH(float, value);
@@ -249,7 +249,8 @@ void TestFlickerTrends::readOutOfNoFiniteNumberIsEmpty()
     auto *t = s.view<FlickerTrends>();
     QVERIFY(t);
     t->chart()->picker(list)->setSelectedPoint(1);
-    QCOMPARE(readOut(t->chart(), list), QStringList({"", "", ""}));
+    const QString text = QString::number(double(value), 'f', 4);
+    QCOMPARE(readOut(t->chart(), list), QStringList({text, text, text}));
     t->chart()->picker(list)->setSelectedPoint(2);
     QCOMPARE(readOut(t->chart(), list), expectedReadOut(list, 2));
 }
@@ -331,7 +332,29 @@ void TestFlickerTrends::cutMinutePartSaysSo()
              QString("文件\"%1\"不完整: 数据部分 .000 只能读取 1000 条记录(共 1300 条)。").arg("fixture"));
     t->drawAllData();
     QCOMPARE(int(t->chart()->curve(0, 2)->dataSize()), 1000);
-    QCOMPARE(s.prompts.texts().last(), QString("已将前 1000 条记录绘制到趋势图中(文件共 1300 条)"));
+    // The three lists together: 1000 + 130 + 11 of 1300 + 130 + 11.
+    QCOMPARE(s.prompts.texts().last(), QString("已将前 1141 条记录绘制到趋势图中(文件共 1441 条)"));
+}
+
+// Records without a valid time in the short-term list alone: draw-all says
+// how many of the three lists' records it left out, though the 1-minute
+// list is drawn whole.
+void TestFlickerTrends::untimedShortTermRecordsAreCounted()
+{
+    FlickerStore s;
+    const FILE_INFO file = s.addFile(2, 1300, 130, 11);
+    QFile part(dataPartPath(s.folder(), file, 1));
+    QVERIFY(part.open(QIODevice::ReadWrite));
+    for (int r : {5, 70}) {
+        QVERIFY(part.seek(r * 32 + 24));
+        part.write(untimedStamp(r));
+    }
+    part.close();
+    s.window()->openingFile(file);
+    auto *t = s.view<FlickerTrends>();
+    t->drawAllData();
+    QCOMPARE(s.prompts.texts().last(),
+             QString("已将 1439 条记录绘制到趋势图中(文件共 1441 条, 其中 2 条没有有效时间, 未绘制)"));
 }
 
 void TestFlickerTrends::drawAllMeetsPagingAndASecondDraw_data()
@@ -413,7 +436,7 @@ void TestFlickerTrends::mouseModesBeforeAndAfterTools()
     t->setHandPointMode();
     QVERIFY(!t->chart()->tools(2).zoomer);
     t->drawAllData();
-    QCOMPARE(s.prompts.texts().last(), QString("已将前 0 条记录绘制到趋势图中(文件共 0 条)"));
+    QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中")); // nothing left out
 
     FlickerStore full;
     full.window()->openingFile(full.addFile(8, 5, 2, 1));

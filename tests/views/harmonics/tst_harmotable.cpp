@@ -357,7 +357,7 @@ void TestHarmoTable::allPagesExportReadBack()
     QCOMPARE(list->currentPage(), 1);
     s.prompts.nextPath = s.tempPath("all.XLSX");
     const QString path = list->exportAllToExcel(nullptr);
-    QCOMPARE(path, s.tempPath("all.XLSX"));
+    QCOMPARE(path, s.tempPath("all.XLSX.xlsx"));
     QCOMPARE(s.prompts.messages().last(), QString("提示: 保存成功"));
     // The view keeps its page and records.
     QCOMPARE(list->currentPage(), 1);

@@ -482,13 +482,14 @@ void TestPowerEnergyTrends::englishTexts()
     PowerStore k;
     k.window()->openingFile(k.addFile(2, 3, 10.0f));
     const TrendChart *kilo = k.view<PowerEnergyTrends>()->chart();
-    QCOMPARE(kilo->plot(9)->axisTitle(QwtPlot::yLeft).text(), QString("Tot KW"));
-    QCOMPARE(kilo->plot(14)->axisTitle(QwtPlot::yLeft).text(), QString("A KVar"));
-    // The read-outs name the kilo units too, in their plots' words.
-    QCOMPARE(kilo->table(14)->item(0, 0)->text(), QString("A KVar"));
-    QCOMPARE(kilo->table(29)->item(0, 0)->text(), QString("Tot KVA fund"));
-    QCOMPARE(kilo->plot(25)->axisTitle(QwtPlot::yLeft).text(), QString("Tot KW fund"));
-    QCOMPARE(kilo->plot(29)->axisTitle(QwtPlot::yLeft).text(), QString("Tot KVA fund"));
+    QCOMPARE(kilo->plot(9)->axisTitle(QwtPlot::yLeft).text(), QString("Total active power(KW)"));
+    QCOMPARE(kilo->plot(14)->axisTitle(QwtPlot::yLeft).text(), QString("A reactive power(KVar)"));
+    // The read-outs named as their plots' axes are named so behind a
+    // transformer too.
+    QCOMPARE(kilo->table(14)->item(0, 0)->text(), QString("A reactive power(KVar)"));
+    QCOMPARE(kilo->table(29)->item(0, 0)->text(), QString("Tot VA fund(KVA)"));
+    QCOMPARE(kilo->plot(25)->axisTitle(QwtPlot::yLeft).text(), QString("Total Fund active power(KW)"));
+    QCOMPARE(kilo->plot(29)->axisTitle(QwtPlot::yLeft).text(), QString("Tot VA fund(KVA)"));
     QCOMPARE(kilo->plot(34)->axisTitle(QwtPlot::yLeft).text(), QString("A KVA har"));
     QCOMPARE(kilo->table(34)->item(0, 0)->text(), QString("A KVA har"));
 }

@@ -44,15 +44,16 @@ Units unitsOfStem(const QString &stem)
 }
 
 // The unit words of a label, after its phase prefix when it has one: in
-// parentheses or words of their own ("A 视在功率(VA)", "Tot VA fund",
-// "A Active Power(KW)").
+// parentheses ("A 视在功率(VA)", "A Active Power(KW)", "A VA fund(KVA)",
+// whose words name the quantity), else words of their own ("Tot VA fund").
 QStringList unitsIn(QString label, bool phasePrefix = true)
 {
     if (phasePrefix)
         label.remove(QRegularExpression("^(A|B|C|总|Tot|Total) "));
+    static const QRegularExpression inParentheses("\\((K?(?:V|A|W|VA|Var|Wh|VAh|Varh))\\)");
     static const QRegularExpression unit("(?:^|[\\s(])(K?(?:V|A|W|VA|Var|Wh|VAh|Varh))(?=[\\s)]|$)");
     QStringList found;
-    for (auto m = unit.globalMatch(label); m.hasNext();)
+    for (auto m = (label.contains(inParentheses) ? inParentheses : unit).globalMatch(label); m.hasNext();)
         found << m.next().captured(1);
     return found;
 }

@@ -123,12 +123,12 @@ class TestPqReport : public QObject
 private slots:
     void layoutInChinese();
     void layoutInEnglish();
-    void pageSetup_data();
-    void pageSetup();
-    void levelOfTheRecording_data();
-    void levelOfTheRecording();
-    void dialogFitsItsTexts_data();
-    void dialogFitsItsTexts();
+    void noPrintSetup_data();
+    void noPrintSetup();
+    void levelOfEveryNewDialog_data();
+    void levelOfEveryNewDialog();
+    void dialogOfItsFixedSize_data();
+    void dialogOfItsFixedSize();
     void harmonicSheets();
     void qualitySheet();
     void passRateSheet();
@@ -245,17 +245,16 @@ void TestPqReport::layoutInEnglish()
     }
 }
 
-void TestPqReport::pageSetup_data()
+void TestPqReport::noPrintSetup_data()
 {
     QTest::addColumn<bool>("english");
     QTest::newRow("chinese") << false;
     QTest::newRow("english") << true;
 }
 
-// Each sheet prints on A4, one page wide, with its title on every page; the
-// wide sheets (voltage, current, power quality) lie landscape, the long
-// pass-rate sheet stands upright.
-void TestPqReport::pageSetup()
+// The report sets no print setup: no orientation, paper, scaling or
+// repeated rows on any sheet, in either language.
+void TestPqReport::noPrintSetup()
 {
     QFETCH(bool, english);
     QTranslator catalogue;
@@ -271,66 +270,61 @@ void TestPqReport::pageSetup()
     ReportStore s;
     const Report r = s.write(english ? "A1repotr.xlsx" : "A1报告.xlsx");
     QCOMPARE(r.sheets.size(), 4);
-    const QStringList orientation{"landscape", "landscape", "landscape", "portrait"};
-    for (int i = 0; i < 4; ++i) {
-        const ReadSheet &sheet = r.sheets[i];
-        QCOMPARE(sheet.orientation, orientation[i]);
-        QCOMPARE(sheet.paperSize, 9);
-        QVERIFY(sheet.fitToPage);
-        QCOMPARE(sheet.fitToWidth, 1);
-        QCOMPARE(sheet.fitToHeight, 0);
-        QCOMPARE(sheet.printTitleRows, QStringLiteral("$1:$3"));
+    for (const ReadSheet &sheet : r.sheets) {
+        QCOMPARE(sheet.orientation, QString());
+        QCOMPARE(sheet.paperSize, 0);
+        QVERIFY(!sheet.fitToPage);
+        QCOMPARE(sheet.printTitleRows, QString());
     }
 }
 
-void TestPqReport::levelOfTheRecording_data()
+void TestPqReport::levelOfEveryNewDialog_data()
 {
     QTest::addColumn<float>("nominal");
     QTest::addColumn<float>("pt");
-    QTest::addColumn<QString>("level");
-    QTest::addColumn<QString>("capacity");
-    QTest::newRow("220 V phase") << 220.0f << 1.0f << "0.38 KV" << "10";
-    QTest::newRow("230 V phase") << 230.0f << 1.0f << "0.38 KV" << "10";
-    QTest::newRow("380 V line") << 380.0f << 1.0f << "0.38 KV" << "10";
-    QTest::newRow("57.7 V behind 100:1") << 57.7f << 100.0f << "10 KV" << "100";
-    QTest::newRow("100 V behind 100:1") << 100.0f << 100.0f << "10 KV" << "100";
-    QTest::newRow("57.7 V behind 60:1") << 57.7f << 60.0f << "6 KV" << "100";
-    QTest::newRow("100 V behind 350:1") << 100.0f << 350.0f << "35 KV" << "250";
-    QTest::newRow("57.7 V behind 1100:1") << 57.7f << 1100.0f << "110 KV" << "750";
-    QTest::newRow("100 V behind 2200:1") << 100.0f << 2200.0f << "220 KV" << "2000";
-    // No level near: the default.
-    QTest::newRow("120 V") << 120.0f << 1.0f << "10 KV" << "100";
-    QTest::newRow("no voltage") << 0.0f << 1.0f << "10 KV" << "100";
+    QTest::newRow("220 V phase") << 220.0f << 1.0f;
+    QTest::newRow("380 V line") << 380.0f << 1.0f;
+    QTest::newRow("57.7 V behind 1100:1") << 57.7f << 1100.0f;
+    QTest::newRow("100 V behind 2200:1") << 100.0f << 2200.0f;
+    QTest::newRow("no voltage") << 0.0f << 1.0f;
 }
 
-// The level the recording was made at is preselected, and its limits used.
-void TestPqReport::levelOfTheRecording()
+// A new dialog shows "10 KV" with "100", whatever the recording and whatever
+// an earlier dialog was left at; the report takes the level shown.
+void TestPqReport::levelOfEveryNewDialog()
 {
     QFETCH(float, nominal);
     QFETCH(float, pt);
-    QFETCH(QString, level);
-    QFETCH(QString, capacity);
     PqSetup setup;
     setup.nominalVoltage = nominal;
     setup.pt = pt;
-    ReportStore s(setup);
-    QCOMPARE(s.dialog()->volLevel(), level);
-    QCOMPARE(s.dialog()->jzdlrl(), capacity);
-    const Report r = s.write();
-    QCOMPARE(r.text(0, "C6"), level);
+    ReportStore first(setup);
+    QCOMPARE(first.dialog()->volLevelIndex(), 2);
+    QCOMPARE(first.dialog()->volLevel(), QString("10 KV"));
+    QCOMPARE(first.dialog()->jzdlrl(), QString("100"));
+    first.setLevel("220 KV");
+    QCOMPARE(first.dialog()->jzdlrl(), QString("2000"));
+    ReportStore second(setup);
+    QCOMPARE(second.dialog()->volLevelIndex(), 2);
+    QCOMPARE(second.dialog()->jzdlrl(), QString("100"));
+    const Report r = second.write();
+    QCOMPARE(r.text(0, "C6"), QString("10 KV"));
 }
 
-void TestPqReport::dialogFitsItsTexts_data()
+void TestPqReport::dialogOfItsFixedSize_data()
 {
     QTest::addColumn<bool>("english");
     QTest::newRow("chinese") << false;
     QTest::newRow("english") << true;
 }
 
-// Every label and field of the report dialog gets what its text needs, and
-// its buttons speak the interface's language (Qt's Chinese catalogue, loaded
-// at a Chinese start, stays installed after a switch to English).
-void TestPqReport::dialogFitsItsTexts()
+// The dialog is 559 x 372 whatever its texts, and at the interface's own
+// font (Qt's, "Sans Serif" 9 pt, where no desktop gives another) every
+// label, button and number stands whole in it; the monitoring time, two
+// date-times, scrolls in its field. Its buttons speak the interface's
+// language (Qt's Chinese catalogue, loaded at a Chinese start, stays
+// installed after a switch to English).
+void TestPqReport::dialogOfItsFixedSize()
 {
     QFETCH(bool, english);
     QTranslator qtChinese, catalogue;
@@ -340,7 +334,10 @@ void TestPqReport::dialogFitsItsTexts()
         QVERIFY(catalogue.load(QStringLiteral("://english.qm")));
         QCoreApplication::installTranslator(&catalogue);
     }
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont("Sans Serif", 9));
     const auto restore = qScopeGuard([&] {
+        QApplication::setFont(font);
         QCoreApplication::removeTranslator(&catalogue);
         QCoreApplication::removeTranslator(&qtChinese);
     });
@@ -348,20 +345,30 @@ void TestPqReport::dialogFitsItsTexts()
     SimpleReportDialog *d = s.dialog();
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d));
-    const QString span = d->findChild<QLineEdit *>("lineEditMeasureTime")->text();
-    QVERIFY2(span.size() > 30 && span.contains(english ? QString(" to ") : QString(" 至 ")), qPrintable(span));
-    for (QLabel *label : d->findChildren<QLabel *>())
-        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    QCOMPARE(d->size(), QSize(559, 372));
+    QCOMPARE(d->minimumSize(), QSize(559, 372));
+    QCOMPARE(d->maximumSize(), QSize(559, 372));
+    const auto inside = [d](const QWidget *w) {
+        return QRect(QPoint(0, 0), d->size()).contains(QRect(w->mapTo(d, QPoint(0, 0)), w->size()));
+    };
+    for (QLabel *label : d->findChildren<QLabel *>()) {
+        QVERIFY2(label->width() >= label->sizeHint().width() &&
+                     label->height() >= label->fontMetrics().height() && inside(label),
+                 qPrintable(label->text()));
+    }
     for (QLineEdit *edit : d->findChildren<QLineEdit *>()) {
-        const int need = edit->fontMetrics().horizontalAdvance(edit->text());
+        if (edit->objectName() == "lineEditMeasureTime")
+            continue;
         // The text and the frame's padding fit inside the field.
-        QVERIFY2(edit->width() >= need + 8, qPrintable(edit->objectName() + ": " + edit->text()));
+        const int need = edit->fontMetrics().horizontalAdvance(edit->text());
+        QVERIFY2(edit->width() >= need + 8 && inside(edit),
+                 qPrintable(edit->objectName() + ": " + edit->text()));
     }
     auto *box = d->findChild<QDialogButtonBox *>("buttonBox");
     QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), english ? QString("OK") : QString("确定"));
     QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), english ? QString("Cancel") : QString("取消"));
     for (QPushButton *b : d->findChildren<QPushButton *>())
-        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+        QVERIFY2(b->width() >= b->sizeHint().width() && inside(b), qPrintable(b->text()));
     QCOMPARE(d->findChild<QLabel *>("label_2")->text(), english ? QString("Measurment Time:") : QString("监测时间:"));
 }
 
@@ -683,18 +690,27 @@ void TestPqReport::existingReport()
     ReportStore s;
     Report r = s.write();
     QCOMPARE(r.text(0, "C5"), QString());
-    // No: the report stays as it was, nothing is said to have been written.
+    // No: the report stays as it was, nothing is said to have been written,
+    // and the dialog stays open with what was typed into it.
+    s.dialog()->show();
     s.dialog()->setMeasureLine("L2");
+    s.dialog()->setMeasureUint("Lab");
     s.prompts.answerButton(QMessageBox::No);
     r = s.write();
     QCOMPARE(s.prompts.count(UiPromptRequest::Question), 1);
     QVERIFY(!s.prompts.saw("报告生成成功"));
     QCOMPARE(r.text(0, "C5"), QString());
-    // Yes: replaced, although the earlier one was left read-only.
+    QVERIFY(s.dialog()->isVisible());
+    QCOMPARE(s.dialog()->measureLine(), QString("L2"));
+    QCOMPARE(s.dialog()->measureUint(), QString("Lab"));
+    QCOMPARE(s.dialog()->measureLocale(), QString("A1"));
+    // Yes: replaced, although the earlier one was left read-only; the
+    // dialog closes.
     s.prompts.answerButton(QMessageBox::Yes);
     r = s.write();
     QVERIFY(s.prompts.saw("报告生成成功"));
     QCOMPARE(r.text(0, "C5"), QString("L2"));
+    QVERIFY(!s.dialog()->isVisible());
     QVERIFY(!(QFile::permissions(r.path) & QFile::WriteOwner));
 }
 

@@ -92,6 +92,8 @@ private slots:
     void ratesAndColours_data();
     void ratesAndColours();
     void timeFilter();
+    void stampDigitsAboveNine();
+    void untimedEventsCountUnlessFiltered();
     void events_data();
     void events();
     void eventsOfEveryDay();
@@ -240,17 +242,18 @@ void TestPqSummaryTable::ratesAndColours()
     QCOMPARE(v->barColors()[0], QColor(red ? Qt::red : Qt::green));
 }
 
-// The filter counts only the records of its span, and only those divide.
+// The filter counts the flags of the records of its span only; every record
+// of the list divides, one outside the span counted as within the limits.
 void TestPqSummaryTable::timeFilter()
 {
     QVector<uint32_t> st(10, 0);
-    st[0] = st[9] = 1;
+    st[0] = st[9] = st[5] = 1;
     PqStore s;
     auto *v =
         openSummary(s, {summaryWithStatus(st), {}, pstWithStatus({1, 0}), {}, frequencyWithStatus({0})});
     QVERIFY(v);
     auto *m = v->summaryModel();
-    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"80.000", "20.000", "2"}));
+    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"70.000", "30.000", "3"}));
     QCOMPARE(v->findChild<QDateTimeEdit *>("dateTimeEditStart")->dateTime(), fixtureTime(0));
     QCOMPARE(v->findChild<QDateTimeEdit *>("dateTimeEditEnd")->dateTime(), fixtureTime(9));
     auto *box = v->findChild<QCheckBox *>("checkBoxTimeFilter");
@@ -261,9 +264,9 @@ void TestPqSummaryTable::timeFilter()
     v->findChild<QDateTimeEdit *>("dateTimeEditStart")->setDateTime(fixtureTime(1));
     v->findChild<QDateTimeEdit *>("dateTimeEditEnd")->setDateTime(fixtureTime(8));
     // Nothing changes before the refresh.
-    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"80.000", "20.000", "2"}));
+    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"70.000", "30.000", "3"}));
     refresh->click();
-    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"100.000", "0.000", "0"}));
+    QCOMPARE(modelRowTexts(m, 0).mid(2), (QStringList{"90.000", "10.000", "1"}));
     // The flicker record at time 0 is outside too; the one inside divides.
     QCOMPARE(modelRowTexts(m, row95(6) + 1).mid(2), (QStringList{"100.000", "0.000", "0"}));
 
@@ -281,6 +284,47 @@ void TestPqSummaryTable::timeFilter()
     QVERIFY(v->isOutsideTimeFilter(low, high));
     box->setChecked(false);
     QVERIFY(!v->isOutsideTimeFilter(low, high));
+}
+
+// A stamp byte above 9 reads as bcdToInt gives it (month 0x0A is October):
+// the record has that time in the list, and the filter of a span around it
+// takes it.
+void TestPqSummaryTable::stampDigitsAboveNine()
+{
+    QByteArray summary = summaryRecord(0, 0, fixtureTime(0)) + summaryRecord(1, 1, fixtureTime(0)) +
+                         summaryRecord(2, 0, QDateTime(QDate(2018, 10, 2), QTime(0, 0)));
+    summary[800 + pqfix::kSummaryTime + 1] = char(0x0A); // 2018-10-13 10:20:30
+    PqStore s;
+    auto *v = openSummary(s, {summary, {}, {}, {}, {}});
+    QVERIFY(v);
+    v->findChild<QCheckBox *>("checkBoxTimeFilter")->setChecked(true);
+    v->findChild<QDateTimeEdit *>("dateTimeEditStart")
+        ->setDateTime(QDateTime(QDate(2018, 10, 13), QTime(0, 0)));
+    v->findChild<QDateTimeEdit *>("dateTimeEditEnd")
+        ->setDateTime(QDateTime(QDate(2018, 10, 14), QTime(0, 0)));
+    v->findChild<QPushButton *>("pushButton_2")->click();
+    QCOMPARE(modelRowTexts(v->summaryModel(), 0).mid(2), (QStringList{"66.667", "33.333", "1"}));
+    uint32_t low, high;
+    std::memcpy(&low, summary.constData() + 800 + pqfix::kSummaryTime, 4);
+    std::memcpy(&high, summary.constData() + 800 + pqfix::kSummaryTime + 4, 4);
+    QVERIFY(!v->isOutsideTimeFilter(low, high));
+}
+
+// An event whose stamp makes no date and time counts as the others do; the
+// time filter skips it.
+void TestPqSummaryTable::untimedEventsCountUnlessFiltered()
+{
+    PqStore s;
+    QByteArray block =
+        eventBlock({{fixtureTime(1), 64, 0}, {fixtureTime(1), 64, 0}, {fixtureTime(1), 64, 0}});
+    block.replace(8 + 28, 8, untimedStamp(1)); // event 1
+    s.addEventFile(fixtureTime(0), block);
+    auto *v = openSummary(s, {summaryRecords(3), {}, {}, {}, {}});
+    QVERIFY(v);
+    QCOMPARE(counts(v->summaryModel())[kSwellRow], 3);
+    v->findChild<QCheckBox *>("checkBoxTimeFilter")->setChecked(true);
+    v->findChild<QPushButton *>("pushButton_2")->click();
+    QCOMPARE(counts(v->summaryModel())[kSwellRow], 2);
 }
 
 void TestPqSummaryTable::events_data()

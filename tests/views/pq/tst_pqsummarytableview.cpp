@@ -56,12 +56,12 @@ QStringList defaultHeaders()
                   "A相电压偏差(%)",
                   "B相电压偏差(%)",
                   "C相电压偏差(%)",
-                  "A相电压THD(%)",
-                  "B相电压THD(%)",
-                  "C相电压THD(%)",
-                  "A相电流THD(%)",
-                  "B相电流THD(%)",
-                  "C相电流THD(%)"};
+                  "A相电压THD",
+                  "B相电压THD",
+                  "C相电压THD",
+                  "A相电流THD",
+                  "B相电流THD",
+                  "C相电流THD"};
     for (int order = 0; order <= 3; ++order) {
         for (const char *p : {"A", "B", "C"})
             h << QString("%1相电压%2次谐波(%)").arg(p).arg(order);
@@ -72,12 +72,12 @@ QStringList defaultHeaders()
       << "电流负序不平衡度(%)"
       << "电压零序不平衡度(%)"
       << "电流零序不平衡度(%)"
-      << "电压正序(V)"
-      << "电流正序(A)"
-      << "电压负序(V)"
-      << "电流负序(A)"
-      << "电压零序(V)"
-      << "电流零序(A)";
+      << "电压正序"
+      << "电流正序"
+      << "电压负序"
+      << "电流负序"
+      << "电压零序"
+      << "电流零序";
     return h;
 }
 
@@ -95,8 +95,8 @@ class TestPqSummaryTableView : public QObject
     Q_OBJECT
 private slots:
     void defaultColumnsAndRows();
-    void headersFit_data();
-    void headersFit();
+    void columnWidths_data();
+    void columnWidths();
     void rowsOfEachFamily_data();
     void rowsOfEachFamily();
     void neutralColumns_data();
@@ -142,7 +142,7 @@ void TestPqSummaryTableView::defaultColumnsAndRows()
     QVERIFY(!v->isDrawAllDataPossible());
 }
 
-void TestPqSummaryTableView::headersFit_data()
+void TestPqSummaryTableView::columnWidths_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<float>("ratio");
@@ -153,9 +153,9 @@ void TestPqSummaryTableView::headersFit_data()
     QTest::newRow("family 8, every box, PT") << 8 << 10.0f << true;
 }
 
-// Every header text is shown whole: its text and the section's margins fit
-// in its column ("3相电压有效值(V" was cut).
-void TestPqSummaryTableView::headersFit()
+// The time column is 150 pixels wide, the first value column as wide as its
+// header asks, every other column of the header's default width.
+void TestPqSummaryTableView::columnWidths()
 {
     QFETCH(int, code);
     QFETCH(float, ratio);
@@ -168,14 +168,12 @@ void TestPqSummaryTableView::headersFit()
         closeOptions(v);
     }
     const QHeaderView *header = v->tableView()->horizontalHeader();
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     QVERIFY(v->tableModel()->columnCount() > 2);
-    for (int c = 0; c < v->tableModel()->columnCount(); ++c) {
-        const QString text = v->tableModel()->headerData(c, Qt::Horizontal).toString();
-        const int need = header->fontMetrics().horizontalAdvance(text) + margins;
-        QVERIFY2(header->sectionSize(c) >= need,
-                 qPrintable(QString("%1: %2 < %3").arg(text).arg(header->sectionSize(c)).arg(need)));
-    }
+    QCOMPARE(header->sectionSize(0), 150);
+    QCOMPARE(header->sectionSize(1), header->sectionSizeHint(1));
+    for (int c = 2; c < v->tableModel()->columnCount(); ++c)
+        QVERIFY2(header->sectionSize(c) == header->defaultSectionSize(),
+                 qPrintable(QString("%1: %2").arg(c).arg(header->sectionSize(c))));
 }
 
 void TestPqSummaryTableView::rowsOfEachFamily_data()

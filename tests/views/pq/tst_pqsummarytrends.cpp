@@ -102,7 +102,7 @@ void TestPqSummaryTrends::formAsBuilt()
     for (int p = 0; p < 11; ++p)
         QCOMPARE(c->plot(p)->objectName(), plots[p]);
     QCOMPARE(c->table(UTHD)->item(0, 0)->text(), QString("电压THD (%)"));
-    QCOMPARE(c->plot(UTHD)->axisTitle(QwtPlot::yLeft).text(), QString("电压THD (%)"));
+    QCOMPARE(c->plot(UTHD)->axisTitle(QwtPlot::yLeft).text(), QString("电压THD"));
     QCOMPARE(c->table(URms)->item(1, 0)->text(), QString("A"));
     QCOMPARE(c->table(UMag)->item(3, 0)->text(), QString("零序"));
     QCOMPARE(c->table(URms)->rowCount(), 4);

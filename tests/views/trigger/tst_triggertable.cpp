@@ -280,12 +280,12 @@ void TestTriggerTable::allPagesExportReadBack()
     auto *list = s.view<TriggerTable>();
     list->pageDown();
     s.prompts.nextPath = s.tempPath("all.XLSX");
-    QCOMPARE(list->exportAllToExcel(nullptr), s.tempPath("all.XLSX"));
+    QCOMPARE(list->exportAllToExcel(nullptr), s.tempPath("all.XLSX.xlsx"));
     QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
     // The view keeps its page and records.
     QCOMPARE(list->currentPage(), 1);
     QCOMPARE(list->pageRecords().size(), 600);
-    const QList<QStringList> rows = xlsxCells(s.tempPath("all.XLSX"));
+    const QList<QStringList> rows = xlsxCells(s.tempPath("all.XLSX.xlsx"));
     QCOMPARE(rows.size(), 1 + 4804);
     QCOMPARE(rows[0].size(), 23);
     const QStringList header = expectedHeader(allTriggerBoxes());

@@ -42,7 +42,7 @@ const QVector<Group> kGroups = {
     {{"checkBoxP"}, false, {"P(W)"}, {34, 35, 36, -1}},
     {{"checkBoxQ"}, false, {"Q(Var)"}, {38, 39, 40, -1}},
     {{"checkBoxUAng"}, true, {"ΦUa(°)", "ΦUb(°)", "ΦUc(°)"}, {-2, 30, 31}},
-    {{"checkBoxIAng"}, true, {"ΦIa(°)", "ΦIb(°)", "ΦIc(°)"}, {27, 28, 29}},
+    {{"checkBoxIAng"}, true, {"ΦIa", "ΦIb", "ΦIc"}, {27, 28, 29}},
     {{"checkBoxCos"}, false, {"COSΦ"}, {42, 42, 42, 42}},
     {{"checkBoxHz"}, false, {"Hz"}, {0, 0, 0, 0}},
     {{"checkBoxPTot"}, false, {"ΣP(W)"}, {37, 37, 37, 37}},
@@ -541,7 +541,7 @@ void TestUnbalanceTable::allPagesExportReadBack()
     QCOMPARE(list->currentPage(), 1);
     s.prompts.nextPath = s.tempPath("all.XLSX");
     const QString path = list->exportAllToExcel(nullptr);
-    QCOMPARE(path, s.tempPath("all.XLSX"));
+    QCOMPARE(path, s.tempPath("all.XLSX.xlsx"));
     QVERIFY(s.prompts.texts().contains("保存成功"));
     // The view keeps its page, records and rows.
     QCOMPARE(list->currentPage(), 1);

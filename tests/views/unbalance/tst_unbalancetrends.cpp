@@ -202,7 +202,7 @@ void TestUnbalanceTrends::formAsBuilt()
              QString("Ub基波(V)"));
     QCOMPARE(t->findChild<QwtPlot *>("qwtPlotCos")->axisTitle(QwtPlot::yLeft).text(), QString("COSΦ"));
     QCOMPARE(t->findChild<QwtPlot *>("qwtPlotUnbalnNegPst")->axisTitle(QwtPlot::yLeft).text(),
-             QString("电压负序不平衡度(%)"));
+             QString("电压负序不平衡度"));
 }
 
 void TestUnbalanceTrends::plotsOfEachFamily_data()
@@ -548,7 +548,7 @@ void TestUnbalanceTrends::englishTexts()
     QCOMPARE(t->findChild<QTableWidget *>("tableWidgetUnbalnNegPst")->item(0, 0)->text(),
              QString("εV-Negative (%)"));
     QCOMPARE(t->findChild<QwtPlot *>("qwtPlotUnbalnNegPst")->axisTitle(QwtPlot::yLeft).text(),
-             QString("V negative unbalance(%)"));
+             QString("V negative unbalance"));
     QCOMPARE(t->findChild<QwtPlot *>("qwtPlotUaRms")->axisTitle(QwtPlot::yLeft).text(), QString("Ua (V)"));
     QCOMPARE(t->findChild<QwtPlot *>("qwtPlotInFund")->axisTitle(QwtPlot::yLeft).text(),
              QString("In Base wave(A)"));

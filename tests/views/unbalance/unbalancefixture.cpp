@@ -1,9 +1,15 @@
 #include "tests/views/unbalance/unbalancefixture.h"
 
+#include "framework/plot/canvaspicker.h"
+#include "views/common/trendchart.h"
+#include "views/unbalance/unbalancecolumns.h"
 #include "views/unbalance/unbalancedisplayoptionsdialog.h"
+#include "views/unbalance/unbalancetable.h"
 
 #include <QCheckBox>
+#include <QTableView>
 #include <cstring>
+#include <qwt_slider.h>
 
 double unbalanceFixtureValue(int record, int stat, int q)
 {
@@ -74,4 +80,23 @@ FILE_INFO UnbalanceStore::addFile(int code, const QByteArray &records)
 FILE_INFO UnbalanceStore::addTask(int code, int count, bool part5)
 {
     return ViewStore::addTask(unbalanceRecords(count), setFile(code), part5 ? 5 : 4);
+}
+
+int unbalanceRowOfRecord(const QWidget *list, int record)
+{
+    const QAbstractItemModel *m = list->findChild<QTableView *>()->model();
+    for (int row = 0; row < m->rowCount(); ++row)
+        if (m->index(row, kIndexColumn).data(kRecordIndexRole).toInt() == record)
+            return row;
+    return -1;
+}
+
+void pickRecordOf(QWidget *view, int record)
+{
+    if (auto *chart = view->findChild<TrendChart *>())
+        chart->picker(0)->setSelectedPoint(record);
+    else if (auto *slider = view->findChild<QwtSlider *>())
+        slider->setValue(record);
+    else if (auto *list = qobject_cast<UnbalanceTable *>(view))
+        list->slotRowClicked(unbalanceRowOfRecord(list, record));
 }

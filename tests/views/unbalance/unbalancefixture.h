@@ -19,6 +19,14 @@ QByteArray unbalanceRecords(int count, int first = 0);
 // Writes float `v` at quantity q of block `stat` of record `record` in `records`.
 void setUnbalanceValue(QByteArray &records, int record, int stat, int q, float v);
 
+// The first row of record `record` of the page of the unbalance list `list`
+// (a row a phase), -1 when it has none.
+int unbalanceRowOfRecord(const QWidget *list, int record);
+// Shows record `record` of the page of `view` where it shows one record:
+// picked on its trend chart's first plot, on its browser's slider, or a row
+// of it clicked in the unbalance list (its phasor diagram).
+void pickRecordOf(QWidget *view, int record);
+
 // Object names of the 26 option boxes, and of those checked as the dialog
 // starts (all but the two angle boxes).
 QSet<QString> allUnbalanceBoxes();

@@ -19,7 +19,9 @@
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 class TestVahItems : public QObject
 {
@@ -40,6 +42,7 @@ private slots:
     void trendLegendColours_data();
     void trendLegendColours();
     void trendLegendBox();
+    void trendLegendLongTitleShowsWhole();
     void wiringFamilies_data();
     void wiringFamilies();
     void recordOffsets_data();
@@ -271,6 +274,36 @@ void TestVahItems::trendLegendBox()
     QCOMPARE(QColor(image.pixel(74, 19)), QColor(Qt::green));
     QCOMPARE(QColor(image.pixel(65, 8)), QColor(Qt::white));
     QCOMPARE(QColor(image.pixel(75, 20)), QColor(Qt::white));
+}
+
+// A title too long to end inside its table from its place starts further
+// left and shows whole, its box under its first letter.
+void TestVahItems::trendLegendLongTitleShowsWhole()
+{
+    ItemDelegateForTrendTable d;
+    const QString title = "A Fund active power(KW)";
+    const auto ink = [](const QImage &image) {
+        int dark = 0, right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ++dark;
+                    right = std::max(right, x);
+                }
+        return std::make_pair(dark, right);
+    };
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const int width = QPainter(&probe).fontMetrics().horizontalAdvance(title);
+    // A cell the title fills but for 20 pixels: 50 too few from its place,
+    // its last two kept clear.
+    const QImage cell = paintCell(d, title, 0, 0, QSize(width + 20, 30));
+    const QImage wide = paintCell(d, title, 0, 0, QSize(width + 100, 30));
+    QCOMPARE(ink(cell).first, ink(wide).first);
+    QVERIFY(ink(cell).second < cell.width() - 2);
+    // The box moved left with the text by as much, as high as before.
+    QCOMPARE(QColor(cell.pixel(66 - 50, 8)), QColor(Qt::yellow));
+    QCOMPARE(QColor(cell.pixel(66 - 50, 19)), QColor(Qt::yellow));
+    QCOMPARE(QColor(cell.pixel(65 - 50, 8)), QColor(Qt::white));
 }
 
 void TestVahItems::wiringFamilies_data()

@@ -24,6 +24,7 @@
 #include <qwt_plot_item.h>
 #include <qwt_plot_panner.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
 namespace {
@@ -80,7 +81,7 @@ private slots:
     void drawAllDataAtTheReadLimit();
     void drawAllDataWhenTheReadFails();
     void pickReplotsEachPlotOnce();
-    void pageAlignsAxesOnce();
+    void pageReplotsEachPlotOnce();
     void pageLaysOutEachPlotOnce();
     void reducedCurvesRedrawTheSame();
     void optionsHideCurvesAndPlots();
@@ -174,6 +175,20 @@ void TestVahTrendsView::timeAxisInNineSteps()
     QCOMPARE(ticks.first(), timeX(0));
     QCOMPARE(ticks.last(), timeX(99));
     QVERIFY(qAbs(ticks[1] - ticks[0] - (timeX(99) - timeX(0)) / 9) < 1);
+
+    // Two days of records: the labels still give the time of day alone.
+    VahStore days;
+    const QDateTime start(QDate(2024, 3, 5), QTime(0, 0));
+    days.window()->openingFile(days.addFile(2, vahRecordsFrom(2, 49, start, 3600)));
+    const QwtPlot *plot = days.view<VAHTrendsView>()->chart()->plot(12);
+    const QList<double> hours = plot->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+    QCOMPARE(hours.size(), 10);
+    QCOMPARE(hours.last() - hours.first(), 2 * 86400e3);
+    QStringList labels;
+    for (double x : hours)
+        labels << plot->axisScaleDraw(QwtPlot::xBottom)->label(x).text();
+    QCOMPARE(labels, QStringList({"00:00:00", "05:20:00", "10:40:00", "16:00:00", "21:20:00", "02:40:00",
+                                  "08:00:00", "13:20:00", "18:40:00", "00:00:00"}));
 }
 
 void TestVahTrendsView::keyPressMovesEveryPicker()
@@ -326,9 +341,8 @@ void TestVahTrendsView::pickReplotsEachPlotOnce()
     QCOMPARE(counters.take(), QVector<int>(25, 0));
 }
 
-// A page and a change of the plots shown lay the axes out once, not once
-// per plot and per new scale; the page replots each plot once.
-void TestVahTrendsView::pageAlignsAxesOnce()
+// A page replots each plot once; the options then hide every plot but one.
+void TestVahTrendsView::pageReplotsEachPlotOnce()
 {
     VahStore s;
     s.window()->openingFile(s.addFile(2, 1250));
@@ -338,26 +352,20 @@ void TestVahTrendsView::pageAlignsAxesOnce()
     t->parentWidget()->showMaximized();
     QApplication::processEvents();
     ReplotCounters counters(chart);
-    int before = chart->alignmentCount();
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);
-    // None when no axis needs another width.
-    QVERIFY2(chart->alignmentCount() - before <= 1, qPrintable(QString::number(chart->alignmentCount() - before)));
     QCOMPARE(counters.take(), QVector<int>(25, 1));
-    // The options hide every plot but one: once more.
     VAHDisplayOptionsDialog *d = t->displayOptions();
     for (QCheckBox *b : d->findChildren<QCheckBox *>())
         b->setChecked(b->objectName() == "checkBoxUaRms" || b->objectName() == "checkBoxAvg");
-    before = chart->alignmentCount();
     d->show();
     d->close();
-    QCOMPARE(chart->alignmentCount() - before, 1);
     QVERIFY(chart->plot(0)->isVisibleTo(t) && !chart->plot(1)->isVisibleTo(t));
 }
 
-// A page whose values need a wider left axis lays each plot out once, its new
-// scales and the width all left axes then share together (a plot out of
-// sight when it is seen); the canvases still start at one x.
+// A page whose values need a wider left axis lays each plot out once, with
+// its new scales (a plot out of sight when it is seen); each left axis is as
+// wide as its own labels.
 void TestVahTrendsView::pageLaysOutEachPlotOnce()
 {
     VahStore s;
@@ -391,13 +399,16 @@ void TestVahTrendsView::pageLaysOutEachPlotOnce()
     }
     QVERIFY(waiting > 0);
     chart->layOutWaitingPlots();
-    const int left = chart->plot(0)->canvas()->mapTo(chart->container(), QPoint()).x();
     for (int p = 0; p < chart->plotCount(); ++p) {
         if (chart->plot(p)->isHidden())
             continue;
         QVERIFY2(layouts[p]->passes == 1, qPrintable(QString("plot %1: %2").arg(p).arg(layouts[p]->passes)));
-        QCOMPARE(chart->plot(p)->canvas()->mapTo(chart->container(), QPoint()).x(), left);
+        QVERIFY2(chart->plot(p)->axisWidget(QwtPlot::yLeft)->scaleDraw()->minimumExtent() == 0,
+                 qPrintable(QString::number(p)));
     }
+    // Only the plot of the wide values needs the wide axis.
+    QVERIFY(chart->plot(1)->axisWidget(QwtPlot::yLeft)->width() <
+            chart->plot(0)->axisWidget(QwtPlot::yLeft)->width());
 }
 
 // Many samples: the curve keeps the picture of its reduced line and draws it

@@ -198,7 +198,7 @@ void TestWaveTable::columnsAndRowsByOptions_data()
     QTest::addColumn<QStringList>("header");
     QTest::addColumn<QStringList>("row0");
     QTest::addColumn<int>("rowsPerRecord");
-    const QStringList angles = {"ΦUa(°)", "ΦUb(°)", "ΦUc(°)", "ΦIa(°)", "ΦIb(°)", "ΦIc(°)"};
+    const QStringList angles = {"ΦUa(°)", "ΦUb(°)", "ΦUc(°)", "ΦIa", "ΦIb", "ΦIc"};
     const QStringList all = {"checkBoxUAng", "checkBoxIAng"};
     QStringList full = kFixed + kStatHeaders;
     for (int k = 0; k < 6; ++k)
@@ -519,7 +519,7 @@ void TestWaveTable::allPagesExportReadBack()
     const QStringList rows = readXlsx(s.tempPath("all.xlsx"));
     QCOMPARE(rows.size(), 1 + 3000); // the B rows too
     QStringList header = kFixed + kStatHeaders;
-    const QStringList angles = {"ΦUa(°)", "ΦUb(°)", "ΦUc(°)", "ΦIa(°)", "ΦIb(°)", "ΦIc(°)"};
+    const QStringList angles = {"ΦUa(°)", "ΦUb(°)", "ΦUc(°)", "ΦIa", "ΦIb", "ΦIc"};
     for (int k = 0; k < 6; ++k)
         header.insert(15 + k, angles[k]);
     QCOMPARE(rows[0], "s:" + header.join("|s:"));

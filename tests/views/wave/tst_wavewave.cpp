@@ -442,7 +442,7 @@ void TestWaveWave::englishTexts()
     WaveWave bare(s.window());
     QCOMPARE(bare.windowTitle(), QString("Wave"));
     QCOMPARE(bare.exportButton()->text(), QString("Test"));
-    QCOMPARE(bare.chart()->plot(1)->axisTitle(QwtPlot::yLeft).text(), QString("Current waveform (A)"));
+    QCOMPARE(bare.chart()->plot(1)->axisTitle(QwtPlot::yLeft).text(), QString("Current waveform"));
     QCoreApplication::removeTranslator(&english);
 }
 
