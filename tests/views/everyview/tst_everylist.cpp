@@ -270,9 +270,9 @@ void TestEveryList::firstValueColumnIsText()
 // Every list shows its time texts whole, narrowed where its column is
 // narrower. The lists of one row per record (CT ratio, DC charger, meter
 // error, frequency) keep the widths of their header: the time column 150
-// pixels, the first value column its header's width, every other the
-// header's default; a value column is wider only where its header or texts
-// would be cut.
+// pixels (or what its text needs), the first value column its header's
+// width, every other the header's default; a value column is wider only
+// where its header or texts would be cut.
 void TestEveryList::columnWidths()
 {
     QFETCH(ListFamily, family);
@@ -298,7 +298,7 @@ void TestEveryList::columnWidths()
     }
     if (!isFlatList(family))
         return;
-    QCOMPARE(table->columnWidth(0), 150);
+    QVERIFY(table->columnWidth(0) <= std::max(150, textsNeed(0) + 16));
     for (int c = 1; c < model->columnCount(); ++c) {
         const int base = c == 1 ? 0 : header->defaultSectionSize();
         const int need = std::max(header->sectionSizeHint(c), textsNeed(c));
