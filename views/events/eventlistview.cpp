@@ -421,18 +421,16 @@ bool EventListView::moveToWavePage(int p)
     return true;
 }
 
-bool EventListView::sayIfPageFileGone()
+bool EventListView::pageFileGone() const
 {
     int source, subFile;
-    return m_waveformFound && rowSource(m_currentRow, &source, &subFile) &&
-           sayIfFileGone(this, waveformPath(source), QString());
+    return m_waveformFound && rowSource(m_currentRow, &source, &subFile) && fileGone(waveformPath(source));
 }
 
-// A waveform file gone since its event was drawn is said, and what is
-// drawn stays.
+// A waveform file gone since its event was drawn leaves what is drawn.
 bool EventListView::firstPage()
 {
-    if (sayIfPageFileGone())
+    if (pageFileGone())
         return false;
     page = 0;
     drawRow(m_currentRow);
@@ -441,7 +439,7 @@ bool EventListView::firstPage()
 
 void EventListView::pageUp()
 {
-    if (page <= 0 || sayIfPageFileGone())
+    if (page <= 0 || pageFileGone())
         return;
     --page;
     drawRow(m_currentRow);
@@ -450,14 +448,14 @@ void EventListView::pageUp()
 void EventListView::pageDown()
 {
     // Only after a full page, and only onto a page that holds records.
-    if (m_waveformRecords > kEventWaveformRecordsPerPage - 1 && !moveToWavePage(page + 1))
-        sayIfPageFileGone();
+    if (m_waveformRecords > kEventWaveformRecordsPerPage - 1)
+        moveToWavePage(page + 1);
 }
 
 bool EventListView::lastPage()
 {
     const int n = lastPageIndex(fileBytes, fullPageBytes ? fullPageBytes : pageBytes);
-    if (n <= 0 || sayIfPageFileGone())
+    if (n <= 0 || pageFileGone())
         return false;
     page = n;
     drawRow(m_currentRow);

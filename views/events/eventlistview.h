@@ -128,8 +128,9 @@ private:
     void showWaveform(const EventWaveformLayout *layout);
     // Page p of the drawn event's waveform, when it holds records.
     bool moveToWavePage(int p);
-    // The drawn event's waveform file, found when it was drawn, is looked at.
-    bool sayIfPageFileGone() override;
+    // Whether the drawn event's waveform file, found when it was drawn, can
+    // no longer be read: a page command then leaves what is drawn.
+    bool pageFileGone() const;
     void applyMouseMode();
 
     QTableView *m_table = nullptr;
