@@ -70,7 +70,6 @@ void WaveTable::initView(QWidget *parent, const FILE_INFO &file)
     legendDelegate = new ItemDelegateForPhaseTable(ui->tableWidget);
     ui->tableWidget->setSpan(0, 0, 1, 2);
     ui->tableWidget->setItemDelegate(legendDelegate);
-    ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     optionsDialog = new WaveDisplayOptionsTableDialog(this);
     attachOptions(optionsDialog);
