@@ -11,6 +11,7 @@
 #include "views/wave/waveangles.h"
 #include "views/wave/wavetables.h"
 
+#include <QHeaderView>
 #include <array>
 
 namespace {
@@ -49,6 +50,13 @@ void WaveTable2::initView(QWidget *parent, const FILE_INFO &file)
     for (int stat = 0; stat < 3; ++stat)
         statTable(stat)->setColumnWidth(0, statTable(stat)->columnWidth(0) - 60);
 
+    // The tables keep their fixed size: rows low enough for all five, no scroll bars.
+    for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin, ui->tableWidget_4}) {
+        t->verticalHeader()->setMinimumSectionSize(1);
+        t->verticalHeader()->setDefaultSectionSize(29);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     valueDelegate = new ItemDelegateForPhaseTable2(this);
     for (int stat = 0; stat < 3; ++stat)
         statTable(stat)->setItemDelegate(valueDelegate);

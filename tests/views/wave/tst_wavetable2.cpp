@@ -12,7 +12,6 @@
 #include "views/wave/wavetable2.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -116,9 +115,6 @@ void TestWaveTable2::formAsBuilt()
         QCOMPARE(t->item(2, 2)->background().color(), QColor(235, 235, 235));
         QCOMPARE(t->columnWidth(0), 88);
         QCOMPARE(t->columnWidth(3), 163);
-        QCOMPARE(t->rowHeight(4), QTableWidget().verticalHeader()->defaultSectionSize());
-        QCOMPARE(t->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCOMPARE(t->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(dynamic_cast<ItemDelegateForPhaseTable2 *>(t->itemDelegate()));
     }
     QTableWidget *angles = ui->tableWidget_4;
