@@ -107,6 +107,8 @@ private slots:
     void fullPagesAreReadWhole();
     void dialogPrefill();
     void dialogLevels();
+    void reportFolder_data();
+    void reportFolder();
     void dialogBrowse();
     void modelAndDelegate();
     void chartBars();
@@ -580,18 +582,37 @@ void TestPqSummaryTable::dialogLevels()
     }
     d.setVolLevel("6 KV");
     QCOMPARE(d.volLevel(), QString("6 KV"));
-    d.setReportPath("/tmp/r");
-    QCOMPARE(d.reportPath(), QString("/tmp/r/"));
-    d.setReportPath("/tmp/r/");
-    QCOMPARE(d.reportPath(), QString("/tmp/r/"));
-    // An empty folder is the default one, never the root.
-    d.setReportPath("");
-    QCOMPARE(d.reportPath(), QDir::homePath() + "/");
     // Decimal ratios can be typed.
     auto *ct = d.findChild<QLineEdit *>("lineEditCT");
     ct->clear();
     QTest::keyClicks(ct, "0.5");
     QCOMPARE(d.ct(), QString("0.5"));
+}
+
+void TestPqSummaryTable::reportFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("without /") << "/tmp/r"
+                               << "/tmp/r/";
+    QTest::newRow("with /") << "/tmp/r/"
+                            << "/tmp/r/";
+    QTest::newRow("relative") << "r"
+                              << "r/";
+    QTest::newRow("empty") << ""
+                           << "/";
+    QTest::newRow("blank") << " "
+                           << " /";
+}
+
+// The folder as typed with a final "/"; a new dialog holds the home folder.
+void TestPqSummaryTable::reportFolder()
+{
+    SimpleReportDialog d;
+    QCOMPARE(d.reportPath(), QDir::homePath() + "/");
+    QFETCH(QString, typed);
+    d.setReportPath(typed);
+    QTEST(d.reportPath(), "folder");
 }
 
 void TestPqSummaryTable::dialogBrowse()
@@ -603,6 +624,11 @@ void TestPqSummaryTable::dialogBrowse()
     d.findChild<QPushButton *>("pushButton")->click();
     QCOMPARE(d.reportPath(), QString("/kept/"));
     QVERIFY(prompts.saw("选择的路径不正确"));
+    // Folders only, from /home, symbolic links as they are.
+    const UiPromptRequest &chooser = prompts.asked.first();
+    QCOMPARE(chooser.kind, UiPromptRequest::ExistingDirectory);
+    QCOMPARE(chooser.text, QString("/home"));
+    QCOMPARE(chooser.options, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     prompts.nextPath = "/chosen";
     d.findChild<QPushButton *>("pushButton")->click();
     QCOMPARE(d.reportPath(), QString("/chosen/"));
