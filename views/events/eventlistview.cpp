@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 #include <array>
@@ -69,18 +68,8 @@ void EventListView::takeForm(const Form &form, const char *context)
     }
     m_table->setModel(m_model);
     m_table->setItemDelegate(m_delegate);
-    m_tableWidth = m_table->minimumWidth();
-    // The given widths, or more where the table's font needs it to show a
-    // whole time, name beside its picture, or duration.
-    const QFontMetrics fm(m_table->font());
-    const int picture = m_delegate->picture(EventItemDelegate::Swell100).width();
-    const int needed[4] = {fm.horizontalAdvance(QStringLiteral("00-00-00 00:00:00.000")) + 10,
-                           std::max(38 + fm.horizontalAdvance(QStringLiteral("FRQ_LOW")),
-                                    30 + fm.horizontalAdvance(QStringLiteral("VTHD")) + picture) +
-                               6,
-                           0, 8 + fm.horizontalAdvance(QStringLiteral("00:00:00.000")) + 6};
     for (int c = 0; c < 4; ++c)
-        m_table->setColumnWidth(c, std::max(kColumnWidths[c], needed[c]));
+        m_table->setColumnWidth(c, kColumnWidths[c]);
 
     m_options = new WaveDisplayOptionsDialog(this);
     attachOptions(m_options);
@@ -123,15 +112,6 @@ void EventListView::setRows(const QVector<EventRow> &rows)
     const ListPageState kept(m_table);
     setEventRows(m_model, rows);
     kept.restore();
-    // The table is as wide as the form says, or as its columns need.
-    int columns = 0;
-    for (int c = 0; c < 4; ++c)
-        columns += m_table->columnWidth(c);
-    const int frame = 2 * m_table->frameWidth();
-    const int width = std::max(m_tableWidth, columns + m_table->verticalHeader()->sizeHint().width() + frame +
-                                                 m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    m_table->setMinimumWidth(width);
-    m_table->setMaximumWidth(width);
 }
 
 // ---- drawing ---------------------------------------------------------------

@@ -147,7 +147,6 @@ private:
     QVector<double> m_rmsX, m_rms[WaveChannelCount];
     QVector<double> m_waveX, m_wave[WaveChannelCount];
     double m_t0 = 0;
-    int m_tableWidth = 0; // as the form gives it
     int m_currentRow = 0;
     int m_waveformRecords = 0;
     bool m_waveformFound = false; // the drawn event's waveform file was there

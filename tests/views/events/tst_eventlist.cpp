@@ -134,9 +134,10 @@ void TestEventList::formAsBuilt()
     QCOMPARE(v->tableModel()->headerData(3, Qt::Horizontal).toString(), QString("持续时间"));
     QCOMPARE(v->tableModel()->headerData(4, Qt::Horizontal).toString(), QString("index"));
     QVERIFY(v->table()->isColumnHidden(4));
-    QVERIFY(v->table()->minimumWidth() >= 450 && v->table()->minimumWidth() == v->table()->maximumWidth());
+    QCOMPARE(v->table()->minimumWidth(), 450);
+    QCOMPARE(v->table()->maximumWidth(), 450);
     for (int c = 0; c < 4; ++c)
-        QVERIFY(v->table()->columnWidth(c) >= (c == 0 ? 118 : 90));
+        QCOMPARE(v->table()->columnWidth(c), c == 0 ? 118 : 90);
     QCOMPARE(v->table()->editTriggers(), QAbstractItemView::NoEditTriggers);
     for (const char *name : {"qwtPlotURms", "qwtPlotIRms", "qwtPlotUWave", "qwtPlotIWave"})
         QVERIFY2(v->findChild<QwtPlot *>(name), name);

@@ -111,7 +111,8 @@ void TestEventListWithMeasure::formAsBuilt()
     EventListWithMeasure *v = openEvents(s, e);
     QVERIFY(v);
     QCOMPARE(v->objectName(), QString("EventListWithMeasure"));
-    QVERIFY(v->table()->minimumWidth() >= 480);
+    QCOMPARE(v->table()->minimumWidth(), 480);
+    QCOMPARE(v->table()->maximumWidth(), 480);
     auto *tabs = s.window()->findChild<QTabWidget *>("tabWidget");
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("查看事件"));
     QCOMPARE(v->tableModel()->headerData(2, Qt::Horizontal).toString(), QString("程度"));
