@@ -148,10 +148,6 @@ void EventListView::drawRow(int row)
 {
     clearPlotData();
     m_waveformRecords = 0;
-    m_waveformFound = false;
-    // The page counters name the drawn event's waveform file, or none.
-    fileBytes = pageBytes = 1;
-    setPageSize(0, 0);
     int source, subFile;
     if (!rowSource(row, &source, &subFile))
         return;
@@ -164,7 +160,7 @@ void EventListView::drawRow(int row)
     m_scrollArea->show();
     sourceDrawn(source);
     if (!plotRmsTrend(source)) {
-        showWaveform(nullptr); // its times are none the file holds
+        showNoWaveform(); // its times are none the file holds
         initPlotTools();
         m_currentRow = row;
         return;
@@ -177,7 +173,7 @@ void EventListView::drawRow(int row)
     if (layout >= 0)
         (this->*loaders[std::size_t(layout)])(source);
     else
-        showWaveform(nullptr);
+        showNoWaveform();
     initPlotTools();
     m_currentRow = row;
 }
@@ -245,7 +241,7 @@ void EventListView::loadWaveformWiring9(int source)
     loadWaveform(kEventWaveformLayouts[4], source);
 }
 
-int EventListView::readWaveformPage(int source, int p, bool probeOnly)
+int EventListView::readWaveformPage(int source, int p)
 {
     const EventWaveformLayout *layout = eventWaveformLayoutOf(wiringCodeOf(source));
     const QString path = waveformPath(source);
@@ -257,10 +253,7 @@ int EventListView::readWaveformPage(int source, int p, bool probeOnly)
     uint64_t total = kUnread, bytes = kUnread;
     const int n =
         readRecordPageFromPath(path, records.data(), p, kEventWaveformRecordsPerPage, size, total, bytes);
-    if (probeOnly)
-        return std::max(n, 0);
     if (total != kUnread) { // the file was found
-        m_waveformFound = true;
         fileBytes = total;
         pageBytes = bytes;
         setPageSize(kEventWaveformRecordsPerPage, size);
@@ -286,9 +279,20 @@ int EventListView::readWaveformPage(int source, int p, bool probeOnly)
 
 void EventListView::loadWaveform(const EventWaveformLayout &layout, int source)
 {
-    m_waveformRecords = readWaveformPage(source, page, false);
-    // This event has no waveform on the page: show none rather than another's.
-    showWaveform(m_waveformRecords > 0 ? &layout : nullptr);
+    m_waveformRecords = readWaveformPage(source, page);
+    if (m_waveformRecords > 0) {
+        showWaveform(&layout);
+        m_shownWaveform = waveformPath(source);
+    } else if (waveformPath(source) != m_shownWaveform) {
+        showNoWaveform(); // this event's page holds none: not another's waveform either
+    }
+    // A page of the file shown that holds no record leaves its drawing as it is.
+}
+
+void EventListView::showNoWaveform()
+{
+    showWaveform(nullptr);
+    m_shownWaveform.clear();
 }
 
 void EventListView::showWaveform(const EventWaveformLayout *layout)
@@ -390,30 +394,8 @@ void EventListView::selectedPoint_slot_wave(int point)
 
 // ---- pages of the drawn waveform -------------------------------------------
 
-bool EventListView::moveToWavePage(int p)
-{
-    int source, subFile;
-    if (!rowSource(m_currentRow, &source, &subFile) || subFile != SubFileEvents ||
-        readWaveformPage(source, p, true) <= 0)
-        return false;
-    page = p;
-    drawRow(m_currentRow);
-    return true;
-}
-
-bool EventListView::sayIfPageFileGone()
-{
-    int source, subFile;
-    return m_waveformFound && rowSource(m_currentRow, &source, &subFile) &&
-           sayIfFileGone(this, waveformPath(source), QString());
-}
-
-// A waveform file gone since its event was drawn is said, and what is
-// drawn stays.
 bool EventListView::firstPage()
 {
-    if (sayIfPageFileGone())
-        return false;
     page = 0;
     drawRow(m_currentRow);
     return true;
@@ -421,7 +403,7 @@ bool EventListView::firstPage()
 
 void EventListView::pageUp()
 {
-    if (page <= 0 || sayIfPageFileGone())
+    if (page <= 0)
         return;
     --page;
     drawRow(m_currentRow);
@@ -429,15 +411,17 @@ void EventListView::pageUp()
 
 void EventListView::pageDown()
 {
-    // Only after a full page, and only onto a page that holds records.
-    if (m_waveformRecords > kEventWaveformRecordsPerPage - 1 && !moveToWavePage(page + 1))
-        sayIfPageFileGone();
+    // Only after a full page; the next one may hold no record.
+    if (m_waveformRecords <= kEventWaveformRecordsPerPage - 1)
+        return;
+    ++page;
+    drawRow(m_currentRow);
 }
 
 bool EventListView::lastPage()
 {
     const int n = lastPageIndex(fileBytes, fullPageBytes ? fullPageBytes : pageBytes);
-    if (n <= 0 || sayIfPageFileGone())
+    if (n <= 0)
         return false;
     page = n;
     drawRow(m_currentRow);

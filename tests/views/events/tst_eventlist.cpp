@@ -110,6 +110,8 @@ private slots:
     void waveformPages();
     void lastPageRightAfterOpening();
     void waveformOfTenRecords();
+    void pageCommandsOnAGoneWaveformFile_data();
+    void pageCommandsOnAGoneWaveformFile();
     void waveformOfEveryWiringCode_data();
     void waveformOfEveryWiringCode();
     void missingWaveformShowsNone();
@@ -468,10 +470,66 @@ void TestEventList::waveformOfTenRecords()
     EventList *v = storeWideList(s);
     QCOMPARE(v->waveformRecordCount(), 10);
     QVERIFY(!v->lastPage()); // one page
-    v->pageDown();           // page 1 holds no record: the page stays and so does the drawing
+    // Page 1 holds no record: the page is taken and page 0's drawing stays.
+    v->pageDown();
+    QCOMPARE(v->currentPage(), 1);
+    QCOMPARE(v->waveformRecordCount(), 0);
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10240));
+    QCOMPARE(v->waveCurve(ChannelUa)->sample(0).y(), double(waveSample(0, 0, 0)));
+    v->pageDown(); // after a page of no record: nothing
+    QCOMPARE(v->currentPage(), 1);
+    QVERIFY(!v->lastPage());
+    v->pageUp();
     QCOMPARE(v->currentPage(), 0);
     QCOMPARE(v->waveformRecordCount(), 10);
-    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10240));
+}
+
+void TestEventList::pageCommandsOnAGoneWaveformFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("folder"); // a folder in the file's place, else removed
+    QTest::addColumn<int>("page");    // after the command, from page 1
+    for (bool folder : {false, true}) {
+        const char *gone = folder ? "folder" : "removed";
+        QTest::addRow("first, %s", gone) << "first" << folder << 0;
+        QTest::addRow("previous, %s", gone) << "previous" << folder << 0;
+        QTest::addRow("next, %s", gone) << "next" << folder << 2;
+        QTest::addRow("last, %s", gone) << "last" << folder << 2;
+    }
+}
+
+// A waveform file gone since it was drawn: every page command moves as it
+// would, reads no record and leaves the drawing as it is; nothing is said.
+void TestEventList::pageCommandsOnAGoneWaveformFile()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, folder);
+    EventStore s;
+    s.addPart(1, 1, block(2));
+    s.writePart(1, 2, eventWaveformRecords(2, 25));
+    EventList *v = storeWideList(s);
+    v->pageDown();
+    QCOMPARE(v->currentPage(), 1);
+    const QString part = dataPartPath(s.folder(), v->listedEntry(0), kEventWaveformPart);
+    QVERIFY(QFile::remove(part));
+    if (folder)
+        QVERIFY(QDir().mkdir(part));
+    s.prompts.asked.clear();
+    if (command == "first")
+        QVERIFY(v->firstPage());
+    else if (command == "previous")
+        v->pageUp();
+    else if (command == "next")
+        v->pageDown();
+    else
+        QVERIFY(v->lastPage());
+    QCOMPARE(s.prompts.messages(), QStringList());
+    QTEST(v->currentPage(), "page");
+    QCOMPARE(v->waveformRecordCount(), 0);
+    const QwtPlotCurve *ua = v->waveCurve(ChannelUa);
+    QCOMPARE(ua->dataSize(), size_t(10240));
+    QCOMPARE(ua->sample(0).y(), double(waveSample(10, 0, 0)));
+    QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(60));
 }
 
 void TestEventList::waveformOfEveryWiringCode_data()
@@ -515,20 +573,27 @@ void TestEventList::waveformOfEveryWiringCode()
     }
 }
 
+// An entry without a waveform file shows none, not the other entry's; the
+// page counts of the file read last stay: "Last page" goes to its last page.
 void TestEventList::missingWaveformShowsNone()
 {
     EventStore s;
     s.addPart(1, 1, block(1));
-    s.writePart(1, 2, eventWaveformRecords(2, 3));
+    s.writePart(1, 2, eventWaveformRecords(2, 25));
     s.addPart(2, 1, block(1, 5)); // no part 2
     EventList *v = storeWideList(s);
-    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(3 * 1024));
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10 * 1024));
     v->table()->verticalHeader()->sectionDoubleClicked(1);
     QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(60)); // its own trend
     QCOMPARE(v->rmsCurve(ChannelUa)->sample(0).x(), msOf(fixtureTime(5)));
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0)); // not the other event's waveform
     QCOMPARE(v->waveformRecordCount(), 0);
-    QVERIFY(!v->lastPage());
+    QVERIFY(v->lastPage());
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0));
+    v->table()->verticalHeader()->sectionDoubleClicked(0); // the page stays
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveformRecordCount(), 5);
 }
 
 void TestEventList::limitRowHidesThePlots()
