@@ -202,6 +202,9 @@ void TestEventList::entriesOfNoListedPart()
 
 // Deleted entries never reach the list; live entries after the first 8,000
 // of the master lists do.
+// A deleted entry is not listed, nor is one beyond the first 200 pages of
+// the master lists (25 pages of at most 40 records in each list of 999):
+// entry 7991 (the deleted one counted) is the last one looked at.
 void TestEventList::deletedAndLaterEntries()
 {
     EventStore s;
@@ -210,10 +213,11 @@ void TestEventList::deletedAndLaterEntries()
     writeFixtureFile(s.store().path(QString::fromLatin1(EventStore::partPath(1, 1))), block(1));
     FixtureEntry other;
     other.kind = 7;
-    for (int i = 0; i < 8040; ++i)
+    for (int i = 1; i < 7991; ++i)
         s.store().addEntry(other);
     s.store().writeCountersOnAdd = true;
-    s.addPart(2, 1, block(2, 5));
+    s.addPart(2, 1, block(2, 5));  // the last of list 7, on page 200
+    s.addPart(3, 1, block(1, 10)); // the first of list 8, on page 201
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 1);
     QCOMPARE(indexTexts(v), QStringList({"0;1", "0;1"}));
