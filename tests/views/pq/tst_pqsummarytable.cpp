@@ -4,12 +4,14 @@
 // family, the chart, the model and delegate, the report dialog.
 #include "framework/picreportelement.h"
 #include "framework/settings.h"
+#include "tests/support/paintrecorder.h"
 #include "tests/views/pq/pqfixture.h"
 #include "views/pq/pqplotmultibarchart.h"
 #include "views/pq/pqsummarymodel.h"
 #include "views/pq/pqsummarytable.h"
 #include "views/pq/simplereportdialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -17,6 +19,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleOptionButton>
+#include <QTranslator>
 #include <QtTest>
 #include <qwt_plot.h>
 #include <qwt_plot_grid.h>
@@ -92,6 +97,8 @@ private slots:
     void ratesAndColours_data();
     void ratesAndColours();
     void timeFilter();
+    void timeFilterControlsAsTheFormGivesThem_data();
+    void timeFilterControlsAsTheFormGivesThem();
     void stampDigitsAboveNine();
     void untimedEventsCountUnlessFiltered();
     void events_data();
@@ -291,6 +298,90 @@ void TestPqSummaryTable::timeFilter()
 // A stamp byte above 9 reads as bcdToInt gives it (month 0x0A is October):
 // the record has that time in the list, and the filter of a span around it
 // takes it.
+void TestPqSummaryTable::timeFilterControlsAsTheFormGivesThem_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("condensed"); // the controls whose text is wider than they leave it
+    QTest::newRow("chinese") << false << QStringList{"dateTimeEditStart", "dateTimeEditEnd"};
+    QTest::newRow("english") << true
+                             << QStringList{"checkBoxTimeFilter", "pushButton_2", "dateTimeEditStart",
+                                            "dateTimeEditEnd"};
+}
+
+// The time filter's controls stand where the form puts them, the two fields
+// keep a new QDateTimeEdit's settings, and at the interface's font (Qt's
+// "Sans Serif" 9 pt where no desktop gives another) a text wider than its
+// control leaves it is drawn condensed, whole.
+void TestPqSummaryTable::timeFilterControlsAsTheFormGivesThem()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, condensed);
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont("Sans Serif", 9));
+    QTranslator catalogue;
+    if (english) {
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(font);
+        QCoreApplication::removeTranslator(&catalogue);
+    });
+    PqStore s;
+    auto *v = openSummary(s, {summaryWithStatus({0, 0}), {}, {}, {}, {}});
+    QVERIFY(v);
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+    } controls[] = {{"checkBoxTimeFilter", {14, 8, 71, 16}}, {"dateTimeEditStart", {90, 6, 142, 20}},
+                    {"label_5", {233, 6, 31, 20}},           {"dateTimeEditEnd", {264, 6, 142, 20}},
+                    {"pushButton_2", {416, 4, 75, 23}}};
+    for (const auto &c : controls)
+        QCOMPARE(v->findChild<QWidget *>(c.name)->geometry(), c.geometry);
+    s.window()->resize(1200, 800);
+    s.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QApplication::processEvents();
+
+    // A button's text stands inside its contents, the frame and indicator
+    // left out (one pixel column lost to the edge still reads whole).
+    const struct
+    {
+        const char *name;
+        QStyle::SubElement contents;
+    } buttons[] = {{"checkBoxTimeFilter", QStyle::SE_CheckBoxContents},
+                   {"pushButton_2", QStyle::SE_PushButtonContents}};
+    for (const auto &b : buttons) {
+        auto *button = v->findChild<QAbstractButton *>(b.name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(b.contents, &option, button);
+        PaintRecorder drawn(button->width(), button->height());
+        button->render(&drawn);
+        QStringList texts;
+        for (const PaintRecorder::Text &t : drawn.texts())
+            if (t.box.left() >= contents.left() - 0.5 && t.box.right() <= contents.right() + 2.5)
+                texts << t.text;
+        QCOMPARE(texts.join(QString()), button->text());
+        QCOMPARE(button->font().stretch() < 100, condensed.contains(b.name));
+    }
+    const QDateTimeEdit plain;
+    for (const char *name : {"dateTimeEditStart", "dateTimeEditEnd"}) {
+        auto *edit = v->findChild<QDateTimeEdit *>(name);
+        QCOMPARE(edit->displayFormat(), plain.displayFormat());
+        QCOMPARE(edit->calendarPopup(), plain.calendarPopup());
+        const QLineEdit *line = edit->findChild<QLineEdit *>();
+        QFont unstretched = line->font();
+        unstretched.setStretch(QFont::Unstretched);
+        const int room = line->contentsRect().width() - 2 * 2 - 1;
+        // Its ink reaches past the field's room unless condensed.
+        QVERIFY2(QFontMetricsF(unstretched).tightBoundingRect(line->text()).right() > room, name);
+        QVERIFY2(QFontMetricsF(line->font()).tightBoundingRect(line->text()).right() <= room, name);
+    }
+}
+
 void TestPqSummaryTable::stampDigitsAboveNine()
 {
     QByteArray summary = summaryRecord(0, 0, fixtureTime(0)) + summaryRecord(1, 1, fixtureTime(0)) +
