@@ -178,7 +178,6 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     m_model->setHorizontalHeaderLabels({QString(), QString(), "Time OK", "Time Fail", "Total Events"});
     ui->tableView->setModel(m_model);
     ui->tableView->setItemDelegate(m_delegate);
-    ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {180, 30, 180, 180, 180};
     for (int c = 0; c < 5; ++c)
         ui->tableView->setColumnWidth(c, widths[c]);

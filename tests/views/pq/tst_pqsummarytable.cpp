@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTranslator>
 #include <QtTest>
 #include <qwt_plot.h>
@@ -118,6 +119,8 @@ private slots:
     void reportFolder();
     void dialogBrowse();
     void modelAndDelegate();
+    void cellsEditedInPlace_data();
+    void cellsEditedInPlace();
     void chartBars();
     void chartBounds();
     void pictureReportPiece();
@@ -767,6 +770,43 @@ void TestPqSummaryTable::modelAndDelegate()
     QVERIFY(!delegate.editorEvent(&dbl, &m, option, m.index(0, 4)));
     QVERIFY(delegate.editorEvent(&dbl, &m, option, m.index(0, 2)));
     QVERIFY(delegate.editorEvent(&press, &m, option, m.index(0, 0)));
+}
+
+void TestPqSummaryTable::cellsEditedInPlace_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("edited");
+    for (int c = 0; c < 5; ++c)
+        QTest::addRow("column %d", c) << c << (c == 0 || c == 4);
+}
+
+// The table takes a double click in its name and event columns as a table
+// view does, editing the cell in place; every other cell, and a key, start no edit.
+void TestPqSummaryTable::cellsEditedInPlace()
+{
+    QFETCH(int, column);
+    PqStore s;
+    auto *v = openSummary(s, {summaryWithStatus({1, 0, 0}), {}, {}, {}, {}});
+    QVERIFY(v);
+    s.window()->resize(1200, 800);
+    s.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QTableView *table = v->findChild<QTableView *>("tableView");
+    const QModelIndex cell = table->model()->index(1, column);
+    const QPoint at = table->visualRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::keyClick(table->viewport(), Qt::Key_F2);
+    QVERIFY(!table->viewport()->findChild<QLineEdit *>());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    QFETCH(bool, edited);
+    QCOMPARE(editor != nullptr, edited);
+    if (!editor)
+        return;
+    editor->setText("edited");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the edit is committed once the key is handled
+    QCOMPARE(cell.data().toString(), QString("edited"));
 }
 
 void TestPqSummaryTable::chartBars()
