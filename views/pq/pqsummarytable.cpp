@@ -188,18 +188,22 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     openEntry(file, flicker.perPage, flicker.size, 6);
     readRecordSets();
     connectToMainWindow(parent);
-    // The recording's span: from its first to its last record with a valid time.
+    if (m_summary.isEmpty())
+        return;
+    // The recording's span: from its first to its last record with a valid
+    // time; without one there is no span and no day of events.
     const auto timed = [](const PQSummaryRecord &r) { return r.time.isValid(); };
     const auto first = std::find_if(m_summary.cbegin(), m_summary.cend(), timed);
-    if (first == m_summary.cend())
-        return;
-    const QDateTime start = recordDateTime(first->time);
-    const QDateTime end = recordDateTime(std::find_if(m_summary.crbegin(), m_summary.crend(), timed)->time);
-    ui->dateTimeEditStart->setDateTime(start);
-    ui->dateTimeEditEnd->setDateTime(end);
-    m_reportDialog->setMeasureTime(start.toString(kDateTimeFormat) + tr(" 至 ") +
-                                   end.toString(kDateTimeFormat));
-    gatherEventEntries(start, end);
+    if (first != m_summary.cend()) {
+        const QDateTime start = recordDateTime(first->time);
+        const QDateTime end =
+            recordDateTime(std::find_if(m_summary.crbegin(), m_summary.crend(), timed)->time);
+        ui->dateTimeEditStart->setDateTime(start);
+        ui->dateTimeEditEnd->setDateTime(end);
+        m_reportDialog->setMeasureTime(start.toString(kDateTimeFormat) + tr(" 至 ") +
+                                       end.toString(kDateTimeFormat));
+        gatherEventEntries(start, end);
+    }
     loadPage();
     connect(m_reportDialog, &QDialog::accepted, this, &PQSummaryTable::createReport);
 }

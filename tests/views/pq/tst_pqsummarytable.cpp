@@ -102,6 +102,7 @@ private slots:
     void timeFilterControlsAsTheFormGivesThem();
     void stampDigitsAboveNine();
     void untimedEventsCountUnlessFiltered();
+    void everySummaryRecordUntimed();
     void events_data();
     void events();
     void eventsOfEveryDay();
@@ -421,6 +422,27 @@ void TestPqSummaryTable::untimedEventsCountUnlessFiltered()
     v->findChild<QCheckBox *>("checkBoxTimeFilter")->setChecked(true);
     v->findChild<QPushButton *>("pushButton_2")->click();
     QCOMPARE(counts(v->summaryModel())[kSwellRow], 2);
+}
+
+// A recording none of whose summary records has a valid time has no span,
+// but its records count as every record does, and its report is written.
+void TestPqSummaryTable::everySummaryRecordUntimed()
+{
+    PqStore s;
+    QByteArray summary = summaryWithStatus({1, 0, 0});
+    for (int r = 0; r < 3; ++r)
+        summary.replace(r * pqfix::kSummarySize + pqfix::kSummaryTime, 8, untimedStamp(r));
+    auto *v = openSummary(s, {summary, {}, {}, {}, {}});
+    QVERIFY(v);
+    QCOMPARE(v->summaryModel()->rowCount(), 25);
+    QCOMPARE(modelRowTexts(v->summaryModel(), 0), (QStringList{"A电压偏差", "95", "66.667", "33.333", "1"}));
+    QCOMPARE(v->findChild<QDateTimeEdit *>("dateTimeEditStart")->dateTime(), QDateTimeEdit().dateTime());
+    v->findChild<QPushButton *>("pushButton")->click();
+    v->reportDialog()->setReportPath(s.folder());
+    v->reportDialog()->setMeasureLocale("U");
+    v->reportDialog()->accept();
+    QVERIFY(s.prompts.saw("报告生成成功"));
+    QVERIFY(QFile::exists(s.folder() + "U报告.xlsx"));
 }
 
 void TestPqSummaryTable::events_data()
