@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -124,21 +123,6 @@ void MainWindow::on_actionLanguageEnglish_triggered()
     ui->actionLanguageEnglish->setChecked(true);
     ui->actionLanguageChinese->setChecked(false);
     setLanguage(QStringLiteral("english"));
-}
-
-bool MainWindow::ensureStoreFolder()
-{
-    const QString folder = parentPath();
-    if (folder.isEmpty() || holdsStore(folder))
-        return true;
-    if (!storeChecked) {
-        storeChecked = true;
-        const QString text = QDir(folder).exists()
-                                 ? tr("文件夹\"%1\"中没有文件存储,请重新选择存储文件夹。").arg(folder)
-                                 : tr("存储文件夹\"%1\"不存在,请重新选择存储文件夹。").arg(folder);
-        UiPrompt::information(this, tr("提示!"), text);
-    }
-    return false;
 }
 
 // ---- tabs and sub-windows -------------------------------------------------

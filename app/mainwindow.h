@@ -39,11 +39,6 @@ public:
     void openVahViews(FILE_INFO file);
     void openSetFile(FILE_INFO file);
 
-    // Tells the user once per run that the remembered store folder is
-    // missing or holds no store; returns whether the store is there. Commands
-    // that need the store call it first.
-    bool ensureStoreFolder();
-
 public slots:
     void showStatusMessage(const QString &text, int milliseconds);
     void openingFile(FILE_INFO file);
@@ -151,8 +146,7 @@ private:
 
     QTranslator *englishTranslator = nullptr;
     Ui_MainWindow *ui = nullptr;
-    bool closing = false;      // set once destruction has begun: page signals are ignored
-    bool storeChecked = false; // ensureStoreFolder has spoken this run
+    bool closing = false; // set once destruction has begun: page signals are ignored
     // What the file the current tab shows misses (empty for a whole file), in
     // the status bar: a status message or tip covers it only while it shows.
     QLabel *fileNote = nullptr;

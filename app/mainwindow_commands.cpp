@@ -44,7 +44,6 @@ int categoryTypeIndex(int category)
 
 void MainWindow::on_action_triggered()
 {
-    ensureStoreFolder();
     auto *dialog = new OpenFileDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose); // a new dialog for every command
     dialog->setWindowIcon(QIcon(QStringLiteral(":/mainwindow/images/open.png")));
@@ -76,7 +75,6 @@ void MainWindow::on_action_2_triggered()
 
 void MainWindow::on_action_4_triggered()
 {
-    ensureStoreFolder();
     auto *page = new FileManagement(this, -1);
     addSubWindowMaximized(page, tr("文件管理(全部)"), page);
 }
@@ -89,7 +87,6 @@ void MainWindow::on_action_5_triggered()
 
 void MainWindow::runningWidget(int category)
 {
-    ensureStoreFolder();
     auto *page = new FileManagement(this, categoryTypeIndex(category));
     addSubWindowMaximized(page, tr("文件管理(分类) | "), page);
 }
@@ -103,7 +100,6 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::openExportAllPicForm()
 {
-    ensureStoreFolder();
     auto *page = new ExportAllPicForm(this, fileKindInfo(FileKind::ScreenShot).typeIndex);
     addSubWindowMaximized(page, tr("截图文件管理"), page);
 }
@@ -202,8 +198,6 @@ void MainWindow::on_action_10_triggered()
 void MainWindow::on_actionSetups_triggered()
 {
     SubWindow *view = currentView();
-    // Offered for a page that shows a stored file; one whose ".SET" is
-    // missing or unreadable is told so.
     if (!view || !view->hasSetups())
         return;
     openActiveFileSetups(view->fileInfo(), view->storePath());
@@ -212,15 +206,19 @@ void MainWindow::on_actionSetups_triggered()
 void MainWindow::openActiveFileSetups(FILE_INFO file, const QString &store)
 {
     // The settings in force while the file was recorded, from the page's own
-    // store. A ".SET" that cannot be read says so and opens no pages.
+    // store; a page without a stored file shows empty forms. A ".SET" that
+    // cannot be read says so and opens no pages.
     SharedSetupBlocks blocks = newSetupBlocks();
-    const QString set = storeFilePath(store.isEmpty() ? parentPath() : store, file, QStringLiteral("SET"));
-    const SetupLoad loaded = set.isEmpty() ? SetupLoad::Missing : loadSetupFile(set, SaveTotal, *blocks);
-    if (loaded != SetupLoad::Ok) {
-        UiPrompt::critical(
-            this, QCoreApplication::translate("SetupForm", "提示"),
-            setupLoadMessage(loaded, set.isEmpty() ? decodeGbkField(file.name, sizeof file.name) : set));
-        return;
+    if (!validStorePath(file).isEmpty()) {
+        const QString set =
+            storeFilePath(store.isEmpty() ? parentPath() : store, file, QStringLiteral("SET"));
+        const SetupLoad loaded = set.isEmpty() ? SetupLoad::Missing : loadSetupFile(set, SaveTotal, *blocks);
+        if (loaded != SetupLoad::Ok) {
+            UiPrompt::critical(
+                this, QCoreApplication::translate("SetupForm", "提示"),
+                setupLoadMessage(loaded, set.isEmpty() ? decodeGbkField(file.name, sizeof file.name) : set));
+            return;
+        }
     }
     const QList<SetupFormBase *> pages = {
         new InstrumentSetupForm(file, this, true, blocks), new MeasurementSetupForm(file, this, true, blocks),

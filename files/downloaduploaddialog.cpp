@@ -18,6 +18,7 @@ struct DownloadUploadDialog::Pane
     QStandardItemModel *model;
     QList<FILE_INFO> *list;
     QString *folder;
+    QString *listed;
     QDialogButtonBox *buttons;
 };
 
@@ -60,8 +61,8 @@ DownloadUploadDialog::~DownloadUploadDialog()
 DownloadUploadDialog::Pane DownloadUploadDialog::pane(int n)
 {
     if (n == 1)
-        return {form->lineEdit, form->tableView, listModel, &files, &folder1, form->buttonBox};
-    return {form->lineEdit_3, form->tableView_2, model2, &files2, &folder2, form->buttonBox_2};
+        return {form->lineEdit, form->tableView, listModel, &files, &folder1, &listed1, form->buttonBox};
+    return {form->lineEdit_3, form->tableView_2, model2, &files2, &folder2, &listed2, form->buttonBox_2};
 }
 
 void DownloadUploadDialog::setTransferMode(int m)
@@ -81,15 +82,17 @@ void DownloadUploadDialog::openPane(int n, const QString &folder)
     const Pane p = pane(n);
     openStoreListAll(folder, p.pathEdit, p.model, p.view, p.list);
     if (folderPath == normalisedStoreFolder(folder))
-        *p.folder = folderPath;
+        *p.folder = *p.listed = folderPath;
 }
 
 void DownloadUploadDialog::browse(int n)
 {
     const Pane p = pane(n);
     const QString chosen = chooseStoreListAll(this, p.pathEdit, p.model, p.view, p.list);
-    if (!chosen.isEmpty()) // a cancelled browse keeps the pane's store
-        *p.folder = folderPath;
+    // A cancelled browse leaves the pane without a folder; its table keeps its rows.
+    *p.folder = chosen.isEmpty() ? QString() : folderPath;
+    if (!chosen.isEmpty())
+        *p.listed = folderPath;
 }
 
 void DownloadUploadDialog::on_pushButton_2_clicked()
@@ -108,13 +111,13 @@ void DownloadUploadDialog::openEntry(int n)
     const int row = p.view->currentIndex().row();
     if (row < 0)
         return;
-    if (!confirmListedFolder(this, p.pathEdit, *p.folder, [this, n](const QString &f) { openPane(n, f); }))
+    if (!confirmListedFolder(this, p.pathEdit, *p.listed, [this, n](const QString &f) { openPane(n, f); }))
         return;
     const FILE_INFO *entry = entryOfRow(p.model, *p.list, row);
     if (!entry)
         return;
     const FILE_INFO chosen = *entry;
-    makeCurrentStore(*p.folder);
+    makeCurrentStore(*p.listed);
     emit emit_openFile_signals(chosen);
     close();
 }
@@ -134,13 +137,10 @@ void DownloadUploadDialog::on_buttonBox_2_clicked(QAbstractButton *button)
 void DownloadUploadDialog::on_pushButton_clicked()
 {
     const QModelIndexList rows = form->tableView->selectionModel()->selectedRows(ColIndex);
-    if (rows.isEmpty()) {
+    // Nothing chosen, or a pane without a store folder: nothing is copied.
+    if (rows.isEmpty() || !folderHoldsStore(folder1) || !folderHoldsStore(folder2)) {
         if (folderHoldsStore(folder2))
             listAllFiles(folder2, model2, form->tableView_2, &files2);
-        return;
-    }
-    if (!folderHoldsStore(folder1) || !folderHoldsStore(folder2)) {
-        UiPrompt::warning(this, tr("提示!"), tr("请先为两边各选择一个文件库。"));
         return;
     }
     const Pane p1 = pane(1);

@@ -55,4 +55,6 @@ private:
     int mode = -1;
     QString folder1;
     QString folder2;
+    QString listed1; // the stores the panes' tables list
+    QString listed2;
 };

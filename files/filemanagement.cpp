@@ -26,7 +26,7 @@ FileManagement::FileManagement(QWidget *parent, int typeIndex)
     form->setupUi(this);
     listDelegate = new MyItemDelegate;
     listModel = new MyStandardItemModel;
-    setupFileTable(form->tableView, listModel, listDelegate, "FileManagement", true);
+    setupFileTable(form->tableView, listModel, listDelegate, "FileManagement");
     connect(form->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &FileManagement::slot_sortByColumn);
     if (parent) {

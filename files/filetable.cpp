@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -103,7 +102,7 @@ const char *typeLabel(int typeIndex)
 }
 
 void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate,
-                    const char *context, bool editable)
+                    const char *context)
 {
     model->setColumnCount(5);
     for (int c = 0; c < 5; ++c)
@@ -115,19 +114,6 @@ void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate
     view->setColumnWidth(ColModified, 150);
     view->resizeColumnToContents(ColSize);
     view->setColumnWidth(ColRemark, 600);
-    // Header clicks flip the indicator, which gives the order of the next sort;
-    // nothing is marked until the first sort.
-    view->horizontalHeader()->setSectionsClickable(true);
-    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    view->horizontalHeader()->setSortIndicatorShown(true);
-    if (!editable)
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-}
-
-void setupDateEdits(std::initializer_list<QDateTimeEdit *> edits)
-{
-    for (QDateTimeEdit *edit : edits)
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 void sortFileTable(QTableView *view, int column)
@@ -144,22 +130,17 @@ void fillTypeCombo(QComboBox *combo, const char *context, int lastTypeIndex)
                           QCoreApplication::translate(context, typeLabel(t)), QVariant());
 }
 
-QList<QStandardItem *> fileRow(const FILE_INFO &entry, int position, bool editable)
+QList<QStandardItem *> fileRow(const FILE_INFO &entry, int position)
 {
-    auto cell = [editable](const QString &text, bool canEdit) {
-        auto *item = new QStandardItem(text);
-        item->setEditable(editable && canEdit);
-        return item;
-    };
     QList<QStandardItem *> row;
-    row << cell(decodeGbkField(entry.name, sizeof entry.name), true);
-    row << cell(QString::number(kindToTypeIndex(entry.kind)), false);
-    row << cell(latin1Field(entry.modified, sizeof entry.modified), false);
-    auto *size = cell(QString(), false);
+    row << new QStandardItem(decodeGbkField(entry.name, sizeof entry.name));
+    row << new QStandardItem(QString::number(kindToTypeIndex(entry.kind)));
+    row << new QStandardItem(latin1Field(entry.modified, sizeof entry.modified));
+    auto *size = new QStandardItem;
     size->setData(int(entry.size / 1000u), Qt::DisplayRole);
     row << size;
-    row << cell(decodeGbkField(entry.remark, sizeof entry.remark), true);
-    auto *index = cell(QString(), false);
+    row << new QStandardItem(decodeGbkField(entry.remark, sizeof entry.remark));
+    auto *index = new QStandardItem;
     index->setData(position, Qt::DecorationRole);
     row << index;
     return row;

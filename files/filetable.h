@@ -9,12 +9,8 @@
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QVector>
-#include <initializer_list>
-
-class QTableView;
 
 class QComboBox;
-class QDateTimeEdit;
 class QTableView;
 
 class MyStandardItemModel : public QStandardItemModel
@@ -56,16 +52,13 @@ QString typeIconPath(int typeIndex);
 const char *typeLabel(int typeIndex);
 
 // Sets up a file table: five header texts translated in `context`, model and
-// delegate, column widths. Cells are not edited in place unless `editable`
-// (only the name and remark columns are then editable).
+// delegate, column widths. Cells are edited in place as the view's defaults
+// allow; an edit changes only the table.
 void setupFileTable(QTableView *view, MyStandardItemModel *model, MyItemDelegate *delegate,
-                    const char *context, bool editable = false);
+                    const char *context);
 
-// The time-span fields of a file dialog show their time as the lists do
-// ("yyyy-MM-dd hh:mm:ss"), whatever the system's locale.
-void setupDateEdits(std::initializer_list<QDateTimeEdit *> edits);
-
-// Sorts by a clicked column in the header's current indicator order.
+// Sorts by a clicked column in the header's current indicator order (a click
+// on a header flips it).
 void sortFileTable(QTableView *view, int column);
 
 // Fills a type combo box: "全部文件" then the types 0..lastTypeIndex with icons,
@@ -73,7 +66,7 @@ void sortFileTable(QTableView *view, int column);
 void fillTypeCombo(QComboBox *combo, const char *context, int lastTypeIndex);
 
 // The row of a listed entry (six cells; column 5 holds `position` in DecorationRole).
-QList<QStandardItem *> fileRow(const FILE_INFO &entry, int position, bool editable);
+QList<QStandardItem *> fileRow(const FILE_INFO &entry, int position);
 
 // The entry that row `row` of `model` stands for (through the hidden column),
 // or nullptr when the row or its index lies outside `list`.

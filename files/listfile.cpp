@@ -81,7 +81,7 @@ void ListFile::readEntries(const QString &folder, QStandardItemModel *model, QTa
             if (t < fromTime || t > toTime)
                 continue;
         }
-        model->appendRow(fileRow(e, i, view->editTriggers() != QAbstractItemView::NoEditTriggers));
+        model->appendRow(fileRow(e, i));
     }
     view->setColumnHidden(ColIndex, true);
 }

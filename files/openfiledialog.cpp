@@ -10,7 +10,6 @@
 OpenFileDialog::OpenFileDialog(QWidget *parent) : QDialog(parent), form(new Ui::OpenFileDialog)
 {
     form->setupUi(this);
-    setupDateEdits({form->dateTimeEdit, form->dateTimeEdit_2});
     fillTypeCombo(form->comboBox, "OpenFileDialog", 26);
     listDelegate = new MyItemDelegate;
     listModel = new MyStandardItemModel;

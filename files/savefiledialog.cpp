@@ -228,8 +228,6 @@ bool SaveFileDialog::saveNow()
     if (!storeEntry(folder, entry))
         return false;
     lastSaved = entry;
-    if (folder == folderPath)
-        listAllFiles(folderPath, listModel, form->tableView, &files);
     return true;
 }
 

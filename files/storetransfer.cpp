@@ -2,6 +2,7 @@
 
 #include "files/storeops.h"
 #include "framework/writefailure.h"
+#include "store/journal.h"
 #include "store/layout.h"
 #include "store/storelists.h"
 #include "store/storelock.h"
@@ -174,8 +175,13 @@ QString TransferReport::summary() const
     text += tr("已复制 %1 个文件,跳过 %2 个文件。").arg(copied.size()).arg(skipped.size());
     if (cancelled)
         text += tr("\n复制已被取消。");
+    if (unlocked)
+        text += tr("\n目标文件库所在的文件系统不提供文件锁,已不加锁写入。");
     if (!copied.isEmpty())
         text += tr("\n\n已复制:\n") + copied.join(QLatin1Char('\n'));
+    if (!unfinished.isEmpty())
+        text += tr("\n\n已复制,但登记到目标文件库的写入未完成(下次打开目标文件库时完成或撤销):\n") +
+                unfinished.join(QLatin1Char('\n'));
     if (!skipped.isEmpty())
         text += tr("\n\n已跳过:\n") + skipped.join(QLatin1Char('\n'));
     return text;
@@ -220,6 +226,7 @@ TransferReport transferEntries(const QString &sourceIn, const QString &targetIn,
         // registration; counters are read again right before numbers are drawn.
         // The lock comes before the page buffer's mutex, as for every writer.
         const StoreLock targetLock(targetFolder);
+        report.unlocked = report.unlocked || targetLock.refusal().unlocked;
         if (!targetLock.held()) {
             report.refused = true;
             const StoreRefusal &why = targetLock.refusal();
@@ -263,10 +270,6 @@ TransferReport transferEntries(const QString &sourceIn, const QString &targetIn,
         QStringList temps;
         bool ok = true;
         qint64 entryStart = done;
-        const TransferProgress copying = [&](qint64 at, qint64 all) {
-            targetLock.renew(); // a long copy keeps the lock its own
-            return !progress || progress(at, all);
-        };
         for (FilePlan &p : files) {
             const QString suffix = QFileInfo(p.source).fileName().section(QLatin1Char('.'), 1);
             p.target = targetDir + QLatin1Char('/') + number + QLatin1Char('.') + suffix;
@@ -275,7 +278,7 @@ TransferReport transferEntries(const QString &sourceIn, const QString &targetIn,
             QFile::remove(p.temp);
             temps << p.temp;
             int error = 0;
-            if (!copyPieces(p.source, p.temp, done, total, copying, report.cancelled, error)) {
+            if (!copyPieces(p.source, p.temp, done, total, progress, report.cancelled, error)) {
                 ok = false;
                 if (!report.cancelled)
                     report.skipped << withWriteFailureCause(
@@ -299,12 +302,21 @@ TransferReport transferEntries(const QString &sourceIn, const QString &targetIn,
         } else {
             ok = registerStoredEntry(targetFolder, &entry, temps) != 0;
         }
-        if (!ok) {
+        // A commit cut after its journal was written is completed (or undone)
+        // by the next settle: settled now, under the same lock, and the report
+        // says what the target then holds.
+        if (!ok && journalPending(targetFolder))
+            settleJournal(targetFolder);
+        const QString copied = tr("%1: %2 -> %3").arg(name, sourceRel, newRel);
+        if (!ok && !storePathListed(targetFolder, newRel)) {
             removeFolders(createdFolders);
-            report.skipped << tr("%1: 无法登记到目标文件库").arg(name);
+            if (journalPending(targetFolder))
+                report.unfinished << copied;
+            else
+                report.skipped << tr("%1: 无法登记到目标文件库").arg(name);
             continue;
         }
-        report.copied << tr("%1: %2 -> %3").arg(name, sourceRel, newRel);
+        report.copied << copied;
     }
     return report;
 }

@@ -16,11 +16,13 @@
 
 struct TransferReport
 {
-    QStringList copied;  // "name: old path -> new path"
-    QStringList skipped; // "name: reason"
+    QStringList copied;     // "name: old path -> new path"
+    QStringList unfinished; // the same, not yet listed: its commit waits for the next settle
+    QStringList skipped;    // "name: reason"
     bool cancelled = false;
     bool refused = false; // the target's counters could not be loaded, or its lock: nothing more was copied
     QString refusal;      // why, when the target's lock was refused
+    bool unlocked = false; // the target's file system gives no lock: written without one
 
     QString summary() const;
 };

@@ -197,11 +197,6 @@ void SubWindow::showTimeSpan()
         timeSpanDialog->show();
 }
 
-bool SubWindow::hasSetups()
-{
-    return !validStorePath(file).isEmpty();
-}
-
 bool SubWindow::firstPage()
 {
     page = 0;

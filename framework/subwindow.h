@@ -61,10 +61,10 @@ public:
     // Whether "查看事件" lists the events of the page's record: for every
     // page (a record without event parts gives an empty list).
     virtual bool hasEvents() { return true; }
-    // True when the page shows a stored file: its ".SET" sibling holds the
-    // settings in force while it was recorded (the command that shows them
-    // says so when they cannot be read).
-    virtual bool hasSetups();
+    // Whether "查看设置" shows the settings of the page's record: for every
+    // page (a page without a stored file shows empty forms; a stored file
+    // whose ".SET" sibling cannot be read is said so).
+    virtual bool hasSetups() { return true; }
     virtual void showTimeSpan();
     virtual void showDisplayOptions() {}
     virtual void showTrends() {}

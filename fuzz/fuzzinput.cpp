@@ -1,6 +1,7 @@
 #include "fuzz/fuzzinput.h"
 
 #include "store/layout.h"
+#include "tests/support/storecheck.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -189,6 +190,8 @@ QStringList FuzzStore::snapshot(const QString &folder)
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info(path);
+        if (isLockFileOfAStore(path))
+            continue; // it stays once made, naming its last holder
         QString line = path;
         if (info.isSymLink()) {
             line += QStringLiteral(" -> ") + info.symLinkTarget();

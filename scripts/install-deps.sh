@@ -9,6 +9,7 @@ PACKAGES=(
   qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqwt-qt5-dev libxlsxwriter-dev libminizip-dev
   fonts-wqy-microhei python3-openpyxl tzdata
+  dosfstools fusefat fuse  # a FAT file system for the tests of the store's lock
 )
 
 # `install-deps.sh --fuzz` also installs clang and its libFuzzer runtime (make fuzz).

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QIntValidator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimeEdit>
@@ -199,18 +198,6 @@ void FieldBinder::collect(const QVector<Block> &blocks) const
     });
 }
 
-QString FieldBinder::firstUnacceptableField() const
-{
-    for (int i = 0; i < m_count; ++i) {
-        auto *e = qobject_cast<QLineEdit *>(control(m_table[i]));
-        // A value shown as it was read is written back as it was read.
-        if (e && e->isVisibleTo(m_form) && !e->hasAcceptableInput() &&
-            !(e->property(kLoadedRaw).isValid() && e->text() == e->property(kLoadedText).toString()))
-            return rowLabelOf(e).trimmed();
-    }
-    return QString();
-}
-
 void FieldBinder::installTextLimits() const
 {
     for (int i = 0; i < m_count; ++i) {
@@ -246,13 +233,4 @@ QIntValidator *newIntValidator(QObject *parent)
     auto *v = new QIntValidator(parent);
     v->setLocale(QLocale::c());
     return v;
-}
-
-QString rowLabelOf(QWidget *control)
-{
-    if (!control || !control->parentWidget())
-        return QString();
-    const auto labels =
-        control->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
-    return labels.isEmpty() ? control->objectName() : labels.first()->text();
 }

@@ -47,9 +47,6 @@ public:
 
     void load(const QVector<Block> &blocks) const;
     void collect(const QVector<Block> &blocks) const;
-    // The label text of the first visible bound field whose input is not
-    // acceptable, or an empty string when all are.
-    QString firstUnacceptableField() const;
     // Limits the text fields to their byte width in GBK.
     void installTextLimits() const;
 
@@ -70,6 +67,3 @@ QIntValidator *newIntValidator(int bottom, int top, QObject *parent);
 QIntValidator *newIntValidator(QObject *parent); // any 32-bit integer
 // Limits a line edit to texts whose GBK form fits `width` bytes with its NUL.
 void limitGbkWidth(QLineEdit *edit, int width);
-
-// The label of the row that holds a control ("标称电流 (A)"), for messages.
-QString rowLabelOf(QWidget *control);

@@ -134,13 +134,8 @@ void LimitsSetupForm::setLocked(bool locked)
     }
 }
 
-void LimitsSetupForm::limitTypeChanged(int)
+void LimitsSetupForm::applyPreset()
 {
-    const int group = ui->comboBox->currentIndex();
-    const bool fixed = group == 0 || group == 1;
-    setLocked(fixed);
-    if (!fixed)
-        return;
     for (size_t i = 1; i < std::size(kBindings); ++i) {
         QWidget *w = findChild<QWidget *>(QLatin1String(kBindings[i].control));
         if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -150,22 +145,32 @@ void LimitsSetupForm::limitTypeChanged(int)
     }
 }
 
+void LimitsSetupForm::limitTypeChanged(int)
+{
+    const int group = ui->comboBox->currentIndex();
+    const bool fixed = group == 0 || group == 1;
+    setLocked(fixed);
+    if (fixed)
+        applyPreset();
+}
+
 void LimitsSetupForm::afterLoad()
 {
-    // A stored group keeps the file's values; its preset applies only when the user changes the group.
-    const int group = ui->comboBox->currentIndex();
-    setLocked(group == 0 || group == 1);
+    // A stored group of 1 or less shows the preset, not the stored limits:
+    // locked for GB and EN50160, editable for a negative group (no item).
+    if (m_blocks->lim1.limitGroup <= 1)
+        applyPreset();
+    limitTypeChanged(ui->comboBox->currentIndex());
 }
 
 void LimitsSetupForm::installValidators()
 {
-    // Each field's validator agrees with what it shows: one-decimal fields take decimals.
     const char *const percent[] = {"lineEdit",    "lineEdit_2",  "lineEdit_3",  "lineEdit_4",  "lineEdit_5",
                                    "lineEdit_8",  "lineEdit_12", "lineEdit_13", "lineEdit_14", "lineEdit_16",
                                    "lineEdit_19", "lineEdit_21", "lineEdit_22", "lineEdit_24", "lineEdit_25",
                                    "lineEdit_26", "lineEdit_27", "lineEdit_28", "lineEdit_29", "lineEdit_30",
                                    "lineEdit_32", "lineEdit_34", "lineEdit_38", "lineEdit_41"};
-    auto *percentValidator = newDoubleValidator(0.0, 100.0, 1, this);
+    auto *percentValidator = newIntValidator(0, 100, this);
     for (const char *name : percent)
         findChild<QLineEdit *>(QLatin1String(name))->setValidator(percentValidator);
     auto *frequencyValidator = newDoubleValidator(0.0, 5.0, 1, this);
@@ -180,9 +185,8 @@ void LimitsSetupForm::installValidators()
     auto *meterErrorValidator = newDoubleValidator(0.0, 100.0, 1, this);
     ui->lineEdit_51->setValidator(meterErrorValidator);
     ui->lineEdit_52->setValidator(meterErrorValidator);
-    ui->lineEdit_31->setValidator(newDoubleValidator(100.0, 200.0, 1, this));
-    ui->lineEdit_40->setValidator(newDoubleValidator(0.0, 50.0, 1, this));
-    ui->lineEdit_48->setValidator(newIntValidator(this));
-    ui->lineEdit_49->setValidator(newDoubleValidator(-1e9, 1e9, 1, this));
-    ui->lineEdit_50->setValidator(newDoubleValidator(-1e9, 1e9, 1, this));
+    ui->lineEdit_31->setValidator(newIntValidator(100, 200, this));
+    ui->lineEdit_40->setValidator(newIntValidator(0, 50, this));
+    for (QLineEdit *e : {ui->lineEdit_48, ui->lineEdit_49, ui->lineEdit_50})
+        e->setValidator(newIntValidator(this));
 }

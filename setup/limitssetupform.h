@@ -32,4 +32,5 @@ protected:
 private:
     void build();
     void setLocked(bool locked);
+    void applyPreset();
 };

@@ -135,18 +135,6 @@ void MeasurementSetupForm::beforeCollect()
     }
 }
 
-QString MeasurementSetupForm::unacceptableOtherField() const
-{
-    // The voltage typed for "其它" must be a voltage, unless it is the stored one unchanged.
-    const QComboBox *c = ui->comboBox_2;
-    if (c->currentIndex() != kOtherVoltage || !c->lineEdit() || c->lineEdit()->hasAcceptableInput())
-        return QString();
-    if (m_loadedVoltageIndex == kOtherVoltage &&
-        c->currentText().trimmed() == FieldBinder::floatText(m_loadedVoltage, Bind::FloatExact))
-        return QString();
-    return rowLabelOf(ui->comboBox_2).trimmed();
-}
-
 void MeasurementSetupForm::hideUnusedControls()
 {
     static const char *const hidden[] = {"label_51",
@@ -227,9 +215,7 @@ void MeasurementSetupForm::installValidators()
         double bottom, top;
         int decimals;
     };
-    // The nominal current is shown with one decimal, so it takes a decimal validator.
     const DoubleRule doubles[] = {
-        {ui->lineEdit, 5, 3000, 1},
         {ui->lineEdit_6, 1, 100000, 2},
         {ui->lineEdit_7, 1, 100000, 2},
         {ui->lineEdit_14, 0, 1, 2},
@@ -241,11 +227,11 @@ void MeasurementSetupForm::installValidators()
         {ui->lineEdit_IRange, 0.001, 100000, 3},
     };
     const IntRule ints[] = {
-        {ui->lineEdit_9, 1, 1000000},    {ui->lineEdit_10, 1, 1000000},   {ui->lineEdit_11, 1, 99},
-        {ui->lineEdit_12, 1, 99},        {ui->lineEdit_16, 1, 1000},      {ui->lineEdit_18, 1, 1000},
-        {ui->lineEdit_IAChannel, 0, 31}, {ui->lineEdit_IBChannel, 0, 31}, {ui->lineEdit_ICChannel, 0, 31},
-        {ui->lineEdit_INChannel, 0, 31}, {ui->lineEdit_UAChannel, 0, 31}, {ui->lineEdit_UBChannel, 0, 31},
-        {ui->lineEdit_UCChannel, 0, 31}, {ui->lineEdit_UNChannel, 0, 31},
+        {ui->lineEdit, 5, 3000},         {ui->lineEdit_9, 1, 1000000},    {ui->lineEdit_10, 1, 1000000},
+        {ui->lineEdit_11, 1, 99},        {ui->lineEdit_12, 1, 99},        {ui->lineEdit_16, 1, 1000},
+        {ui->lineEdit_18, 1, 1000},      {ui->lineEdit_IAChannel, 0, 31}, {ui->lineEdit_IBChannel, 0, 31},
+        {ui->lineEdit_ICChannel, 0, 31}, {ui->lineEdit_INChannel, 0, 31}, {ui->lineEdit_UAChannel, 0, 31},
+        {ui->lineEdit_UBChannel, 0, 31}, {ui->lineEdit_UCChannel, 0, 31}, {ui->lineEdit_UNChannel, 0, 31},
     };
     for (const DoubleRule &r : doubles)
         r.edit->setValidator(newDoubleValidator(r.bottom, r.top, r.decimals, this));

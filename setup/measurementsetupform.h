@@ -26,7 +26,6 @@ protected:
     FieldBinder binder() const override;
     void afterLoad() override;
     void beforeCollect() override;
-    QString unacceptableOtherField() const override;
 
 private:
     void build();

@@ -29,7 +29,6 @@ SelectSetupDialog::SelectSetupDialog(QWidget *parent) : QDialog(parent)
         listModel->setHeaderData(c, Qt::Horizontal, headers[c], Qt::EditRole);
     tableView->setModel(listModel);
     tableView->setItemDelegate(listDelegate);
-    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView->setColumnWidth(0, 100);
     tableView->setColumnWidth(2, 150);
     tableView->setColumnWidth(4, 600);

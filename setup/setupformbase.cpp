@@ -141,18 +141,6 @@ void SetupFormBase::collectSettings()
         std::memset(b.data, 0, 4); // the first word of every block is written 0
 }
 
-bool SetupFormBase::checkInput()
-{
-    QString field = binder().firstUnacceptableField();
-    if (field.isEmpty())
-        field = unacceptableOtherField();
-    if (field.isEmpty())
-        return true;
-    UiPrompt::warning(this, QCoreApplication::translate("SetupForm", "提示"),
-                      QCoreApplication::translate("SetupForm", "请输入有效的值: %1").arg(field));
-    return false;
-}
-
 void SetupFormBase::save()
 {
     QList<SetupFormBase *> forms{this};
@@ -160,9 +148,6 @@ void SetupFormBase::save()
         for (const QPointer<SetupFormBase> &p : m_pages)
             if (p)
                 forms.append(p);
-    for (SetupFormBase *f : forms)
-        if (!f->checkInput())
-            return;
     m_savedPages.clear();
     for (SetupFormBase *f : forms) {
         f->collectSettings();

@@ -38,7 +38,6 @@ public:
     void setTotalSetup(bool on) override;
     void setViewMode(bool on) override;
     void loadSettings() override;
-    bool hasSetups() override { return false; }
 
     // The blocks this form edits; the pages of one total setup share them.
     SharedSetupBlocks blocks() const { return m_blocks; }
@@ -47,10 +46,8 @@ public:
     bool loadFailed() const { return m_loadFailed; }
     SaveFileDialog *saveDialog() const { return m_saveDialog; }
 
-    // Controls into the form's blocks; returns false (and says which field)
-    // when a visible field holds input that is not acceptable.
+    // Controls into the form's blocks, each field as its text parses.
     virtual void collectSettings();
-    bool checkInput();
 
     // Other pages of the same total setup, collected with this one on save.
     void setTotalSetupPages(const QList<SetupFormBase *> &pages);
@@ -76,8 +73,6 @@ protected:
     virtual void afterValidators() {}
     virtual FieldBinder binder() const = 0;
     virtual void afterLoad() {}
-    // The label of an unbound field whose input is not acceptable (empty: none).
-    virtual QString unacceptableOtherField() const { return QString(); }
     virtual void beforeCollect() {}
     QVector<Block> formBlocks() const;
     QString trText(const char *text) const;

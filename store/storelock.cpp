@@ -1,19 +1,16 @@
 #include "store/storelock.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -22,15 +19,14 @@
 namespace {
 
 constexpr int kRetryMs = 10;
-constexpr int kLockBytesMax = 4096; // far beyond the five lines a holder writes
+constexpr int kLockBytesMax = 4096; // far beyond the three lines a holder writes
 
 struct Held
 {
-    QString path; // empty while its first holder takes the file
-    dev_t device = 0;
-    ino_t inode = 0;
+    int fd = -1; // the lock's file; -1 while it is being taken, or without a lock
     Qt::HANDLE thread = nullptr;
     int depth = 0;
+    bool unlocked = false;
 };
 
 // The locks this process holds, by store folder.
@@ -39,12 +35,20 @@ struct Registry
     std::mutex mutex; // seen by the thread checker, unlike QMutex's futex
     QMap<QString, Held> held;
     bool locking = true;
+    std::atomic<int> failWith{0};
+    std::atomic<StoreLock::Hook> hook{nullptr};
 };
 
 Registry &registry()
 {
     static Registry r;
     return r;
+}
+
+void step(const char *name)
+{
+    if (const StoreLock::Hook hook = registry().hook.load())
+        hook(name);
 }
 
 // The store folder's parent; the empty one is the working folder.
@@ -71,147 +75,58 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
-// The program's name as /proc shows it, the way QLockFile names a process.
-QString processName(qint64 pid)
-{
-    const QFileInfo exe(QStringLiteral("/proc/%1/exe").arg(pid));
-    QString name = QFileInfo(exe.symLinkTarget()).fileName();
-    name.remove(QLatin1String(" (deleted)"));
-    return name;
-}
-
-// The lines of a lock file (a QLockFile's).
+// The holder's lines: process id, program, host.
 QByteArray holderLines()
 {
     const qint64 pid = QCoreApplication::applicationPid();
-    return QByteArray::number(pid) + '\n' + processName(pid).toUtf8() + '\n' +
-           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-           QSysInfo::bootUniqueId() + '\n';
+    QString program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
+    program.remove(QLatin1String(" (deleted)"));
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() +
+           '\n';
 }
 
-struct LockLines
+StoreLockHolder holderOf(int fd)
 {
-    bool named = false; // false: empty or not a holder's lines
-    qint64 pid = 0;
-    QString program, host;
-    QByteArray machine, boot;
-};
-
-LockLines parseLines(const QByteArray &bytes)
-{
-    LockLines l;
-    const QList<QByteArray> parts = bytes.split('\n');
-    if (parts.size() < 3)
-        return l;
-    bool number = false;
-    l.pid = parts.at(0).toLongLong(&number);
-    l.program = QString::fromUtf8(parts.at(1));
-    l.host = QString::fromUtf8(parts.at(2));
-    l.machine = parts.size() > 3 ? parts.at(3) : QByteArray();
-    l.boot = parts.size() > 4 ? parts.at(4) : QByteArray();
-    l.named = number && l.pid > 0;
-    return l;
-}
-
-bool processRuns(qint64 pid, const QString &program)
-{
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-        return false;
-    // A process id taken again by another program is not the holder.
-    const QString name = processName(pid);
-    return name.isEmpty() || program.isEmpty() || name == program;
-}
-
-// What stands at the lock's name.
-struct Seen
-{
-    enum class State { None, NotALock, Live, Fresh, Left } state = State::None;
-    StoreRefusal::Shape shape = StoreRefusal::Shape::Other;
+    QByteArray bytes(kLockBytesMax, '\0');
+    const ssize_t n = ::pread(fd, bytes.data(), size_t(bytes.size()), 0);
+    bytes.resize(n > 0 ? int(n) : 0);
+    const QList<QByteArray> lines = bytes.split('\n');
     StoreLockHolder holder;
-    struct stat st = {};
-};
-
-// An empty or unreadable lock file seen first, by its identity: how long it has stayed so.
-struct Unnamed
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    QElapsedTimer since;
-};
-
-qint64 ageMs(const struct stat &st)
-{
-    const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    return qAbs(QDateTime::currentMSecsSinceEpoch() - modified);
+    bool number = false;
+    const qint64 pid = lines.size() >= 3 ? lines.at(0).toLongLong(&number) : 0;
+    if (number && pid > 0)
+        holder = {pid, QString::fromUtf8(lines.at(2))};
+    return holder;
 }
 
-Seen look(const QString &lock, Unnamed &unnamed)
+// Writes the holder's lines into the lock's file `fd` (`name` in `folder`),
+// unless they stand there already (the same process again): a card is not
+// written for nothing. They are read through a descriptor of their own, as
+// a file system may drop what is written through one that was read (fusefat
+// does). Whether they could be written: the lock is held either way.
+bool nameHolder(int folder, const char *name, int fd)
 {
-    Seen seen;
-    if (::lstat(native(lock).constData(), &seen.st) != 0)
-        return seen; // gone (or never there)
-    if (S_ISLNK(seen.st.st_mode) || S_ISDIR(seen.st.st_mode) || !S_ISREG(seen.st.st_mode)) {
-        struct stat target;
-        seen.state = Seen::State::NotALock;
-        seen.shape = S_ISDIR(seen.st.st_mode)                         ? StoreRefusal::Shape::Folder
-                     : !S_ISLNK(seen.st.st_mode)                      ? StoreRefusal::Shape::Other
-                     : ::stat(native(lock).constData(), &target) == 0 ? StoreRefusal::Shape::Link
-                                                                      : StoreRefusal::Shape::DanglingLink;
-        return seen;
-    }
-    QByteArray bytes;
-    const int fd = ::open(native(lock).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        bytes.resize(kLockBytesMax);
-        const ssize_t n = ::read(fd, bytes.data(), size_t(bytes.size()));
-        bytes.resize(n > 0 ? int(n) : 0);
-        ::close(fd);
-    }
-    const LockLines lines = parseLines(bytes);
-    if (!lines.named) {
-        if (unnamed.device != seen.st.st_dev || unnamed.inode != seen.st.st_ino) {
-            unnamed.device = seen.st.st_dev;
-            unnamed.inode = seen.st.st_ino;
-            unnamed.since.start();
-        }
-        seen.state = ageMs(seen.st) > kStoreLockNamingMs || unnamed.since.elapsed() > kStoreLockNamingMs
-                         ? Seen::State::Left
-                         : Seen::State::Fresh;
-        return seen;
-    }
-    seen.holder = {lines.pid, lines.host};
-    const bool here = lines.host == QSysInfo::machineHostName() &&
-                      (lines.machine.isEmpty() || lines.machine == QSysInfo::machineUniqueId());
-    bool gone;
-    if (here)
-        gone = (!lines.boot.isEmpty() && lines.boot != QSysInfo::bootUniqueId()) ||
-               lines.pid == QCoreApplication::applicationPid() || // not among ours: a process before us
-               !processRuns(lines.pid, lines.program);
-    else
-        gone = ageMs(seen.st) > kStoreLockStaleMs;
-    seen.state = gone ? Seen::State::Left : Seen::State::Live;
-    return seen;
+    const QByteArray lines = holderLines();
+    QByteArray there(lines.size() + 1, '\0');
+    const int reading = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const ssize_t read = reading >= 0 ? ::pread(reading, there.data(), size_t(there.size()), 0) : -1;
+    if (reading >= 0)
+        ::close(reading);
+    if (read == ssize_t(lines.size()) && there.startsWith(lines))
+        return true;
+    return ::pwrite(fd, lines.constData(), size_t(lines.size()), 0) == ssize_t(lines.size()) &&
+           ::ftruncate(fd, lines.size()) == 0;
 }
 
-QString stagedName(const QString &sys)
+StoreRefusal::Shape shapeOf(const struct stat &st, int folder, const char *name)
 {
-    return sys + QStringLiteral(".LOCK.%1.tmp")
-                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-}
-
-// Writes the holder's lines to a new file; 0 or an errno value.
-int writeNew(const QString &path, const QByteArray &lines)
-{
-    const int fd =
-        ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno;
-    const bool whole = ::write(fd, lines.constData(), size_t(lines.size())) == ssize_t(lines.size());
-    const int error = whole ? 0 : (errno ? errno : EIO);
-    ::close(fd);
-    if (error)
-        ::unlink(native(path).constData());
-    return error;
+    struct stat target;
+    if (S_ISDIR(st.st_mode))
+        return StoreRefusal::Shape::Folder;
+    if (!S_ISLNK(st.st_mode))
+        return StoreRefusal::Shape::Other;
+    return ::fstatat(folder, name, &target, 0) == 0 ? StoreRefusal::Shape::Link
+                                                    : StoreRefusal::Shape::DanglingLink;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -219,21 +134,70 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Moves a lock judged left behind out of the way and removes it; 0 or an
-// errno value (ENOENT: it went meanwhile). A file that someone else put at
-// the name meanwhile is put back.
-int takeOver(const QString &lock, const QString &sys, const struct stat &judged)
+// One try at the lock in the open folder MYDB/SYS.
+struct Attempt
 {
-    const QString moved = stagedName(sys);
-    if (::rename(native(lock).constData(), native(moved).constData()) != 0)
-        return errno;
-    struct stat st;
-    if (::lstat(native(moved).constData(), &st) == 0 && !sameFile(st, judged)) {
-        if (::link(native(moved).constData(), native(lock).constData()) != 0)
-            return 0; // a third writer's lock stands there now: it is the holder
+    enum class Outcome { Held, Busy, Unlocked, Refused } outcome = Outcome::Refused;
+    int fd = -1;
+    StoreRefusal refusal; // Busy: the holder; Refused: the cause
+};
+
+Attempt attempt(int folder)
+{
+    static const char kName[] = ".LOCK";
+    Attempt a;
+    auto notALock = [&](const struct stat &st) {
+        a.refusal.cause = StoreRefusal::Cause::NotALock;
+        a.refusal.shape = shapeOf(st, folder, kName);
+        return a;
+    };
+    struct stat st = {};
+    // Only a regular file is opened: nothing else at the name is, not even to look.
+    if (::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+        return notALock(st);
+    a.fd = ::openat(folder, kName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (a.fd < 0) {
+        const int error = errno;
+        if (::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+            return notALock(st); // put there meanwhile
+        a.outcome = error == EAGAIN || error == EINTR ? Attempt::Outcome::Busy : Attempt::Outcome::Refused;
+        a.refusal.cause = StoreRefusal::Cause::Unwritable;
+        a.refusal.error = error;
+        return a;
     }
-    ::unlink(native(moved).constData());
-    return 0;
+    if (::fstat(a.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(a.fd);
+        a.fd = -1;
+        return notALock(st);
+    }
+    step("looked");
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    const int failWith = registry().failWith.load();
+    const int locked = failWith ? (errno = failWith, -1) : ::fcntl(a.fd, F_OFD_SETLK, &whole);
+    const int error = locked == 0 ? 0 : errno;
+    struct stat named;
+    if (locked == 0 && ::fstatat(folder, kName, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, st)) {
+        a.outcome = Attempt::Outcome::Held;
+        nameHolder(folder, kName, a.fd);
+        return a;
+    }
+    if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP)
+        a.outcome = Attempt::Outcome::Unlocked;
+    else if (error == 0 || error == EAGAIN || error == EACCES || error == EINTR) {
+        // Held by another, or the file locked is no longer the one at the name
+        // (someone removed it): the next try opens the one there.
+        a.outcome = Attempt::Outcome::Busy;
+        if (error != 0)
+            a.refusal.holder = holderOf(a.fd);
+    } else {
+        a.refusal.cause = StoreRefusal::Cause::Unwritable;
+        a.refusal.error = error;
+    }
+    ::close(a.fd);
+    a.fd = -1;
+    return a;
 }
 
 } // namespace
@@ -277,12 +241,13 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
         }
         auto it = r.held.find(m_key);
         if (it == r.held.end()) {
-            r.held.insert(m_key, Held{QString(), 0, 0, self, 1});
+            r.held.insert(m_key, Held{-1, self, 1, false});
             break;
         }
         if (it->thread == self) {
             ++it->depth;
             m_held = true;
+            m_refusal.unlocked = it->unlocked;
             return;
         }
         if (deadline.hasExpired()) {
@@ -294,75 +259,50 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
     }
 
     const QString parent = parentFolder(storeParent);
-    const QString sys = parent + QStringLiteral("MYDB/SYS/");
-    const QString lock = storeLockPath(storeParent);
-    auto refuse = [&](StoreRefusal::Cause cause, const QString &path) {
-        m_refusal.cause = cause;
-        m_refusal.path = path.mid(parent.size());
-    };
-    const QString linked = linkBelowStore(parent, sys); // the lock's own name is looked at below
-    const QByteArray lines = holderLines();
-    QString staged;
-    Unnamed unnamed;
-    struct stat mine = {};
-    if (!linked.isEmpty())
-        refuse(StoreRefusal::Cause::Link, parent + linked);
-    while (linked.isEmpty()) {
-        const Seen seen = look(lock, unnamed);
-        if (seen.state == Seen::State::NotALock) {
-            refuse(StoreRefusal::Cause::NotALock, lock);
-            m_refusal.shape = seen.shape;
+    const QString sys = QStringLiteral("MYDB/SYS");
+    const QString linked = linkBelowStore(parent, sys);
+    int folder = -1;
+    if (!linked.isEmpty()) {
+        m_refusal.cause = StoreRefusal::Cause::Link;
+        m_refusal.path = linked;
+    } else {
+        // The folder as it is now: what stands at the lock's name is looked at in it alone.
+        folder = ::open(native(parent + sys).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0) {
+            const bool link = errno == ELOOP;
+            m_refusal.cause = link ? StoreRefusal::Cause::Link : StoreRefusal::Cause::Unwritable;
+            m_refusal.path = sys;
+            m_refusal.error = link ? 0 : errno;
+        }
+    }
+    Attempt a;
+    while (folder >= 0) {
+        a = attempt(folder);
+        if (a.outcome != Attempt::Outcome::Busy || deadline.hasExpired())
             break;
-        }
-        if (seen.state == Seen::State::Live || seen.state == Seen::State::Fresh) {
-            if (deadline.hasExpired()) {
-                refuse(StoreRefusal::Cause::OtherProgram, lock);
-                m_refusal.holder = seen.holder;
-                break;
-            }
-            QThread::msleep(kRetryMs);
-            continue;
-        }
-        if (seen.state == Seen::State::Left) {
-            const int error = takeOver(lock, sys, seen.st);
-            if (error != 0 && error != ENOENT) {
-                refuse(StoreRefusal::Cause::Unwritable, sys.chopped(1));
-                m_refusal.error = error;
-                break;
-            }
-            continue;
-        }
-        // No lock: ours goes in whole, named, in one step.
-        int error = 0;
-        if (staged.isEmpty()) {
-            staged = stagedName(sys);
-            error = writeNew(staged, lines);
-            if (error == EEXIST) {
-                staged.clear();
-                continue;
-            }
-        }
-        if (error == 0 && ::link(native(staged).constData(), native(lock).constData()) != 0) {
-            error = errno;
-            if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK)
-                error = writeNew(lock, lines); // no hard links here: made and named at once
-        }
-        if (error == 0 && ::lstat(native(lock).constData(), &mine) == 0) {
+        QThread::msleep(kRetryMs);
+    }
+    if (folder >= 0) {
+        ::close(folder);
+        switch (a.outcome) {
+        case Attempt::Outcome::Held:
             m_held = true;
             break;
+        case Attempt::Outcome::Unlocked:
+            m_held = true;
+            m_refusal.unlocked = true;
+            break;
+        case Attempt::Outcome::Busy:
+            m_refusal.cause = StoreRefusal::Cause::OtherProgram;
+            m_refusal.holder = a.refusal.holder;
+            break;
+        case Attempt::Outcome::Refused:
+            m_refusal = a.refusal;
+            m_refusal.path = a.refusal.cause == StoreRefusal::Cause::NotALock ? sys + QStringLiteral("/.LOCK")
+                                                                              : sys;
+            break;
         }
-        if (error == EEXIST)
-            continue; // another writer was first
-        if (error == ENOENT && QFileInfo(sys).isDir()) {
-            staged.clear(); // a holder's cleanup took the staged file
-            continue;
-        }
-        refuse(StoreRefusal::Cause::Unwritable, sys.chopped(1));
-        m_refusal.error = error ? error : EIO;
-        break;
     }
-    if (!staged.isEmpty())
-        ::unlink(native(staged).constData());
 
     std::unique_lock<std::mutex> guard(r.mutex);
     if (!m_held) {
@@ -370,9 +310,11 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
         return;
     }
     Held &held = r.held[m_key];
-    held.path = lock;
-    held.device = mine.st_dev;
-    held.inode = mine.st_ino;
+    held.fd = a.fd;
+    held.unlocked = m_refusal.unlocked;
+    guard.unlock();
+    if (a.fd >= 0)
+        step("held");
 }
 
 StoreLock::~StoreLock()
@@ -384,23 +326,15 @@ StoreLock::~StoreLock()
     auto it = r.held.find(m_key);
     if (it == r.held.end() || --it->depth > 0)
         return;
-    const Held held = *it;
-    r.held.erase(it);
+    const int fd = it->fd;
     lock.unlock();
-    // Only our own file goes: another machine may have taken over a lock not renewed.
-    struct stat st;
-    if (!held.path.isEmpty() && ::lstat(native(held.path).constData(), &st) == 0 &&
-        st.st_dev == held.device && st.st_ino == held.inode)
-        ::unlink(native(held.path).constData());
-}
-
-void StoreLock::renew() const
-{
-    Registry &r = registry();
-    std::unique_lock<std::mutex> lock(r.mutex);
-    const auto it = r.held.constFind(m_key);
-    if (m_held && it != r.held.constEnd() && !it->path.isEmpty())
-        ::utimensat(AT_FDCWD, native(it->path).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+    // The file stays; closing it ends the lock.
+    if (fd >= 0) {
+        step("releasing");
+        ::close(fd);
+    }
+    lock.lock();
+    r.held.remove(m_key);
 }
 
 void StoreLock::setLocking(bool on)
@@ -408,4 +342,14 @@ void StoreLock::setLocking(bool on)
     Registry &r = registry();
     std::unique_lock<std::mutex> lock(r.mutex);
     r.locking = on;
+}
+
+void StoreLock::failLockCallsWith(int error)
+{
+    registry().failWith = error;
+}
+
+void StoreLock::setHook(Hook hook)
+{
+    registry().hook = hook;
 }

@@ -1,29 +1,28 @@
 #pragma once
 // One writer at a time per store, across processes and across the machines
-// that share the store's folder. A write holds the store's lock, the file
-// MYDB/SYS/.LOCK holding its holder's process id, program, host, machine id
-// and boot id (the lines a QLockFile writes, so that an older program's lock
-// is understood and ours is understood by it); the file exists only while a
-// write runs.
+// that share the store's folder. A write holds the store's lock: a write lock
+// over the whole file MYDB/SYS/.LOCK, the kernel's open-file-description
+// record lock (fcntl F_OFD_SETLK, the kind of lock SQLite takes on its
+// database file). The kernel drops it the moment its holder's process ends,
+// however it ends, and NFS and SMB carry it to the server; no file's age,
+// content or inode number decides who holds it.
 //
-// A writer names itself in the moment it makes the file: the lines go to a
-// staged file (".LOCK.xxxxxxxx.tmp") that is hard-linked to the lock's name,
-// which fails when the name is taken as O_EXCL does, atomically also on NFS.
-// Only where the file system has no hard links (FAT) is the file made with
-// O_EXCL and written at once. So an empty or unreadable lock file was left by
-// a crash (or by an older program between making and writing it): once it is
-// older than kStoreLockNamingMs, or has stayed so that long while a writer
-// waited, it is taken over.
+// The file stays in MYDB/SYS once a writer has made it: it is never taken
+// over, renamed or removed. The lock is held on an open file, so a file
+// removed or replaced while one program holds it would let the next one lock
+// another file at the same name. Its holder writes its process id, program
+// and host into it once it holds the lock, only so that a refused writer can
+// name it: the lines decide nothing. Nothing else takes this lock (no other
+// program or tool knows the store), so it need not be a QLockFile's.
 //
-// A lock is taken over when its holder is gone: a process of this machine
-// that no longer runs (or a boot before this one) at once, one of another
-// machine once it has not been renewed for kStoreLockStaleMs. A taken-over
-// lock is first renamed away, and removed only when what was moved is the
-// file judged left behind. A lock that would be taken over but cannot be
-// (a read-only medium) refuses at once with that cause. Something at the
-// lock's name that no writer makes (a folder, a link) is never removed: it
-// refuses every write, named. Nothing of the lock is made, read or removed
-// through a link below MYDB: a linked MYDB/SYS refuses, named.
+// The file is opened without following a link and without blocking, and
+// only when it is a regular file: something else at its name (a folder, a
+// link, a FIFO, a socket) refuses every write, named; a linked folder below
+// MYDB refuses before anything of the lock is touched. A medium that takes no
+// writes refuses at once. Where the file system gives no record locks at all
+// (ENOLCK, as an NFS mount without its lock service), the store is written
+// without a lock, as a program that takes no locks writes it, and the lock
+// says so (unlocked()).
 //
 // Order: a thread takes a store's lock before pageBufferLock() (blockio.h),
 // and never waits for a store's lock while it holds that mutex; a writer that
@@ -32,13 +31,14 @@
 //
 // Locks nest within a thread: a writer that calls another writer of the same
 // store holds one lock. Another thread of this process waits as another
-// program does, and its refusal says it was this program.
+// program does (a lock of one open file conflicts with any other open file of
+// it, in this process too), and its refusal says it was this program.
 
 #include <QString>
 
 struct StoreLockHolder
 {
-    qint64 pid = 0; // 0: not known (the lock's file named no holder yet, or went while it was read)
+    qint64 pid = 0; // 0: not known (the holder had not written its lines yet)
     QString host;
 };
 
@@ -49,31 +49,27 @@ struct StoreRefusal
         None,
         OtherProgram, // holder: another program writes the store
         OtherThread,  // another thread of this program writes the store
-        NotALock,     // path, shape: something no writer makes stands at the lock's name
+        NotALock,     // path, shape: something that is no regular file stands at the lock's name
         Link,         // path: a folder below MYDB on the write's way is a symbolic link
-        Unwritable,   // path, error: the lock can be neither made nor taken over there
+        Unwritable,   // path, error: the lock's file can be neither made nor opened for writing
     };
-    enum class Shape { Folder, Link, DanglingLink, Other };
+    enum class Shape { Folder, Link, DanglingLink, Other }; // Other: a FIFO, a socket, a device
     Cause cause = Cause::None;
     StoreLockHolder holder;
     QString path; // relative to the store's parent folder
     Shape shape = Shape::Other;
     int error = 0; // an errno value
+    // Not a refusal: the write went on without a lock, since the store's file
+    // system gives none.
+    bool unlocked = false;
 
     bool refused() const { return cause != Cause::None; }
     // Another writer, of this program or another: the store is only being written.
     bool busy() const { return cause == Cause::OtherProgram || cause == Cause::OtherThread; }
 };
 
-// How long a writer waits for another program's lock before it refuses.
+// How long a writer waits for another writer's lock before it refuses.
 constexpr int kStoreLockWaitMs = 2000;
-// A lock file of another machine older than this counts as left by a dead program.
-constexpr int kStoreLockStaleMs = 30000;
-// "A moment": an empty or unreadable lock file this old, or seen so for this
-// long, was left by a crash. A writer that makes the file before naming
-// itself (an older program; a file system without hard links) writes its
-// lines right after making it, far within this.
-constexpr int kStoreLockNamingMs = 500;
 
 class StoreLock
 {
@@ -87,15 +83,19 @@ public:
     StoreLock &operator=(const StoreLock &) = delete;
 
     bool held() const { return m_held; }
-    // Why it is not held; no cause when it is.
+    // Why it is not held; no cause when it is (unlocked: held without a lock).
     const StoreRefusal &refusal() const { return m_refusal; }
-    // Keeps a lock held through a long write (a copy between stores) from
-    // looking left behind to another machine.
-    void renew() const;
 
     // Off: held() is true without any lock file; only the benchmark's
     // reference turns it off. On by default.
     static void setLocking(bool on);
+    // Test hooks. Every lock call fails with `error` (0: none fails), as on a
+    // file system without record locks. The hook is called at each step of a
+    // lock of this process: "looked" once the lock's file is open and the lock
+    // about to be asked for, "held" once it is held, "releasing" before it goes.
+    static void failLockCallsWith(int error);
+    using Hook = void (*)(const char *step);
+    static void setHook(Hook hook);
 
 private:
     QString m_key;

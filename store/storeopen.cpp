@@ -179,11 +179,11 @@ StoreOpening openStore(const QString &parentIn)
     // program writes, its journal and staged files are its own.
     const StoreLock storeLock(parent, StoreLock::Wait::No);
     QMutexLocker lock(&pageBufferLock());
+    result.lock = storeLock.refusal();
     if (!storeLock.held()) {
-        result.lock = storeLock.refusal();
-        // A folder that takes no lock (read-only, or where the lock left by a
-        // crash cannot be taken over): nothing settles a journal there. Files
-        // left to remove alone are no unfinished write.
+        // A folder where the lock's file cannot be written (read-only):
+        // nothing settles a journal there. Files left to remove alone are no
+        // unfinished write.
         if (result.lock.cause == StoreRefusal::Cause::Unwritable && journalPending(parent))
             result.journal = JournalState::Failed;
         return result;

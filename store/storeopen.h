@@ -16,15 +16,17 @@ struct StoreOpening
     int staleRemoved = 0;   // staged files removed
     int mended = 0;         // master entries whose TYPE, DATE or TYPEDATE records were rewritten
     bool mendFailed = false;
-    StoreRefusal lock; // why the store's lock was not taken (busy: another writer): nothing was done then
+    StoreRefusal lock; // why the store's lock was not taken (busy: another writer): nothing was done
+                       // then; unlocked: its file system gives no lock
 };
 
 // All of it under the store's lock, taken without waiting; while another
-// program holds it the store is only read (lock.busy()). Where the lock cannot be
-// taken at all (a read-only folder, a lock left by a crash that cannot be
-// removed there) a journal left behind is an unfinished write (Failed); a
-// lock's name taken by something no writer makes, or a linked MYDB/SYS, is
-// named in `lock` and nothing is touched.
+// program holds it the store is only read (lock.busy()). Where the lock's
+// file cannot be made or opened for writing (a read-only medium) a journal
+// left behind is an unfinished write (Failed); something at the lock's name
+// that is no regular file, or a linked MYDB/SYS, is named in `lock` and
+// nothing is touched. Where the file system gives no lock, all of it is done
+// without one (lock.unlocked).
 StoreOpening openStore(const QString &parent);
 
 // Mends the TYPE, DATE and TYPEDATE lists from the master list, the authority:
@@ -46,6 +48,7 @@ bool storeIsWhole(const QString &parent);
 // Lays the empty store into parent, whole or not at all: the skeleton is
 // unpacked into a hidden staging folder beside MYDB, synced, and renamed into
 // place. A MYDB folder that holds no file at all (what an earlier, failed
-// creation left) is replaced; one with files is left alone and the result is
-// false. On a failure nothing of the new store is left.
+// creation left) is replaced; one with files (the lock's file among them,
+// which no one removes) is left alone and the result is false. On a failure
+// nothing of the new store is left.
 bool createStore(const QString &parent);

@@ -437,6 +437,16 @@ ListedEntry listedEntryState(const QString &parentIn, const FILE_INFO &listed)
     return stateAtSlots(parent, listed);
 }
 
+bool storePathListed(const QString &parentIn, const QString &storePath)
+{
+    const QString parent = slashEnded(parentIn);
+    const int cut = storePath.lastIndexOf(QLatin1Char('/')) + 1;
+    QSet<QString> listed;
+    for (uint32_t n : listFileNumbers(parent + QStringLiteral("MYDB/SYS/")))
+        addListedNumbers(parent + masterListFile(n), storePath.left(cut), listed);
+    return cut > 0 && listed.contains(storePath.mid(cut, 8));
+}
+
 int drawFreeStorePath(const QString &parentIn, FILE_INFO &e)
 {
     const QString parent = slashEnded(parentIn);

@@ -60,6 +60,9 @@ int overwriteStoredFile(const QString &parent, BlockList *list, const FILE_INFO 
 // when one has another name, remark or modified time; Gone when none holds it.
 enum class ListedEntry { Current, Deleted, Changed, Gone };
 ListedEntry listedEntryState(const QString &parent, const FILE_INFO &listed);
+// Whether a live entry of the store's master lists holds the number of
+// `storePath` ("MYDB/SETTING/00000003/00000012.INS") in its folder.
+bool storePathListed(const QString &parent, const QString &storePath);
 
 // The entry changers below write only over a Current entry (they re-read it
 // first): a copy listed before the entry was deleted or changed elsewhere

@@ -201,12 +201,16 @@
         <translation>An unfinished write in the store cannot be completed; the store cannot be written for now.</translation>
     </message>
     <message>
-        <source>文件库的 %1 经由链接或指向本程序不写的文件,未执行;暂时不能写入此文件库。</source>
-        <translation>The store's file %1 goes through a link or names files this program does not write: nothing of it was done, and the store cannot be written for now.</translation>
+        <source>文件库的 %1 经由链接或指向本程序不写的文件,未执行;在删除此文件之前,本程序不写入此文件库。</source>
+        <translation>The store's file %1 goes through a link or names files this program does not write: nothing of it was done, and this program does not write the store until that file is removed.</translation>
     </message>
     <message>
-        <source>文件库的 %1 有 %2 字节,远超本程序所写的(至多 %3 字节),未读取;暂时不能写入此文件库。</source>
-        <translation>The store's file %1 is %2 bytes, far beyond what this program writes (at most %3 bytes): it was not read, and the store cannot be written for now.</translation>
+        <source>文件库的 %1 有 %2 字节,远超本程序所写的(至多 %3 字节),未读取;在删除此文件之前,本程序不写入此文件库。</source>
+        <translation>The store's file %1 is %2 bytes, far beyond what this program writes (at most %3 bytes): it was not read, and this program does not write the store until that file is removed.</translation>
+    </message>
+    <message>
+        <source>此文件库所在的文件系统不提供文件锁:本程序不加锁写入此文件库,不能防止另一个程序同时写入。</source>
+        <translation>The store's file system gives no file locks: this program writes the store without a lock and cannot keep another program from writing it at the same time.</translation>
     </message>
     <message>
         <source>打开时未检查文件库:%1。</source>
@@ -559,14 +563,6 @@
     <message>
         <source>提示!</source>
         <translation>Note!</translation>
-    </message>
-    <message>
-        <source>文件夹"%1"中没有文件存储,请重新选择存储文件夹。</source>
-        <translation>The folder "%1" holds no file store, please choose the store folder again.</translation>
-    </message>
-    <message>
-        <source>存储文件夹"%1"不存在,请重新选择存储文件夹。</source>
-        <translation>The store folder "%1" does not exist, please choose the store folder again.</translation>
     </message>
     <message>
         <source>总设置 | 仪器设置</source>
@@ -1950,10 +1946,6 @@
         <translation>Power Quality Analyzer</translation>
     </message>
     <message>
-        <source>请先为两边各选择一个文件库。</source>
-        <translation>Please choose a file store for each side first.</translation>
-    </message>
-    <message>
         <source>正在复制文件......</source>
         <translation>Copying files......</translation>
     </message>
@@ -1982,6 +1974,22 @@
 复制已被取消。</source>
         <translation>
 The copy was cancelled.</translation>
+    </message>
+    <message>
+        <source>
+目标文件库所在的文件系统不提供文件锁,已不加锁写入。</source>
+        <translation>
+The target store's file system gives no file locks: it was written without a lock.</translation>
+    </message>
+    <message>
+        <source>
+
+已复制,但登记到目标文件库的写入未完成(下次打开目标文件库时完成或撤销):
+</source>
+        <translation>
+
+Copied, but the write that registers them in the target store is unfinished (it is completed or undone when the target store is next opened):
+</translation>
     </message>
     <message>
         <source>

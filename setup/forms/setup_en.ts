@@ -362,7 +362,6 @@
 <message><source>设置文件不存在: %1</source><translation>The settings file does not exist: %1</translation></message>
 <message><source>设置文件大小不正确: %1</source><translation>The settings file has a wrong size: %1</translation></message>
 <message><source>读取设置文件失败: %1</source><translation>Could not read the settings file: %1</translation></message>
-<message><source>请输入有效的值: %1</source><translation>Please enter a valid value: %1</translation></message>
 </context>
 <context><name>TaskForm</name>
 <message><source>新建任务</source><translation>New Task</translation></message>

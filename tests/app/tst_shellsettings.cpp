@@ -17,10 +17,13 @@
 #include "ui_mainwindow.h"
 
 #include "files/currentstore.h"
+#include "files/filemanagement.h"
+#include "files/openfiledialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTextCodec>
 #include <QtTest>
 #include <csignal>
@@ -157,8 +160,11 @@ private slots:
         QTest::addColumn<qint64>("size");      // beyond the cap: the file made this large
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("note");
-        const QString refused = "文件库的 %1 经由链接或指向本程序不写的文件";
-        const QString tooLarge = "文件库的 %1 有 %2 字节";
+        // A refused file stays until it is removed: the note says which, and that the store waits for it.
+        const QString refused = "文件库的 %1 经由链接或指向本程序不写的文件,未执行;在删除此文件之前,本程序不写入此文件库。";
+        const QString tooLarge = QString("文件库的 %1 有 %2 字节,远超本程序所写的(至多 %3 字节),未读取;"
+                                         "在删除此文件之前,本程序不写入此文件库。")
+                                     .arg("%1", "%2", QString::number(kMaxJournalBytes));
         const QString journal = "MYDB/SYS/.JOURNAL", unremoved = "MYDB/SYS/.UNREMOVED";
         const qint64 huge = kMaxJournalBytes + 1;
         QTest::newRow("journal, a link")
@@ -184,7 +190,7 @@ private slots:
     // A journal or a list of files left to remove that is refused at start-up
     // is named in the status bar, with its size when it is refused for that
     // before it is read; nothing outside the store or of it is touched, and
-    // the store takes no save. Files left to remove on a store that takes no
+    // the store takes no save until that file is removed, as the note says. Files left to remove on a store that takes no
     // new file are no unfinished write.
     void startupNotesTheJournal()
     {
@@ -237,6 +243,11 @@ private slots:
         QCOMPARE(fileBytes(outside + "canary"), QByteArray("canary"));
         if (!readOnly)
             QCOMPARE(loadStoreSysFiles(store.parent()), 0);
+        // What the note says to do makes the store take writes again.
+        if (note.contains("在删除此文件之前")) {
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(loadStoreSysFiles(store.parent()), 1);
+        }
     }
 
     // Choosing a store settles its journal once: when the first step of it
@@ -384,39 +395,43 @@ private slots:
         QCOMPARE(::access("\xe5\xad\x98\xe5\x82\xa8/\xe7\x9b\x98.dat", F_OK), 0);
     }
 
-    // A remembered folder that is gone: the window starts, and says so once
-    // when the store is first needed.
+    // A remembered folder that is gone or holds no store: the window starts,
+    // and the commands that list the store open with empty tables and say
+    // nothing; the user browses for a store.
+    void missingStoreFolder_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("gone") << false;
+        QTest::newRow("without MYDB") << true;
+    }
+
     void missingStoreFolder()
     {
-        const QString gone = work.path() + QStringLiteral("/gone/");
-        QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), gone));
-        QList<UiPromptRequest> prompts;
+        QFETCH(bool, exists);
+        const QString folder = work.path() + (exists ? QStringLiteral("/empty/") : QStringLiteral("/gone/"));
+        if (exists)
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), folder));
+        QStringList prompts;
         ScopedUiPromptHandler handler([&](const UiPromptRequest &r) {
-            prompts << r;
+            prompts << r.title + QStringLiteral(": ") + r.text;
             return UiPromptAnswer{};
         });
         MainWindow window;
-        QCOMPARE(parentPath(), gone);
-        QVERIFY(prompts.isEmpty());
-        QVERIFY(!window.ensureStoreFolder());
-        QCOMPARE(prompts.size(), 1);
-        QCOMPARE(prompts[0].title, QStringLiteral("提示!"));
-        QVERIFY(prompts[0].text.contains(gone));
-        QVERIFY(prompts[0].text.contains(QStringLiteral("不存在")));
-        QVERIFY(!window.ensureStoreFolder());
-        QCOMPARE(prompts.size(), 1);
-
-        // A folder that exists but holds no store, and one that holds it.
-        QVERIFY(QDir().mkpath(work.path() + QStringLiteral("/empty")));
-        const QString empty = work.path() + QStringLiteral("/empty/");
-        QVERIFY(writeStringFile(QStringLiteral("parentPath.dat"), empty));
-        MainWindow second;
-        QVERIFY(!second.ensureStoreFolder());
-        QCOMPARE(prompts.size(), 2);
-        QVERIFY(prompts[1].text.contains(QStringLiteral("没有文件存储")));
-        // A MYDB folder is a store, counter files or not.
-        QVERIFY(QDir().mkpath(empty + QStringLiteral("MYDB")));
-        QVERIFY(second.ensureStoreFolder());
+        QCOMPARE(parentPath(), folder);
+        window.form()->action->trigger();   // 打开文件
+        window.form()->action_4->trigger(); // 文件管理(全部)
+        window.runningWidget(0);            // a category's page
+        window.openExportAllPicForm();      // the screenshot page
+        QCOMPARE(prompts, QStringList());
+        auto *open = window.findChild<OpenFileDialog *>();
+        QVERIFY(open);
+        QCOMPARE(open->findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 0);
+        const QList<FileManagement *> pages = window.findChildren<FileManagement *>();
+        QCOMPARE(pages.size(), 2);
+        for (FileManagement *page : pages)
+            QCOMPARE(page->findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 0);
+        QCOMPARE(parentPath(), folder);
     }
 
     void wiringModes()

@@ -1,6 +1,7 @@
 #include "tests/files/filestore.h"
 
 #include "tests/support/bytewriter.h"
+#include "tests/support/storecheck.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -128,7 +129,8 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        all.insert(QDir(folder).relativeFilePath(path), readFile(path));
+        if (!isLockFileOfAStore(path))
+            all.insert(QDir(folder).relativeFilePath(path), readFile(path));
     }
     return all;
 }

@@ -72,7 +72,8 @@ private:
     int m_lastTypeDateSlot[40] = {};
 };
 
-// Every file under a folder with its bytes, for before/after comparisons.
+// Every file under a folder with its bytes but a store's lock file, for
+// before/after comparisons.
 QMap<QString, QByteArray> snapshot(const QString &folder);
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);

@@ -186,7 +186,8 @@ private slots:
         auto *other = dynamic_cast<FileManagement *>(w.currentView());
         QVERIFY(other && other != page);
         if (deleteElsewhere) {
-            other->findChild<QTableView *>()->setCurrentIndex(other->findChild<QTableView *>()->model()->index(1, 0));
+            other->findChild<QTableView *>()->setCurrentIndex(
+                other->findChild<QTableView *>()->model()->index(1, 0));
             other->findChild<QPushButton *>("pushButton_3")->click(); // delete, answered yes
             QCOMPARE(other->findChild<QTableView *>()->model()->rowCount(), 119);
             QCOMPARE(list->model()->rowCount(), 120);
@@ -321,11 +322,19 @@ private slots:
         for (QLineEdit *edit : recording->saveDialog()->findChildren<QLineEdit *>())
             QVERIFY2(edit->isEnabled(), qPrintable(edit->objectName()));
 
-        // A page without a stored file has no settings to show: nothing opens.
-        action(w, "action_4")->trigger();
-        const int before = tabs(w)->count();
-        action(w, "actionSetups")->trigger();
-        QCOMPARE(tabs(w)->count(), before);
+        // A page without a stored file shows four empty forms, without a word.
+        for (const char *page : {"action_4", "actionS", "actionTextFile"}) {
+            action(w, page)->trigger();
+            const int before = tabs(w)->count();
+            action(w, "actionSetups")->trigger();
+            QCOMPARE(tabs(w)->count(), before + 4);
+            QCOMPARE(tabs(w)->tabText(before), QStringLiteral("查看设置 | 仪器设置"));
+            auto *shown = dynamic_cast<SetupFormBase *>(w.currentView());
+            QVERIFY(shown);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(shown->blocks().get()), 848),
+                     QByteArray(848, '\0'));
+        }
+        QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.messages().join('\n')));
     }
 
     void aboutOpensTheAboutBox()

@@ -168,16 +168,18 @@ private slots:
         FileManagement page(nullptr, -1);
         auto *view = page.findChild<QTableView *>(QStringLiteral("tableView"));
         auto *model = view->model();
-        // Only the name and remark cells are editable.
-        QVERIFY(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
-        QVERIFY(model->flags(model->index(0, 4)) & Qt::ItemIsEditable);
-        QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsEditable));
-        QVERIFY(!(model->flags(model->index(0, 3)) & Qt::ItemIsEditable));
+        // Every cell is editable; only the name and the remark are stored.
+        for (int c = 0; c < 5; ++c)
+            QVERIFY(model->flags(model->index(0, c)) & Qt::ItemIsEditable);
+        const QByteArray before = masterRecord(parent, 2);
 
         const QString longName = QStringLiteral("电压电流频率测试");    // 16 GBK bytes
         const QString longRemark = QStringLiteral("备注").repeated(80); // 320 GBK bytes
         model->setData(model->index(2, 0), longName);
         model->setData(model->index(2, 4), longRemark);
+        model->setData(model->index(2, 1), QStringLiteral("3"));
+        model->setData(model->index(2, 2), QStringLiteral("2000-01-01 00:00:00"));
+        model->setData(model->index(2, 3), 99999);
         view->setCurrentIndex(model->index(2, 0));
         page.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
         QCOMPARE(prompts.asked.first().text, QStringLiteral("是否要保存第3条记录的修改"));
@@ -188,6 +190,8 @@ private slots:
         QCOMPARE(int(rec.at(fixture::OffOrigin)), 3);
         QCOMPARE(rec.mid(fixture::OffKind, 4), QByteArray("\x07\0\0\0", 4)); // the next field is intact
         QVERIFY(rec.mid(fixture::OffModified, 19) != QByteArray("2024-05-01 10:00:00"));
+        QVERIFY(rec.mid(fixture::OffModified, 19) != QByteArray("2000-01-01 00:00:00"));
+        QCOMPARE(rec.mid(fixture::OffSize, 4), before.mid(fixture::OffSize, 4));
         // The same record in the TYPE list.
         QCOMPARE(fixture::readFile(parent + QStringLiteral("MYDB/SYS/TYPE/00000007/00000000.CFG"))
                      .mid(2 * fixture::EntrySize, fixture::EntrySize),

@@ -1,9 +1,13 @@
 // Listing a store into a file table, choosing a store folder, and the open dialog.
 
 #include "files/currentstore.h"
+#include "files/downloaduploaddialog.h"
+#include "files/filemanagement.h"
 #include "files/filetable.h"
 #include "files/listfile.h"
 #include "files/openfiledialog.h"
+#include "files/savefiledialog.h"
+#include "setup/selectsetupdialog.h"
 #include "tests/files/filestore.h"
 #include "tests/support/promptrecorder.h"
 
@@ -13,12 +17,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 struct Lister : ListFile
@@ -265,7 +271,8 @@ private slots:
             fixture::writeFile(folder, "not a folder");
         else
             QVERIFY(QDir().mkpath(answer == "bare MYDB" ? folder + QStringLiteral("/MYDB") : folder));
-        const QMap<QString, QByteArray> before = answer == "bare MYDB" ? fixture::snapshot(folder + "/") : QMap<QString, QByteArray>();
+        const QMap<QString, QByteArray> before =
+            answer == "bare MYDB" ? fixture::snapshot(folder + "/") : QMap<QString, QByteArray>();
         PromptRecorder prompts;
         Lister l;
         l.openStoreListAll(storeA, &l.edit, &l.model, &l.view, &l.list);
@@ -454,6 +461,109 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QByteArray(opened.first().first().value<FILE_INFO>().name), QByteArray("B1"));
         QCOMPARE(currentStoreFolder(), storeB);
+    }
+
+    // The time-span fields of the file dialogs keep the settings of a new
+    // QDateTimeEdit: its display format, 2000-01-01 00:00:00.
+    void timeSpanFieldsKeepTheirDefaults_data()
+    {
+        QTest::addColumn<bool>("transfer");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("open, start") << false << "dateTimeEdit";
+        QTest::newRow("open, end") << false << "dateTimeEdit_2";
+        QTest::newRow("copy, pane 1 start") << true << "dateTimeEdit";
+        QTest::newRow("copy, pane 1 end") << true << "dateTimeEdit_2";
+        QTest::newRow("copy, pane 2 start") << true << "dateTimeEdit_3";
+        QTest::newRow("copy, pane 2 end") << true << "dateTimeEdit_4";
+    }
+
+    void timeSpanFieldsKeepTheirDefaults()
+    {
+        QFETCH(bool, transfer);
+        QFETCH(QString, edit);
+        PromptRecorder prompts;
+        makeCurrentStore(storeA);
+        std::unique_ptr<QDialog> dialog;
+        if (transfer)
+            dialog = std::make_unique<DownloadUploadDialog>();
+        else
+            dialog = std::make_unique<OpenFileDialog>();
+        const QDateTimeEdit plain;
+        auto *field = dialog->findChild<QDateTimeEdit *>(edit);
+        QVERIFY(field);
+        QCOMPARE(field->displayFormat(), plain.displayFormat());
+        QCOMPARE(field->dateTime(), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+        QCOMPARE(field->text(), plain.text());
+    }
+
+    // Every file table keeps the view's defaults: a cell's text can be edited
+    // in place (only the table changes), and the header shows no sort indicator.
+    void fileTablesKeepTheViewsDefaults_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("open") << "open"
+                              << "tableView";
+        QTest::newRow("save") << "save"
+                              << "tableView";
+        QTest::newRow("copy, pane 1") << "copy"
+                                      << "tableView";
+        QTest::newRow("copy, pane 2") << "copy"
+                                      << "tableView_2";
+        QTest::newRow("file management") << "management"
+                                         << "tableView";
+        QTest::newRow("setup choice") << "setups"
+                                      << "tableView";
+    }
+
+    void fileTablesKeepTheViewsDefaults()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, table);
+        const QString store = tmp.path() + QStringLiteral("/tables/");
+        if (!QFileInfo::exists(store + QStringLiteral("MYDB"))) {
+            fixture::Store s(store);
+            fixture::Entry e;
+            e.name = "SET1";
+            e.kind = 2;
+            e.remark = "all";
+            e.files = {{"SET", QByteArray(804, 's')}};
+            s.add(e);
+        }
+        PromptRecorder prompts;
+        makeCurrentStore(store);
+        std::unique_ptr<QWidget> w;
+        if (dialog == QLatin1String("open")) {
+            w = std::make_unique<OpenFileDialog>();
+        } else if (dialog == QLatin1String("save")) {
+            w = std::make_unique<SaveFileDialog>();
+        } else if (dialog == QLatin1String("copy")) {
+            auto d = std::make_unique<DownloadUploadDialog>();
+            d->openPane(1, store);
+            d->openPane(2, store);
+            w = std::move(d);
+        } else if (dialog == QLatin1String("management")) {
+            w = std::make_unique<FileManagement>(nullptr, -1);
+        } else {
+            w = std::make_unique<SelectSetupDialog>(nullptr);
+        }
+        QCOMPARE(prompts.asked.size(), 0);
+        auto *view = w->findChild<QTableView *>(table);
+        QVERIFY(view);
+        QCOMPARE(view->model()->rowCount(), 1);
+        QCOMPARE(view->editTriggers(), QTableView().editTriggers());
+        for (int c = 0; c < 5; ++c)
+            QVERIFY2(view->model()->flags(view->model()->index(0, c)) & Qt::ItemIsEditable,
+                     qPrintable(QString::number(c)));
+        QVERIFY(!view->horizontalHeader()->isSortIndicatorShown());
+        // A double click on a name starts its editor.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QRect name = view->visualRect(view->model()->index(0, ColName));
+        QVERIFY(view->viewport()->findChildren<QLineEdit *>().isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, name.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, name.center());
+        QCOMPARE(view->viewport()->findChildren<QLineEdit *>().size(), 1);
     }
 
     void openDialogWithoutCurrentRowOpensNothing()

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -178,6 +179,8 @@ private slots:
         QVERIFY(dialog.saveNow());
         QVERIFY(dialog.saveNow());
         QCOMPARE(masterCount(parent), 2);
+        // The table keeps the listing the dialog was built with: a save lists nothing.
+        QCOMPARE(dialog.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount(), 0);
         QVERIFY(QFile::exists(parent + QStringLiteral("MYDB/SETTING/00000003/00000001.INS")));
         const QByteArray rec = masterRecord(parent, 1);
         QCOMPARE(rec.mid(fixture::OffName, 12), gbk(longName.left(5)) + QByteArray(2, '\0'));

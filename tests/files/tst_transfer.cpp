@@ -5,13 +5,17 @@
 #include "files/filetable.h"
 #include "files/storeops.h"
 #include "files/storetransfer.h"
+#include "store/checkedwrite.h"
 #include "store/fileutil.h"
+#include "store/journal.h"
+#include "store/storeopen.h"
 #include "store/storing.h"
 #include "tests/files/filestore.h"
 #include "tests/support/immutable.h"
 #include "tests/support/lockholder.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/smallfilesystem.h"
+#include "tests/support/storecheck.h"
 
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -466,6 +470,63 @@ private slots:
         QCOMPARE(fixture::snapshot(target), before);
     }
 
+    void aCutRegistrationIsReportedAsTheTargetHoldsIt_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("step");
+        for (int step = 1; step <= 16; ++step) {
+            QTest::newRow(qPrintable(QStringLiteral("step %1 fails once").arg(step)))
+                << int(commitfault::Mode::FailOnce) << step;
+            QTest::newRow(qPrintable(QStringLiteral("steps from %1 fail").arg(step)))
+                << int(commitfault::Mode::FailFrom) << step;
+        }
+    }
+
+    // Renames and removals of the copy's commits fail. The summary says what
+    // the target then holds: each entry it gives as copied is live in the
+    // target's master list under the path it names, one it gives as copied but
+    // unfinished is not yet (the next opening completes or undoes it), and a
+    // skipped one is not there at all.
+    void aCutRegistrationIsReportedAsTheTargetHoldsIt()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, step);
+        const auto liveEntries = [&] {
+            QMap<QString, QString> live; // name -> store path
+            const QByteArray master = listFile(target, "00000000.CFG");
+            for (int slot = 0; slot < records(master); ++slot) {
+                const QByteArray rec = recordAt(master, slot);
+                if (rec.at(264) == 0)
+                    live.insert(QString::fromLatin1(field(rec, 0, 12)), QString::fromLatin1(field(rec, 312, 60)));
+            }
+            return live;
+        };
+        commitfault::set(commitfault::Mode(mode), step);
+        const TransferReport report =
+            transferEntries(source, target, {asEntry(sourceRecords[1]), asEntry(sourceRecords[2])});
+        commitfault::set(commitfault::Mode::Off, 0);
+        QMap<QString, QString> live = liveEntries();
+        const QString text = report.summary();
+        for (const QString &line : report.copied + report.unfinished) {
+            const QString name = line.section(QStringLiteral(": "), 0, 0);
+            const QString path = line.section(QStringLiteral(" -> "), 1);
+            QVERIFY2(report.unfinished.contains(line) != (live.value(name) == path), qPrintable(text));
+        }
+        for (const QString &line : report.skipped)
+            QVERIFY2(!live.contains(line.section(QStringLiteral(": "), 0, 0)), qPrintable(text));
+        QVERIFY2(report.refused || report.copied.size() + report.unfinished.size() + report.skipped.size() == 2,
+                 qPrintable(text));
+        QCOMPARE(live.size(), 2 + report.copied.size());
+        // The next opening completes or undoes what is unfinished, and only that.
+        openStore(target);
+        QVERIFY(!journalPending(target));
+        QCOMPARE(storeFaults(target), QStringList());
+        const QMap<QString, QString> opened = liveEntries();
+        for (const QString &line : report.unfinished)
+            live.insert(line.section(QStringLiteral(": "), 0, 0), opened.value(line.section(QStringLiteral(": "), 0, 0)));
+        QCOMPARE(opened, live);
+    }
+
     void unreadableCountersRefuseTheTransfer()
     {
         QFile::remove(target + "MYDB/SYS/CFG.SYS");
@@ -751,7 +812,8 @@ private slots:
         QVERIFY(!QFile::exists(into + "MYDB/DATA/00000007/00000002.000"));
     }
 
-    void theDialogNeedsBothStores()
+    // ">>>" while a pane has no store folder copies nothing and says nothing.
+    void withoutBothStoresNothingIsCopied()
     {
         PromptRecorder prompts;
         DownloadUploadDialog d;
@@ -759,20 +821,45 @@ private slots:
         auto *view = d.findChild<QTableView *>("tableView");
         view->selectionModel()->select(view->model()->index(0, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const auto before = fixture::snapshot(source);
         d.findChild<QPushButton *>("pushButton")->click();
-        QCOMPARE(prompts.count(UiPromptRequest::Warning), 1);
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(fixture::snapshot(source), before);
+        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 0);
     }
 
-    void aCancelledBrowseKeepsThePaneStore()
+    // A cancelled browse leaves the pane without a folder, after the
+    // message; its table keeps its rows, whose entries Ok still opens from
+    // the store they were listed from, and ">>>" into it copies nothing.
+    void aCancelledBrowseEmptiesThePaneFolder()
     {
         PromptRecorder prompts;
         DownloadUploadDialog d;
+        d.openPane(1, source);
         d.openPane(2, target);
         prompts.answerFolder(QString());
         d.findChild<QPushButton *>("pushButton_3")->click();
-        QCOMPARE(d.pane2Folder(), target);
-        QCOMPARE(d.findChild<QTableView *>("tableView_2")->model()->rowCount(), 2);
-        QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(d.pane2Folder(), QString());
+        auto *view2 = d.findChild<QTableView *>("tableView_2");
+        QCOMPARE(view2->model()->rowCount(), 2);
+        QCOMPARE(d.findChild<QLineEdit *>("lineEdit_3")->text(), target);
+        QCOMPARE(prompts.messages(), QStringList{"提示!: 选择的路径不正确"});
+
+        auto *view = d.findChild<QTableView *>("tableView");
+        view->selectionModel()->select(view->model()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const auto before = fixture::snapshot(target);
+        d.findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(fixture::snapshot(target), before);
+        QCOMPARE(view2->model()->rowCount(), 2);
+        QCOMPARE(prompts.messages(), QStringList{"提示!: 选择的路径不正确"});
+
+        QSignalSpy opened(&d, &DownloadUploadDialog::emit_openFile_signals);
+        view2->setCurrentIndex(view2->model()->index(0, 0));
+        makeCurrentStore(source);
+        d.findChild<QDialogButtonBox *>("buttonBox_2")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(currentStoreFolder(), target);
         QCOMPARE(prompts.messages(), QStringList{"提示!: 选择的路径不正确"});
     }
 

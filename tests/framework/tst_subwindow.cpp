@@ -87,7 +87,7 @@ void TestSubWindow::initialState()
     QCOMPARE(p.fileBytes, 1u);
     QCOMPARE(p.pageBytes, 1u);
     QVERIFY(p.hasEvents()); // the event list opens for any page
-    QVERIFY(!p.hasSetups()); // no stored file: no ".SET" beside it
+    QVERIFY(p.hasSetups()); // "查看设置" acts on any page
     QVERIFY(!p.isExcelExportable());
     QVERIFY(!p.isDrawAllDataPossible());
     QVERIFY(!p.isFromTask());

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -215,8 +216,8 @@ private slots:
     void newMeasurementFormCollects();
     void newFormCollects_data();
     void newFormCollects();
-    void savedDefaultsReopenAcceptable_data();
-    void savedDefaultsReopenAcceptable();
+    void validatorsAsTheFormsGiveThem_data();
+    void validatorsAsTheFormsGiveThem();
     void hiddenRows_data();
     void hiddenRows();
     void newTaskCollects();
@@ -225,7 +226,8 @@ private slots:
     void fourModesOfEveryForm_data();
     void fourModesOfEveryForm();
     void editedValuesAreStored();
-    void refusedSaveNamesTheField();
+    void fieldsAreStoredAsTheyParse_data();
+    void fieldsAreStoredAsTheyParse();
     void addressesTakeAnyTextAsTyped_data();
     void addressesTakeAnyTextAsTyped();
     void shortFileOpensNoValues();
@@ -254,7 +256,7 @@ private slots:
     void textFieldsAreBoundedInGbk_data();
     void textFieldsAreBoundedInGbk();
     void newFormsHoldNoEntry();
-    void otherNominalVoltageMustBeAVoltage();
+    void otherNominalVoltageIsTyped();
     void taskSetupIsCopiedFromTheStoreItWasChosenIn();
     void resavedTaskKeepsItsSetSibling();
     void viewSetupsOpensOrSaysWhy_data();
@@ -395,43 +397,61 @@ void TestSetupForms::newFormCollects()
     QCOMPARE(bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))), expected);
 }
 
-void TestSetupForms::savedDefaultsReopenAcceptable_data()
+void TestSetupForms::validatorsAsTheFormsGiveThem_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("INS") << 3;
-    QTest::newRow("MEA") << 4;
-    QTest::newRow("LIM") << 5;
-    QTest::newRow("REC") << 6;
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("decimals"); // -1: an integer validator
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::newRow("INS brightness") << 3 << "lineEdit_2" << -1 << 1.0 << 99.0;
+    QTest::newRow("MEA nominal current") << 4 << "lineEdit" << -1 << 5.0 << 3000.0;
+    QTest::newRow("MEA PT ratio") << 4 << "lineEdit_DSPTRatio" << 6 << 0.000001 << 999999.0;
+    QTest::newRow("LIM voltage deviation") << 5 << "lineEdit" << -1 << 0.0 << 100.0;
+    QTest::newRow("LIM frequency probability") << 5 << "lineEdit_8" << -1 << 0.0 << 100.0;
+    QTest::newRow("LIM interruption hysteresis") << 5 << "lineEdit_41" << -1 << 0.0 << 100.0;
+    QTest::newRow("LIM frequency limit") << 5 << "lineEdit_6" << 1 << 0.0 << 5.0;
+    QTest::newRow("LIM flicker limit") << 5 << "lineEdit_15" << 1 << 0.0 << 20.0;
+    QTest::newRow("LIM events per week") << 5 << "lineEdit_33" << -1 << 0.0 << 1000.0;
+    QTest::newRow("LIM swell threshold") << 5 << "lineEdit_31" << -1 << 100.0 << 200.0;
+    QTest::newRow("LIM interruption threshold") << 5 << "lineEdit_40" << -1 << 0.0 << 50.0;
+    QTest::newRow("LIM inrush current") << 5 << "lineEdit_48" << -1 << double(INT_MIN) << double(INT_MAX);
+    QTest::newRow("LIM inrush threshold") << 5 << "lineEdit_49" << -1 << double(INT_MIN) << double(INT_MAX);
+    QTest::newRow("LIM inrush hysteresis") << 5 << "lineEdit_50" << -1 << double(INT_MIN) << double(INT_MAX);
+    QTest::newRow("LIM meter error") << 5 << "lineEdit_51" << 1 << 0.0 << 100.0;
+    QTest::newRow("REC pre-trigger cycles") << 6 << "lineEdit" << -1 << 2.0 << 10.0;
+    QTest::newRow("REC upper frequency") << 6 << "lineEdit_10" << 1 << 50.0 << 65.0;
 }
 
-void TestSetupForms::savedDefaultsReopenAcceptable()
+// Each number field has the validator its form gives it: a one-decimal
+// field with an integer validator shows "7.0" after loading, while the user
+// types whole numbers only.
+void TestSetupForms::validatorsAsTheFormsGiveThem()
 {
-    // A file saved from a new form shows every value in a form its field's
-    // validator accepts ("7.0" in a percentage, "1.0" in a ratio).
     QFETCH(int, kind);
-    std::unique_ptr<QWidget> fresh(newFormOfKind(kind, m_main));
-    auto *form = dynamic_cast<SetupFormBase *>(fresh.get());
-    form->collectSettings();
-    const QString ext = QStringList{"", "", "SET", "INS", "MEA", "LIM", "REC"}.at(kind);
-    const QByteArray rel =
-        QStringLiteral("MYDB/SETTING/%1/00000001.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
-    writeFile(QString::fromLatin1(rel), bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))));
-    std::unique_ptr<SetupFormBase> stored(storedFormOfKind(kind, entryFor(kind, rel), m_main));
-    int checked = 0;
-    for (QLineEdit *e : stored->findChildren<QLineEdit *>()) {
-        if (!e->validator() || !e->isVisibleTo(stored.get()) || stored->saveDialog()->isAncestorOf(e))
-            continue;
-        QVERIFY2(e->hasAcceptableInput(), qPrintable(e->objectName() + " " + e->text()));
-        ++checked;
-    }
-    QVERIFY(checked > 0);
-    // Typing the shown value again is possible too.
-    if (kind == 5) {
-        auto *lim = static_cast<LimitsSetupForm *>(stored.get());
-        lim->ui->comboBox->setCurrentIndex(2);
-        lim->ui->lineEdit_3->clear();
-        QTest::keyClicks(lim->ui->lineEdit_3, "95.0");
-        QCOMPARE(lim->ui->lineEdit_3->text(), QString("95.0"));
+    QFETCH(QString, control);
+    QFETCH(int, decimals);
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    std::unique_ptr<QWidget> f(newFormOfKind(kind, m_main));
+    if (auto *lim = dynamic_cast<LimitsSetupForm *>(f.get()))
+        lim->ui->comboBox->setCurrentIndex(2); // the free group unlocks the limits
+    auto *edit = f->findChild<QLineEdit *>(control);
+    QVERIFY(edit);
+    if (decimals < 0) {
+        auto *v = qobject_cast<const QIntValidator *>(edit->validator());
+        QVERIFY(v);
+        QCOMPARE(double(v->bottom()), bottom);
+        QCOMPARE(double(v->top()), top);
+        edit->clear();
+        QTest::keyClicks(edit, "1.5");
+        QCOMPARE(edit->text(), QString("15"));
+    } else {
+        auto *v = qobject_cast<const QDoubleValidator *>(edit->validator());
+        QVERIFY(v);
+        QCOMPARE(v->decimals(), decimals);
+        QCOMPARE(v->bottom(), bottom);
+        QCOMPARE(v->top(), top);
     }
 }
 
@@ -589,18 +609,49 @@ void TestSetupForms::editedValuesAreStored()
     QCOMPARE(b.voltageRatio, 0.04f); // untouched fields keep their bytes
 }
 
-void TestSetupForms::refusedSaveNamesTheField()
+void TestSetupForms::fieldsAreStoredAsTheyParse_data()
 {
-    MeasurementSetupForm form(m_main);
-    form.ui->lineEdit->setText("");
-    form.save();
-    QVERIFY(!form.saveDialog()->isVisible());
-    QCOMPARE(m_prompts.size(), 1);
-    QVERIFY(m_prompts.last().text.contains(QString::fromUtf8("标称电流 (A)")));
-    form.ui->lineEdit->setText("3"); // below the bottom of 5: not acceptable either
-    form.save();
-    QVERIFY(!form.saveDialog()->isVisible());
-    QCOMPARE(m_prompts.size(), 2);
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset"); // of the field in the form's file
+    QTest::addColumn<QByteArray>("stored");
+    const auto f32 = [](float v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    const auto i32 = [](int32_t v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    QTest::newRow("empty brightness") << 3 << "lineEdit_2"
+                                      << "" << 104 + 4 << i32(0);
+    QTest::newRow("brightness 0") << 3 << "lineEdit_2"
+                                  << "0" << 104 + 4 << i32(0);
+    QTest::newRow("empty nominal current") << 4 << "lineEdit"
+                                           << "" << 16 << f32(0.0f);
+    QTest::newRow("nominal current below 5") << 4 << "lineEdit"
+                                             << "3" << 16 << f32(3.0f);
+    QTest::newRow("empty swell threshold") << 5 << "lineEdit_31"
+                                           << "" << 140 + 8 << f32(0.0f);
+    QTest::newRow("pre-trigger cycles below 2") << 6 << "lineEdit"
+                                                << "1" << 4 << i32(1);
+}
+
+// A number field is stored as its text parses, also when its validator
+// would not accept the text as final; saving asks nothing and shows the
+// save dialog.
+void TestSetupForms::fieldsAreStoredAsTheyParse()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    std::unique_ptr<QWidget> widget(newFormOfKind(kind, m_main));
+    auto *form = dynamic_cast<SetupFormBase *>(widget.get());
+    if (auto *lim = dynamic_cast<LimitsSetupForm *>(form))
+        lim->ui->comboBox->setCurrentIndex(2);
+    form->findChild<QLineEdit *>(control)->setText(text);
+    form->save();
+    QVERIFY(form->saveDialog()->isVisible());
+    QVERIFY(m_prompts.isEmpty());
+    form->saveDialog()->hide();
+    QCOMPARE(bytesOf(setupBlocksFor(*form->blocks(), saveKindOfFileKind(kind))).mid(offset, 4), stored);
 }
 
 void TestSetupForms::addressesTakeAnyTextAsTyped_data()
@@ -667,7 +718,6 @@ void TestSetupForms::singleFileRoundTrips_data()
     QTest::addColumn<QByteArray>("fixture");
     QTest::newRow("INS") << 3 << instrumentFixture();
     QTest::newRow("LIM user group") << 5 << limitsFixture(2);
-    QTest::newRow("LIM fixed group") << 5 << limitsFixture(1);
     QTest::newRow("REC") << 6 << recordingFixture();
     QTest::newRow("SET") << 2
                          << (instrumentFixture() + measurementFixture() + limitsFixture(2) +
@@ -750,11 +800,12 @@ void TestSetupForms::limitGroups_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("shownIndex");
     QTest::addColumn<bool>("locked");
-    QTest::newRow("-1") << -1 << -1 << false;
-    QTest::newRow("GB") << 0 << 0 << true;
-    QTest::newRow("EN50160") << 1 << 1 << true;
-    QTest::newRow("user") << 2 << 2 << false;
-    QTest::newRow("3") << 3 << -1 << false;
+    QTest::addColumn<bool>("preset"); // the preset shown, not the stored limits
+    QTest::newRow("-1") << -1 << -1 << false << true;
+    QTest::newRow("GB") << 0 << 0 << true << true;
+    QTest::newRow("EN50160") << 1 << 1 << true << true;
+    QTest::newRow("user") << 2 << 2 << false << false;
+    QTest::newRow("3") << 3 << -1 << false << false;
 }
 
 void TestSetupForms::limitGroups()
@@ -762,17 +813,22 @@ void TestSetupForms::limitGroups()
     QFETCH(int, group);
     QFETCH(int, shownIndex);
     QFETCH(bool, locked);
+    QFETCH(bool, preset);
     writeFile("MYDB/SETTING/00000005/00000001.LIM", limitsFixture(group));
     LimitsSetupForm form(entryFor(5, "MYDB/SETTING/00000005/00000001.LIM"), m_main, false);
     QCOMPARE(form.ui->comboBox->currentIndex(), shownIndex);
     QCOMPARE(form.limitsLocked(), locked);
     QCOMPARE(form.ui->comboBox_6->isEnabled(), !locked);
-    // The stored values are shown whatever the group: the preset applies on a change only.
-    QCOMPARE(form.ui->lineEdit->text(), QString("6.5"));
-    QCOMPARE(form.ui->lineEdit_31->text(), QString("115.0"));
+    // A group of 1 or less shows the preset, whatever the file holds; the
+    // others show the stored values.
+    QCOMPARE(form.ui->lineEdit->text(), QString(preset ? "7" : "6.5"));
+    QCOMPARE(form.ui->lineEdit_31->text(), QString(preset ? "110" : "115.0"));
+    QCOMPARE(form.ui->comboBox_6->currentIndex(), preset ? 0 : 1);
     form.collectSettings();
     QCOMPARE(form.blocks()->lim1.limitGroup, group);
-    QCOMPARE(form.blocks()->lim2.pstUpper1, 49.96f); // 49.96 stays 49.96
+    QCOMPARE(form.blocks()->lim2.pstUpper1, preset ? 1.0f : 49.96f); // 49.96 stays 49.96
+    QCOMPARE(form.blocks()->lim4.swellThreshold, preset ? 110.0f : 115.0f);
+    QCOMPARE(form.blocks()->lim4.swellsPerWeek, preset ? 10 : 12);
 }
 
 void TestSetupForms::userChangingGroupAppliesPreset()
@@ -790,11 +846,11 @@ void TestSetupForms::userChangingGroupAppliesPreset()
     form.collectSettings();
     QCOMPARE(form.blocks()->lim4.swellThreshold, 110.0f);
     QCOMPARE(form.blocks()->lim5.inrushReferenceCurrent, 5);
-    // Display and validator agree: a one-decimal percentage accepts a decimal edit.
+    // A percentage takes whole numbers.
     form.ui->comboBox->setCurrentIndex(2);
     form.ui->lineEdit->clear();
     QTest::keyClicks(form.ui->lineEdit, "7.5");
-    QCOMPARE(form.ui->lineEdit->text(), QString("7.5"));
+    QCOMPARE(form.ui->lineEdit->text(), QString("75"));
 }
 
 void TestSetupForms::lockedLimitsKeepTheFormsLook_data()
@@ -1062,13 +1118,13 @@ void TestSetupForms::validatorsReadTheCLocale_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
     QTest::newRow("nominal current") << 4 << "lineEdit"
-                                     << "12.5";
+                                     << "1200";
     QTest::newRow("PT ratio") << 4 << "lineEdit_DSPTRatio"
                               << "0.04";
     QTest::newRow("frequency limit") << 5 << "lineEdit_6"
                                      << "0.3";
     QTest::newRow("swell threshold") << 5 << "lineEdit_31"
-                                     << "115.5";
+                                     << "115";
     QTest::newRow("upper frequency") << 6 << "lineEdit_10"
                                      << "55.5";
 }
@@ -1140,23 +1196,25 @@ void TestSetupForms::newFormsHoldNoEntry()
         std::unique_ptr<QWidget> form(newFormOfKind(kind, m_main));
         auto *page = dynamic_cast<SubWindow *>(form.get());
         QVERIFY(isZero(page->fileInfo()));
-        QVERIFY(!page->hasSetups());
+        QVERIFY(page->hasSetups()); // "查看设置" shows empty forms for it
     }
 }
 
-void TestSetupForms::otherNominalVoltageMustBeAVoltage()
+void TestSetupForms::otherNominalVoltageIsTyped()
 {
     MeasurementSetupForm form(m_main);
     form.ui->comboBox_2->setCurrentIndex(6); // "其它": the voltage is typed
     QVERIFY(form.ui->comboBox_2->isEditable());
+    // Nothing typed: stored as 0.0, without a word.
     form.save();
-    QVERIFY(!form.saveDialog()->isVisible());
-    QCOMPARE(m_prompts.size(), 1);
-    QVERIFY(m_prompts.last().text.contains(QString::fromUtf8("标称电压")));
+    QVERIFY(form.saveDialog()->isVisible());
+    QVERIFY(m_prompts.isEmpty());
+    QCOMPARE(form.blocks()->mea1.nominalVoltage, 0.0f);
+    form.saveDialog()->hide();
     QTest::keyClicks(form.ui->comboBox_2->lineEdit(), "400.5");
     form.save();
     QVERIFY(form.saveDialog()->isVisible());
-    QCOMPARE(m_prompts.size(), 1);
+    QVERIFY(m_prompts.isEmpty());
     QCOMPARE(form.blocks()->mea1.nominalVoltageIndex, 6);
     QCOMPARE(form.blocks()->mea1.nominalVoltage, 400.5f);
 }
@@ -1266,7 +1324,7 @@ void TestSetupForms::viewSetupsOpensOrSaysWhy()
         QCOMPARE(m_prompts[0].text, message);
     for (SetupFormBase *f : opened) {
         QVERIFY(f->isTotalSetup() && f->isViewMode());
-        QVERIFY(!f->hasSetups()); // a setup page offers none of its own
+        QVERIFY(f->hasSetups()); // "查看设置" acts on a setup page too
         for (QLineEdit *e : f->saveDialog()->findChildren<QLineEdit *>())
             QVERIFY(e->isEnabled());
     }

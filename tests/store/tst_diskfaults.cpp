@@ -11,6 +11,7 @@
 #include "tests/support/bytewriter.h"
 #include "tests/support/immutable.h"
 #include "tests/support/smallfilesystem.h"
+#include "tests/support/storecheck.h"
 #include "tests/support/storefixture.h"
 
 #include <QDirIterator>
@@ -64,13 +65,15 @@ QVector<int> slotsOf(const FixtureEntry &f)
 }
 
 // Every file under a folder (hidden ones too, so a left-over temporary file
-// shows) with its content.
+// shows) with its content, but a store's lock file.
 QMap<QString, QByteArray> snapshot(const QString &folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
+        if (isLockFileOfAStore(f.fileName()))
+            continue;
         files.insert(f.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable"));
     }
     return files;

@@ -1,11 +1,15 @@
 // The store's lock in every state its name can be left in, and its refusals.
-// Each state of MYDB/SYS/.LOCK (empty, unreadable, naming a dead or a live
-// process, on a read-only medium, a folder, a dangling link, behind a linked
-// MYDB/SYS) is taken over at once or names its cause, both for an opening
-// and for a save; nothing outside the store is touched and nothing of the
-// lock stays behind. A second thread of this program that writes the same
-// store waits for the lock without the page buffer's mutex, and a refusal by
-// it says so; a refusal is the write's own, never an earlier one's.
+// Whatever the lines in MYDB/SYS/.LOCK say (none, unreadable, a dead
+// process, another machine), a lock no process holds is taken at once; a
+// held one is waited for and names its holder from its lines; a read-only
+// medium, something at the lock's name that is no regular file (a folder, a
+// link, a dangling link, a FIFO, a socket) and a linked MYDB/SYS name their
+// cause at once, both for an opening and for a save, and nothing outside the
+// store is touched. The lock's file stays. A second thread of this program
+// that writes the same store waits for the lock without the page buffer's
+// mutex, and a refusal by it says so; a refusal is the write's own, never an
+// earlier one's. A file system without record locks is written without one,
+// and the opening and a copy say so.
 
 #include "files/currentstore.h"
 #include "files/storetransfer.h"
@@ -17,6 +21,7 @@
 #include "store/storeopen.h"
 #include "store/storing.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/fatfilesystem.h"
 #include "tests/support/lockholder.h"
 #include "tests/support/smallfilesystem.h"
 #include "tests/support/storecheck.h"
@@ -36,8 +41,11 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -65,6 +73,9 @@ Save timedSave(const QString &parent)
     return save;
 }
 
+// "At once": far within the wait for another writer.
+constexpr int kAtOnceMs = 500;
+
 bool setAge(const QString &path, int seconds)
 {
     struct timespec times[2];
@@ -74,12 +85,11 @@ bool setAge(const QString &path, int seconds)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// A lock's lines as a program of this machine writes them, naming `pid`.
-QByteArray lockLines(qint64 pid)
+// The lines of a lock's holder: process id, program, host.
+QByteArray lockLines(qint64 pid, const QString &host = QSysInfo::machineHostName())
 {
     const QString program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
-    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() +
-           '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
 }
 
 // The process id of a process that has ended.
@@ -92,6 +102,51 @@ qint64 deadPid()
     waitpid(child, &status, 0);
     return child;
 }
+
+// Whether a lock of another open file of `path` keeps this one from locking it.
+bool lockedElsewhere(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    const bool locked = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &whole) != 0 && errno == EAGAIN;
+    if (fd >= 0)
+        ::close(fd);
+    return locked;
+}
+
+// A socket bound at `path`, until it is closed.
+int boundSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= int(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A source store with one settings entry to copy, and a target store.
+struct TwoStores
+{
+    QTemporaryDir dir{scratchTemplate()};
+    FixtureStore source{dir.path() + "/source"};
+    FixtureStore target{dir.path() + "/target"};
+    FILE_INFO copied;
+    TwoStores()
+    {
+        source.createSkeleton();
+        target.createSkeleton();
+        copied = addSettingsFile(source, "copy", 8);
+    }
+};
 
 QStringList lockNames(const QString &parent)
 {
@@ -114,12 +169,15 @@ private slots:
     void aLinkedFolderIsNamed_data();
     void aLinkedFolderIsNamed();
     void aStoreInTheWorkingFolderIsLockedThere();
+    void anOlderProgramsStagedLockIsCleanedTheLockStays();
+    void aFileSystemWithoutLocksIsWrittenWithoutOne_data();
+    void aFileSystemWithoutLocksIsWrittenWithoutOne();
 };
 
 void TestStoreLock::lockStates_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::addColumn<bool>("takenOver");
+    QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("message"); // of the refused save; PID the holder's process, HOST this one
     QTest::addColumn<QString>("note");    // of the opening; the same
 
@@ -127,42 +185,62 @@ void TestStoreLock::lockStates_data()
     QTest::newRow("empty, old") << "empty old" << true << ""
                                 << "";
     QTest::newRow("empty, fresh") << "empty fresh" << true << ""
-                                  << "打开时未检查文件库:另一个程序正在写入此文件库。";
+                                  << "";
     QTest::newRow("unreadable, old") << "unreadable old" << true << ""
                                      << "";
     QTest::newRow("of a dead process") << "dead" << true << ""
                                        << "";
+    QTest::newRow("of another machine, held by no one") << "foreign left" << true << ""
+                                                        << "";
     QTest::newRow("of a live process")
         << "live" << false << "保存失败: " + busy << "打开时未检查文件库:" + busy + "。";
+    QTest::newRow("of a live process after another, on FAT")
+        << "live fat" << false << "保存失败: " + busy << "打开时未检查文件库:" + busy + "。";
+    const QString elsewhere = "另一个程序正在写入此文件库(主机 pc-elsewhere,进程 4711)";
+    QTest::newRow("of another machine, held, a minute old")
+        << "foreign held" << false << "保存失败: " + elsewhere << "打开时未检查文件库:" + elsewhere + "。";
     QTest::newRow("of a dead process, on a read-only medium")
         << "read-only" << false << "保存失败"
         << "文件库中有一次未完成的写入无法完成,暂时不能写入此文件库。";
     QTest::newRow("a folder") << "folder" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个文件夹"
                               << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个文件夹。";
+    QTest::newRow("a link to a file outside")
+        << "link" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个链接"
+        << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个链接。";
     QTest::newRow("a dangling link")
         << "dangling" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个目标不存在的链接"
         << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个目标不存在的链接。";
+    QTest::newRow("a FIFO") << "fifo" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件"
+                            << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件。";
+    QTest::newRow("a socket") << "socket" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件"
+                              << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件。";
     QTest::newRow("behind a linked MYDB/SYS, an old one")
         << "linked" << false << "保存失败: 文件夹 MYDB/SYS 是一个链接"
         << "打开时未检查文件库:文件夹 MYDB/SYS 是一个链接。";
 }
 
-// The opening, then a save, each on the state freshly laid: a lock left by a
-// crash is taken over at once (an empty one only a moment old once it has
-// stayed so for a moment), a live one waited for and named, anything else
-// refused at once with its cause. Nothing outside the store changes, and
-// nothing of the lock stays but what was there.
+// The opening, then a save, each on the state freshly laid: a lock file no
+// process holds is taken at once, whatever it holds and however old it is,
+// and then names this program; a held one is waited for and named by its
+// lines, whatever its age; anything else is refused at once with its cause.
+// Nothing outside the store changes, and nothing of the lock is made but
+// its file.
 void TestStoreLock::lockStates()
 {
     QFETCH(QString, state);
-    QFETCH(bool, takenOver);
+    QFETCH(bool, taken);
     QFETCH(QString, message);
     QFETCH(QString, note);
     QTemporaryDir dir(scratchTemplate());
     SmallFileSystem medium;
     if (state == "read-only" && !medium.isMounted())
         QSKIP("a tmpfs cannot be mounted here");
-    const QString top = (state == "read-only" ? medium.path() : dir.path()) + "/";
+    std::unique_ptr<FatFileSystem> card;
+    if (state == "live fat") {
+        card.reset(new FatFileSystem);
+        QVERIFY2(card->isMounted(), qPrintable("no FAT file system: " + card->error()));
+    }
+    const QString top = (state == "read-only" ? medium.path() : card ? card->path() : dir.path()) + "/";
     FixtureStore store(top + "store");
     store.createSkeleton();
     const QString parent = store.parent();
@@ -171,7 +249,9 @@ void TestStoreLock::lockStates()
     QVERIFY(QDir().mkpath(outside));
     QVERIFY(writeFixtureFile(outside + "canary", "outside"));
     LockHolder holder;
-    if (state == "live")
+    if (state == "live fat")
+        QVERIFY(StoreLock(parent).held()); // its lines stand in the file before the holder's
+    if (state.startsWith("live") || state == "foreign held")
         QVERIFY(holder.start(parent));
     if (state == "read-only")
         crashInADelete(store);
@@ -179,10 +259,15 @@ void TestStoreLock::lockStates()
         // The store's SYS folder elsewhere, with an old lock of another machine beside it.
         QVERIFY(QDir().rename(parent + "MYDB/SYS", outside + "SYS"));
         QVERIFY(QFile::link(outside + "SYS", parent + "MYDB/SYS"));
-        QVERIFY(writeFixtureFile(outside + "SYS/.LOCK", "4711\ntarn\npc-elsewhere\n\n\n"));
+        QVERIFY(writeFixtureFile(outside + "SYS/.LOCK", lockLines(4711, "pc-elsewhere")));
         QVERIFY(setAge(outside + "SYS/.LOCK", 60));
     }
     const qint64 deadHolder = deadPid();
+    int socket = -1;
+    const auto closeSocket = qScopeGuard([&] {
+        if (socket >= 0)
+            ::close(socket);
+    });
     auto lay = [&] {
         if (state == "empty old" || state == "empty fresh")
             return writeFixtureFile(lock, QByteArray()) && setAge(lock, state == "empty old" ? 5 : 0);
@@ -190,10 +275,18 @@ void TestStoreLock::lockStates()
             return writeFixtureFile(lock, "\x01\xff\n") && setAge(lock, 5);
         if (state == "dead")
             return writeFixtureFile(lock, lockLines(deadHolder));
+        if (state == "foreign left" || state == "foreign held")
+            return writeFixtureFile(lock, lockLines(4711, "pc-elsewhere")) && setAge(lock, 60);
         if (state == "folder")
             return QDir().mkpath(lock);
+        if (state == "link")
+            return QFile::link(outside + "canary", lock);
         if (state == "dangling")
             return QFile::link(outside + "none", lock);
+        if (state == "fifo")
+            return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0;
+        if (state == "socket")
+            return (socket = boundSocket(lock)) >= 0;
         return true;
     };
     QVERIFY(lay());
@@ -206,32 +299,34 @@ void TestStoreLock::lockStates()
     for (QString *text : {&message, &note})
         text->replace("PID", QString::number(holder.pid)).replace("HOST", QSysInfo::machineHostName());
 
+    QElapsedTimer opening;
+    opening.start();
     const StoreOpening opened = openStore(parent);
+    QVERIFY2(opening.elapsed() < kAtOnceMs, qPrintable(QString::number(opening.elapsed()) + " ms"));
     QCOMPARE(storeOpeningNote(opened), note);
     QCOMPARE(folderTree(outside), outsideBefore);
-    if (!takenOver)
+    if (!taken)
         QCOMPARE(folderTree(parent), storeBefore);
 
-    if (takenOver) {
+    if (taken) {
         QFile::remove(lock);
         QVERIFY(lay());
     }
     const Save save = timedSave(parent);
-    QCOMPARE(save.done, int(takenOver));
+    QCOMPARE(save.done, int(taken));
     QCOMPARE(save.message, message);
     QCOMPARE(folderTree(outside), outsideBefore);
-    if (!takenOver) {
+    if (!taken) {
         QCOMPARE(folderTree(parent), storeBefore);
-        // Another program is waited for; nothing else is.
-        QVERIFY2(state == "live" ? save.ms >= kStoreLockWaitMs - 100 : save.ms < kStoreLockNamingMs,
+        // A held lock is waited for; nothing else is.
+        QVERIFY2(holder.pid > 0 ? save.ms >= kStoreLockWaitMs - 100 : save.ms < kAtOnceMs,
                  qPrintable(QString::number(save.ms) + " ms"));
         return;
     }
-    // At once, or, for a lock only a moment old, once it has stayed empty a moment.
-    QVERIFY2(state == "empty fresh" ? save.ms >= kStoreLockNamingMs - 100 && save.ms < kStoreLockWaitMs
-                                    : save.ms < kStoreLockNamingMs,
-             qPrintable(QString::number(save.ms) + " ms"));
-    QCOMPARE(lockNames(parent), QStringList());
+    QVERIFY2(save.ms < kAtOnceMs, qPrintable(QString::number(save.ms) + " ms"));
+    // The file stays, naming its last holder.
+    QCOMPARE(lockNames(parent), QStringList{".LOCK"});
+    QCOMPARE(readFixtureFile(lock), lockLines(QCoreApplication::applicationPid()));
     QCOMPARE(storeFaults(parent), QStringList());
 }
 
@@ -249,12 +344,9 @@ void TestStoreLock::aSecondThreadWaitsWithoutTheMutex_data()
 void TestStoreLock::aSecondThreadWaitsWithoutTheMutex()
 {
     QFETCH(bool, heldBeyondTheWait);
-    QTemporaryDir dir(scratchTemplate());
-    FixtureStore source(dir.path() + "/source");
-    FixtureStore target(dir.path() + "/target");
-    source.createSkeleton();
-    target.createSkeleton();
-    const FILE_INFO copied = addSettingsFile(source, "copy", 8);
+    const TwoStores stores;
+    const FixtureStore &source = stores.source, &target = stores.target;
+    const FILE_INFO copied = stores.copied;
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -287,7 +379,7 @@ void TestStoreLock::aSecondThreadWaitsWithoutTheMutex()
     QCOMPARE(save.done, int(!heldBeyondTheWait));
     QCOMPARE(save.message,
              heldBeyondTheWait ? QStringLiteral("保存失败: 本程序的另一项操作正在写入此文件库") : QString());
-    QCOMPARE(lockNames(target.parent()), QStringList());
+    QCOMPARE(lockNames(target.parent()), QStringList{".LOCK"});
     QCOMPARE(storeFaults(target.parent()), QStringList());
 }
 
@@ -320,13 +412,15 @@ void TestStoreLock::aLinkedFolderIsNamed_data()
 }
 
 // A save refused because a folder on its way below MYDB is a link names that
-// folder, and writes nothing, neither in the store nor where the link leads.
+// folder, and writes nothing, neither in the store nor where the link leads
+// (the lock's file, which stays, was made by an earlier write).
 void TestStoreLock::aLinkedFolderIsNamed()
 {
     QFETCH(QString, folder);
     QTemporaryDir dir(scratchTemplate());
     FixtureStore store(dir.path() + "/store");
     store.createSkeleton();
+    QVERIFY(StoreLock(store.parent()).held());
     const QString outside = dir.path() + "/outside";
     QVERIFY(QDir().mkpath(store.path(folder)));
     QVERIFY(QDir().rename(store.path(folder), outside));
@@ -351,8 +445,70 @@ void TestStoreLock::aStoreInTheWorkingFolderIsLockedThere()
         const StoreLock lock{QString()};
         QVERIFY(lock.held());
         QCOMPARE(lockNames(store.parent()), QStringList{".LOCK"});
+        QVERIFY(lockedElsewhere(store.parent() + "MYDB/SYS/.LOCK"));
     }
-    QCOMPARE(lockNames(store.parent()), QStringList());
+    QVERIFY(!lockedElsewhere(store.parent() + "MYDB/SYS/.LOCK"));
+    QCOMPARE(lockNames(store.parent()), QStringList{".LOCK"});
+}
+
+// An opening's cleanup takes a staged lock an older program left (it made
+// its lock under a staged name first) as any staged file; the lock's file
+// is no staged file and stays as it is.
+void TestStoreLock::anOlderProgramsStagedLockIsCleanedTheLockStays()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    store.createSkeleton();
+    const QString sys = store.path("MYDB/SYS/");
+    QVERIFY(StoreLock(store.parent()).held());
+    const QByteArray lines = readFixtureFile(sys + ".LOCK");
+    QVERIFY(writeFixtureFile(sys + ".LOCK.0badc0de.tmp", lockLines(deadPid())));
+    QCOMPARE(openStore(store.parent()).staleRemoved, 1);
+    QCOMPARE(lockNames(store.parent()), QStringList{".LOCK"});
+    QCOMPARE(readFixtureFile(sys + ".LOCK"), lines);
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+}
+
+void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::newRow("no locks (ENOLCK)") << ENOLCK;
+    QTest::newRow("no record locks (EINVAL)") << EINVAL;
+    QTest::newRow("locks not supported (EOPNOTSUPP)") << EOPNOTSUPP;
+}
+
+// Where the lock call says the file system gives no lock, the store is
+// written without one, as a program that takes no locks writes it: the
+// opening says so in its note, each write's result and a copy's summary.
+void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne()
+{
+    QFETCH(int, error);
+    const TwoStores stores;
+    const FixtureStore &source = stores.source, &target = stores.target;
+    const FILE_INFO copied = stores.copied;
+    StoreLock::failLockCallsWith(error);
+    const auto back = qScopeGuard([] { StoreLock::failLockCallsWith(0); });
+
+    const StoreOpening opened = openStore(target.parent());
+    QCOMPARE(storeOpeningNote(opened), QString("此文件库所在的文件系统不提供文件锁:本程序不加锁写入此文件库,"
+                                               "不能防止另一个程序同时写入。"));
+    StoreRefusal why;
+    QElapsedTimer saving;
+    saving.start();
+    QCOMPARE(saveSettings(target.parent(), "next", &why), 1);
+    QVERIFY2(saving.elapsed() < kAtOnceMs, qPrintable(QString::number(saving.elapsed()) + " ms"));
+    QVERIFY(!why.refused() && why.unlocked);
+    const TransferReport report = transferEntries(source.parent(), target.parent(), {copied});
+    QCOMPARE(report.copied.size(), 1);
+    QVERIFY2(report.summary().contains("\n目标文件库所在的文件系统不提供文件锁,已不加锁写入。\n"),
+             qPrintable(report.summary()));
+    QCOMPARE(storeFaults(target.parent()), QStringList());
+
+    // With locks again nothing of that stays.
+    StoreLock::failLockCallsWith(0);
+    QCOMPARE(storeOpeningNote(openStore(target.parent())), QString());
+    QCOMPARE(saveSettings(target.parent(), "again", &why), 1);
+    QVERIFY(!why.unlocked);
 }
 
 QTEST_GUILESS_MAIN(TestStoreLock)

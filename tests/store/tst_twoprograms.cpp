@@ -2,8 +2,8 @@
 // copy entries into one store at once for many rounds, each opening the store
 // now and then as a program starting on it does; every operation is done
 // whole or refused with a message naming the other program, and the store
-// then holds exactly what the children report done. A lock left by a program
-// that died is taken over by the next writer; while another program holds
+// then holds exactly what the children report done. A lock whose program
+// died is taken by the next writer at once; while another program holds
 // the lock, a reader settles nothing of its journal and a writer waits
 // briefly, then refuses, naming it.
 
@@ -200,9 +200,9 @@ void TestTwoPrograms::twoWritersLoseNothing()
         }
     }
     expected.sort();
-    // Nothing of the lock stays once the writers are done.
+    // Nothing of the lock stays once the writers are done but its file.
     const QStringList sys = QDir(target.path("MYDB/SYS")).entryList(QDir::Files | QDir::Hidden);
-    QVERIFY2(sys.filter(".LOCK").isEmpty(), qPrintable(sys.join(", ")));
+    QVERIFY2(sys.filter(".LOCK") == QStringList{".LOCK"}, qPrintable(sys.join(", ")));
     openStore(target.parent());
     const QStringList faults = storeFaults(target.parent());
     const QStringList live = liveNames(target);
@@ -226,57 +226,44 @@ void TestTwoPrograms::twoWritersLoseNothing()
 void TestTwoPrograms::leftLockIsTakenOver_data()
 {
     QTest::addColumn<QString>("left");
-    QTest::addColumn<bool>("takenOver");
-    QTest::newRow("holder killed with SIGKILL") << "killed" << true;
-    QTest::newRow("holder ended inside a commit") << "crashed" << true;
-    QTest::newRow("another machine's, not renewed for a minute") << "foreign old" << true;
-    QTest::newRow("another machine's, renewed now") << "foreign new" << false;
+    QTest::newRow("holder killed with SIGKILL") << "killed";
+    QTest::newRow("holder ended inside a commit") << "crashed";
+    QTest::newRow("another machine's lines, a minute old") << "foreign old";
+    QTest::newRow("another machine's lines, written now") << "foreign new";
 }
 
 // The next writer takes a lock whose holder is gone at once (and settles the
-// journal it left); a live holder's lock, as far as it can tell, it waits for
-// briefly and then refuses, naming the holder.
+// journal it left), whatever the lock's file says: no process holds it. The
+// file stays and then names that writer.
 void TestTwoPrograms::leftLockIsTakenOver()
 {
     QFETCH(QString, left);
-    QFETCH(bool, takenOver);
     QTemporaryDir dir(scratchTemplate());
     FixtureStore store(dir.path());
     store.createSkeleton();
     crashInADelete(store);
     const QString lockPath = store.path("MYDB/SYS/.LOCK");
     if (left == "killed") {
-        openStore(store.parent()); // the crash's journal and lock go first
-        QVERIFY(!QFile::exists(lockPath));
+        openStore(store.parent()); // the crash's journal goes first
         LockHolder holder;
         QVERIFY(holder.start(store.parent()));
-        QVERIFY(QFile::exists(lockPath));
+        QVERIFY(readFixtureFile(lockPath).startsWith(QByteArray::number(holder.pid) + '\n'));
         QVERIFY(holder.end(true));
     } else if (left.startsWith("foreign")) {
         openStore(store.parent());
         QVERIFY(writeForeignLock(store.parent(), left == "foreign old" ? 60 : 0));
     }
     QVERIFY(QFile::exists(lockPath));
-    const QByteArray lockBefore = readFixtureFile(lockPath);
 
     QElapsedTimer waited;
     waited.start();
     StoreRefusal why;
-    const int saved = saveSettings(store.parent(), "next", &why);
+    QCOMPARE(saveSettings(store.parent(), "next", &why), 1);
     const qint64 ms = waited.elapsed();
-    if (takenOver) {
-        QCOMPARE(saved, 1);
-        QVERIFY2(ms < kStoreLockWaitMs / 2, qPrintable(QString::number(ms) + " ms"));
-        QVERIFY(!QFile::exists(lockPath));
-        QCOMPARE(storeFaults(store.parent()), QStringList());
-        QVERIFY(!QFile::exists(journalPath(store.parent())));
-        return;
-    }
-    QCOMPARE(saved, 0);
-    QVERIFY2(ms >= kStoreLockWaitMs - 100, qPrintable(QString::number(ms) + " ms"));
-    const QString text = withStoreRefusal(QStringLiteral("保存失败"), why);
-    QVERIFY2(text.contains("pc-elsewhere") && text.contains("4711"), qPrintable(text));
-    QCOMPARE(readFixtureFile(lockPath), lockBefore);
+    QVERIFY2(ms < kStoreLockWaitMs / 4, qPrintable(QString::number(ms) + " ms"));
+    QVERIFY(readFixtureFile(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+    QVERIFY(!QFile::exists(journalPath(store.parent())));
 }
 
 // While another program holds the lock over the journal of a cut commit, an

@@ -1,7 +1,7 @@
 #include "tests/support/lockholder.h"
 
-#include <QDir>
-#include <QLockFile>
+#include "store/storelock.h"
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,8 +23,8 @@ bool LockHolder::start(const QString &storeParent)
         ::close(told[1]);
         char held = 0;
         {
-            QLockFile lock(QDir::cleanPath(storeParent + QStringLiteral("/MYDB/SYS/.LOCK")));
-            held = lock.tryLock(0) ? 'y' : 'n';
+            const StoreLock lock(storeParent, StoreLock::Wait::No);
+            held = lock.held() && !lock.refusal().unlocked ? 'y' : 'n';
             if (::write(ready[1], &held, 1) == 1)
                 ::read(told[0], &held, 1); // until told, or until the parent's end closes
         }

@@ -1,8 +1,7 @@
 #pragma once
-// A child process that holds a store's lock, MYDB/SYS/.LOCK under its
-// parent folder, made by a QLockFile as an older program writing the store
-// does (the program writes the same lines), until it is told to end (the
-// lock released) or killed (the file left behind).
+// A child process that holds a store's lock (storelock.h) as another program
+// writing the store does, until it is told to end or is killed; the lock's
+// file stays either way.
 //
 //   LockHolder holder;
 //   QVERIFY(holder.start(parent));   // the lock is held from here on

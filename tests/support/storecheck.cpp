@@ -15,6 +15,7 @@ constexpr int kRecord = 468;
 constexpr int kOffKind = 12, kOffDeleted = 264, kOffStoredAt = 292, kOffStorePath = 312;
 constexpr int kOffTypeSlot = 384, kOffTypeFolder = 388, kOffDateSlot = 392, kOffTypeDateSlot = 400;
 constexpr int kOffMasterSlot = 376;
+const QString kLockFile = QStringLiteral("MYDB/SYS/.LOCK");
 
 qint32 i32(const QByteArray &b, int offset)
 {
@@ -46,6 +47,13 @@ bool isListFile(const QString &relative)
 
 } // namespace
 
+bool isLockFileOfAStore(const QString &path)
+{
+    const QFileInfo info(path);
+    return QDir::cleanPath(info.absoluteFilePath()).endsWith(QLatin1Char('/') + kLockFile) && info.isFile() &&
+           !info.isSymLink();
+}
+
 QStringList storeFaults(const QString &parentIn)
 {
     const QString parent = parentIn.endsWith('/') ? parentIn : parentIn + '/';
@@ -61,7 +69,7 @@ QStringList storeFaults(const QString &parentIn)
         const QString name = it.fileName();
         if ((name.startsWith('.') && name.endsWith(".tmp")) ||
             (name.startsWith('~') && name.endsWith(".part")) || name == ".JOURNAL" ||
-            name.startsWith(".LOCK"))
+            (name.startsWith(".LOCK") && !isLockFileOfAStore(path)))
             faults << "left behind: " + rel;
         if (!isListFile(rel))
             continue;
@@ -124,6 +132,8 @@ QMap<QString, QByteArray> storeState(const QString &parentIn)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString rel = path.mid(parent.size());
+        if (isLockFileOfAStore(path))
+            continue;
         QByteArray bytes = readFixtureFile(path);
         if (isListFile(rel))
             for (int at = 0; at + kRecord <= bytes.size(); at += kRecord)
@@ -140,7 +150,8 @@ QMap<QString, QByteArray> rawStoreFiles(const QString &parentIn)
     QDirIterator it(parent + "MYDB", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(path.mid(parent.size()), readFixtureFile(path));
+        if (!isLockFileOfAStore(path))
+            files.insert(path.mid(parent.size()), readFixtureFile(path));
     }
     return files;
 }
@@ -153,9 +164,12 @@ QMap<QString, QByteArray> folderTree(const QString &folder)
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
+        if (isLockFileOfAStore(path))
+            continue;
         entries.insert(path.mid(folder.size()), info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
                                                 : info.isDir()   ? QByteArray("folder")
-                                                                 : readFixtureFile(path));
+                                                : info.isFile()  ? readFixtureFile(path)
+                                                                 : QByteArray("special"));
     }
     return entries;
 }

@@ -17,5 +17,5 @@ int saveSettings(const QString &parent, const char *name, StoreRefusal *why = nu
 // A settings entry with its content added to a fixture store, as the store lists it.
 FILE_INFO addSettingsFile(FixtureStore &store, const QByteArray &name, int seed);
 // The entry `name` added, then its delete ended by a crash right after the
-// journal: the journal, the staged lists and the crashed writer's lock stay.
+// journal: the journal and the staged lists stay.
 FILE_INFO crashInADelete(FixtureStore &store, const QByteArray &name = "gone");
