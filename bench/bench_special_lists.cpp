@@ -11,6 +11,7 @@
 #include "store/records.h"
 #include "store/storelists.h"
 #include "tools/demostore.h"
+#include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/special/ctbbtable.h"
 #include "views/special/directcurrenttable.h"
@@ -43,7 +44,8 @@ template <class V> double timeOpen(MainWindow &w, const QString &parent, const F
     return best;
 }
 
-// The cells of the list's export: the time and 13 numbers, the header on row 1.
+// The cells of the list's export: the time, the first value as its text and
+// 12 numbers, the header on row 1.
 qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList &header)
 {
     QFile f(dataPart);
@@ -67,8 +69,11 @@ qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList 
         for (int c = 0; c < 13; ++c) {
             float v;
             std::memcpy(&v, r.body + 4 * order[c], 4);
-            worksheet_write_number(ws, row, lxw_col_t(c + 1), double(float(std::round(v * 1e4) / 1e4)),
-                                   nullptr);
+            if (c == 0)
+                worksheet_write_string(ws, row, 1, fixedText(double(v), 4).toLatin1().constData(), nullptr);
+            else
+                worksheet_write_number(ws, row, lxw_col_t(c + 1), double(float(std::round(v * 1e4) / 1e4)),
+                                       nullptr);
         }
     }
     return workbook_close(wb) == LXW_NO_ERROR ? n : -1;

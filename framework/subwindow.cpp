@@ -5,7 +5,6 @@
 #include "framework/statusmessage.h"
 #include "framework/timespandialog.h"
 #include "framework/uiprompt.h"
-#include "framework/writefailure.h"
 #include "framework/xlsx/document.h"
 #include "store/filekind.h"
 #include "store/records.h"
@@ -22,7 +21,6 @@
 #include <QStandardItemModel>
 #include <QTextStream>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 
 int SubWindow::reportElementCounter = 0;
@@ -60,6 +58,16 @@ QString noteTitle()
 bool standsForNoFiniteNumber(const QVariant &sortValue)
 {
     return sortValue.userType() == QMetaType::Double && !std::isfinite(sortValue.toDouble());
+}
+
+// A text cell of an export: "--" where the cell stands for a value that
+// is no finite number.
+void writeTextCell(xlsx::Document &doc, int row, int column, const QString &text, const QVariant &sortValue)
+{
+    if (standsForNoFiniteNumber(sortValue))
+        doc.write(row, column, sortValue.toDouble());
+    else
+        doc.write(row, column, text);
 }
 
 // Writes a cell into the current export: a value that is no finite number
@@ -109,16 +117,23 @@ bool SubWindow::sayIfFileGone(QWidget *parent, int part)
     return sayIfFileGone(parent, path, decodeGbkField(file.name, sizeof(file.name)));
 }
 
-bool SubWindow::sayIfFileGone(QWidget *parent, const QString &path, QString name)
+bool SubWindow::fileGone(const QString &path)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || (info.isFile() && info.isReadable()))
+    return !path.isEmpty() && !(info.isFile() && info.isReadable());
+}
+
+bool SubWindow::sayIfFileGone(QWidget *parent, const QString &path, QString name)
+{
+    if (!fileGone(path))
         return false;
+    const QFileInfo info(path);
     if (name.isEmpty())
         name = info.fileName();
-    UiPrompt::warning(parent, noteTitle(),
-                      QCoreApplication::translate("SubWindow", "文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
-                          .arg(name, QDir::toNativeSeparators(path)));
+    UiPrompt::warning(
+        parent, noteTitle(),
+        QCoreApplication::translate("SubWindow", "文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
+            .arg(name, QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -349,11 +364,15 @@ QString SubWindow::exportPageToExcel(QWidget *parent, QStandardItemModel *model)
 }
 
 QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
-                                       const QVector<int> &gaps, const QString &proposedName)
+                                       const QVector<int> &gaps, const QString &proposedName,
+                                       PageExportNotes notes)
 {
     const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"), proposedName);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        if (notes == PageExportNotes::Outcome)
+            UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
+    }
 
     xlsx::Document doc; // every export starts from an empty workbook
     const xlsx::Format fixed4 = xlsx::Format::number(QStringLiteral("0.0000"));
@@ -368,19 +387,24 @@ QString SubWindow::exportModelsToExcel(QWidget *parent, const QVector<const QSta
             };
             const auto sortValue = [model, r](int c) { return model->index(r, c).data(model->sortRole()); };
             const int row = first + 1 + r;
+            // Columns 1 and 2 as text (the phase letters where column 2 holds
+            // phase codes), the others as numbers.
             if (model->columnCount() > 0)
-                doc.write(row, 1, text(0));
-            if (model->columnCount() > 1 && exportPhaseColumn)
-                doc.write(row, 2, exportedPhaseName(text(1)));
-            for (int c = exportPhaseColumn ? 2 : 1; c < model->columnCount(); ++c)
+                writeTextCell(doc, row, 1, text(0), sortValue(0));
+            if (model->columnCount() > 1)
+                writeTextCell(doc, row, 2, exportPhaseColumn ? exportedPhaseName(text(1)) : text(1),
+                              sortValue(1));
+            for (int c = 2; c < model->columnCount(); ++c)
                 writeTextOrNumber(doc, row, c + 1, text(c), sortValue(c), fixed4);
         }
         first += 1 + model->rowCount() + (i < gaps.size() ? gaps[i] : 0);
     }
     if (!doc.saveAs(path)) {
-        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, doc.errorNumber()));
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
+    if (notes == PageExportNotes::Outcome)
+        UiPrompt::information(parent, noteTitle(), QCoreApplication::translate("SubWindow", "保存成功"));
     return path;
 }
 
@@ -393,11 +417,11 @@ void SubWindow::writeExcelRow(const QList<QStandardItem *> &row)
             continue;
         const QString text = row[i]->text();
         const QStandardItemModel *model = row[i]->model();
+        const QVariant sortValue = model ? row[i]->data(model->sortRole()) : QVariant();
         if (i < 2)
-            excel->write(excelRow, i + 1, text);
+            writeTextCell(*excel, excelRow, i + 1, text, sortValue);
         else
-            writeTextOrNumber(*excel, excelRow, i + 1, text,
-                              model ? row[i]->data(model->sortRole()) : QVariant(), numberFormat);
+            writeTextOrNumber(*excel, excelRow, i + 1, text, sortValue, numberFormat);
     }
     ++excelRow;
 }
@@ -414,7 +438,7 @@ void SubWindow::writeExcelRow(const QVector<ExcelValue> &row)
         return;
     for (int i = 0; i < row.size(); ++i) {
         const ExcelValue &v = row[i];
-        if (v.isText)
+        if (v.isText || (i < 2 && !v.text.isNull() && std::isfinite(v.number)))
             excel->write(excelRow, i + 1, v.text);
         else
             excel->write(excelRow, i + 1, v.number, numberFormat);
@@ -426,12 +450,14 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
                                   const ExportPageWriter &writePage)
 {
     const QString path = chooseExportFile(parent, QStringLiteral(".xlsx"));
-    if (path.isEmpty())
-        return QString(); // cancelled: nothing to say
+    if (path.isEmpty()) {
+        UiPrompt::critical(parent, noteTitle(), saveFailedText()); // a cancelled dialog saves nothing
+        return QString();
+    }
 
     excel = xlsx::Document::openStreaming(path, exportRowsPerSheet);
     if (!excel) {
-        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, errno));
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
     for (int c = 0; c < header.size(); ++c)
@@ -444,38 +470,36 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
         return !progress.isCanceled();
     });
     const int sheets = excel->streamedSheets();
-    const int writeError = excel->errorNumber();
     excel.reset(); // an unsaved stream removes its temporary file
-    return reportExport(parent, path, records, saved ? 0 : writeError, sheets, saved);
+    return reportExport(parent, path, records, sheets, saved);
 }
 
 QString SubWindow::exportAllPagesToText(QWidget *parent, int pageCount, const TextPageWriter &writePage)
 {
     const QString path = chooseExportFile(parent, QStringLiteral(".txt"));
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
+    }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, errno));
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
     QTextStream stream(&out);
     bool saved = false;
-    int writeError = 0;
     const qint64 records = runExportPages(
         parent, pageCount, [&](int p) { return writePage(p, stream); },
         [&](TaskProgress &progress) {
             stream.flush();
             if (progress.isCanceled())
                 return false;
-            errno = 0;
             saved = stream.status() == QTextStream::Ok && out.commit();
-            writeError = saved ? 0 : writeFailureError(path, errno);
             return true;
         });
     if (!saved)
         out.cancelWriting();
-    return reportExport(parent, path, records, writeError, 1, saved);
+    return reportExport(parent, path, records, 1, saved);
 }
 
 qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage,
@@ -513,30 +537,30 @@ qint64 SubWindow::runExportPages(QWidget *parent, int pageCount, const ExportPag
                 total += n;
                 progress.setValue(p + 1);
             }
-            if (total == 0 || exportReadFailed)
-                return total; // nothing, or a page missing: no file is written
+            if (exportReadFailed)
+                return total; // a page missing: no file is written
             progress.setStage(QCoreApplication::translate("SubWindow", "正在写入文件..."), 0);
             return writeFile(progress) ? total : -1;
         });
 }
 
-QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 records, int writeError, int sheets,
-                                bool saved)
+QString SubWindow::reportExport(QWidget *parent, const QString &path, qint64 records, int sheets, bool saved)
 {
     if (records < 0)
         return QString(); // cancelled in the progress dialog
     if (exportReadFailed) {
-        if (!sayIfFileGone(parent, exportFailedPart)) // gone while written: not the target's fault
+        // A part that never could be read holds nothing to export; one gone
+        // since is said (not the target's fault).
+        const int part = exportFailedPart < 0 ? int(dataPart()) : exportFailedPart;
+        if (!partReadableWhenOpened(part))
+            UiPrompt::information(parent, noteTitle(),
+                                  QCoreApplication::translate("SubWindow", "没有可导出的数据"));
+        else if (!sayIfFileGone(parent, part))
             UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
-    if (records == 0) {
-        UiPrompt::information(parent, noteTitle(),
-                              QCoreApplication::translate("SubWindow", "没有可导出的数据"));
-        return QString();
-    }
     if (!saved) {
-        UiPrompt::critical(parent, noteTitle(), withWriteFailureCause(saveFailedText(), path, writeError));
+        UiPrompt::critical(parent, noteTitle(), saveFailedText());
         return QString();
     }
     QString text = QCoreApplication::translate("SubWindow", "保存成功");

@@ -36,6 +36,8 @@ class Document;
 struct ExcelValue
 {
     ExcelValue(double v) : number(v) {}
+    // A number a list shows as `shown`: columns 1 and 2 take the text.
+    ExcelValue(double v, const QString &shown) : number(v), text(shown) {}
     ExcelValue(const QString &t) : text(t), isText(true) {}
     ExcelValue(const char *t) : text(QString::fromUtf8(t)), isText(true) {}
     double number = 0;
@@ -87,11 +89,15 @@ public:
     // Writes the model into a fresh workbook; returns the path, empty when
     // cancelled, without a model, or when the save failed ("保存失败" shown).
     virtual QString exportPageToExcel(QWidget *parent, QStandardItemModel *model);
+    // What a page export says besides a failed save: nothing, or "保存成功"
+    // once saved and "保存失败" for a cancelled file dialog.
+    enum class PageExportNotes { FailureOnly, Outcome };
     // The same for several models, one block below the other (header, then
     // rows), with gaps[i] empty rows after block i; the file dialog proposes
     // `proposedName` (empty: the name of the file's kind).
     QString exportModelsToExcel(QWidget *parent, const QVector<const QStandardItemModel *> &models,
-                                const QVector<int> &gaps, const QString &proposedName = QString());
+                                const QVector<int> &gaps, const QString &proposedName = QString(),
+                                PageExportNotes notes = PageExportNotes::FailureOnly);
     // Ask for an ".xlsx" / ".txt" name; write nothing. Empty when cancelled.
     virtual QString exportAllToExcel(QWidget *parent);
     virtual QString exportAllToText(QWidget *parent);
@@ -134,11 +140,12 @@ public:
     virtual QString exportedPhaseName(const QString &code) const { return phaseName(code); }
 
     // Writes one row at `excelRow` of the current export and advances it:
-    // items 0 and 1 as text, the rest as numbers (text containing "--", or
-    // that is no number, as text). Only inside exportAllPages' page writer:
-    // outside an export there is no workbook and nothing is written.
+    // items 0 and 1 as text ("--" for a value that is no finite number), the
+    // rest as numbers (text containing "--", or that is no number, as text). Only inside exportAllPages' page
+    // writer: outside an export there is no workbook and nothing is written.
     void writeExcelRow(const QList<QStandardItem *> &row);
-    // The same for values a view computes directly from its records.
+    // The same for values a view computes directly from its records: a
+    // number in column 1 or 2 as the text it carries, where it has one.
     void writeExcelRow(const QVector<ExcelValue> &row);
     // The next `rows` rows written are one record's: a sheet that cannot
     // take them all ends before them, and they begin the next sheet.
@@ -175,6 +182,8 @@ public:
     bool sayIfFileGone(QWidget *parent, int part = -1);
     // The same for the file at `path`, named `name` (empty: its file name).
     static bool sayIfFileGone(QWidget *parent, const QString &path, QString name);
+    // Whether the file at `path` can no longer be read, said to no one.
+    static bool fileGone(const QString &path);
     // What the page found missing of its file when it opened it, a text a
     // damaged part; none for a whole file.
     virtual QStringList missingParts() const { return QStringList(); }
@@ -195,6 +204,13 @@ public:
     // window says for the file shown.
     static QString damagedFileNote(const FILE_INFO &entry, const QStringList &missing,
                                    const QVector<ReadPage> &pages);
+    // Whether data part `part` could be read when the page opened its file
+    // (a part gone since is one that could); a page that reads no part, yes.
+    virtual bool partReadableWhenOpened(int part) const
+    {
+        Q_UNUSED(part)
+        return true;
+    }
     // Rows per sheet of all-pages exports (tests lower it).
     void setExportRowsPerSheet(int rows) { exportRowsPerSheet = rows; }
 
@@ -265,10 +281,8 @@ private:
     // written, 0 when none (no file written), or -1 when cancelled.
     qint64 runExportPages(QWidget *parent, int pageCount, const ExportPageWriter &writePage,
                           const std::function<bool(TaskProgress &)> &writeFile);
-    // Tells the user the outcome, a failed save with its cause (`writeError`,
-    // an errno value or 0); returns `path` on success.
-    QString reportExport(QWidget *parent, const QString &path, qint64 records, int writeError, int sheets,
-                         bool saved);
+    // Tells the user the outcome; returns `path` on success.
+    QString reportExport(QWidget *parent, const QString &path, qint64 records, int sheets, bool saved);
 
     bool exportReadFailed = false; // a page of the running export could not be read
 };

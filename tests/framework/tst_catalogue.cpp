@@ -154,13 +154,16 @@ void TestCatalogue::exportPrompts()
              QString("Note: Saved successfully\nThe data is longer than one worksheet and has been "
                      "continued over 3 worksheets"));
     prompts.nextPath = dir.filePath("none");
-    QVERIFY(p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; }).isEmpty());
-    QCOMPARE(prompts.messages().last(), QString("Note: There is no data to export"));
+    QVERIFY(!p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; }).isEmpty()); // the header alone
+    QCOMPARE(prompts.messages().last(), QString("Note: Saved successfully"));
+    QCOMPARE(QCoreApplication::translate("SubWindow", "没有可导出的数据"),
+             QString("There is no data to export"));
     prompts.nextPath = dir.filePath("no/folder/x");
     QVERIFY(p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; }).isEmpty());
-    QCOMPARE(prompts.messages().last(), QString("Note: Save failed: the file or folder is gone"));
+    QCOMPARE(prompts.messages().last(), QString("Note: Save failed"));
     QCOMPARE(QCoreApplication::translate("WriteFailure", "磁盘已满"), QString("the disk is full"));
-    QCOMPARE(QCoreApplication::translate("WriteFailure", "文件夹是只读的"), QString("the folder is read-only"));
+    QCOMPARE(QCoreApplication::translate("WriteFailure", "文件夹是只读的"),
+             QString("the folder is read-only"));
     QCOMPARE(storeBusyText(StoreLockHolder{4711, "pc2"}),
              QString("another program is writing this store (host pc2, process 4711)"));
     StoreRefusal refusal;

@@ -133,7 +133,10 @@ void TestTableExport::cancelWritesNothing()
     QCOMPARE(p.exportAllPages(&p, {"h"}, 1, [&](int) { return ++reads; }), QString());
     QCOMPARE(p.exportAllPagesToText(&p, 1, [&](int, QTextStream &) { return ++reads; }), QString());
     QCOMPARE(reads, 0);
-    QCOMPARE(prompts.messages(), QStringList()); // a cancelled dialog says nothing
+    // A cancelled dialog of an export of all pages says "保存失败"; the page
+    // export and the bare name questions say nothing.
+    QCOMPARE(prompts.messages(), QStringList({"提示: 保存失败", "提示: 保存失败"}));
+    QCOMPARE(prompts.count(UiPromptRequest::Critical), 2);
     QCOMPARE(prompts.count(UiPromptRequest::SaveFile), 5);
 }
 
@@ -240,7 +243,7 @@ void TestTableExport::pageExportSaveFailure()
     ListPage p;
     std::unique_ptr<QStandardItemModel> m(model({"a"}, {{"1"}}));
     QCOMPARE(p.exportPageToExcel(&p, m.get()), QString());
-    QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败: 文件或文件夹已不存在"});
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败"});
     QCOMPARE(prompts.count(UiPromptRequest::Critical), 1);
 }
 
@@ -354,9 +357,14 @@ void TestTableExport::exportAllEmpty()
     ListPage p;
     const QString path = text ? p.exportAllPagesToText(&p, 0, [](int, QTextStream &) { return 0; })
                               : p.exportAllPages(&p, {"h"}, 0, [](int) { return 0; });
-    QCOMPARE(path, QString());
-    QCOMPARE(prompts.messages(), QStringList{"提示: 没有可导出的数据"});
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // Saved without rows: the header alone, or an empty text file.
+    QCOMPARE(path, dir.filePath(text ? "empty.txt" : "empty.xlsx"));
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存成功"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    if (text)
+        QCOMPARE(QFileInfo(path).size(), 0);
+    else
+        QCOMPARE(readWorkbook(path)[0].cells.keys(), QList<QString>{"A1"});
 }
 
 void TestTableExport::exportAllCancelled()
@@ -529,10 +537,14 @@ void TestTableExport::exportAllSaveFailure_data()
     QTest::addColumn<bool>("text");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("excel, no folder") << false << "no/folder/x" << "保存失败: 文件或文件夹已不存在";
-    QTest::newRow("excel, folder in the way") << false << "taken.xlsx" << "保存失败";
-    QTest::newRow("text, no folder") << true << "no/folder/x" << "保存失败: 文件或文件夹已不存在";
-    QTest::newRow("text, folder in the way") << true << "taken.txt" << "保存失败";
+    QTest::newRow("excel, no folder") << false << "no/folder/x"
+                                      << "保存失败";
+    QTest::newRow("excel, folder in the way") << false << "taken.xlsx"
+                                              << "保存失败";
+    QTest::newRow("text, no folder") << true << "no/folder/x"
+                                     << "保存失败";
+    QTest::newRow("text, folder in the way") << true << "taken.txt"
+                                             << "保存失败";
 }
 
 void TestTableExport::exportAllSaveFailure()

@@ -1,6 +1,8 @@
-// A failed write names its cause: a full disk, a read-only folder, a folder
-// that is gone, for the page, all-pages and text exports. The full and
-// read-only disks are a small tmpfs (root only; skipped otherwise).
+// A failed export says "保存失败" and nothing else, whatever the cause (a
+// full disk, a read-only folder, a folder that is gone), for the page,
+// all-pages and text exports, and leaves nothing behind; the cause texts of
+// the other writers. The full and read-only disks are a small tmpfs (root
+// only; skipped otherwise).
 
 #include "framework/subwindow.h"
 #include "framework/writefailure.h"
@@ -60,30 +62,26 @@ class TestWriteFailure : public QObject
 {
     Q_OBJECT
 private slots:
-    void exportsNameTheCause_data();
-    void exportsNameTheCause();
+    void exportsSayTheirFailure_data();
+    void exportsSayTheirFailure();
     void causeTexts();
 };
 
-void TestWriteFailure::exportsNameTheCause_data()
+void TestWriteFailure::exportsSayTheirFailure_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
     for (const char *kind : {"page", "all pages", "text"}) {
-        QTest::newRow(qPrintable(QString("disk full, %1").arg(kind))) << "full" << kind << "保存失败: 磁盘已满";
-        QTest::newRow(qPrintable(QString("read-only, %1").arg(kind)))
-            << "read-only" << kind << "保存失败: 文件夹是只读的";
-        QTest::newRow(qPrintable(QString("folder gone, %1").arg(kind)))
-            << "gone" << kind << "保存失败: 文件或文件夹已不存在";
+        QTest::newRow(qPrintable(QString("disk full, %1").arg(kind))) << "full" << kind;
+        QTest::newRow(qPrintable(QString("read-only, %1").arg(kind))) << "read-only" << kind;
+        QTest::newRow(qPrintable(QString("folder gone, %1").arg(kind))) << "gone" << kind;
     }
 }
 
-void TestWriteFailure::exportsNameTheCause()
+void TestWriteFailure::exportsSayTheirFailure()
 {
     QFETCH(QString, fault);
     QFETCH(QString, kind);
-    QFETCH(QString, message);
     SmallFileSystem fs;
     QTemporaryDir plain;
     QString folder = plain.path();
@@ -101,14 +99,16 @@ void TestWriteFailure::exportsNameTheCause()
     prompts.nextPath = folder + (kind == "text" ? "/out.txt" : "/out.xlsx");
     ListPage page;
     QCOMPARE(runExport(page, kind), QString());
-    QCOMPARE(prompts.messages(), QStringList{"提示: " + message});
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存失败"});
     QCOMPARE(prompts.count(UiPromptRequest::Critical), 1);
     if (fault == "full") {
         fs.unfill();
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
     if (fault == "read-only" && geteuid() != 0)
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // Only the three causes have a text; without one the message stays as it was.
@@ -121,7 +121,8 @@ void TestWriteFailure::causeTexts()
     QCOMPARE(writeFailureCause(EIO), QString());
     QTemporaryDir dir;
     QCOMPARE(withWriteFailureCause("保存失败", dir.filePath("x.xlsx"), EIO), QString("保存失败"));
-    QCOMPARE(withWriteFailureCause("保存失败", dir.filePath("none/x.xlsx"), 0), QString("保存失败: 文件或文件夹已不存在"));
+    QCOMPARE(withWriteFailureCause("保存失败", dir.filePath("none/x.xlsx"), 0),
+             QString("保存失败: 文件或文件夹已不存在"));
 }
 
 QTEST_MAIN(TestWriteFailure)

@@ -176,9 +176,12 @@ void TestSaveNames::typedWithoutExtension()
     QCOMPARE(question.text, QStringLiteral("%1 已存在。\n要替换它吗?").arg(target));
     QVERIFY(!QFile::exists(typed));
     if (!replace) {
-        // As a cancelled dialog: the file as it was, and nothing said.
+        // As a cancelled dialog: the file as it was, and nothing said but
+        // the all-pages export's "保存失败".
         QCOMPARE(fileBytes(target), QByteArray("the user's own file"));
-        QCOMPARE(s.prompts.asked.size(), 2);
+        QCOMPARE(s.prompts.asked.size(), dialog == AllPagesExport ? 3 : 2);
+        if (dialog == AllPagesExport)
+            QCOMPARE(s.prompts.messages().last(), QString("提示: 保存失败"));
     } else {
         QTRY_VERIFY(fileBytes(target).startsWith(written));
     }

@@ -5,6 +5,7 @@
 // not once per cell. The header's sort state outlives the page; the picked
 // cell does not.
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "views/common/listtablemodel.h"
+#include "views/common/timecolumn.h"
 
 // The model property where fillListRows notes the longest texts.
 constexpr const char *kLongestTextsProperty = "listLongestTexts";
@@ -175,12 +177,12 @@ inline int notedLongestRow(const QTableView *table, int column, bool *known)
 // The width a column's texts need, as QTableView::resizeColumnToContents
 // gives it, from the header and the one cell of the longest text: the rows
 // of a list column are alike, and measuring each of their texts would cost
-// more than filling the page.
-inline void fitColumnToTexts(QTableView *table, int column)
+// more than filling the page. -1 for a column the table does not have.
+inline int columnTextsWidth(const QTableView *table, int column)
 {
     const QAbstractItemModel *model = table->model();
     if (!model || column < 0 || column >= model->columnCount())
-        return;
+        return -1;
     bool known = false;
     int longest = notedLongestRow(table, column, &known), length = -1;
     for (int r = 0; !known && r < model->rowCount(); ++r) {
@@ -196,17 +198,69 @@ inline void fitColumnToTexts(QTableView *table, int column)
     if (longest >= 0)
         width = std::max(width, table->sizeHintForIndex(model->index(longest, column)).width() +
                                     (table->showGrid() ? 1 : 0));
-    table->horizontalHeader()->resizeSection(column, width);
+    return width;
 }
-// The widths a header alone gives a list: the time column 150 pixels, the
-// first value column its header's. A page whose rows then measure every
-// column goes without: its columns keep their widths until measured, rather
-// than narrowing to these and widening again on every page.
+inline void fitColumnToTexts(QTableView *table, int column)
+{
+    const int width = columnTextsWidth(table, column);
+    if (width >= 0)
+        table->horizontalHeader()->resizeSection(column, width);
+}
+// The widths a header alone gives a list: the time column 150 pixels (or
+// what its text needs in the table's font), the first value column its
+// header's. A page whose rows then measure every column goes without: its
+// columns keep their widths until measured, rather than narrowing to these
+// and widening again on every page.
 inline void giveHeaderWidths(QTableView *table)
 {
-    table->setColumnWidth(0, 150);
+    table->setColumnWidth(0, timeColumnWidth(table));
     fitColumnToTexts(table, 1);
 }
+// The widths of a list's header (giveHeaderWidths; every other column the
+// header's default), each value column wider only where its header or its
+// texts would be cut: a list whose columns are not sized to their contents.
+// A
+// column keeps the width it was given while its header and the width of the
+// page's longest text in the table's font are those it was measured with: a
+// page turn measures only what changed.
+class HeaderWidthsShowingTexts
+{
+public:
+    void give(QTableView *table)
+    {
+        const QAbstractItemModel *model = table->model();
+        if (!model)
+            return;
+        const QHeaderView *header = table->horizontalHeader();
+        const QFontMetrics metrics(table->font());
+        const int columns = model->columnCount();
+        m_columns.resize(columns);
+        for (int c = 0; c < columns; ++c) {
+            Column &kept = m_columns[c];
+            bool known = false;
+            const int row = notedLongestRow(table, c, &known);
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            const int advance =
+                known && row >= 0 ? metrics.horizontalAdvance(model->index(row, c).data().toString()) : -1;
+            if (c == 0) {
+                kept.width = timeColumnWidth(table);
+            } else if (!known || kept.width < 0 || advance != kept.advance || title != kept.title) {
+                const int base = c == 1 ? 0 : header->defaultSectionSize();
+                kept = {title, known ? advance : -2, std::max(base, columnTextsWidth(table, c))};
+            }
+            table->setColumnWidth(c, kept.width);
+        }
+    }
+
+private:
+    struct Column
+    {
+        QString title;
+        int advance = -2; // of the longest text measured (-1: none; -2: unknown)
+        int width = -1;
+    };
+    QVector<Column> m_columns;
+};
 inline void fitColumnsToTexts(QTableView *table)
 {
     for (int c = 0; table->model() && c < table->model()->columnCount(); ++c)

@@ -29,9 +29,11 @@ QVariant StandardItemModelForVAHTable::headerData(int section, Qt::Orientation o
 }
 
 namespace {
-// A read-only list cell. Its text is all it stores, as a bare item would;
-// the flags and the sort value (a number's value, else the text) come from
-// the cell itself, so a page fills at the cost of plain texts.
+// A list cell. Its text is all it stores, as a bare item would; the flags
+// (a plain item's: editable in place) and the number it stands for come
+// from the cell itself, so a page fills at the cost of plain texts. A
+// header click compares the texts, as plain text items do; the number
+// goes to the exports (an edited text stands for itself).
 // The text is a member, not an item role: a cell costs no role list
 // unless another role is set on it. The next page refills the cell in
 // place (refillListItem) instead of deleting it and making another.
@@ -48,7 +50,8 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return m_cell.text;
         if (role == Qt::UserRole - 1) // where QStandardItem keeps its flags
-            return int(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            return int(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
+                       Qt::ItemIsDropEnabled);
         if (role == m_cell.extraRole && role >= 0)
             return m_cell.extraValue;
         if (role == StandardItemModelForVAHTable::SortRole && !m_roles) // a set sort value wins
@@ -70,9 +73,11 @@ public:
             return;
         }
         m_cell.text = value.toString();
+        m_cell.number = false; // the text typed stands for no stored value
         emitDataChanged();
     }
     QStandardItem *clone() const override { return new ListCell(*this); }
+    bool operator<(const QStandardItem &other) const override { return m_cell.text < other.text(); }
 
     // The next page's cell; roles set on this one go. Returns the length
     // of the text.
@@ -361,6 +366,26 @@ QString fixedText(double value, int decimals)
     char chars[64];
     const int n = fixedChars(chars, value, decimals);
     return n < 0 ? QString::number(value, 'f', decimals) : QString::fromLatin1(chars, n);
+}
+
+double fixedTextValue(double value, int decimals)
+{
+    char chars[64];
+    const int n = fixedChars(chars, value, decimals);
+    // The digits as one integer over 10^decimals: both exact, so the quotient
+    // is the double nearest the text, as reading the text gives it.
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (n > 0 && n <= 19 && decimals >= 0 && decimals <= 8) {
+        unsigned long long digits = 0;
+        for (int i = chars[0] == '-' ? 1 : 0; i < n; ++i)
+            if (chars[i] != '.')
+                digits = digits * 10 + unsigned(chars[i] - '0');
+        if (digits < (1ULL << 53)) {
+            const double v = double(digits) / kPowers[decimals];
+            return chars[0] == '-' ? -v : v;
+        }
+    }
+    return fixedText(value, decimals).toDouble();
 }
 
 void writeFixedText(QString &text, double value, int decimals)

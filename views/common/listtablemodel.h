@@ -1,14 +1,15 @@
 #pragma once
 // The table model of every paged list view, and the items the views put in
-// it: one read-only item per cell, numbers carrying their value under the
-// sort role so that a header click sorts them as numbers.
+// it: one item per cell, editable in place, a number carrying its value
+// under the sort role for the exports. A header click sorts by the texts.
 
 #include <QStandardItemModel>
 
 class StandardItemModelForVAHTable : public QStandardItemModel
 {
 public:
-    // The role that header-click sorting compares (set on the model).
+    // The model's sort role: the number a cell stands for, its text for
+    // any other cell. List cells compare their texts when sorted.
     static constexpr int SortRole = Qt::UserRole + 1;
 
     explicit StandardItemModelForVAHTable(QObject *parent = nullptr);
@@ -18,8 +19,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 };
 
-// What a list cell holds: its text, the number it stands for (a number
-// sorts by it, any other cell by its text) and at most one more role, an
+// What a list cell holds: its text, the number it stands for (the
+// exports' value of the cell) and at most one more role, an
 // int (a record's position in its page, say). A cell of `decimals` >= 0
 // has no text yet: it is `value` with these decimals, written into the
 // buffer of the text the list item held before (a page turn allocates
@@ -50,13 +51,13 @@ QStandardItem *makeListItem(ListCellText &&cell);
 // `cell` untouched (for makeListItem).
 int refillListItem(QStandardItem *item, ListCellText &&cell);
 
-// A read-only text cell; sorts by its text.
+// A text cell.
 QStandardItem *makeTextItem(const QString &text);
-// A read-only cell showing `value` with four decimals; sorts by the value.
+// A cell showing `value` with four decimals.
 QStandardItem *makeNumberItem(double value);
 // The same showing `text` (another format of the value).
 QStandardItem *makeNumberItem(double value, const QString &text);
-// A read-only phase-code cell ("0".."3"); sorts by the code.
+// A phase-code cell ("0".."3").
 QStandardItem *makePhaseItem(int code);
 // The text of a value cell: fixed notation, four decimals ("nan", "inf" and
 // "-inf" for a value that is no finite number, as QString::number writes them).
@@ -66,6 +67,9 @@ QString angleText(const QString &prefix, double degrees);
 // `value` in fixed notation with `decimals` decimals, as QString::number(
 // value, 'f', decimals) gives it, at a fraction of its cost.
 QString fixedText(double value, int decimals);
+// The number fixedText(value, decimals) reads as (QString::toDouble of it),
+// without making the text.
+double fixedTextValue(double value, int decimals);
 // `value` as QString::number(value) gives it (six significant digits, the
 // shorter of fixed and exponent notation).
 QString generalText(double value);

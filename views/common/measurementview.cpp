@@ -84,6 +84,12 @@ void MeasurementView::noteMissingRecords(uint32_t recordSize)
 void MeasurementView::noteMissingRecords(int part, uint32_t recordSize)
 {
     const DataPartExtent e = dataPartExtent(storePath(), file, uint32_t(part), recordSize);
+    // Which parts could be read, of a file the store names.
+    if (!validStorePath(file).isEmpty()) {
+        m_partsNoted = true;
+        if (e.fileBytes >= 0)
+            m_readableParts.insert(part);
+    }
     if (e.fileBytes < 0 || e.records >= e.recorded)
         return;
     const QString name = partName(part);
@@ -151,12 +157,16 @@ QString MeasurementView::wiringCaption() const
     return tr("接线方式: ") + wiringModeName(wiringCode());
 }
 
-QString MeasurementView::reportSaved(const QString &path)
+QString MeasurementView::exportShownPage(const QVector<const QStandardItemModel *> &models,
+                                         const QVector<int> &gaps, const QString &proposedName,
+                                         PageExportNotes notes)
 {
-    if (!path.isEmpty())
+    if (m_partsNoted && m_readableParts.isEmpty()) {
         UiPrompt::information(this, QCoreApplication::translate("SubWindow", "提示"),
-                              QCoreApplication::translate("SubWindow", "保存成功"));
-    return path;
+                              QCoreApplication::translate("SubWindow", "没有可导出的数据"));
+        return QString();
+    }
+    return exportModelsToExcel(this, models, gaps, proposedName, notes);
 }
 
 bool MeasurementView::storePicture(QWidget *display, const QString &title)

@@ -11,6 +11,7 @@
 #include "framework/subwindow.h"
 
 #include <QMap>
+#include <QSet>
 #include <QWidget>
 
 class QDialog;
@@ -76,32 +77,42 @@ protected:
     bool storePicture(QWidget *display, const QString &title);
     // The caption line "接线方式: " + the wiring mode's name.
     QString wiringCaption() const;
-    // Tells the user that an export wrote `path` (nothing when it is empty:
-    // cancelled, or failed and said so); returns it.
-    QString reportSaved(const QString &path);
+    // The page export of `models` as the view shows them (exportModelsToExcel,
+    // saying `notes`); a view none of whose data parts could be read when it
+    // opened says it has nothing to export and asks for no file.
+    QString exportShownPage(const QVector<const QStandardItemModel *> &models, const QVector<int> &gaps = {},
+                            const QString &proposedName = QString(),
+                            PageExportNotes notes = PageExportNotes::FailureOnly);
+    bool partReadableWhenOpened(int part) const override
+    {
+        return !m_partsNoted || m_readableParts.contains(part);
+    }
 
     // A first- or last-page command: when a page it read held nothing
-    // (missedPage) and the file is gone since it was opened, that is said
-    // and the view stays on the page it shows (false).
+    // (missedPage), a view that takes no empty page stays on the page it
+    // shows (false).
     template <class Command> bool turnPage(Command command)
     {
         const int kept = page;
         missedPage = false;
         const bool moved = command();
-        if (missedPage && sayIfPageFileGone()) {
+        if (missedPage && !emptyPagesTaken) {
             page = kept;
             return false;
         }
         return moved;
     }
-    // When the file the pages are read from can no longer be read, says so
-    // (sayIfFileGone) and returns true.
-    virtual bool sayIfPageFileGone() { return sayIfFileGone(this); }
+    // Whether a page that holds no records becomes the view's page (its
+    // records none, what is shown as it was), as a list's page down past
+    // the end does; else the view stays on the page it shows.
+    bool emptyPagesTaken = false;
     bool missedPage = false; // a page read since the flag was cleared held no records
 
 private:
     QDialog *m_options = nullptr;
     QStringList m_missing;
+    QSet<int> m_readableParts; // the data parts noteMissingRecords found readable
+    bool m_partsNoted = false;
     struct PageCount
     {
         int records = 0;

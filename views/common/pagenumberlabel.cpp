@@ -8,7 +8,6 @@
 
 PageNumberLabel::PageNumberLabel(QWidget *parent) : QLabel(parent)
 {
-    setAlignment(Qt::AlignCenter);
     setMargin(0);
     // Opaque: a new number repaints the label alone, not the table and
     // windows behind it.
@@ -39,7 +38,6 @@ PageNumberLabel *PageNumberLabel::inCorner(QAbstractScrollArea *area)
 void PageNumberLabel::setPageText(const QString &text)
 {
     m_text = text;
-    setToolTip(text);
     fit();
 }
 
@@ -76,7 +74,8 @@ void PageNumberLabel::fit()
         return textWidth;
     };
     const auto tooBig = [&](int pixels) {
-        return widthAt(pixels) > room.width() || QFontMetrics(fontAt(pixels)).height() > std::max(room.height(), 1);
+        return widthAt(pixels) > room.width() ||
+               QFontMetrics(fontAt(pixels)).height() > std::max(room.height(), 1);
     };
     int size = QFontInfo(m_base).pixelSize();
     if (size > kSmallestPixelSize && tooBig(size)) {
@@ -85,7 +84,8 @@ void PageNumberLabel::fit()
         // down (each size is a font engine of its own to find).
         const int full = size;
         const double wide = double(room.width()) / std::max(widthAt(full), 1);
-        const double high = double(std::max(room.height(), 1)) / std::max(QFontMetrics(fontAt(full)).height(), 1);
+        const double high =
+            double(std::max(room.height(), 1)) / std::max(QFontMetrics(fontAt(full)).height(), 1);
         size = std::clamp(int(full * std::min(wide, high)), kSmallestPixelSize, full - 1);
         while (size + 1 < full && !tooBig(size + 1))
             ++size;
@@ -97,12 +97,15 @@ void PageNumberLabel::fit()
     const QFontMetrics metrics(f);
     const int width = std::max(widthAt(size), 1);
     m_scale = std::min(1.0, double(room.width()) / width);
-    if (m_scale >= kNarrowest) {
+    const bool elided = m_scale < kNarrowest;
+    if (!elided) {
         setText(m_text);
     } else {
         m_scale = 1.0;
         setText(metrics.elidedText(m_text, Qt::ElideRight, room.width()));
     }
+    // The whole number, where what is drawn is not plainly it.
+    setToolTip(elided || m_scale < 1.0 ? m_text : QString());
     update();
 }
 
@@ -117,7 +120,7 @@ void PageNumberLabel::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(foregroundRole()));
     const QRect room = contentsRect();
     const int width = fontMetrics().horizontalAdvance(text());
-    painter.translate(room.left() + (room.width() - width * m_scale) / 2, 0);
+    painter.translate(room.left(), 0);
     painter.scale(m_scale, 1.0);
-    painter.drawText(QRect(0, room.top(), width, room.height()), Qt::AlignCenter, text());
+    painter.drawText(QRect(0, room.top(), width, room.height()), int(alignment()), text());
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The page number in a list's corner, the small square between its scroll
-// bars. The whole number stays readable there: the font shrinks to a floor,
-// then the text is narrowed to fit; only a number too long even for that is
-// elided. The tool tip always holds the whole number.
+// bars, in a plain label's alignment. The whole number stays readable there:
+// the font shrinks to a floor, then the text is narrowed to fit; only a
+// number too long even for that is elided. A number narrowed or elided has
+// the whole number as its tool tip.
 
 #include <QLabel>
 

@@ -9,8 +9,8 @@
 #include "framework/backgroundtask.h"
 #include "framework/plot/recordslider.h"
 #include "framework/uiprompt.h"
-#include "views/common/listpage.h"
 #include "views/common/listgrid.h"
+#include "views/common/listpage.h"
 #include "views/common/listrowheader.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedraw.h"
@@ -50,8 +50,11 @@ template <class R> struct RecordPage
     }
 };
 
-// The view's page of records: loadPage, pageUp and pageDown move to a page
-// only when it holds records, then showRecords() shows them.
+// The view's page of records: loadPage, pageUp and pageDown read a page,
+// then showRecords() shows it. A page that holds no records (past the end,
+// or a file gone since it was opened) changes nothing shown: a list moves
+// onto it, its records then none (emptyPagesTaken), other views stay where
+// they are.
 template <class R> class RecordView : public MeasurementView
 {
 public:
@@ -59,17 +62,15 @@ public:
     using Reader = typename RecordPage<R>::Reader;
 
     void loadPage() override { showPage(page); }
-    // The page commands: a file gone since it was opened is said, and the
-    // view stays on the page it shows.
     void pageUp() override
     {
-        if (page > 0 && !showPage(page - 1))
-            this->sayIfPageFileGone();
+        if (page > 0)
+            showPage(page - 1);
     }
     void pageDown() override
     {
-        if (records.size() >= perPage && !showPage(page + 1))
-            this->sayIfPageFileGone();
+        if (records.size() >= perPage)
+            showPage(page + 1);
     }
     bool firstPage() override
     {
@@ -97,8 +98,9 @@ protected:
         this->noteMissingRecords(sizeof(R));
     }
 
-    // Page p (below zero: every record) becomes the view's page only when it
-    // holds records; false leaves the page, records and what is shown as they were.
+    // Page p (below zero: every record) becomes the view's page when it
+    // holds records, or when empty pages are taken; false when it holds none
+    // (what is shown stays as it was).
     bool showPage(int p)
     {
         if (!showsRecords() || !pageMayChange())
@@ -107,8 +109,14 @@ protected:
         QVector<R> read;
         read.swap(spare);
         if (readInto(p, read, fileBytes, pageBytes) == 0) {
-            spare.swap(read);
             this->missedPage = true;
+            if (!emptyPagesTaken) {
+                spare.swap(read);
+                return false;
+            }
+            page = p;
+            records.swap(read);
+            spare.swap(read);
             return false;
         }
         page = p;
@@ -170,11 +178,14 @@ public:
     PageNumberLabel *pageNumberLabel() const { return pageLabel; }
     QString exportPageToExcel(QWidget *, QStandardItemModel *) override
     {
-        return SubWindow::exportPageToExcel(this, listModel);
+        return listModel ? this->exportShownPage({listModel}) : QString();
     }
 
 protected:
-    using Base::Base;
+    template <class... Args> RecordListView(Args &&...args) : Base(std::forward<Args>(args)...)
+    {
+        this->emptyPagesTaken = true;
+    }
     ~RecordListView() override // the corner widget; deleting detaches it
     {
         if (pageLabel)
@@ -245,26 +256,11 @@ protected:
         kept.restore();
     }
 
-    // The page as the list shows it, the outcome said: "保存成功" after a
-    // checked save ("保存失败" comes from the save), nothing after a cancelled
-    // file dialog, and a list without rows has nothing to export.
-    QString exportShownPage()
-    {
-        const QString note = QCoreApplication::translate("SubWindow", "提示");
-        if (!listModel || listModel->rowCount() == 0) {
-            UiPrompt::information(this, note, QCoreApplication::translate("SubWindow", "没有可导出的数据"));
-            return QString();
-        }
-        const QString path = SubWindow::exportPageToExcel(this, listModel);
-        if (!path.isEmpty())
-            UiPrompt::information(this, note, QCoreApplication::translate("SubWindow", "保存成功"));
-        return path;
-    }
-
     // Every page from the first into a workbook under `header`: `writeRows`
     // gets each page's records (a snapshot the caller made of the options
     // goes with it) on the export's worker thread, where it writes rows and
-    // touches no widget. `writes` false: the export finds no rows to write.
+    // touches no widget. `writes` false: the pages are read and no row is
+    // written (the header alone is saved).
     template <class WriteRows>
     QString exportRecordPages(const QStringList &header, bool writes, WriteRows writeRows)
     {
@@ -290,7 +286,7 @@ protected:
 private:
     int exportPageCount() const { return SubWindow::lastPageIndex(this->fileBytes, this->fullPageBytes) + 1; }
     // Reads page p of an export into records of its own and hands them to
-    // `use`; the records read, 0 at the end (or when nothing is written),
+    // `use` (unless nothing is written); the records read, 0 at the end,
     // below 0 when the page could not be read (the export fails).
     // It runs on the export's worker thread: it reads with values taken here.
     template <class Use> std::function<int(int)> exportPageReader(bool writes, Use use)
@@ -301,10 +297,10 @@ private:
         const FILE_INFO entry = this->file;
         const int part = this->partNumber;
         return [=](int p) {
-            if (!writes)
-                return 0;
+            // Every page is read, also when it gets no rows (a wiring code of
+            // no family): a part that cannot be read fails the export.
             const int n = pageRead->read(read, root, entry, p, part);
-            if (n > 0)
+            if (n > 0 && writes)
                 use(pageRead->records);
             return n;
         };
@@ -543,20 +539,20 @@ private:
         TrendSamples drawn;
         drawn.expected = int(std::min<qint64>(cap, qint64(this->fileBytes / sizeof(R))));
         DrawnPageCounts counts;
-        const qint64 count = pagedDraw.run(
-            this, drawPageCount(cap, qint64(this->fileBytes / sizeof(R)), perPage), progressDelay,
-            [&](const PagedDraw::GoOn &goOn) {
-                return takePages<R>(
-                    [&](int p, QVector<R> &page) {
-                        counts.reading(p);
-                        return readViewPage(read, root, entry, page, p, part, total, bytes);
-                    },
-                    perPage, cap, goOn,
-                    [&](const QVector<R> &page) {
-                        take(page, drawn);
-                        counts.take(page);
-                    });
-            });
+        const qint64 count =
+            pagedDraw.run(this, drawPageCount(cap, qint64(this->fileBytes / sizeof(R)), perPage),
+                          progressDelay, [&](const PagedDraw::GoOn &goOn) {
+                              return takePages<R>(
+                                  [&](int p, QVector<R> &page) {
+                                      counts.reading(p);
+                                      return readViewPage(read, root, entry, page, p, part, total, bytes);
+                                  },
+                                  perPage, cap, goOn,
+                                  [&](const QVector<R> &page) {
+                                      take(page, drawn);
+                                      counts.take(page);
+                                  });
+                          });
         if (count < 0)
             return; // cancelled, or another page asked for: the curves are as they were
         this->fileBytes = total;

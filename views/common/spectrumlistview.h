@@ -27,7 +27,10 @@ public:
     QTableView *tableView() const { return table; }
     const SpectrumListLayout &shownLayout() const { return shown; }
 
-    QString exportPageToExcel(QWidget *, QStandardItemModel *) override { return this->exportShownPage(); }
+    QString exportPageToExcel(QWidget *, QStandardItemModel *) override
+    {
+        return model ? this->exportShownPage({model}, {}, QString(), pageNotes) : QString();
+    }
     bool addToPicReport() override { return this->storePicture(table, this->windowTitle()); }
 
 protected:
@@ -158,4 +161,6 @@ protected:
     QTableView *table = nullptr;
     SpectrumListLayout shown;
     SpectrumOptions shownOptions;
+    // What the page export says (the harmonic list: how it ended).
+    SubWindow::PageExportNotes pageNotes = SubWindow::PageExportNotes::FailureOnly;
 };

@@ -27,6 +27,7 @@ const RecordTimeStamp &FlickerPage::time(int list, int index) const
 FlickerView::FlickerView(QWidget *parent, const QString &openingText, int source)
     : MeasurementView(parent, openingText, source == 2, source == 2 ? 12 : 0), m_source(source)
 {
+    emptyPagesTaken = true;
     static const int kParts[3][3] = {{0, 1, 2}, {1, 2, 3}, {12, 13, 14}};
     if (source >= 0 && source <= 2)
         std::copy(kParts[source], kParts[source] + 3, m_parts);
@@ -90,22 +91,15 @@ bool FlickerView::showPage(int p)
     FlickerPage read;
     if (!pageMayChange())
         return false;
-    if (!readLists(p, read)) {
-        missedPage = true;
-        return false; // past the end of every list: the page stays
-    }
+    const bool any = readLists(p, read);
     page = p;
     m_lists = std::move(read);
+    if (!any) {
+        missedPage = true;
+        return false; // past the end of every list: what is shown stays
+    }
     showLists();
     return true;
-}
-
-bool FlickerView::sayIfPageFileGone()
-{
-    for (int list = 0; list < 3; ++list)
-        if (m_lists.size(list) > 0 && sayIfFileGone(this, m_parts[list]))
-            return true;
-    return false;
 }
 
 bool FlickerView::firstPage()
@@ -115,14 +109,14 @@ bool FlickerView::firstPage()
 
 void FlickerView::pageUp()
 {
-    if (page > 0 && !showPage(page - 1))
-        sayIfPageFileGone();
+    if (page > 0)
+        showPage(page - 1);
 }
 
 void FlickerView::pageDown()
 {
-    if (m_lists.anyFull() && !showPage(page + 1))
-        sayIfPageFileGone();
+    if (m_lists.anyFull())
+        showPage(page + 1);
 }
 
 bool FlickerView::lastPage()

@@ -61,9 +61,9 @@ struct FlickerPage
     const RecordTimeStamp &time(int list, int index) const;
 };
 
-// A flicker view: the page of its three lists, read together and taken only
-// when one of them holds records; the sources 0 (".FLK"), 1 (".QLT") and 2
-// (a task) name the data parts.
+// A flicker view: the page of its three lists, read together; a page past
+// the end of all three is taken with no records, and shows nothing new. The
+// sources 0 (".FLK"), 1 (".QLT") and 2 (a task) name the data parts.
 class FlickerView : public MeasurementView
 {
 public:
@@ -97,9 +97,9 @@ protected:
     // Whether nothing stands under the name of list `list`'s data part (the
     // file keeps no such list); false for a name outside the store.
     bool partAbsent(int list) const;
+    // Page p becomes the view's page, also when its lists hold no records
+    // (what is shown then stays as it was); false when they hold none.
     bool showPage(int p);
-    // A part whose list the page shown holds records of is looked at.
-    bool sayIfPageFileGone() override;
     // False refuses a new page now.
     virtual bool pageMayChange() { return true; }
     // Shows m_lists, the page just taken.

@@ -2,16 +2,16 @@
 
 #include "ui_flickertable.h"
 #include "views/common/itemdelegates.h"
-#include "views/common/listpage.h"
 #include "views/common/listgrid.h"
+#include "views/common/listpage.h"
 #include "views/common/listrowheader.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/pagenumberlabel.h"
 #include "views/common/recordrows.h"
 #include "views/common/wiringfamily.h"
 #include "views/flicker/flickerdisplayoptionsdialog.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <array>
 
 FlickerTable::FlickerTable(QWidget *parent)
@@ -30,9 +30,7 @@ void FlickerTable::setupForm()
 {
     ui->setupUi(this);
     for (int list = 0; list < 3; ++list) {
-        pageLabels[list] = new QLabel(QString());
-        pageLabels[list]->setAutoFillBackground(true); // a new number repaints the label alone
-        table(list)->setCornerWidget(pageLabels[list]);
+        pageLabels[list] = PageNumberLabel::inCorner(table(list)); // a number of any length stays readable
         ListRowHeader::install(table(list));
         ListGrid::install(table(list));
     }
@@ -63,8 +61,9 @@ void FlickerTable::initView(QWidget *parent, const FILE_INFO &file)
 
 FlickerTable::~FlickerTable()
 {
-    for (QLabel *l : pageLabels)
-        delete l; // corner widgets; deleting detaches them
+    for (PageNumberLabel *l : pageLabels)
+        if (l)
+            delete l->parentWidget(); // the corner widgets; deleting detaches them
     delete ui;
     for (StandardItemModelForVAHTable *m : models)
         delete m;
@@ -126,7 +125,7 @@ void FlickerTable::showLists()
         // The texts of the first rows stand for the page.
         table(list)->horizontalHeader()->setResizeContentsPrecision(20);
         fitColumnsToTexts(table(list));
-        pageLabels[list]->setText(QString::number(page + 1));
+        pageLabels[list]->setPageText(QString::number(page + 1));
         kept[list].restore();
     }
 }
@@ -224,7 +223,7 @@ QString FlickerTable::exportPageToExcel(QWidget *, QStandardItemModel *)
 {
     if (!optionsDialog)
         return QString(); // the bare form exports nothing
-    return reportSaved(exportModelsToExcel(this, {models[0], models[1], models[2]}, {1, 2}, tr("闪变")));
+    return exportShownPage({models[0], models[1], models[2]}, {1, 2}, tr("闪变"));
 }
 
 // The 1-minute list page by page under its header, then the 10-minute list
@@ -255,11 +254,12 @@ QString FlickerTable::exportAllToExcel(QWidget *)
         writers2H{&FlickerTable::writeExcelRows2HWiring2, &FlickerTable::writeExcelRows2HWiring4,
                   &FlickerTable::writeExcelRows2HWiring8, &FlickerTable::writeExcelRows2HWiring7,
                   &FlickerTable::writeExcelRows2HWiring9};
-    // Without a family, or with every list's gate closed, nothing is written.
+    // Without a family, or with every list's gate closed, the pages are read
+    // and no row is written.
     const int familyIndex = familyIndexOf(wiringCode());
     const bool writes =
         familyIndex >= 0 && (o.gate(0, familyIndex) || o.gate(1, familyIndex) || o.gate(2, familyIndex));
-    int list = writes ? 0 : 3, listPage = 0, absent = 0;
+    int list = 0, listPage = 0, absent = 0;
     FlickerPage read;
     // Each call (on the export's worker thread) writes one page of the
     // current list, after the header of the next list once the current one
@@ -280,11 +280,11 @@ QString FlickerTable::exportAllToExcel(QWidget *)
             }
             if (n > 0) {
                 ++listPage;
-                if (list == 0)
+                if (writes && list == 0)
                     dispatchWiringFamily(wiringCode(), this, writers1M, read.minute, o);
-                else if (list == 1)
+                else if (writes && list == 1)
                     dispatchWiringFamily(wiringCode(), this, writers10M, read.pst, o);
-                else
+                else if (writes)
                     dispatchWiringFamily(wiringCode(), this, writers2H, read.plt, o);
                 return read.size(list);
             }
@@ -297,8 +297,13 @@ QString FlickerTable::exportAllToExcel(QWidget *)
             }
         }
         if (absent == 3) {
+            // No part left: the first that was there when the view opened
+            // names the file gone, else the file never held one.
             exportFailedPart = part(0);
-            return -1; // the file is gone
+            for (int l = 2; l >= 0; --l)
+                if (partReadableWhenOpened(part(l)))
+                    exportFailedPart = part(l);
+            return -1;
         }
         return 0;
     });

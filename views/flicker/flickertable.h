@@ -3,12 +3,14 @@
 // the 1-minute, 10-minute and 2-hour lists of one page, a row per record and
 // phase of the wiring family, exportable page by page or whole.
 
+#include "views/common/pagenumberlabel.h"
 #include "views/flicker/flickerlists.h"
+
+#include <QPointer>
 
 class StandardItemModelForVAHTable;
 class ItemDelegateForVAHTable;
 class FlickerDisplayOptionsDialog;
-class QLabel;
 class QTableView;
 namespace Ui {
 class FlickerTable;
@@ -58,7 +60,7 @@ public:
 
     StandardItemModelForVAHTable *tableModel(int list) const { return models[list]; }
     QTableView *table(int list) const;
-    QLabel *pageNumberLabel(int list) const { return pageLabels[list]; }
+    PageNumberLabel *pageNumberLabel(int list) const { return pageLabels[list]; }
     FlickerDisplayOptionsDialog *displayOptions() const { return optionsDialog; }
 
 public slots:
@@ -82,5 +84,5 @@ private:
     StandardItemModelForVAHTable *models[3] = {};
     ItemDelegateForVAHTable *delegate = nullptr;
     FlickerDisplayOptionsDialog *optionsDialog = nullptr;
-    QLabel *pageLabels[3] = {};
+    QPointer<PageNumberLabel> pageLabels[3]; // null once a table took its corner down
 };

@@ -34,9 +34,9 @@ void HarmoTable::setupForm()
     ui.gridLayout->setObjectName("gridLayout");
     ui.tableView = new QTableView(this);
     ui.tableView->setObjectName("tableView");
-    ui.tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui.gridLayout->addWidget(ui.tableView, 0, 0, 1, 1);
     setWindowTitle(tr("谐波数据列表"));
+    pageNotes = PageExportNotes::Outcome; // "保存成功", or "保存失败" for a cancelled dialog
 }
 
 int HarmoTable::initHeaderLabels()

@@ -1,10 +1,9 @@
 #include "views/pq/freqtable.h"
 
-#include "views/common/listpage.h"
 #include "views/common/listcellvalue.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
-#include "views/common/timecolumn.h"
 #include "views/pq/pqlistform.h"
 #include "views/pq/pqrecords.h"
 
@@ -39,8 +38,6 @@ int FreqTable::initHeaderLabels()
 {
     const QStringList headers = headerTexts();
     setHeader(headers, headers);
-    view->setColumnWidth(0, timeColumnWidth(view));
-    fitColumnToTexts(view, 1);
     return headers.size();
 }
 
@@ -56,6 +53,9 @@ void FreqTable::showRecords()
             set(row, 2, numberCell(double(pq::floatAt(r, pq::kFrequencyDeviation))));
         }
     });
+    // The header's widths, the frequencies shown whole (its header alone is
+    // narrower than "50.0000").
+    widths.give(view);
     showPageNumber();
 }
 
@@ -63,10 +63,12 @@ QString FreqTable::exportAllToExcel(QWidget *)
 {
     return exportRecordPages(headerTexts(), true, [&](const QVector<FrequencyRecord> &pageRecords) {
         for (const FrequencyRecord &r : pageRecords) {
-            auto rounded = [](float v) { return ExcelValue(listCellValue(double(v))); };
-            writeExcelRow(QVector<ExcelValue>{ExcelValue(recordTimeText(r.time)),
-                                              rounded(pq::floatAt(r, pq::kFrequency)),
-                                              rounded(pq::floatAt(r, pq::kFrequencyDeviation))});
+            // The frequency in column 2 as its text, the deviation as a number.
+            const double frequency = double(pq::floatAt(r, pq::kFrequency));
+            writeExcelRow(QVector<ExcelValue>{
+                ExcelValue(recordTimeText(r.time)),
+                ExcelValue(listCellValue(frequency), valueText(frequency)),
+                ExcelValue(listCellValue(double(pq::floatAt(r, pq::kFrequencyDeviation))))});
         }
     });
 }

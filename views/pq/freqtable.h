@@ -35,4 +35,5 @@ private:
 
     QTableView *view = nullptr;
     StandardItemModelForVAHTable *model = nullptr;
+    HeaderWidthsShowingTexts widths;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The form of a power-quality list: "gridLayout" on the view holding one
-// read-only "tableView", its cells in the default delegate's look; a time
-// or header text longer than its column is narrowed to fit.
+// "tableView" with the default edit triggers, its cells in the default
+// delegate's look; a time or header text longer than its column is narrowed
+// to fit.
 
 #include "views/common/celltext.h"
 #include "views/common/narrowedtext.h"
@@ -19,7 +20,6 @@ inline QTableView *addListForm(QWidget *view, const char *objectName, const QSiz
     auto *table = new QTableView(view);
     table->setObjectName("tableView");
     table->setHorizontalHeader(new NarrowingHeaderView(table));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setItemDelegate(new NarrowingDelegate<PlainCellDelegate>(0, table));
     grid->addWidget(table, 0, 0);
     return table;

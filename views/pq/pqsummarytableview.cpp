@@ -78,10 +78,7 @@ void PQSummaryTableView::fillPage(int familyIndex)
 
 QString PQSummaryTableView::exportPageToExcel(QWidget *, QStandardItemModel *)
 {
-    const QString path = SubWindow::exportPageToExcel(this, model);
-    if (!path.isEmpty())
-        UiPrompt::information(this, tr("提示"), tr("保存成功"));
-    return path;
+    return exportShownPage({model}, {}, QString(), PageExportNotes::Outcome);
 }
 
 QString PQSummaryTableView::exportAllToExcel(QWidget *)
@@ -111,8 +108,13 @@ void PQSummaryTableView::writeExcelRows(int familyIndex, const QVector<PQSummary
     for (const PQSummaryRecord &r : recs) {
         row.clear();
         row.append(ExcelValue(recordTimeText(r.time)));
+        // The first quantity, in column 2, as its text.
         pqRowValues(
-            r, family, layout, [&](double v) { row.append(ExcelValue(listCellValue(v))); },
+            r, family, layout,
+            [&](double v) {
+                row.append(row.size() == 1 ? ExcelValue(listCellValue(v), valueText(v))
+                                           : ExcelValue(listCellValue(v)));
+            },
             [&] { row.append(ExcelValue(kAbsent)); });
         writeExcelRow(row);
     }

@@ -60,6 +60,8 @@ template <class R> ExcelValue flatExcelValue(const R &r, const FlatColumn &c)
 {
     if (c.kind == CellKind::Text)
         return ExcelValue(flatText(r, c));
+    if (c.kind == CellKind::Fixed4 || c.kind == CellKind::Error)
+        return ExcelValue(fixedTextValue(flatNumber(r, c), 4));
     return ExcelValue(flatText(r, c).toDouble());
 }
 

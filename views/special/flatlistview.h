@@ -28,8 +28,11 @@ public:
             for (const R &r : page) {
                 row.clear();
                 row.append(ExcelValue(recordTimeText(r.time)));
-                for (const FlatColumn *c : columns)
+                for (const FlatColumn *c : columns) {
                     row.append(flatExcelValue(r, *c));
+                    if (row.size() == 2 && !row.last().isText)
+                        row.last().text = flatText(r, *c); // column 2 takes the list's text
+                }
                 this->writeExcelRow(row);
             }
         });
@@ -92,8 +95,7 @@ protected:
         }
         if (fillsRows()) {
             fillRows();
-            fitColumnsToTexts(this->listTable);
-            this->listTable->setColumnWidth(0, std::max(150, this->listTable->columnWidth(0)));
+            widths.give(this->listTable);
         } else {
             this->headerWidths();
         }
@@ -119,6 +121,7 @@ protected:
     int minimumColumns = 1;
     StandardItemModelForVAHTable *model = nullptr;
     QVector<const FlatColumn *> shown;
+    HeaderWidthsShowingTexts widths;
     const char *context;
     const char *timeHeader;
 };

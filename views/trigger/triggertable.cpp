@@ -1,8 +1,8 @@
 #include "views/trigger/triggertable.h"
 
 #include "ui_triggertable.h"
-#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordrows.h"
 #include "views/trigger/triggerdisplayoptionsdialog.h"
@@ -132,7 +132,7 @@ bool TriggerTable::addToPicReport()
 
 QString TriggerTable::exportPageToExcel(QWidget *, QStandardItemModel *)
 {
-    return reportSaved(SubWindow::exportPageToExcel(this, model));
+    return model ? exportShownPage({model}) : QString();
 }
 
 QString TriggerTable::exportAllToExcel(QWidget *)

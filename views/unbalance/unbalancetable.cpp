@@ -2,8 +2,8 @@
 
 #include "framework/plot/phasordiagram.h"
 #include "ui_unbalancetable.h"
-#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordrows.h"
@@ -169,9 +169,13 @@ void UnbalanceTable::slotRowClicked(int row)
 {
     if (row < 0)
         return;
+    // A row without a record position reads as record 0; one that names no
+    // record of the page (a row still shown after a page that held none)
+    // changes nothing.
     const int p = model->index(row, kIndexColumn).data(kRecordIndexRole).toInt();
-    // A row that names no record of the page shows a record of zeros.
-    const UnbalanceRecord r = p >= 0 && p < records.size() ? records[p] : UnbalanceRecord{};
+    if (p < 0 || p >= records.size())
+        return;
+    const UnbalanceRecord r = records[p];
     float a[7];
     for (int k = 0; k < 7; ++k)
         a[k] = unbalanceValue(r, 1, UbAngIa + k);
@@ -210,7 +214,7 @@ QString UnbalanceTable::exportPageToExcel(QWidget *, QStandardItemModel *)
     if (!model)
         return QString();
     const std::unique_ptr<QStandardItemModel> shown = shownColumnsModel(ui->tableView, model);
-    return SubWindow::exportPageToExcel(this, shown.get());
+    return exportShownPage({shown.get()});
 }
 
 QString UnbalanceTable::exportAllToExcel(QWidget *)

@@ -2,8 +2,8 @@
 
 #include "framework/settings.h"
 #include "ui_vahtableview.h"
-#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"

@@ -9,6 +9,7 @@
 #include "views/common/recordtime.h"
 #include "views/common/unitlabels.h"
 
+#include <QHeaderView>
 #include <array>
 
 namespace {
@@ -49,6 +50,11 @@ void VAHTableView2::initView(QWidget *parent, const FILE_INFO &file)
     for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin}) {
         t->setItemDelegate(delegate);
         t->setSpan(kFreqRow, 1, 1, 4);
+        // Five columns and nine rows of the default sizes are larger than the
+        // table: they share its width and height, so the N column and the
+        // last row are not cut off behind a scroll bar.
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     }
     openRecords(file, 2);
     for (QTableWidget *t : {ui->tableWidgetMax, ui->tableWidgetAvg, ui->tableWidgetMin})

@@ -3,8 +3,8 @@
 #include "framework/plot/phasordiagram.h"
 #include "framework/settings.h"
 #include "ui_wavetable.h"
-#include "views/common/listpage.h"
 #include "views/common/itemdelegates.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordtime.h"
@@ -193,11 +193,12 @@ void WaveTable::slot_displayOptionChange()
 
 void WaveTable::slotRowClicked(int index)
 {
-    // Only rows the list shows, and only records of its page.
-    if (!model || index < 0 || index >= model->rowCount() || model->columnCount() <= kIndexColumn)
+    // A row without a record position reads as record 0; one that names no
+    // record of the page (a row still shown after a page that held none)
+    // changes nothing.
+    if (!model || index < 0)
         return;
-    const QStandardItem *item = model->item(index, kIndexColumn);
-    const int position = item ? item->data(Qt::DecorationRole).toInt() : -1;
+    const int position = model->index(index, kIndexColumn).data(Qt::DecorationRole).toInt();
     if (position < 0 || position >= records.size())
         return;
     showWaveAngles(*this, ui->tableWidget, phasor, records[position], false);

@@ -107,14 +107,14 @@ bool WaveWave::firstPage()
 
 void WaveWave::pageUp()
 {
-    if (page > 0 && !showWavePage(page - 1))
-        sayIfPageFileGone();
+    if (page > 0)
+        showWavePage(page - 1);
 }
 
 void WaveWave::pageDown()
 {
-    if (shownRecords == kRecordsPerPage && !showWavePage(page + 1))
-        sayIfPageFileGone();
+    if (shownRecords == kRecordsPerPage)
+        showWavePage(page + 1);
 }
 
 bool WaveWave::lastPage()

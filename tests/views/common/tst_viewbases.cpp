@@ -3,10 +3,10 @@
 // draw-all, the table of plots, and page counts past 4 GiB.
 
 #include "store/records.h"
-#include "tests/views/common/replotcounters.h"
 #include "tests/support/progressprobe.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/xlsxreadback.h"
+#include "tests/views/common/replotcounters.h"
 #include "views/common/recordviews.h"
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -222,7 +223,7 @@ private slots:
         onWorkerPage = nullptr;
     }
 
-    void listPagesOnlyToPagesWithRecords();
+    void listPagesOntoEmptyPages();
     void listPagesRefillTheirCells();
     void listRowHeaderSizesAsQt();
     void fixedTextAsQt_data();
@@ -252,7 +253,7 @@ private slots:
     void lastPagePast4GiB();
 };
 
-void TestViewBases::listPagesOnlyToPagesWithRecords()
+void TestViewBases::listPagesOntoEmptyPages()
 {
     SampleList list;
     QCOMPARE(list.model.rowCount(), 10);
@@ -265,13 +266,26 @@ void TestViewBases::listPagesOnlyToPagesWithRecords()
     // A short page: no page after it; the view stays where it is.
     list.pageDown();
     QCOMPARE(list.currentPage(), 2);
-    fileRecords = 20; // the file shrank: page 2 is empty now
+    // The file shrank: page 2 is empty now. The list takes it without
+    // records and shows what it showed; a page down does nothing, a page
+    // up reloads page 1.
+    fileRecords = 20;
     list.loadPage();
     QCOMPARE(list.currentPage(), 2);
-    QCOMPARE(list.pageRecords().size(), 5);
+    QCOMPARE(list.pageRecords().size(), 0);
+    QCOMPARE(list.model.rowCount(), 5);
+    QCOMPARE(list.pageNumberLabel()->text(), QString("3"));
+    list.pageDown();
+    QCOMPARE(list.currentPage(), 2);
     list.pageUp();
     QCOMPARE(list.currentPage(), 1);
     QCOMPARE(list.model.item(0, 0)->text(), QString("10"));
+    // A full last page: the page down after it reaches the empty page.
+    list.pageDown();
+    QCOMPARE(list.currentPage(), 2);
+    QCOMPARE(list.pageRecords().size(), 0);
+    QCOMPARE(list.model.item(0, 0)->text(), QString("10"));
+    QCOMPARE(list.pageNumberLabel()->text(), QString("2"));
 }
 
 // A page turn refills the cells it finds, with the new page's texts and sort
@@ -435,8 +449,18 @@ void TestViewBases::fixedTextSweep()
         const QString fast = fixedText(value, decimals), qt = QString::number(value, 'f', decimals);
         if (fast != qt && differing++ == 0)
             first = QString("%1 at %2: %3, Qt %4").arg(value, 0, 'g', 17).arg(decimals).arg(fast, qt);
+        // The number the text reads as, without the text.
+        const double read = qt.toDouble(), fastRead = fixedTextValue(value, decimals);
+        if (std::memcmp(&read, &fastRead, sizeof read) != 0 && !(read == 0 && fastRead == 0) &&
+            differing++ == 0)
+            first = QString("%1 at %2 reads %3, Qt %4")
+                        .arg(value, 0, 'g', 17)
+                        .arg(decimals)
+                        .arg(fastRead, 0, 'g', 17)
+                        .arg(read, 0, 'g', 17);
         // Six significant digits, at magnitudes where either notation wins.
-        const double general = i % 7 == 0 ? std::ldexp(double(2 * (next() % 1000000) + 1), -int(next() % 20)) : value;
+        const double general =
+            i % 7 == 0 ? std::ldexp(double(2 * (next() % 1000000) + 1), -int(next() % 20)) : value;
         const QString fastGeneral = generalText(general), qtGeneral = QString::number(general);
         if (fastGeneral != qtGeneral && differing++ == 0)
             first = QString("%1 general: %2, Qt %3").arg(general, 0, 'g', 17).arg(fastGeneral, qtGeneral);
@@ -641,7 +665,8 @@ void TestViewBases::plotsOutOfSightWaitForTheirLayout()
     QCOMPARE(layouts[1]->passes, 0);
     QVERIFY(chart->waitsForLayout(1) && !chart->waitsForLayout(0));
     if (how == "scroll")
-        chart->scrollArea()->verticalScrollBar()->setValue(chart->scrollArea()->verticalScrollBar()->maximum());
+        chart->scrollArea()->verticalScrollBar()->setValue(
+            chart->scrollArea()->verticalScrollBar()->maximum());
     else if (how == "grow")
         t.resize(700, 600);
     else
@@ -676,7 +701,10 @@ void TestViewBases::pageNumberIsReadableInTheCorner()
     QVERIFY(label->isVisible());
     const QString number = QString::number(page + 1);
     QCOMPARE(label->text(), number);
-    QCOMPARE(label->toolTip(), number);
+    // A plain label's alignment; the whole number as tool tip only where it
+    // is drawn narrowed.
+    QCOMPARE(label->alignment(), QLabel().alignment());
+    QCOMPARE(label->toolTip(), label->horizontalScale() < 1.0 ? number : QString());
     // Drawn whole, at a readable size, inside the corner.
     QVERIFY(label->font().pixelSize() >= PageNumberLabel::kSmallestPixelSize);
     const double drawn = label->fontMetrics().horizontalAdvance(number) * label->horizontalScale();
@@ -757,7 +785,7 @@ void TestViewBases::drawAllMeetsPagingAndASecondDraw_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("samples");     // shown after the draw
+    QTest::addColumn<int>("samples");      // shown after the draw
     QTest::addColumn<QStringList>("said"); // after the draw
     const QStringList drawn{"已经将所有数据绘制到趋势图中"};
     // A new page ends the draw first: the page is shown, nothing is said.
@@ -780,9 +808,9 @@ void TestViewBases::drawAllMeetsPagingAndASecondDraw()
     SampleTrend t;
     QCOMPARE(t.shown().times.size(), 10);
     const QMap<QString, std::function<void()>> actions{{"pageDown", [&] { t.pageDown(); }},
-                                                        {"loadPage", [&] { t.loadPage(); }},
-                                                        {"lastPage", [&] { t.lastPage(); }},
-                                                        {"drawAllData", [&] { t.drawAllData(); }}};
+                                                       {"loadPage", [&] { t.loadPage(); }},
+                                                       {"lastPage", [&] { t.lastPage(); }},
+                                                       {"drawAllData", [&] { t.drawAllData(); }}};
     std::atomic<bool> acted{false};
     int pageSamplesMeanwhile = -1;
     ProgressProbe probe(&t);

@@ -10,6 +10,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
@@ -94,12 +95,13 @@ bool fitsFormPlace(const QWidget *w, const QRect &at)
 void addPagingRows()
 {
     QTest::addColumn<int>("records");
+    QTest::addColumn<int>("endPage");
     QTest::addColumn<int>("lastPage");
     QTest::addColumn<int>("lastRecords");
-    QTest::newRow("599") << 599 << 0 << 599;
-    QTest::newRow("600") << 600 << 0 << 600;
-    QTest::newRow("601") << 601 << 1 << 1;
-    QTest::newRow("1200") << 1200 << 1 << 600;
+    QTest::newRow("599") << 599 << 0 << 0 << 599;
+    QTest::newRow("600: onto the empty page 1") << 600 << 1 << 0 << 600;
+    QTest::newRow("601") << 601 << 1 << 1 << 1;
+    QTest::newRow("1200: onto the empty page 2") << 1200 << 2 << 1 << 600;
 }
 
 QList<QStringList> xlsxCells(const QString &path, int sheet)
@@ -115,16 +117,31 @@ void checkExportsCancelledOrFailing(ViewStore &s, SubWindow *view)
     const int asked = s.prompts.asked.size();
     s.prompts.nextPath.clear();
     QCOMPARE(view->exportAllToExcel(nullptr), QString());
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
     QCOMPARE(view->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages().size(), 0);
+    QCOMPARE(s.prompts.messages().size(), 1);
     s.prompts.nextPath = s.tempPath("no/such/folder/x.xlsx");
     QCOMPARE(view->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
     QCOMPARE(view->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
-    QCOMPARE(s.prompts.messages(),
-             QStringList({"提示: 保存失败: 文件或文件夹已不存在", "提示: 保存失败: 文件或文件夹已不存在"}));
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败", "提示: 保存失败", "提示: 保存失败"}));
+    QCOMPARE(s.prompts.count(UiPromptRequest::Critical), 3);
     QVERIFY(s.prompts.asked.size() > asked);
+}
+
+bool exportPageAndAll(ViewStore &s, SubWindow *view)
+{
+    s.prompts.nextPath = s.tempPath("page.xlsx");
+    const bool page = !view->exportPageToExcel(nullptr, nullptr).isEmpty();
+    s.prompts.nextPath = s.tempPath("all.xlsx");
+    return !view->exportAllToExcel(nullptr).isEmpty() && page;
+}
+
+QLineEdit *openCellEditor(const QTableView *table)
+{
+    for (QLineEdit *e : table->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible()) // a closed editor is hidden until it is deleted
+            return e;
+    return nullptr;
 }
 
 double readBackNumber(const QString &cell)
@@ -271,20 +288,27 @@ FILE_INFO ViewStore::addTask(const QByteArray &data, const QByteArray &set, int 
     return toFileInfo(e);
 }
 
-QString ViewStore::nothingToExportProblem(SubWindow *list)
+QString ViewStore::headerOnlyExportProblem(SubWindow *list, bool pageSaysSaved, int headerRows)
 {
-    const QStringList nothing{QStringLiteral("提示: 没有可导出的数据")};
+    const QStringList saved{QStringLiteral("提示: 保存成功")};
+    const auto headerOnly = [headerRows](const QString &path) {
+        int rows = 0; // the empty rows between tables aside
+        for (const QString &row : readXlsx(path))
+            rows += !QString(row).remove('|').isEmpty();
+        return QFile::exists(path) && rows <= headerRows;
+    };
     prompts.asked.clear();
-    prompts.nextPath = tempPath("none.xlsx");
-    if (!list->exportAllToExcel(nullptr).isEmpty() || QFile::exists(prompts.nextPath))
-        return QStringLiteral("the all-pages export wrote a file");
-    if (prompts.messages() != nothing)
+    prompts.nextPath = tempPath("all-header.xlsx");
+    if (list->exportAllToExcel(nullptr) != prompts.nextPath || !headerOnly(prompts.nextPath))
+        return QStringLiteral("the all-pages export wrote no workbook of the header alone");
+    if (prompts.messages() != saved)
         return QStringLiteral("the all-pages export said: ") + prompts.messages().join("; ");
     prompts.asked.clear();
-    if (!list->exportPageToExcel(nullptr, nullptr).isEmpty() || QFile::exists(prompts.nextPath))
-        return QStringLiteral("the page export wrote a file");
-    if (prompts.messages() != nothing || prompts.count(UiPromptRequest::SaveFile) != 0)
-        return QStringLiteral("the page export said: ") + prompts.texts().join("; ");
+    prompts.nextPath = tempPath("page-header.xlsx");
+    if (list->exportPageToExcel(nullptr, nullptr) != prompts.nextPath || !headerOnly(prompts.nextPath))
+        return QStringLiteral("the page export wrote no workbook of the header alone");
+    if (prompts.messages() != (pageSaysSaved ? saved : QStringList()))
+        return QStringLiteral("the page export said: ") + prompts.messages().join("; ");
     return QString();
 }
 

@@ -60,8 +60,10 @@ bool valueTableFits(const QTableWidget *table, int width = 202, int height = 272
 // large as its place and as its text needs.
 bool fitsFormPlace(const QWidget *widget, const QRect &at);
 
-// Data rows (columns "records", "lastPage", "lastRecords") of the paging of
-// a list of 600 records a page: 599, 600, 601 and 1200 records.
+// Data rows of the paging of a list of 600 records a page, of 599, 600,
+// 601 and 1200 records ("records"): after three page downs the page is
+// "endPage", which may be the empty page after a full last page, while the
+// list shows the rows of "lastPage", "lastRecords" records.
 void addPagingRows();
 
 // A sheet of a workbook read back (readXlsx), each row split into its cells.
@@ -69,9 +71,19 @@ QList<QStringList> xlsxCells(const QString &path, int sheet = 0);
 
 class SubWindow;
 class ViewStore;
-// Both Excel exports of `view`: a cancelled file dialog writes and says
-// nothing; a file that cannot be written says "保存失败" and nothing else.
+// Both Excel exports of `view`: a cancelled file dialog writes nothing and
+// says "保存失败" in the all-pages export, nothing in the page export; a
+// file that cannot be written says "保存失败" and nothing else.
 void checkExportsCancelledOrFailing(ViewStore &store, SubWindow *view);
+
+// Both Excel exports of `view`, into "page.xlsx" and "all.xlsx" of the
+// store's temporary folder; whether both wrote their file.
+bool exportPageAndAll(ViewStore &store, SubWindow *view);
+
+// The line editor open on a cell of `table`, or null.
+class QLineEdit;
+class QTableView;
+QLineEdit *openCellEditor(const QTableView *table);
 
 // The value of a read-back number cell "n:VALUE@FORMAT" (readXlsx).
 double readBackNumber(const QString &cell);
@@ -86,7 +98,7 @@ bool takeReportPiece(int index, PicReportElement *piece);
 // checkBoxMax.
 void applySpectrumOptions(SpectrumOptionsDialog *dialog, const QStringList &steps);
 
-// Data rows (columns "code" and "records") of files whose list has nothing
+// Data rows (columns "code" and "records") of files whose list has no rows
 // to export: no records, and records of wiring code 10.
 void addNothingToExportRows();
 
@@ -147,10 +159,12 @@ public:
 
     PromptRecorder prompts;
 
-    // What is wrong when the page and all-pages exports of `list` do not
-    // both find nothing to export (each says "没有可导出的数据" and writes
-    // no file; the page export asks for no file); empty when they do.
-    QString nothingToExportProblem(SubWindow *list);
+    // What is wrong when the page and all-pages exports of `list`, which has
+    // no rows to write, do not save a workbook of its header alone (at most
+    // `headerRows` rows, one per table), the all-pages export saying
+    // "保存成功", the page export too when `pageSaysSaved` (else nothing);
+    // empty when they do.
+    QString headerOnlyExportProblem(SubWindow *list, bool pageSaysSaved, int headerRows = 1);
 
 private:
     QTemporaryDir dir;

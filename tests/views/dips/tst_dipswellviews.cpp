@@ -220,8 +220,10 @@ void TestDipSwellViews::listPagesAndSorts()
     auto *list = s.view<DipSwellsTable>();
     QCOMPARE(list->tableModel()->rowCount(), 600);
     list->pageDown(); // a full page moves on even when nothing follows
+    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->tableModel()->rowCount(), 600); // what was shown stays
+    list->pageUp();
     QCOMPARE(list->currentPage(), 0);
-    QCOMPARE(list->tableModel()->rowCount(), 600);
     // The channel column sorts by the phase code; a second click reverses.
     DipsStore t;
     t.window()->openingFile(t.addFile(8, 2, 2));
@@ -549,8 +551,11 @@ void TestDipSwellViews::unusableSettingsShowNothing()
     QCOMPARE(list->tableModel()->rowCount(), 0);
     QVERIFY(!list->windowTitle().isEmpty());
     QCOMPARE(s.view<DipSwellsTable2>()->form()->tableWidgetMax->item(1, 1)->text(), QString("0.0000"));
+    // No family: the header alone is saved.
     s.prompts.nextPath = s.tempPath("none.xlsx");
-    QVERIFY(list->exportAllToExcel(nullptr).isEmpty());
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1);
+    QCOMPARE(s.prompts.messages().last(), QString("提示: 保存成功"));
 }
 
 QTEST_MAIN(TestDipSwellViews)

@@ -4,6 +4,7 @@
 // modality of the options dialog, and what the lists' two Excel exports
 // write for a value that is no finite number.
 #include "tests/views/dips/dipsfixture.h"
+#include "tests/views/everyview/listfamilies.h"
 #include "tests/views/flicker/flickerfixture.h"
 #include "tests/views/harmonics/harmonicsfixture.h"
 #include "tests/views/interharmonics/interharmonicsfixture.h"
@@ -35,65 +36,12 @@ namespace {
 constexpr int kTwoPages = 601;
 constexpr int kTwoWaveformPages = 11;
 
-using Parts = QVector<QPair<int, QByteArray>>;
-
-FILE_INFO addParts(ViewStore &s, int kind, const Parts &parts, const QByteArray &set)
-{
-    FixtureEntry e = s.store().addEntry(kind, "2018-09-13 10:20:30");
-    for (const auto &p : parts)
-        s.store().writeDataPart(e, p.first, p.second);
-    s.store().writeSibling(e, "SET", set);
-    return toFileInfo(e);
-}
-
-QByteArray repeated(int count, const std::function<QByteArray(int)> &record)
-{
-    QByteArray all;
-    for (int i = 0; i < count; ++i)
-        all += record(i);
-    return all;
-}
-
 // Opens the views under test in the store's main window.
 using Opener = std::function<void(ViewStore &)>;
 
 Opener openFile(int kind, const Parts &parts, const QByteArray &set = setFile(2))
 {
     return [=](ViewStore &s) { s.window()->openingFile(addParts(s, kind, parts, set)); };
-}
-
-// `records` of `kind` (zeros where empty), each stamped with its fixture
-// time, with records 1 and 2 of values that are no finite number: every
-// byte but the time stamp's 0xff (NaN as float and as double), then every
-// 32-bit word +infinity.
-QByteArray withNonFiniteValues(QByteArray records, RecordKind kind, int count = 3)
-{
-    const RecordKindInfo &info = recordKindInfo(kind);
-    const int size = int(info.size), stamp = int(info.timeStampOffset);
-    records.resize(size * count);
-    ByteWriter stamps(size * count);
-    for (int i = 0; i < count; ++i)
-        writeRecordTime(stamps, i * size + stamp, fixtureTime(i));
-    const float inf = std::numeric_limits<float>::infinity();
-    for (int at = 0; at + 4 <= size; at += 4) {
-        if (at >= stamp && at < stamp + 8)
-            continue;
-        std::memset(records.data() + size + at, 0xff, 4);
-        std::memcpy(records.data() + 2 * size + at, &inf, 4);
-    }
-    for (int i = 0; i < count; ++i)
-        std::memcpy(records.data() + i * size + stamp, stamps.bytes().constData() + i * size + stamp, 8);
-    return records;
-}
-
-SubWindow *lastViewOfClass(ViewStore &s, const QString &name)
-{
-    SubWindow *found = nullptr;
-    for (QWidget *w : s.window()->findChildren<QWidget *>()) {
-        if (QString::fromLatin1(w->metaObject()->className()) == name)
-            found = dynamic_cast<SubWindow *>(w);
-    }
-    return found;
 }
 } // namespace
 
@@ -422,26 +370,9 @@ void TestEveryView::listTextsWholeInTheirWidths()
     QVERIFY(QTest::qWaitForWindowExposed(s.window()));
     QApplication::processEvents();
     QVERIFY(list->isVisible());
-    // What a recorder saw drawn inside `area`, its runs (a script each) in
-    // order; empty when some run reaches outside it. The cells of columns
-    // that fit come as glyph runs without a text, and are not looked at.
-    const auto drawnIn = [](const PaintRecorder &r, const QRect &area) {
-        QVector<PaintRecorder::Text> runs;
-        for (const PaintRecorder::Text &t : r.texts())
-            if (!t.text.isEmpty() && area.contains(t.box.center().toPoint()))
-                runs << t;
-        std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a.box.left() < b.box.left(); });
-        QString text;
-        for (const PaintRecorder::Text &t : runs) {
-            if (t.box.left() < area.left() || t.box.right() > area.right() + 1)
-                return QString();
-            text += t.text;
-        }
-        return text;
-    };
     PaintRecorder cells(table->viewport()->width(), table->viewport()->height());
     table->viewport()->render(&cells);
-    QCOMPARE(drawnIn(cells, table->visualRect(first)), time);
+    QCOMPARE(textsDrawnIn(cells, table->visualRect(first)), time);
 
     QHeaderView *header = table->horizontalHeader();
     PaintRecorder headers(header->width(), header->height());
@@ -451,7 +382,7 @@ void TestEveryView::listTextsWholeInTheirWidths()
         const QRect section(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height());
         if (section.right() >= header->viewport()->width())
             break; // cut by the viewport's edge, not by its width
-        QCOMPARE(drawnIn(headers, section), table->model()->headerData(c, Qt::Horizontal).toString());
+        QCOMPARE(textsDrawnIn(headers, section), table->model()->headerData(c, Qt::Horizontal).toString());
         ++sections;
     }
     QVERIFY2(sections > 2, qPrintable(QString::number(sections)));

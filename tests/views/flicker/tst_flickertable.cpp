@@ -320,7 +320,7 @@ void TestFlickerTable::pageExportWritesTheThreeBlocks()
     auto *list = s.view<FlickerTable>();
     s.prompts.nextPath = s.tempPath("page");
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), s.tempPath("page.xlsx"));
-    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
+    QCOMPARE(s.prompts.messages(), QStringList()); // the page export says nothing
     const QList<QStringList> rows = xlsxCells(s.tempPath("page.xlsx"));
     QCOMPARE(rows[0], QStringList({"s:事件发生时间", "s:通道", "s:1分钟闪变"}));
     QCOMPARE(rows[1802], QStringList({"s:事件发生时间", "s:通道", "s:10分钟闪变"})); // row 1803
@@ -418,11 +418,9 @@ void TestFlickerTable::allPagesExportGatesAndFamilies()
     s.prompts.nextPath = s.tempPath("gates.xlsx");
     const QString path = list->exportAllToExcel(nullptr);
     const int total = rowsPerList[0] + rowsPerList[1] + rowsPerList[2];
-    if (total == 0) {
-        QCOMPARE(path, QString());
-        QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
-        return;
-    }
+    // Without rows the three headers alone.
+    QCOMPARE(path, s.prompts.nextPath);
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
     const QList<QStringList> rows = xlsxCells(path);
     QCOMPARE(rows.size(), 3 + total);
     QCOMPARE(rows[1 + rowsPerList[0]][0], QString("s:事件发生时间"));
@@ -501,8 +499,9 @@ void TestFlickerTable::exportsOfMissingParts()
     checkBlock(all, 2 + rowsOf[0] + rowsOf[1], 2);
 
     s.prompts.nextPath = s.tempPath("page");
+    s.prompts.asked.clear();
     QCOMPARE(list.exportPageToExcel(nullptr, nullptr), s.tempPath("page.xlsx"));
-    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
+    QCOMPARE(s.prompts.messages(), QStringList());
     const QList<QStringList> page = xlsxCells(s.tempPath("page.xlsx"));
     QCOMPARE(page.size(), 3 + rowsOf[0] + rowsOf[1] + rowsOf[2] + 3); // one empty row, then two
     checkBlock(page, 0, 0);

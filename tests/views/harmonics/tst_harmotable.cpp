@@ -1,6 +1,6 @@
 // The harmonic list inside a real main window on fixture stores: headers and
 // page-0 rows for each wiring family and choice of options, percent, paging,
-// sorting as numbers, read-only cells, both exports read back with openpyxl,
+// sorting by text, cells edited in place, both exports read back with openpyxl,
 // the picture-report piece, sibling requests and files without usable data.
 #include "framework/picreportelement.h"
 #include "framework/settings.h"
@@ -84,15 +84,15 @@ private slots:
     void kilovoltUnits();
     void closingWithoutChangeRebuildsNothing();
     void paging();
-    void sortsAsNumbers();
-    void cellsAreReadOnly();
+    void sortsByText();
+    void cellsEditInPlace();
     void pageExportReadBack();
     void pageExportSaysWhatHappened();
     void allPagesExportReadBack();
     void allPagesExportStartsFromAnEmptyWorkbook();
     void allPagesExportKeepsARecordOnOneSheet();
-    void nothingToExport_data();
-    void nothingToExport();
+    void headerOnlyExport_data();
+    void headerOnlyExport();
     void pictureReportPiece();
     void siblingsAndTask();
     void noDataWithoutSettingsOrFamily_data();
@@ -247,12 +247,18 @@ void TestHarmoTable::paging()
     QCOMPARE(list->currentPage(), 1);
     QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
     QCOMPARE(list->tableModel()->item(0, 0)->text(), fixtureTime(600).toString("yy-MM-dd hh:mm:ss.zzz"));
-    // Page 2 holds nothing: the list stays on page 1.
+    // Page 2 holds nothing: the list moves onto it and shows page 1 still;
+    // a page down does nothing more, a page up reloads page 1.
     list->pageDown();
-    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->currentPage(), 2);
+    QCOMPARE(list->pageRecords().size(), 0);
     QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
     QCOMPARE(list->tableModel()->rowCount(), 600);
+    list->pageDown();
+    QCOMPARE(list->currentPage(), 2);
     list->pageUp();
+    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->pageRecords().size(), 600);
     list->pageUp();
     QCOMPARE(list->currentPage(), 0);
     QVERIFY(list->lastPage());
@@ -265,7 +271,7 @@ void TestHarmoTable::paging()
     QCOMPARE(small->currentPage(), 0);
 }
 
-void TestHarmoTable::sortsAsNumbers()
+void TestHarmoTable::sortsByText()
 {
     QByteArray bytes = harmonicRecords(8, 3);
     setHarmonicValue(bytes, 8, 0, 0, 0, 0, 0, 10.0f);
@@ -279,20 +285,22 @@ void TestHarmoTable::sortsAsNumbers()
     QStringList shown;
     for (int r = 0; r < 3; ++r)
         shown << list->tableModel()->item(r, 2)->text();
-    QCOMPARE(shown, QStringList({"9.5000", "10.0000", "100.0000"}));
+    QCOMPARE(shown, QStringList({"10.0000", "100.0000", "9.5000"})); // the texts' order
     // A load restores the record order.
     applySpectrumOptions(list->displayOptions(), {"-Min"});
     QCOMPARE(list->tableModel()->item(0, 2)->text(), QString("10.0000"));
 }
 
-void TestHarmoTable::cellsAreReadOnly()
+// Plain text items under the table's default edit triggers: the delegate
+// lets a double click on column 0 or 4 open the editor.
+void TestHarmoTable::cellsEditInPlace()
 {
     HarmonicStore s;
     s.window()->openingFile(s.addFile(2, 2));
     auto *list = s.view<HarmoTable>();
     for (int c : {0, 1, 2, 50})
-        QVERIFY(!(list->tableModel()->item(1, c)->flags() & Qt::ItemIsEditable));
-    QCOMPARE(list->tableView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(list->tableModel()->item(1, c)->flags() & Qt::ItemIsEditable);
+    QCOMPARE(list->tableView()->editTriggers(), QTableView().editTriggers());
 }
 
 void TestHarmoTable::pageExportReadBack()
@@ -321,20 +329,22 @@ void TestHarmoTable::pageExportSaysWhatHappened()
     HarmonicStore s;
     s.window()->openingFile(s.addFile(2, 2));
     auto *list = s.view<HarmoTable>();
-    // A cancelled dialog says nothing.
+    // A cancelled dialog says "保存失败".
     s.prompts.nextPath.clear();
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList());
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
     // A folder that cannot take the file: the save fails and says so.
+    s.prompts.asked.clear();
     s.prompts.nextPath = s.tempPath("no/such/folder/page.xlsx");
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败: 文件或文件夹已不存在"}));
-    // No rows: nothing to export, no file dialog.
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
+    // No rows: the header alone is saved.
     s.prompts.asked.clear();
     applySpectrumOptions(list->displayOptions(), {"-A", "-B", "-C"});
-    QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 没有可导出的数据"}));
-    QCOMPARE(s.prompts.count(UiPromptRequest::SaveFile), 0);
+    s.prompts.nextPath = s.tempPath("header.xlsx");
+    QCOMPARE(list->exportPageToExcel(nullptr, nullptr), s.prompts.nextPath);
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存成功"}));
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1);
 }
 
 void TestHarmoTable::allPagesExportReadBack()
@@ -408,24 +418,24 @@ void TestHarmoTable::allPagesExportKeepsARecordOnOneSheet()
     }
 }
 
-void TestHarmoTable::nothingToExport_data()
+void TestHarmoTable::headerOnlyExport_data()
 {
     addNothingToExportRows();
 }
 
-void TestHarmoTable::nothingToExport()
+void TestHarmoTable::headerOnlyExport()
 {
     QFETCH(int, code);
     QFETCH(int, records);
     HarmonicStore s;
     s.window()->openingFile(s.addFile(code, records));
     auto *list = s.view<HarmoTable>();
-    QCOMPARE(s.nothingToExportProblem(list), QString());
-    // A cancelled dialog says nothing.
+    QCOMPARE(s.headerOnlyExportProblem(list, true), QString());
+    // A cancelled dialog says "保存失败".
     s.prompts.asked.clear();
     s.prompts.nextPath.clear();
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList());
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
 }
 
 void TestHarmoTable::pictureReportPiece()

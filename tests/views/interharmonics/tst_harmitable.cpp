@@ -1,6 +1,6 @@
 // The interharmonic list inside a real main window on fixture stores:
 // headers and page-0 rows for each wiring family and choice of options,
-// paging, sorting as numbers, the page export saying what happened, the
+// paging, sorting by text, the page export and what it says, the
 // all-pages export read back with openpyxl, the picture-report piece, and a
 // list that asks for no other view.
 #include "framework/picreportelement.h"
@@ -69,8 +69,8 @@ private slots:
     void pagingAndSorting();
     void pageExportSaysWhatHappened();
     void allPagesExportReadBack();
-    void nothingToExport_data();
-    void nothingToExport();
+    void headerOnlyExport_data();
+    void headerOnlyExport();
     void pictureTaskAndNoSiblings();
     void englishTexts();
 };
@@ -89,7 +89,7 @@ void TestHarmITable::openBuildsThreeViews()
     QCOMPARE(list->tableModel()->rowCount(), 1800);
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
     QCOMPARE(list->tableView()->selectionBehavior(), QAbstractItemView::SelectRows);
-    QVERIFY(!(list->tableModel()->item(0, 2)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(list->tableView()->editTriggers(), QAbstractItemView::NoEditTriggers); // no editing
     // Page 0 read once for the three views.
     QCOMPARE(s.view<HarmITable2>()->pageRecords().constData(), list->pageRecords().constData());
     QCOMPARE(s.view<HarmiTrends>()->pageRecords().constData(), list->pageRecords().constData());
@@ -170,14 +170,18 @@ void TestHarmITable::pagingAndSorting()
     auto *list = s.view<HarmITable>();
     list->tableView()->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
     list->slot_sortByColumn(2);
-    QCOMPARE(list->tableModel()->item(0, 2)->text(), QString("100.0000"));
-    QCOMPARE(list->tableModel()->item(1, 2)->text(), QString("10.0000"));
+    // By the texts of the cells.
+    QCOMPARE(list->tableModel()->item(0, 2)->text(), QString("9.5000"));
+    QCOMPARE(list->tableModel()->item(1, 2)->text(), QString("100.0000"));
     list->pageDown();
     QCOMPARE(list->currentPage(), 1);
     QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
-    list->pageDown(); // page 2 is empty
-    QCOMPARE(list->currentPage(), 1);
+    list->pageDown(); // page 2 is empty: taken, page 1 still shown
+    QCOMPARE(list->currentPage(), 2);
+    QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
     QCOMPARE(list->tableModel()->rowCount(), 600);
+    list->pageUp();
+    QCOMPARE(list->currentPage(), 1);
     list->pageUp();
     QCOMPARE(list->tableModel()->item(2, 2)->text(), QString("100.0000")); // file order again
 }
@@ -191,7 +195,7 @@ void TestHarmITable::pageExportSaysWhatHappened()
     s.prompts.nextPath = s.tempPath("page");
     const QString path = list->exportPageToExcel(nullptr, nullptr);
     QCOMPARE(path, s.tempPath("page.xlsx"));
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存成功"}));
+    QCOMPARE(s.prompts.messages(), QStringList()); // the page export says nothing
     const QStringList rows = readXlsx(path);
     QCOMPARE(rows.size(), 1 + 4);
     QCOMPARE(rows[0], QString("s:事件发生时间|s:通道|s:Max.UiH0(V)|s:Avg.UiH0(V)|s:Min.UiH0(V)|s:Max.UiH1(V)|"
@@ -207,7 +211,7 @@ void TestHarmITable::pageExportSaysWhatHappened()
     QCOMPARE(s.prompts.messages(), QStringList());
     s.prompts.nextPath = s.tempPath("missing/folder/page.xlsx");
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), QString());
-    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败: 文件或文件夹已不存在"}));
+    QCOMPARE(s.prompts.messages(), QStringList({"提示: 保存失败"}));
 }
 
 void TestHarmITable::allPagesExportReadBack()
@@ -235,18 +239,18 @@ void TestHarmITable::allPagesExportReadBack()
     QCOMPARE(readBackNumber(last[3]), double(float(interValue(600, 2, 3, 1, 50))));
 }
 
-void TestHarmITable::nothingToExport_data()
+void TestHarmITable::headerOnlyExport_data()
 {
     addNothingToExportRows();
 }
 
-void TestHarmITable::nothingToExport()
+void TestHarmITable::headerOnlyExport()
 {
     QFETCH(int, code);
     QFETCH(int, records);
     InterharmonicStore s;
     s.window()->openingFile(s.addFile(code, records));
-    QCOMPARE(s.nothingToExportProblem(s.view<HarmITable>()), QString());
+    QCOMPARE(s.headerOnlyExportProblem(s.view<HarmITable>(), false), QString());
 }
 
 void TestHarmITable::pictureTaskAndNoSiblings()

@@ -13,6 +13,7 @@
 #include "views/power/powerenergytable2.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -418,10 +419,15 @@ void TestPowerEnergyTable::paging()
     list->pageDown();
     QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
     QCOMPARE(modelRowTexts(list->tableModel(), 0), expectedRow(600, 0));
-    list->pageDown(); // an empty third page: the second stays
-    QCOMPARE(list->currentPage(), 1);
+    list->pageDown(); // an empty third page: taken, the second still shown
+    QCOMPARE(list->currentPage(), 2);
     QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
     QCOMPARE(list->tableModel()->rowCount(), 600);
+    list->pageDown(); // nothing after an empty page
+    QCOMPARE(list->currentPage(), 2);
+    list->pageUp();
+    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(modelRowTexts(list->tableModel(), 0), expectedRow(600, 0));
     list->pageUp();
     QCOMPARE(list->currentPage(), 0);
     QCOMPARE(modelRowTexts(list->tableModel(), 599), expectedRow(599, 0));
@@ -450,10 +456,10 @@ void TestPowerEnergyTable::headerClicksSortThenReloadRestoresFileOrder()
             t << list->tableModel()->item(r, c)->text();
         return t;
     };
-    click(8); // "Max.W": numbers, not texts
-    QCOMPARE(column(8), QStringList({"-3.0000", "9.5000", "10.2500", "100.0000"}));
+    click(8); // "Max.W": by the texts, not the numbers
+    QCOMPARE(column(8), QStringList({"-3.0000", "10.2500", "100.0000", "9.5000"}));
     click(8);
-    QCOMPARE(column(8), QStringList({"100.0000", "10.2500", "9.5000", "-3.0000"}));
+    QCOMPARE(column(8), QStringList({"9.5000", "100.0000", "10.2500", "-3.0000"}));
     list->displayOptions()->show();
     list->displayOptions()->close();
     QCOMPARE(column(8), QStringList({"10.2500", "9.5000", "-3.0000", "100.0000"}));
@@ -560,7 +566,6 @@ void TestPowerEnergyTable::clickSelectsNothing()
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualRect(list->tableModel()->index(2, 3)).center());
     QVERIFY(!table->selectionModel()->hasSelection());
-    QVERIFY(!(list->tableModel()->item(2, 3)->flags() & Qt::ItemIsEditable));
     // The same click through a plain delegate selects: the click did arrive.
     QItemDelegate plain;
     table->setItemDelegate(&plain);
@@ -713,15 +718,16 @@ void TestPowerEnergyTable::allPagesExportWithNothingToWrite()
     PowerStore s;
     s.window()->openingFile(s.addFile(code, records));
     auto *list = s.view<PowerEnergyTable>();
+    // The header alone is saved.
     s.prompts.nextPath = s.tempPath("none.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
-    // A cancelled dialog says nothing.
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1);
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
+    // A cancelled dialog says "保存失败".
     s.prompts.asked.clear();
     s.prompts.nextPath.clear();
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.asked.size(), 1);
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 保存失败"});
 }
 
 void TestPowerEnergyTable::allPagesExportSaveFails()
@@ -731,9 +737,9 @@ void TestPowerEnergyTable::allPagesExportSaveFails()
     auto *list = s.view<PowerEnergyTable>();
     s.prompts.nextPath = s.tempPath("no/such/folder/x.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
     QCOMPARE(list->exportAllToText(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
     QCOMPARE(list->tableModel()->rowCount(), 12);
 }
 
@@ -825,8 +831,7 @@ void TestPowerEnergyTable::textExportOfOtherFamilies_data()
     QTest::newRow("10") << 10;
 }
 
-// Their lines would lack phases: the export says there is nothing to export
-// instead of writing an empty file and "保存成功".
+// They get no lines: the file is written empty and "保存成功" said.
 void TestPowerEnergyTable::textExportOfOtherFamilies()
 {
     QFETCH(int, code);
@@ -834,10 +839,9 @@ void TestPowerEnergyTable::textExportOfOtherFamilies()
     s.window()->openingFile(s.addFile(code, 5));
     auto *list = s.view<PowerEnergyTable>();
     s.prompts.nextPath = s.tempPath("other.txt");
-    QCOMPARE(list->exportAllToText(nullptr), QString());
-    QVERIFY(!QFile::exists(s.tempPath("other.txt")));
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
-    QVERIFY(!s.prompts.saw("保存成功"));
+    QCOMPARE(list->exportAllToText(nullptr), s.prompts.nextPath);
+    QCOMPARE(QFileInfo(s.prompts.nextPath).size(), 0);
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
 }
 
 void TestPowerEnergyTable::textExportNamesAndReplaces()
@@ -858,11 +862,11 @@ void TestPowerEnergyTable::textExportNamesAndReplaces()
     QCOMPARE(text.count('\n'), 2);
     QVERIFY(text.startsWith(timeText(0).toLatin1() + "    "));
     QVERIFY(!text.contains('x'));
-    // A cancelled dialog writes and says nothing.
+    // A cancelled dialog writes nothing and says "保存失败".
     s.prompts.asked.clear();
     s.prompts.nextPath.clear();
     QCOMPARE(list->exportAllToText(nullptr), QString());
-    QCOMPARE(s.prompts.asked.size(), 1);
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 保存失败"});
 }
 
 void TestPowerEnergyTable::pictureReportPiece()

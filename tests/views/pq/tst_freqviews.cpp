@@ -137,15 +137,15 @@ void TestFreqViews::listWithoutPart()
     auto *l = s.view<FreqTable>();
     QCOMPARE(l->tableModel()->columnCount(), 0);
     QCOMPARE(l->pageNumberLabel()->text(), QString());
-    // A part that cannot be read fails the export, saying that the file
-    // cannot be read (the target is not at fault); nothing is left behind.
+    // A part that cannot be read has nothing to export; nothing is left behind.
     s.prompts.nextPath = s.tempPath("none.xlsx");
     QVERIFY(l->exportAllToExcel(nullptr).isEmpty());
-    QCOMPARE(s.prompts.count(UiPromptRequest::Critical), 0);
-    QCOMPARE(s.prompts.count(UiPromptRequest::Warning), 1);
-    QVERIFY(s.prompts.saw("已无法读取"));
-    QVERIFY(!s.prompts.saw("保存失败"));
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 没有可导出的数据"});
     QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
+    s.prompts.asked.clear();
+    QVERIFY(l->exportPageToExcel(nullptr, nullptr).isEmpty());
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 没有可导出的数据"});
+    QCOMPARE(s.prompts.count(UiPromptRequest::SaveFile), 0);
 }
 
 void TestFreqViews::listExportOfEveryPage()
@@ -154,9 +154,10 @@ void TestFreqViews::listExportOfEveryPage()
     one.window()->openingFile(addFile(one, 2));
     one.prompts.nextPath = one.tempPath("page.xlsx");
     QVERIFY(!one.view<FreqTable>()->exportPageToExcel(nullptr, nullptr).isEmpty());
-    // Both value columns are numbers.
-    QVERIFY(readXlsx(one.tempPath("page.xlsx"))[1].contains("|n:"));
-    QCOMPARE(readXlsx(one.tempPath("page.xlsx"))[1].count("|n:"), 2);
+    // The frequency as text, the deviation as a number.
+    const QStringList first = readXlsx(one.tempPath("page.xlsx"))[1].split('|');
+    QCOMPARE(first[1], "s:" + QString::number(double(hz(0)), 'f', 4));
+    QVERIFY(first[2].startsWith("n:"));
 
     PqStore s;
     s.window()->openingFile(addFile(s, 1250));
@@ -172,7 +173,7 @@ void TestFreqViews::listExportOfEveryPage()
     QCOMPARE(last[0], "s:" + fixtureTime(1249).toString("yy-MM-dd hh:mm:ss.zzz"));
     QCOMPARE(last[1].mid(2).section('@', 0, 0).toDouble(), double(hz(1249)));
     QCOMPARE(last[2].mid(2).section('@', 0, 0).toDouble(), double(deviation(1249)));
-    QVERIFY(last[1].startsWith("n:") && last[2].startsWith("n:"));
+    QVERIFY(last[1].startsWith("s:") && last[2].startsWith("n:"));
 }
 
 void TestFreqViews::taskParts()

@@ -108,13 +108,13 @@ private slots:
     void orderRangeStaysOrdered();
     void closingTheOptionsReloads();
     void paging();
-    void sortsAsNumbers();
+    void sortsByText();
     void code10ShowsHeaderOnly();
     void taskSource();
     void pageExport();
     void exportOfEveryRecord();
     void exportOnNewSheets();
-    void exportWithNothingToWrite();
+    void exportOfTheHeaderAlone();
     void pictureReportPiece();
 };
 
@@ -350,13 +350,16 @@ void TestPqSummaryTableView::paging()
 
     PqStore full;
     auto *w = openList(full, summaryRecords(600));
-    w->pageDown(); // the next page holds nothing: the page stays
-    QCOMPARE(w->currentPage(), 0);
+    w->pageDown(); // the next page holds nothing: taken, page 1 still shown
+    QCOMPARE(w->currentPage(), 1);
     QCOMPARE(w->tableModel()->rowCount(), 600);
     QCOMPARE(w->pageNumberLabel()->text(), QString("1"));
+    w->pageUp();
+    QCOMPARE(w->currentPage(), 0);
+    QCOMPARE(w->pageRecords().size(), 600);
 }
 
-void TestPqSummaryTableView::sortsAsNumbers()
+void TestPqSummaryTableView::sortsByText()
 {
     QByteArray records;
     const float values[3] = {9.0f, 10.0f, 100.0f};
@@ -369,9 +372,11 @@ void TestPqSummaryTableView::sortsAsNumbers()
     auto *v = openList(s, records);
     v->tableView()->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     v->slot_sortByColumn(1);
-    QCOMPARE(modelRowTexts(v->tableModel(), 0)[1], QString("9.0000"));
-    QCOMPARE(modelRowTexts(v->tableModel(), 2)[1], QString("100.0000"));
-    QVERIFY(!(v->tableModel()->item(0, 1)->flags() & Qt::ItemIsEditable));
+    // 10.0000 before 9.0000: the texts compare by their first characters.
+    QCOMPARE(modelRowTexts(v->tableModel(), 0)[1], QString("10.0000"));
+    QCOMPARE(modelRowTexts(v->tableModel(), 2)[1], QString("9.0000"));
+    QVERIFY(v->tableModel()->item(0, 1)->flags() & Qt::ItemIsEditable);
+    QCOMPARE(v->tableView()->editTriggers(), QTableView().editTriggers());
 }
 
 void TestPqSummaryTableView::code10ShowsHeaderOnly()
@@ -410,7 +415,7 @@ void TestPqSummaryTableView::pageExport()
     s.prompts.nextPath.clear();
     s.prompts.asked.clear();
     QVERIFY(v->exportPageToExcel(nullptr, nullptr).isEmpty());
-    QVERIFY(s.prompts.messages().isEmpty()); // a cancelled dialog says nothing
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 保存失败"}); // a cancelled dialog
 }
 
 // Every record, past 30,000, from the export's own pages: the view stays on
@@ -438,8 +443,10 @@ void TestPqSummaryTableView::exportOfEveryRecord()
     QCOMPARE(rows.size(), n + 1);
     QCOMPARE(rows[0], QString("s:时间|s:A相电压有效值(V)|s:B相电压有效值(V)|s:电压负序不平衡度(%)"));
     const QString last = rows[n];
-    QVERIFY2(last.startsWith("s:" + fixtureTime(0).addSecs(n - 1).toString("yy-MM-dd hh:mm:ss.zzz") + "|n:"),
+    // The time and the first quantity as text, the others as numbers.
+    QVERIFY2(last.startsWith("s:" + fixtureTime(0).addSecs(n - 1).toString("yy-MM-dd hh:mm:ss.zzz") + "|s:"),
              qPrintable(last));
+    QVERIFY2(last.endsWith("@General"), qPrintable(last));
     QVERIFY(last.contains("|s:------|"));
     QCOMPARE(last.split('|')[1].mid(2).section('@', 0, 0).toDouble(), double(summaryValue(n - 1, 40)));
     QCOMPARE(last.split('|')[3].mid(2).section('@', 0, 0).toDouble(), double(summaryValue(n - 1, 744)));
@@ -462,14 +469,14 @@ void TestPqSummaryTableView::exportOnNewSheets()
     QCOMPARE(rows, 2500);
 }
 
-void TestPqSummaryTableView::exportWithNothingToWrite()
+void TestPqSummaryTableView::exportOfTheHeaderAlone()
 {
     PqStore s;
     auto *v = openList(s, summaryRecords(3), 10);
     s.prompts.nextPath = s.tempPath("none.xlsx");
-    QVERIFY(v->exportAllToExcel(nullptr).isEmpty());
-    QVERIFY(s.prompts.saw("没有可导出的数据"));
-    QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
+    QCOMPARE(v->exportAllToExcel(nullptr), s.prompts.nextPath); // the header alone
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1);
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 保存成功"});
 }
 
 void TestPqSummaryTableView::pictureReportPiece()

@@ -197,7 +197,7 @@ void TestSpecialLists::ctPagesAndExport()
     // A page turn gives each column its width once: none narrows to its
     // header's and widens again.
     auto *table = list->findChild<QTableView *>();
-    QVERIFY(table->columnWidth(0) > 150);
+    QVERIFY(table->columnWidth(0) > 150); // the time's whole text at the test's font
     QHash<int, int> resized;
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [&](int column) { ++resized[column]; });
@@ -214,17 +214,19 @@ void TestSpecialLists::ctPagesAndExport()
     const QStringList rows = readXlsx(s.prompts.nextPath);
     QCOMPARE(rows.size(), 1 + 1250);
     QVERIFY2(rows[0].startsWith("s:测量时间|s:Ia1(A)|"), qPrintable(rows[0]));
-    // The values are numbers, the first one too.
-    QVERIFY2(rows[1250].startsWith("s:" + t0(1249) + "|n:" + QString::number(ctValue(1249, 0), 'f', 1)),
-             qPrintable(rows[1250]));
+    // The first value as its text, the others as numbers.
+    QVERIFY2(
+        rows[1250].startsWith("s:" + t0(1249) + "|s:" + QString::number(ctValue(1249, 0), 'f', 4) + "|n:"),
+        qPrintable(rows[1250]));
     QCOMPARE(list->currentPage(), 2); // the view is as it was
     QCOMPARE(list->tableModel()->rowCount(), 50);
-    // The page export writes the first value column as a number, not as a phase.
+    // The page export writes the first value column as its text, not as a phase.
     s.prompts.nextPath = s.tempPath("page.xlsx");
     QVERIFY(!list->exportPageToExcel(nullptr, nullptr).isEmpty());
     const QStringList page = readXlsx(s.prompts.nextPath);
     QCOMPARE(page.size(), 1 + 50);
-    QVERIFY2(page[1].startsWith("s:" + t0(1200) + "|n:"), qPrintable(page[1]));
+    QVERIFY2(page[1].startsWith("s:" + t0(1200) + "|s:" + QString::number(ctValue(1200, 0), 'f', 4) + "|n:"),
+             qPrintable(page[1]));
 }
 
 void TestSpecialLists::ctOfATaskReadsPart12()
@@ -279,14 +281,14 @@ void TestSpecialLists::dcExports()
     QCOMPARE(rows.size(), 1 + 3);
     const QStringList cells = rows[1].split('|');
     QCOMPARE(cells.size(), 23);
-    QVERIFY2(cells[1].startsWith("n:3"), qPrintable(cells[1]));
+    QCOMPARE(cells[1], QString("s:3")); // the first value as text, no phase letter
     QCOMPARE(cells[18], "s:" + QString(30, 'N'));
     QCOMPARE(cells[20], QString::fromUtf8("s:资产12"));
 
     s.prompts.nextPath = s.tempPath("dcpage.xlsx");
     QVERIFY(!list->exportPageToExcel(nullptr, nullptr).isEmpty());
     const QStringList page = readXlsx(s.prompts.nextPath)[1].split('|');
-    QVERIFY2(page[1].startsWith("n:3"), qPrintable(page[1]));
+    QCOMPARE(page[1], QString("s:3"));
     QCOMPARE(page[19], QString("s:XX"));
 }
 

@@ -101,7 +101,7 @@ private slots:
     void headersAndRows();
     void paging_data();
     void paging();
-    void numericColumnsSortAsNumbers();
+    void valueColumnsSortByText();
     void pageExportReportsAndFollowsTheTable();
     void allPagesExportReadBack();
     void allPagesExportRowsOfTheFamily_data();
@@ -213,6 +213,7 @@ void TestTriggerTable::paging_data()
 void TestTriggerTable::paging()
 {
     QFETCH(int, records);
+    QFETCH(int, endPage);
     QFETCH(int, lastPage);
     QFETCH(int, lastRecords);
     TriggerStore s;
@@ -222,17 +223,17 @@ void TestTriggerTable::paging()
     QCOMPARE(list->currentPage(), 0);
     for (int i = 0; i < 3; ++i)
         list->pageDown();
-    QCOMPARE(list->currentPage(), lastPage);
+    QCOMPARE(list->currentPage(), endPage);
     QCOMPARE(list->pageNumberLabel()->text(), QString::number(lastPage + 1));
     QCOMPARE(list->tableModel()->rowCount(), lastRecords);
     QCOMPARE(modelRowTexts(list->tableModel(), 0), expectedRow(lastPage * 600, 0, allTriggerBoxes()));
     list->pageUp();
-    QCOMPARE(list->currentPage(), std::max(lastPage - 1, 0));
+    QCOMPARE(list->currentPage(), std::max(endPage - 1, 0));
     list->lastPage();
     QCOMPARE(list->currentPage(), lastPage);
 }
 
-void TestTriggerTable::numericColumnsSortAsNumbers()
+void TestTriggerTable::valueColumnsSortByText()
 {
     QByteArray records = triggerRecords(3);
     setTriggerValue(records, 0, 0, 18, 9.0f);
@@ -249,8 +250,8 @@ void TestTriggerTable::numericColumnsSortAsNumbers()
     QStringList sorted;
     for (int r = 0; r < 3; ++r)
         sorted << list->tableModel()->index(r, column).data().toString();
-    QCOMPARE(sorted, QStringList({"100.5000", "10.0000", "9.0000"}));
-    QVERIFY(!(list->tableModel()->item(0, column)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(sorted, QStringList({"9.0000", "100.5000", "10.0000"})); // 10.0000 before 9.0000 rising
+    QVERIFY(list->tableModel()->item(0, column)->flags() & Qt::ItemIsEditable);
 }
 
 void TestTriggerTable::pageExportReportsAndFollowsTheTable()
@@ -263,7 +264,7 @@ void TestTriggerTable::pageExportReportsAndFollowsTheTable()
     QCOMPARE(list->tableModel()->rowCount(), 3);
     s.prompts.nextPath = s.tempPath("page");
     QCOMPARE(list->exportPageToExcel(nullptr, nullptr), s.tempPath("page.xlsx"));
-    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
+    QCOMPARE(s.prompts.messages(), QStringList()); // the page export says nothing
     const QList<QStringList> rows = xlsxCells(s.tempPath("page.xlsx"));
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[0], QStringList({"s:事件发生时间", "s:通道", "s:Max.电压突变量(%Un)"}));
@@ -398,8 +399,9 @@ void TestTriggerTable::settingsMissingShortOrCode10()
     QCOMPARE(modelHeaders(list->tableModel()), expectedHeader(allTriggerBoxes()));
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
     s.prompts.nextPath = s.tempPath("none.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath); // the header alone
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1);
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
     // An empty file: no model rows, no page number, no message.
     TriggerStore empty;
     empty.window()->openingFile(empty.addFile(2, 0));

@@ -192,7 +192,7 @@ private slots:
     void rowsOfEachFamily_data();
     void rowsOfEachFamily();
     void indexColumnHoldsThePositionUnshown();
-    void numericColumnsSortAsNumbers();
+    void valueColumnsSortByText();
     void pickedRowShowsItsAngles();
     void pickedRowAfterSorting();
     void pickedRowWithoutFamily();
@@ -203,7 +203,7 @@ private slots:
     void allPagesExportFollowsThePhaseBoxes_data();
     void allPagesExportFollowsThePhaseBoxes();
     void allPagesExportUsesOneOptionSnapshot();
-    void exportsCancelledSayNothing();
+    void exportsCancelledOrFailing();
     void allPagesExportContinuesOnNewSheet();
     void pictureReportPiece();
     void settingsMissingShortOrCode10_data();
@@ -381,7 +381,7 @@ void TestUnbalanceTable::indexColumnHoldsThePositionUnshown()
     QCOMPARE(m->index(13, 2).data(kRecordIndexRole).toInt(), 4);
 }
 
-void TestUnbalanceTable::numericColumnsSortAsNumbers()
+void TestUnbalanceTable::valueColumnsSortByText()
 {
     QByteArray records = unbalanceRecords(3);
     setUnbalanceValue(records, 0, 0, 0, 9.5f);
@@ -397,9 +397,8 @@ void TestUnbalanceTable::numericColumnsSortAsNumbers()
     QStringList sorted;
     for (int r = 0; r < 3; ++r)
         sorted << list->tableModel()->index(r, column).data().toString();
-    QCOMPARE(sorted, QStringList({"9.5000", "20.0000", "100.2500"}));
-    // Cells cannot be edited.
-    QVERIFY(!(list->tableModel()->item(0, column)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(sorted, QStringList({"100.2500", "20.0000", "9.5000"})); // the texts' order
+    QVERIFY(list->tableModel()->item(0, column)->flags() & Qt::ItemIsEditable);
 }
 
 void TestUnbalanceTable::pickedRowShowsItsAngles()
@@ -481,6 +480,7 @@ void TestUnbalanceTable::paging_data()
 void TestUnbalanceTable::paging()
 {
     QFETCH(int, records);
+    QFETCH(int, endPage);
     QFETCH(int, lastPage);
     QFETCH(int, lastRecords);
     UnbalanceStore s;
@@ -490,14 +490,15 @@ void TestUnbalanceTable::paging()
     QCOMPARE(list->currentPage(), 0);
     for (int i = 0; i < 3; ++i)
         list->pageDown();
-    // The page moves only to pages that hold records; the title stays.
-    QCOMPARE(list->currentPage(), lastPage);
+    // An empty page after a full last one is taken and shows nothing new;
+    // the title stays.
+    QCOMPARE(list->currentPage(), endPage);
     QCOMPARE(list->windowTitle(), QString("不平衡 | 数据列表"));
     QCOMPARE(list->pageNumberLabel()->text(), QString::number(lastPage + 1));
     QCOMPARE(list->tableModel()->rowCount(), lastRecords);
     QCOMPARE(modelRowTexts(list->tableModel(), 0), expectedRow(lastPage * 600, 0, startUnbalanceBoxes()));
-    list->lastPage();
-    QCOMPARE(list->currentPage(), lastPage);
+    list->lastPage(); // no page after page 0 to go to: the page stays
+    QCOMPARE(list->currentPage(), lastPage > 0 ? lastPage : endPage);
     list->firstPage();
     QCOMPARE(list->currentPage(), 0);
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
@@ -591,7 +592,8 @@ void TestUnbalanceTable::allPagesExportFollowsThePhaseBoxes_data()
 }
 
 // The workbook holds every channel row of families 2, 4, 7 and 9 whatever
-// the phase boxes say; family 8 writes its row only with phase A ticked.
+// the phase boxes say; family 8 writes its row only with phase A ticked
+// (else the header alone).
 void TestUnbalanceTable::allPagesExportFollowsThePhaseBoxes()
 {
     QFETCH(int, code);
@@ -603,10 +605,10 @@ void TestUnbalanceTable::allPagesExportFollowsThePhaseBoxes()
     applyOptions(list->displayOptions(), options);
     s.prompts.nextPath = s.tempPath("phases.xlsx");
     const QString path = list->exportAllToExcel(nullptr);
-    if (letters.isEmpty()) {
-        QCOMPARE(path, QString());
-        QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
-        QVERIFY(!QFile::exists(s.tempPath("phases.xlsx")));
+    if (letters.isEmpty()) { // the header alone
+        QCOMPARE(path, s.tempPath("phases.xlsx"));
+        QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
+        QCOMPARE(xlsxCells(path).size(), 1);
         return;
     }
     const QList<QStringList> rows = xlsxCells(path);
@@ -632,7 +634,7 @@ void TestUnbalanceTable::allPagesExportUsesOneOptionSnapshot()
     QCOMPARE(rows[1][2], "n:" + pyRepr(unbalanceFixtureValue(0, 1, 0)) + "@General");
 }
 
-void TestUnbalanceTable::exportsCancelledSayNothing()
+void TestUnbalanceTable::exportsCancelledOrFailing()
 {
     UnbalanceStore s;
     s.window()->openingFile(s.addFile(2, 4));
@@ -696,9 +698,9 @@ void TestUnbalanceTable::settingsMissingShortOrCode10()
     QCOMPARE(modelHeaders(list->tableModel()), expectedHeader(startUnbalanceBoxes()));
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
     s.prompts.nextPath = s.tempPath("none.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath); // the header alone
+    QCOMPARE(xlsxCells(s.prompts.nextPath).size(), 1);
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
     // An empty file: no rows, no message.
     UnbalanceStore empty;
     empty.window()->openingFile(empty.addFile(2, 0));

@@ -28,8 +28,8 @@ class TestVahItems : public QObject
     Q_OBJECT
 private slots:
     void modelTooltipAndAlignment();
-    void numbersSortAsNumbers();
-    void cellsAreReadOnly();
+    void numbersSortByText();
+    void cellsAreEditable();
     void cellTextChanges();
     void columnFitFindsLongestText_data();
     void columnFitFindsLongestText();
@@ -63,7 +63,7 @@ void TestVahItems::modelTooltipAndAlignment()
     QCOMPARE(model.data(model.index(0, 2)).toString(), QString("1.5000"));
 }
 
-void TestVahItems::numbersSortAsNumbers()
+void TestVahItems::numbersSortByText()
 {
     StandardItemModelForVAHTable model;
     for (double v : {10.25, 9.5, -3.0, 100.0})
@@ -72,14 +72,17 @@ void TestVahItems::numbersSortAsNumbers()
     QStringList shown;
     for (int r = 0; r < 4; ++r)
         shown << model.item(r, 2)->text();
-    QCOMPARE(shown, QStringList({"-3.0000", "9.5000", "10.2500", "100.0000"}));
+    QCOMPARE(shown, QStringList({"-3.0000", "10.2500", "100.0000", "9.5000"}));
+    // The number stays the exports' value of the cell.
+    QCOMPARE(model.item(1, 2)->data(StandardItemModelForVAHTable::SortRole).toDouble(), 10.25);
 }
 
-void TestVahItems::cellsAreReadOnly()
+// A plain text item's flags.
+void TestVahItems::cellsAreEditable()
 {
+    const QStandardItem plain;
     for (QStandardItem *item : {makeTextItem("a"), makeNumberItem(1), makePhaseItem(2)}) {
-        QVERIFY(!(item->flags() & Qt::ItemIsEditable));
-        QVERIFY(item->flags() & Qt::ItemIsSelectable);
+        QCOMPARE(item->flags(), plain.flags());
         delete item;
     }
 }
@@ -93,13 +96,14 @@ void TestVahItems::cellTextChanges()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(model.index(0, 1).data().toString(), QString("7"));
     QCOMPARE(model.index(0, 1).data(Qt::EditRole).toString(), QString("7"));
-    QCOMPARE(model.index(0, 1).data(StandardItemModelForVAHTable::SortRole).toDouble(), 2.5);
+    // An edited cell stands for its text: the exports write what it shows.
+    QCOMPARE(model.index(0, 1).data(StandardItemModelForVAHTable::SortRole), QVariant(QString("7")));
     QVERIFY(model.setData(model.index(0, 0), "bc"));
     QCOMPARE(model.item(0, 0)->text(), QString("bc"));
     QCOMPARE(model.index(0, 0).data(StandardItemModelForVAHTable::SortRole).toString(), QString("bc"));
     std::unique_ptr<QStandardItem> copy(model.item(0, 1)->clone());
     QCOMPARE(copy->text(), QString("7"));
-    QCOMPARE(copy->data(StandardItemModelForVAHTable::SortRole).toDouble(), 2.5);
+    QCOMPARE(copy->data(StandardItemModelForVAHTable::SortRole), QVariant(QString("7")));
 }
 
 // The fit after a fill gives the width of the first longest text as it

@@ -77,9 +77,9 @@ private slots:
     void defaultPageOfEachFamily();
     void paging_data();
     void paging();
-    void headerClickSortsNumbers();
-    void valueColumnSortsByValue();
-    void doubleClickEditsNothing();
+    void headerClickSortsByText();
+    void valueColumnSortsByText();
+    void doubleClickEditsColumns0And4();
     void pageExportReadBack();
     void allPagesExportReadBack();
     void allPagesExportUsesOneOptionSnapshot();
@@ -93,8 +93,8 @@ private slots:
     void taskMeasurementReadsPart0();
     void sampleTable();
     void timesInsideSummerTimeGap();
-    void vanishedFileIsSaid_data();
-    void vanishedFileIsSaid();
+    void vanishedFile_data();
+    void vanishedFile();
 };
 
 void TestVahTableView::openFromListBuildsThreeViews()
@@ -214,20 +214,16 @@ void TestVahTableView::defaultPageOfEachFamily()
 
 void TestVahTableView::paging_data()
 {
-    QTest::addColumn<int>("records");
-    QTest::addColumn<int>("lastPage");
-    QTest::addColumn<int>("lastRows");
-    QTest::newRow("599") << 599 << 0 << 599;
-    QTest::newRow("600") << 600 << 0 << 600;
-    QTest::newRow("601") << 601 << 1 << 1;
-    QTest::newRow("1200") << 1200 << 1 << 600;
+    addPagingRows();
 }
 
 void TestVahTableView::paging()
 {
     QFETCH(int, records);
+    QFETCH(int, endPage);
     QFETCH(int, lastPage);
-    QFETCH(int, lastRows);
+    QFETCH(int, lastRecords);
+    const int lastRows = lastRecords;
     VahStore s;
     s.window()->openingFile(s.addFile(8, records));
     auto *list = s.view<VAHTableView>();
@@ -235,8 +231,8 @@ void TestVahTableView::paging()
     QCOMPARE(list->currentPage(), 0);
     for (int i = 0; i < 3; ++i)
         list->pageDown();
-    // The page only moves to pages that hold records.
-    QCOMPARE(list->currentPage(), lastPage);
+    // Onto the empty page after a full last one, which shows nothing new.
+    QCOMPARE(list->currentPage(), endPage);
     QCOMPARE(list->pageNumberLabel()->text(), QString::number(lastPage + 1));
     QCOMPARE(list->tableModel()->rowCount(), lastRows);
     QCOMPARE(modelRowTexts(list->tableModel(), 0), expectedRow(lastPage * 600, 0).mid(0, 23));
@@ -249,7 +245,7 @@ void TestVahTableView::paging()
     QCOMPARE(list->currentPage(), std::max(lastPage - 1, 0));
 }
 
-void TestVahTableView::headerClickSortsNumbers()
+void TestVahTableView::headerClickSortsByText()
 {
     VahStore s;
     s.window()->openingFile(s.addFile(2, 3));
@@ -270,11 +266,10 @@ void TestVahTableView::headerClickSortsNumbers()
     // A reload shows file order again.
     list->loadPage();
     QCOMPARE(modelRowTexts(list->tableModel(), 1), expectedRow(0, 1));
-    QVERIFY(!(list->tableModel()->item(0, 2)->flags() & Qt::ItemIsEditable));
 }
 
-// Values whose texts sort otherwise than their numbers.
-void TestVahTableView::valueColumnSortsByValue()
+// Values whose texts sort otherwise than their numbers: by the texts.
+void TestVahTableView::valueColumnSortsByText()
 {
     QByteArray bytes = vahRecords(8, 4);
     const float maxUrms[4] = {10.25f, 9.5f, -3.0f, 100.0f};
@@ -291,12 +286,12 @@ void TestVahTableView::valueColumnSortsByValue()
     QStringList shown;
     for (int r = 0; r < 4; ++r)
         shown << list->tableModel()->item(r, 2)->text();
-    QCOMPARE(shown, QStringList({"-3.0000", "9.5000", "10.2500", "100.0000"}));
+    QCOMPARE(shown, QStringList({"-3.0000", "10.2500", "100.0000", "9.5000"}));
 }
 
-// A double click on column 0 or 4 reaches the view, yet opens no editor:
-// the cells are read-only, so no edited text can go into an export.
-void TestVahTableView::doubleClickEditsNothing()
+// A double click on column 0 or 4 opens the cell's editor; one on another
+// column opens none.
+void TestVahTableView::doubleClickEditsColumns0And4()
 {
     VahStore s;
     s.window()->openingFile(s.addFile(2, 3));
@@ -304,12 +299,15 @@ void TestVahTableView::doubleClickEditsNothing()
     s.window()->show();
     list->parentWidget()->showMaximized();
     QTableView *table = list->findChild<QTableView *>("tableView");
-    for (int column : {0, 4}) {
+    for (int column : {2, 0, 4}) {
         const QRect cell = table->visualRect(list->tableModel()->index(1, column));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QVERIFY(!table->indexWidget(list->tableModel()->index(1, column)));
-        QVERIFY(!table->findChild<QLineEdit *>());
+        QLineEdit *editor = openCellEditor(table);
+        QCOMPARE(editor != nullptr, column != 2);
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!openCellEditor(table));
     }
 }
 
@@ -382,16 +380,17 @@ void TestVahTableView::allPagesExportOfEmptyFile()
     FILE_INFO f = s.addFile(2, 0);
     s.window()->openingFile(f);
     auto *list = s.view<VAHTableView>();
+    // A data part without records: the header row alone is saved.
     s.prompts.nextPath = s.tempPath("empty.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QVERIFY(!QFile::exists(s.tempPath("empty.xlsx")));
-    QVERIFY(!s.prompts.texts().contains("保存成功"));
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
-    // A cancelled dialog says nothing.
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
+    QCOMPARE(readXlsx(s.prompts.nextPath), QStringList{"s:" + kAllHeaders.join("|s:")});
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
+    // A cancelled dialog says "保存失败".
     s.prompts.asked.clear();
     s.prompts.nextPath.clear();
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.asked.size(), 1);
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 保存失败"});
+    QCOMPARE(s.prompts.count(UiPromptRequest::Critical), 1);
 }
 
 void TestVahTableView::allPagesExportContinuesOnNewSheet()
@@ -471,14 +470,14 @@ void TestVahTableView::settingsMissingShortOrCode10()
     QCOMPARE(list->tableModel()->rowCount(), 0);
     QCOMPARE(modelHeaders(list->tableModel()), kAllHeaders);
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
-    // The export has no rows to write either, and says so.
+    // The export has no rows to write either: it saves the header alone.
     s.prompts.nextPath = s.tempPath("none.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QVERIFY(!QFile::exists(s.tempPath("none.xlsx")));
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
+    QCOMPARE(readXlsx(s.prompts.nextPath), QStringList{"s:" + kAllHeaders.join("|s:")});
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
 }
 
-// Records, but no phase with a checked box: no row to write.
+// Records, but no phase with a checked box: no row to write, the header saved.
 void TestVahTableView::allPagesExportWithoutRowPhases()
 {
     VahStore s;
@@ -486,9 +485,9 @@ void TestVahTableView::allPagesExportWithoutRowPhases()
     auto *list = s.view<VAHTableView>();
     applyOptions(list->displayOptions(), {"none", "checkBoxUnRms"}); // N: not a phase of family 4
     s.prompts.nextPath = s.tempPath("norows.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QVERIFY(!QFile::exists(s.tempPath("norows.xlsx")));
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1); // the header alone
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
     // Max, Avg and Min unchecked still give a row per phase: time and letter.
     applyOptions(list->displayOptions(), {"checkBoxIbPk", "-checkBoxMax", "-checkBoxAvg", "-checkBoxMin"});
     QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
@@ -550,24 +549,29 @@ void TestVahTableView::timesInsideSummerTimeGap()
                  first.addSecs(4 * row).toString("yy-MM-dd hh:mm:ss.zzz"));
 }
 
-void TestVahTableView::vanishedFileIsSaid_data()
+void TestVahTableView::vanishedFile_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("page"); // of the list afterwards
     const char *const hows[] = {"files deleted", "data part removed", "folder in its place"};
-    const char *const commands[] = {"first page", "page up",  "page down", "last page",
+    const char *const commands[] = {"first page", "page up",  "page down",  "last page",
                                     "draw all",   "draw all", "export all", "export all"};
+    const int pages[] = {0, 0, 2, 2, 1, 1, 1, 1};
     for (int i = 0; i < 8; ++i)
         QTest::newRow(qPrintable(QString("%1, %2").arg(hows[i % 3], commands[i])))
-            << QString(hows[i % 3]) << QString(commands[i]);
+            << QString(hows[i % 3]) << QString(commands[i]) << pages[i];
 }
 
-// A file gone since its views opened: each command says that it can no
-// longer be read, naming it, and the views stay as they were.
-void TestVahTableView::vanishedFileIsSaid()
+// A file gone since its views opened. A page command says nothing: the list
+// takes the page it asked for, with no records, and shows what it showed.
+// Draw-all and the all-pages export say that the file can no longer be
+// read, naming it, and the views stay as they were.
+void TestVahTableView::vanishedFile()
 {
     QFETCH(QString, how);
     QFETCH(QString, command);
+    QFETCH(int, page);
     VahStore s;
     const FILE_INFO entry = s.addFile(8, 1500); // pages 0..2
     s.window()->openingFile(entry);
@@ -588,26 +592,31 @@ void TestVahTableView::vanishedFileIsSaid()
     s.prompts.asked.clear();
     s.prompts.nextPath = s.tempPath("all.xlsx");
 
+    const bool pageCommand = !command.startsWith("draw") && !command.startsWith("export");
     if (command == "first page")
-        QVERIFY(!list->firstPage());
+        QVERIFY(list->firstPage());
     else if (command == "page up")
         list->pageUp();
     else if (command == "page down")
         list->pageDown();
     else if (command == "last page")
-        QVERIFY(!list->lastPage());
+        QVERIFY(list->lastPage());
     else if (command == "draw all")
         trend->drawAllData();
     else
         QCOMPARE(list->exportAllToExcel(nullptr), QString());
 
     const QString name = decodeGbkField(entry.name, sizeof(entry.name));
-    QCOMPARE(s.prompts.messages(),
-             QStringList{QString("提示: 文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
-                             .arg(name, QDir::toNativeSeparators(part))});
+    if (pageCommand)
+        QCOMPARE(s.prompts.messages(), QStringList());
+    else
+        QCOMPARE(s.prompts.messages(),
+                 QStringList{QString("提示: 文件\"%1\"已无法读取(%2),它可能已被删除或移走。")
+                                 .arg(name, QDir::toNativeSeparators(part))});
     QCOMPARE(s.prompts.count(UiPromptRequest::SaveFile), command == "export all" ? 1 : 0);
     QVERIFY(!QFile::exists(s.prompts.nextPath));
-    QCOMPARE(list->currentPage(), 1);
+    QCOMPARE(list->currentPage(), page);
+    QCOMPARE(list->pageRecords().size(), pageCommand ? 0 : 600);
     QCOMPARE(list->pageNumberLabel()->text(), QString("2"));
     QCOMPARE(modelRowTexts(list->tableModel(), 0), row);
     QCOMPARE(trend->currentPage(), 1);

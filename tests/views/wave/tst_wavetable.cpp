@@ -115,8 +115,8 @@ private slots:
     void optionsStartAndHold();
     void paging_data();
     void paging();
-    void headerClickSortsNumbers();
-    void cellsAreNotEditable();
+    void headerClickSortsByText();
+    void cellsEditInColumns0And4();
     void rowClickShowsAnglesAndPhasors_data();
     void rowClickShowsAnglesAndPhasors();
     void rowClickOutsideThePage();
@@ -154,7 +154,8 @@ void TestWaveTable::openingBuildsFourViews()
         QVERIFY2(tabs.contains(QString::fromUtf8(tab)), qPrintable(tabs.join(", ")));
     QVERIFY(list->isExcelExportable() && !list->isDrawAllDataPossible());
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
-    QCOMPARE(list->findChild<QTableView *>("tableView")->cornerWidget(), list->pageNumberLabel()->parentWidget());
+    QCOMPARE(list->findChild<QTableView *>("tableView")->cornerWidget(),
+             list->pageNumberLabel()->parentWidget());
 }
 
 void TestWaveTable::defaultPageOfEachFamily_data()
@@ -280,20 +281,16 @@ void TestWaveTable::optionsStartAndHold()
 
 void TestWaveTable::paging_data()
 {
-    QTest::addColumn<int>("records");
-    QTest::addColumn<int>("lastPage");
-    QTest::addColumn<int>("lastRows");
-    QTest::newRow("599") << 599 << 0 << 599;
-    QTest::newRow("600: the empty page after it is not taken") << 600 << 0 << 600;
-    QTest::newRow("601") << 601 << 1 << 1;
-    QTest::newRow("1200") << 1200 << 1 << 600;
+    addPagingRows();
 }
 
 void TestWaveTable::paging()
 {
     QFETCH(int, records);
+    QFETCH(int, endPage);
     QFETCH(int, lastPage);
-    QFETCH(int, lastRows);
+    QFETCH(int, lastRecords);
+    const int lastRows = lastRecords;
     WaveStore s;
     s.window()->openingFile(s.addCapture(8, records));
     auto *list = s.view<WaveTable>();
@@ -304,20 +301,24 @@ void TestWaveTable::paging()
     const QString legend = legendText(list, 2, 0);
     for (int i = 0; i < 3; ++i)
         list->pageDown();
-    QCOMPARE(list->currentPage(), lastPage);
+    QCOMPARE(list->currentPage(), endPage);
     QCOMPARE(list->pageNumberLabel()->text(), QString::number(lastPage + 1));
     QCOMPARE(list->tableModel()->rowCount(), lastRows);
     QCOMPARE(modelRowTexts(list->tableModel(), 0), expectedRow(8, lastPage * 600, 0));
-    // A page change leaves the legend of the record clicked last.
+    // A page change leaves the legend of the record clicked last; on the
+    // empty page a click on a row still shown changes nothing.
     QCOMPARE(legendText(list, 2, 0), legend);
+    list->slotRowClicked(lastRows - 1);
+    if (endPage != lastPage)
+        QCOMPARE(legendText(list, 2, 0), legend);
     QCOMPARE(list->lastPage(), lastPage > 0);
     list->firstPage();
     QCOMPARE(list->currentPage(), 0);
     QCOMPARE(list->tableModel()->rowCount(), std::min(records, 600));
 }
 
-// Values whose texts sort otherwise than their numbers.
-void TestWaveTable::headerClickSortsNumbers()
+// Values whose texts sort otherwise than their numbers: by the texts.
+void TestWaveTable::headerClickSortsByText()
 {
     ByteWriter w(4 * 316);
     w.raw(0, waveRecords(8, 4).constData(), 4 * 316);
@@ -337,12 +338,15 @@ void TestWaveTable::headerClickSortsNumbers()
     QStringList shown;
     for (int r = 0; r < 4; ++r)
         shown << list->tableModel()->item(r, 3)->text();
-    QCOMPARE(shown, QStringList({"-3.0000", "9.5000", "10.2500", "100.0000"}));
+    QCOMPARE(shown, QStringList({"-3.0000", "10.2500", "100.0000", "9.5000"}));
     // The hidden column moved with its rows.
     QCOMPARE(list->tableModel()->item(0, 2)->data(Qt::DecorationRole).toInt(), 2);
+    QCOMPARE(list->tableModel()->item(3, 2)->data(Qt::DecorationRole).toInt(), 1);
 }
 
-void TestWaveTable::cellsAreNotEditable()
+// Text items under the default edit triggers: a double click on column 0
+// or 4 opens the cell's editor, one on another column none.
+void TestWaveTable::cellsEditInColumns0And4()
 {
     WaveStore s;
     s.window()->openingFile(s.addCapture(2, 3));
@@ -350,13 +354,16 @@ void TestWaveTable::cellsAreNotEditable()
     s.window()->show();
     list->parentWidget()->showMaximized();
     QTableView *table = list->findChild<QTableView *>("tableView");
-    for (int column : {0, 4, 5}) {
+    for (int column : {5, 0, 4}) {
         const QModelIndex index = list->tableModel()->index(1, column);
-        QVERIFY(!(list->tableModel()->flags(index) & Qt::ItemIsEditable));
+        QVERIFY(list->tableModel()->flags(index) & Qt::ItemIsEditable);
         const QRect cell = table->visualRect(index);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QVERIFY(!table->findChild<QLineEdit *>());
+        QLineEdit *editor = openCellEditor(table);
+        QCOMPARE(editor != nullptr, column != 5);
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Escape);
     }
     QTableWidget *legend = list->angleLegend();
     const QPoint at = legend->visualItemRect(legend->item(2, 0)).center();
@@ -477,10 +484,7 @@ void TestWaveTable::exportsWriteZeroAsIndex()
     WaveStore s;
     s.window()->openingFile(s.addCapture(code, 4));
     auto *list = s.view<WaveTable>();
-    s.prompts.nextPath = s.tempPath("page.xlsx");
-    QVERIFY(!list->exportPageToExcel(nullptr, nullptr).isEmpty());
-    s.prompts.nextPath = s.tempPath("all.xlsx");
-    QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
+    QVERIFY(exportPageAndAll(s, list));
     for (const char *name : {"page.xlsx", "all.xlsx"}) {
         const QList<QStringList> rows = xlsxCells(s.tempPath(name));
         QCOMPARE(rows.size(), 1 + 4 * rowsPerRecord);
@@ -585,13 +589,13 @@ void TestWaveTable::allPagesExportReportsAFailedSave()
     auto *list = s.view<WaveTable>();
     s.prompts.nextPath = s.tempPath("no such folder/all.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("保存失败: 文件或文件夹已不存在"));
+    QCOMPARE(s.prompts.texts().last(), QString("保存失败"));
     QVERIFY(!s.prompts.texts().contains("保存成功"));
-    // A cancelled dialog says nothing.
+    // A cancelled dialog says "保存失败".
     s.prompts.asked.clear();
     s.prompts.nextPath.clear();
     QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.asked.size(), 1);
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 保存失败"});
 }
 
 void TestWaveTable::allPagesExportOfNothing()
@@ -599,9 +603,9 @@ void TestWaveTable::allPagesExportOfNothing()
     WaveStore s;
     s.window()->openingFile(s.addCapture(2, 0));
     s.prompts.nextPath = s.tempPath("empty.xlsx");
-    QCOMPARE(s.view<WaveTable>()->exportAllToExcel(nullptr), QString());
-    QVERIFY(!QFile::exists(s.tempPath("empty.xlsx")));
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
+    QCOMPARE(s.view<WaveTable>()->exportAllToExcel(nullptr), s.prompts.nextPath); // the header alone
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1);
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
 }
 
 void TestWaveTable::pictureReportPiece()
@@ -653,8 +657,9 @@ void TestWaveTable::unusableSettings()
     QCOMPARE(list->tableModel()->rowCount(), 0);
     QCOMPARE(modelHeaders(list->tableModel()), kFixed + kStatHeaders);
     s.prompts.nextPath = s.tempPath("none.xlsx");
-    QCOMPARE(list->exportAllToExcel(nullptr), QString());
-    QCOMPARE(s.prompts.texts().last(), QString("没有可导出的数据"));
+    QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath); // the header alone
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1);
+    QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
 }
 
 void TestWaveTable::taskMeasurementReadsPart11()
