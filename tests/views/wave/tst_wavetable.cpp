@@ -263,6 +263,9 @@ void TestWaveTable::optionsStartAndHold()
     QVERIFY(!d->isUAngChecked() && !d->isIAngChecked());
     QVERIFY(d->isModal());
     QCOMPARE(d->windowTitle(), QString("显示选择"));
+    QCOMPARE(d->size(), QSize(490, 162)); // fixed
+    QCOMPARE(d->minimumSize(), QSize(490, 162));
+    QCOMPARE(d->maximumSize(), QSize(490, 162));
     // "确定", Escape and the close button each reload the list once.
     QSignalSpy rejected(d, &QDialog::rejected);
     applyOptions(d, {"-checkBoxHz"});
