@@ -15,13 +15,13 @@
 #include <array>
 
 FlickerTable::FlickerTable(QWidget *parent)
-    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), -1), ui(new Ui::FlickerTable)
+    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), -1, 2), ui(new Ui::FlickerTable)
 {
     setupForm();
 }
 
 FlickerTable::FlickerTable(QWidget *parent, const FILE_INFO &file, int source)
-    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), source), ui(new Ui::FlickerTable)
+    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), source, 2), ui(new Ui::FlickerTable)
 {
     initView(parent, file);
 }

@@ -73,7 +73,8 @@ private slots:
 
 namespace {
 // Files of every kind with `records` records in each part (the waveform
-// plot's part `waveforms`).
+// plot's part `waveforms`); the flicker views of a power-quality file page by
+// its 10-minute part.
 void addEveryKindRows(int records, int waveforms)
 {
     QTest::addColumn<Opener>("open");
@@ -101,6 +102,7 @@ void addEveryKindRows(int records, int waveforms)
                              << QStringList{"FlickerTable", "FlickerTrends"} + dips;
     QTest::newRow("power quality") << openFile(15, {{0, summaryRecords(records)},
                                                     {1, oneMinuteRecords(records)},
+                                                    {2, flickerRecords(1, records)},
                                                     {4, frequency},
                                                     {5, dipsRecords(records)}})
                                    << QStringList{"FreqTable",          "FreqTrends",   "PQSummaryTrends",
