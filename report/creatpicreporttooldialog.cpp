@@ -428,9 +428,7 @@ void CreatPicReportToolDialog::saveFilePressed()
     if (name.isEmpty())
         return;
     QString error;
-    if (saveReportXlsx(report, name, &error))
-        UiPrompt::information(this, tr("提示"), tr("图文报告已保存: %1").arg(name));
-    else
+    if (!saveReportXlsx(report, name, &error))
         UiPrompt::critical(this, tr("提示"), tr("图文报告未能保存: %1").arg(error));
 }
 
