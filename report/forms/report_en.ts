@@ -30,8 +30,8 @@
 %1</translation>
     </message>
     <message>
-        <source>图文报告未能保存: %1</source>
-        <translation>Graphic report not saved: %1</translation>
+        <source>图文报告未能保存</source>
+        <translation>Graphic report not saved</translation>
     </message>
     <message>
         <source>报告过长</source>

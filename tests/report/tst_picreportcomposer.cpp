@@ -398,8 +398,8 @@ void TestPicReportComposer::failedSaveIsReported()
     QVERIFY(c->reportList()->insertPiece("reportElement0"));
     s.prompts.nextPath = s.tempPath("missing/folder/report.xlsx");
     QTest::mousePress(c->findChild<QToolButton *>("toolButton"), Qt::LeftButton);
-    QVERIFY(s.prompts.saw("图文报告未能保存"));
-    QVERIFY(!s.prompts.saw("图文报告已保存"));
+    // Said in its own words, nothing appended.
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 图文报告未能保存"});
 }
 
 void TestPicReportComposer::damagedPieceIsReported()
