@@ -165,7 +165,7 @@ QString VAHTableView::exportAllToExcel(QWidget *)
     // One snapshot of the options gives the header and every row.
     const VahListLayout layout = currentLayout();
     // Without a family (no settings, wiring code 10) or without a phase
-    // that gets rows there is nothing to write: the export says so.
+    // that gets rows the pages are read and the header is saved alone.
     const int wiring = wiringCode();
     const bool writesRows = familyLayoutOf(wiring) && !layout.rowPhases.isEmpty();
     return exportRecordPages(layout.columns.headers, writesRows, [&](const QVector<VahRecord> &pageRecords) {

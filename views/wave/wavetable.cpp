@@ -13,7 +13,6 @@
 
 #include <QHeaderView>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -70,7 +69,6 @@ void WaveTable::initView(QWidget *parent, const FILE_INFO &file)
     legendDelegate = new ItemDelegateForPhaseTable(ui->tableWidget);
     ui->tableWidget->setSpan(0, 0, 1, 2);
     ui->tableWidget->setItemDelegate(legendDelegate);
-    ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     optionsDialog = new WaveDisplayOptionsTableDialog(this);
     attachOptions(optionsDialog);
@@ -118,9 +116,8 @@ void WaveTable::showRecords()
                                              &WaveTable::fillPageWiring8, &WaveTable::fillPageWiring7,
                                              &WaveTable::fillPageWiring9});
     ui->tableView->setColumnHidden(kIndexColumn, true);
-    // Every text shown whole, the time column at least its 150 pixels.
-    fitColumnsToTexts(ui->tableView);
-    ui->tableView->setColumnWidth(0, std::max(150, ui->tableView->columnWidth(0)));
+    // The header's widths, a value column wider only where a text would be cut.
+    widths.give(ui->tableView);
     showPageNumber();
 }
 

@@ -90,10 +90,12 @@ bool pageExportSaysOutcome(ListFamily family)
     return family == ListFamily::Harmonics || family == ListFamily::PqSummary;
 }
 
-bool isFlatList(ListFamily family)
+// The lists whose columns keep the widths of their header.
+bool keepsHeaderWidths(ListFamily family)
 {
     return family == ListFamily::DcCharger || family == ListFamily::CtRatio ||
-           family == ListFamily::MeterError || family == ListFamily::PqFrequency;
+           family == ListFamily::MeterError || family == ListFamily::PqFrequency ||
+           family == ListFamily::Waveform;
 }
 
 } // namespace
@@ -269,7 +271,7 @@ void TestEveryList::firstValueColumnIsText()
 
 // Every list shows its time texts whole, narrowed where its column is
 // narrower. The lists of one row per record (CT ratio, DC charger, meter
-// error, frequency) keep the widths of their header: the time column 150
+// error, frequency) and the waveform list keep the widths of their header: the time column 150
 // pixels (or what its text needs), the first value column its header's
 // width, every other the header's default; a value column is wider only
 // where its header or texts would be cut.
@@ -296,10 +298,12 @@ void TestEveryList::columnWidths()
         const QModelIndex first = model->index(0, 0);
         QCOMPARE(textsDrawnIn(cells, table->visualRect(first)), first.data().toString());
     }
-    if (!isFlatList(family))
+    if (!keepsHeaderWidths(family))
         return;
     QVERIFY(table->columnWidth(0) <= std::max(150, textsNeed(0) + 16));
     for (int c = 1; c < model->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
         const int base = c == 1 ? 0 : header->defaultSectionSize();
         const int need = std::max(header->sectionSizeHint(c), textsNeed(c));
         const QString at = QString("column %1: %2 px, header %3, texts %4")

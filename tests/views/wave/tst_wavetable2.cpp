@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTranslator>
@@ -81,7 +80,8 @@ private slots:
     void optionsChooseTables();
     void delegatesPaintPhaseSquares();
     void delegatesPassOnlyDoubleClicksOf0And4();
-    void doubleClickEditsNothing();
+    void doubleClickEditsColumns0And4_data();
+    void doubleClickEditsColumns0And4();
     void unusableSettings_data();
     void unusableSettings();
     void pictureReportPiece();
@@ -288,29 +288,34 @@ void TestWaveTable2::delegatesPassOnlyDoubleClicksOf0And4()
     }
 }
 
-// The double clicks the delegates pass on open no editor either.
-void TestWaveTable2::doubleClickEditsNothing()
+// The tables keep the default edit triggers: a double click that the
+// delegates pass on (columns 0 and 4) opens the cell's editor, another none.
+void TestWaveTable2::doubleClickEditsColumns0And4_data()
 {
+    QTest::addColumn<bool>("angles");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("value table, phase") << false << 0 << true;
+    QTest::newRow("value table, U") << false << 1 << false;
+    QTest::newRow("value table, P") << false << 3 << false;
+    QTest::newRow("value table, Q") << false << 4 << true;
+    QTest::newRow("angle table, voltage") << true << 0 << true;
+    QTest::newRow("angle table, current") << true << 1 << false;
+}
+
+void TestWaveTable2::doubleClickEditsColumns0And4()
+{
+    QFETCH(bool, angles);
+    QFETCH(int, column);
+    QFETCH(bool, opens);
     WaveStore s;
     s.window()->openingFile(s.addCapture(2, 3));
     auto *b = s.view<WaveTable2>();
     s.window()->show();
     b->parentWidget()->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(s.window()));
-    for (QTableWidget *t : {b->form()->tableWidgetMin, b->form()->tableWidget_4}) {
-        for (int column : {0, 1}) {
-            const QString before = t->item(2, column)->text();
-            const QRect cell = t->visualItemRect(t->item(2, column));
-            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
-            QVERIFY(!t->findChild<QLineEdit *>());
-            QCOMPARE(t->item(2, column)->text(), before);
-        }
-        const QRect last = t->visualRect(t->model()->index(1, t->columnCount() - 1));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, last.center());
-        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, last.center());
-        QVERIFY(!t->findChild<QLineEdit *>());
-    }
+    QTableWidget *t = angles ? b->form()->tableWidget_4 : b->form()->tableWidgetMin;
+    QCOMPARE(doubleClickOpensEditor(t, t->model()->index(2, column)), opens);
 }
 
 void TestWaveTable2::unusableSettings_data()
