@@ -337,6 +337,9 @@ void TestEveryView::listTextsWholeInTheirWidths_data()
     QTest::newRow("flicker's dips and swells")
         << openFile(13, {{0, flickerRecords(0, 3)}, {4, dipsRecords(3)}}) << "DipSwellsTable";
     QTest::newRow("power-quality summary") << openFile(15, {{0, summaryRecords(3)}}) << "PQSummaryTableView";
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, 3)}}) << "VAHTableView";
+    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, 3)}}) << "HarmoTable";
+    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, 3)}}) << "HarmITable";
 }
 
 // The time column is 150 pixels wide and, at the interface's own font
@@ -370,9 +373,8 @@ void TestEveryView::listTextsWholeInTheirWidths()
     QVERIFY(QTest::qWaitForWindowExposed(s.window()));
     QApplication::processEvents();
     QVERIFY(list->isVisible());
-    PaintRecorder cells(table->viewport()->width(), table->viewport()->height());
-    table->viewport()->render(&cells);
-    QCOMPARE(textsDrawnIn(cells, table->visualRect(first)), time);
+    const QString whole = cellNarrowedWhole(table, first);
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
 
     QHeaderView *header = table->horizontalHeader();
     PaintRecorder headers(header->width(), header->height());

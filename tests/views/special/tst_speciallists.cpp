@@ -197,7 +197,7 @@ void TestSpecialLists::ctPagesAndExport()
     // A page turn gives each column its width once: none narrows to its
     // header's and widens again.
     auto *table = list->findChild<QTableView *>();
-    QVERIFY(table->columnWidth(0) > 150); // the time's whole text at the test's font
+    QCOMPARE(table->columnWidth(0), 150); // a wider time is drawn narrowed
     QHash<int, int> resized;
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [&](int column) { ++resized[column]; });
