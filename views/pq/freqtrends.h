@@ -19,6 +19,14 @@ public:
     FreqTrends(QWidget *parent, const FILE_INFO &file, int part);
     ~FreqTrends() override;
 
+    // A page down on a page that is not full draws that page again.
+    void pageDown() override
+    {
+        if (pageRecords().size() >= recordsPerPage())
+            RecordTrendView::pageDown();
+        else
+            loadPage();
+    }
     void showTableView() override { requestSibling(0); }
     bool addToPicReport() override;
 

@@ -72,6 +72,7 @@ private slots:
     void taskParts();
     void trendCurvesAndReadOuts();
     void trendDrawAllData();
+    void trendPageDownOnTheLastPage();
     void trendOfCode10();
     void trendAsksForTheSummary();
 };
@@ -223,6 +224,27 @@ void TestFreqViews::trendDrawAllData()
              double(fixtureTime(1249).toMSecsSinceEpoch()));
     QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
     QCOMPARE(t->currentPage(), 0);
+}
+
+// A page down on a page of fewer than 600 records draws that page again:
+// a zoomed time axis returns to the page's span, the page number stays.
+void TestFreqViews::trendPageDownOnTheLastPage()
+{
+    PqStore s;
+    s.window()->openingFile(addFile(s, 20));
+    auto *t = s.view<FreqTrends>();
+    QwtPlot *plot = t->chart()->plot(0);
+    const double last = double(fixtureTime(19).toMSecsSinceEpoch());
+    QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), last);
+    plot->setAxisScale(QwtPlot::xBottom, double(fixtureTime(2).toMSecsSinceEpoch()),
+                       double(fixtureTime(5).toMSecsSinceEpoch()));
+    plot->updateAxes();
+    QVERIFY(plot->axisScaleDiv(QwtPlot::xBottom).upperBound() < last);
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 0);
+    plot->updateAxes();
+    QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), last);
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 20);
 }
 
 void TestFreqViews::trendOfCode10()

@@ -442,9 +442,9 @@ void TestSpecialLists::meterErrorTrends()
     t->displayOptions()->close();
     QVERIFY(t->plot(0)->isHidden() && !t->plot(1)->isHidden());
     t->pageDown();                 // a full page moves on
-    QCOMPARE(t->currentPage(), 0); // nothing after it: the page shown stays
+    QCOMPARE(t->currentPage(), 1); // onto the empty page after it
     t->drawAllData();
-    QCOMPARE(t->currentPage(), 0);
+    QCOMPARE(t->currentPage(), 1);
     QVERIFY(s.prompts.saw("已经将所有数据绘制到趋势图中"));
     delete t;
 
