@@ -112,7 +112,7 @@ private slots:
     void rowClickOffThePage();
     void firstValueColumnIsText_data() { addListFamilyRows(); }
     void firstValueColumnIsText();
-    void columnWidths_data();
+    void columnWidths_data() { addListFamilyRows(); }
     void columnWidths();
     void pageNumberLabel_data() { addListFamilyRows(); }
     void pageNumberLabel();
@@ -267,21 +267,9 @@ void TestEveryList::firstValueColumnIsText()
     }
 }
 
-void TestEveryList::columnWidths_data()
-{
-    QTest::addColumn<ListFamily>("family");
-    QTest::addColumn<int>("timeWidth");
-    // The lists whose family fits every column to its texts after a page
-    // fill give their time column what its text needs (0).
-    const QVector<ListFamily> fitted{ListFamily::Power, ListFamily::Unbalance, ListFamily::Flicker,
-                                     ListFamily::Trigger, ListFamily::Waveform};
-    for (const auto &f : listFamilies())
-        QTest::newRow(qPrintable(f.second)) << f.first << (fitted.contains(f.first) ? 0 : 150);
-}
-
-// Every list shows its time texts whole: a time column of its own width
-// (`timeWidth`), 150 pixels, draws a time wider than it narrowed, as the
-// standard paint narrows it (at the test's font every time is wider). The
+// Every list shows its time texts whole: its time column of 150 pixels
+// draws a time wider than it narrowed, as the standard paint narrows it (at
+// the test's font every time is wider). The
 // lists of one row per record (CT ratio, DC charger, meter error,
 // frequency) keep the widths of their header: the first value column its
 // header's width, every other the header's default; a value column is
@@ -289,7 +277,6 @@ void TestEveryList::columnWidths_data()
 void TestEveryList::columnWidths()
 {
     QFETCH(ListFamily, family);
-    QFETCH(int, timeWidth);
     ViewStore s;
     SubWindow *list = openList(s, family, {20});
     QVERIFY(list && showList(s, list));
@@ -303,13 +290,9 @@ void TestEveryList::columnWidths()
             need = std::max(need, table->sizeHintForIndex(model->index(r, c)).width() + grid);
         return need;
     };
-    if (timeWidth > 0) {
-        QCOMPARE(table->columnWidth(0), timeWidth);
-        const QString whole = cellNarrowedWhole(table, model->index(0, 0));
-        QVERIFY2(whole.isEmpty(), qPrintable(whole));
-    } else {
-        QVERIFY(table->columnWidth(0) >= std::max(150, textsNeed(0)));
-    }
+    QCOMPARE(table->columnWidth(0), 150);
+    const QString whole = cellNarrowedWhole(table, model->index(0, 0));
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
     if (!isFlatList(family))
         return;
     for (int c = 1; c < model->columnCount(); ++c) {
