@@ -16,13 +16,13 @@
 #include <array>
 
 FlickerTable::FlickerTable(QWidget *parent)
-    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), -1), ui(new Ui::FlickerTable)
+    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), -1, 2), ui(new Ui::FlickerTable)
 {
     setupForm();
 }
 
 FlickerTable::FlickerTable(QWidget *parent, const FILE_INFO &file, int source)
-    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), source), ui(new Ui::FlickerTable)
+    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), source, 2), ui(new Ui::FlickerTable)
 {
     initView(parent, file);
 }
@@ -123,9 +123,8 @@ void FlickerTable::showLists()
                              &FlickerTable::fillPageWiring8, &FlickerTable::fillPageWiring7,
                              &FlickerTable::fillPageWiring9});
     for (int list = 0; list < 3; ++list) {
-        // The texts of the first rows stand for the page.
-        table(list)->horizontalHeader()->setResizeContentsPrecision(20);
-        fitColumnsToTexts(table(list));
+        // The header's widths, a text they would cut shown whole.
+        widths[list].give(table(list));
         pageLabels[list]->setPageText(QString::number(page + 1));
         kept[list].restore();
     }

@@ -19,16 +19,10 @@ public:
     FreqTrends(QWidget *parent, const FILE_INFO &file, int part);
     ~FreqTrends() override;
 
-    // A page down on a page that is not full draws that page again.
-    void pageDown() override
-    {
-        if (pageRecords().size() >= recordsPerPage())
-            RecordTrendView::pageDown();
-        else
-            loadPage();
-    }
     void showTableView() override { requestSibling(0); }
     bool addToPicReport() override;
+    // On a page that is not full, draws the same page again.
+    void pageDown() override;
 
     void buildCurvesWiring2();
     // Every family draws the same curves.

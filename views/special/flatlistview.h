@@ -22,9 +22,10 @@ public:
     {
         if (!model)
             return QString(); // the form alone has no file
+        // Every record gets its row, also where too few columns leave the
+        // list without rows.
         const QVector<const FlatColumn *> columns = shownColumns();
-        const bool writes = fillsRows() && 1 + columns.size() >= minimumColumns;
-        return this->exportRecordPages(headerTexts(columns), writes, [&](const QVector<R> &page) {
+        return this->exportRecordPages(headerTexts(columns), fillsRows(), [&](const QVector<R> &page) {
             QVector<ExcelValue> row;
             for (const R &r : page) {
                 row.clear();

@@ -75,11 +75,14 @@ private slots:
     void listTextsWholeInTheirWidths();
     void pageDownToAnEmptyPageAndBack_data();
     void pageDownToAnEmptyPageAndBack();
+    void recordListColumnsAtTheirHeaderWidths_data();
+    void recordListColumnsAtTheirHeaderWidths();
 };
 
 namespace {
 // Files of every kind with `records` records in each part (the waveform
-// plot's part `waveforms`).
+// plot's part `waveforms`); the flicker views of a power-quality file page by
+// its 10-minute part.
 void addEveryKindRows(int records, int waveforms)
 {
     QTest::addColumn<Opener>("open");
@@ -107,6 +110,7 @@ void addEveryKindRows(int records, int waveforms)
                              << QStringList{"FlickerTable", "FlickerTrends"} + dips;
     QTest::newRow("power quality") << openFile(15, {{0, summaryRecords(records)},
                                                     {1, oneMinuteRecords(records)},
+                                                    {2, flickerRecords(1, records)},
                                                     {4, frequency},
                                                     {5, dipsRecords(records)}})
                                    << QStringList{"FreqTable",          "FreqTrends",   "PQSummaryTrends",
@@ -394,6 +398,50 @@ void TestEveryView::listTextsWholeInTheirWidths()
         ++sections;
     }
     QVERIFY2(sections > 2, qPrintable(QString::number(sections)));
+}
+
+void TestEveryView::recordListColumnsAtTheirHeaderWidths_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("tables");
+    QTest::newRow("flicker") << openFile(13, {{0, flickerRecords(0, 3)},
+                                              {1, flickerRecords(1, 3)},
+                                              {2, flickerRecords(2, 3)}})
+                             << "FlickerTable" << QStringList{"tableView1M", "tableView10M", "tableView2H"};
+    QTest::newRow("trigger") << openFile(17, {{0, triggerRecords(3)}}) << "TriggerTable"
+                             << QStringList{"tableView"};
+}
+
+// The channel column is as wide as its texts, every value column keeps the
+// header's default width and is widened only where its header or a text
+// would be cut: the columns are not sized to their contents.
+void TestEveryView::recordListColumnsAtTheirHeaderWidths()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    QFETCH(QStringList, tables);
+    ViewStore s;
+    open(s);
+    auto *list = dynamic_cast<QWidget *>(lastViewOfClass(s, view));
+    QVERIFY(list);
+    for (const QString &name : tables) {
+        QTableView *table = list->findChild<QTableView *>(name);
+        QVERIFY2(table && table->model()->rowCount() > 0, qPrintable(name));
+        const QHeaderView *header = table->horizontalHeader();
+        // What QTableView::resizeColumnToContents gives the column.
+        const auto needs = [&](int c) {
+            int width = header->sectionSizeHint(c);
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                width = std::max(width, table->sizeHintForIndex(table->model()->index(r, c)).width() +
+                                            (table->showGrid() ? 1 : 0));
+            return width;
+        };
+        QCOMPARE(table->columnWidth(1), needs(1));
+        QVERIFY(table->model()->columnCount() > 2);
+        for (int c = 2; c < table->model()->columnCount(); ++c)
+            QCOMPARE(table->columnWidth(c), std::max(header->defaultSectionSize(), needs(c)));
+    }
 }
 
 void TestEveryView::nonFiniteValuesShowAsFormatted_data()

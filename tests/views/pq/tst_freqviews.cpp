@@ -72,7 +72,7 @@ private slots:
     void taskParts();
     void trendCurvesAndReadOuts();
     void trendDrawAllData();
-    void trendPageDownOnTheLastPage();
+    void trendPageDownOnAShortPageDrawsItAgain();
     void trendOfCode10();
     void trendAsksForTheSummary();
 };
@@ -226,25 +226,24 @@ void TestFreqViews::trendDrawAllData()
     QCOMPARE(t->currentPage(), 0);
 }
 
-// A page down on a page of fewer than 600 records draws that page again:
-// a zoomed time axis returns to the page's span, the page number stays.
-void TestFreqViews::trendPageDownOnTheLastPage()
+// The time axis returns to the page's span; the page stays.
+void TestFreqViews::trendPageDownOnAShortPageDrawsItAgain()
 {
     PqStore s;
     s.window()->openingFile(addFile(s, 20));
     auto *t = s.view<FreqTrends>();
-    QwtPlot *plot = t->chart()->plot(0);
-    const double last = double(fixtureTime(19).toMSecsSinceEpoch());
-    QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), last);
-    plot->setAxisScale(QwtPlot::xBottom, double(fixtureTime(2).toMSecsSinceEpoch()),
-                       double(fixtureTime(5).toMSecsSinceEpoch()));
-    plot->updateAxes();
-    QVERIFY(plot->axisScaleDiv(QwtPlot::xBottom).upperBound() < last);
+    for (int plot = 0; plot < 2; ++plot) {
+        t->chart()->plot(plot)->setAxisScale(QwtPlot::xBottom, 0.0, 1.0);
+        t->chart()->plot(plot)->replot();
+        QCOMPARE(t->chart()->plot(plot)->axisScaleDiv(QwtPlot::xBottom).upperBound(), 1.0);
+    }
     t->pageDown();
     QCOMPARE(t->currentPage(), 0);
-    plot->updateAxes();
-    QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), last);
-    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 20);
+    for (int plot = 0; plot < 2; ++plot) {
+        const QwtScaleDiv &axis = t->chart()->plot(plot)->axisScaleDiv(QwtPlot::xBottom);
+        QCOMPARE(axis.lowerBound(), double(fixtureTime(0).toMSecsSinceEpoch()));
+        QCOMPARE(axis.upperBound(), double(fixtureTime(19).toMSecsSinceEpoch()));
+    }
 }
 
 void TestFreqViews::trendOfCode10()

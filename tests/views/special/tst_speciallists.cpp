@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_text_label.h>
@@ -132,6 +133,8 @@ private slots:
     void meterErrorColumns_data();
     void meterErrorColumns();
     void meterErrorOptions();
+    void allPagesExportOfOneValueColumn_data();
+    void allPagesExportOfOneValueColumn();
     void meterErrorBrowser_data();
     void meterErrorBrowser();
     void meterErrorTrends();
@@ -355,6 +358,59 @@ void TestSpecialLists::meterErrorOptions()
     QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
     QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1 + 3);
     delete list;
+}
+
+// One value column shows the header alone, yet the export of all pages
+// writes every record with its time and that column (its text in column 2).
+void TestSpecialLists::allPagesExportOfOneValueColumn_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("value"); // of the last record
+    QTest::newRow("CT ratio") << "CTBBTable"
+                              << "checkBoxFreq"
+                              << "s:测量时间|s:Freq" << v4(ctValue(2, 6));
+    QTest::newRow("meter error") << "DnbErrTable"
+                                 << "checkBoxUaRms"
+                                 << "s:事件发生时间|s:UaRms"
+                                 << "230.1235";
+}
+
+void TestSpecialLists::allPagesExportOfOneValueColumn()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, box);
+    QFETCH(QString, header);
+    QFETCH(QString, value);
+    ViewStore s;
+    std::unique_ptr<QWidget> view;
+    SubWindow *sub = nullptr;
+    QDialog *options = nullptr;
+    const QAbstractItemModel *model = nullptr;
+    if (list == "CTBBTable") {
+        auto *ct = new CTBBTable(s.window(), s.addEntry(26, ctRecords(3), setFile(2)));
+        view.reset(ct);
+        sub = ct;
+        options = ct->displayOptions();
+        model = ct->tableModel();
+    } else {
+        auto *me = new DnbErrTable(s.window(), s.addEntry(25, meterRecords(3), setFile(2)));
+        view.reset(me);
+        sub = me;
+        options = me->displayOptions();
+        model = me->tableModel();
+    }
+    untick(options, {box}, true);
+    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->rowCount(), 0);
+    s.prompts.nextPath = s.tempPath("one.xlsx");
+    QCOMPARE(sub->exportAllToExcel(nullptr), s.prompts.nextPath);
+    QVERIFY(s.prompts.saw("保存成功"));
+    const QStringList rows = readXlsx(s.prompts.nextPath);
+    QCOMPARE(rows.size(), 1 + 3);
+    QCOMPARE(rows[0], header);
+    QCOMPARE(rows[3], "s:" + t0(2) + "|s:" + value);
 }
 
 void TestSpecialLists::meterErrorBrowser_data()
