@@ -85,11 +85,11 @@ bool valueTableFits(const QTableWidget *t, int width, int height)
            t->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && 38 + label <= t->columnWidth(0);
 }
 
-bool fitsFormPlace(const QWidget *w, const QRect &at)
+bool fitsFormPlace(const QWidget *w, const QRect &at, int shift)
 {
-    const QSize need = w->sizeHint();
-    return w->y() == at.y() && w->x() >= at.x() && w->width() >= std::max(at.width(), need.width()) &&
-           w->height() >= std::max(at.height(), need.height());
+    const bool width =
+        w->width() == at.width() || (w->width() > at.width() && w->width() <= w->sizeHint().width());
+    return w->y() == at.y() && w->height() == at.height() && w->x() == at.x() + shift && width;
 }
 
 void addPagingRows()
