@@ -106,6 +106,23 @@ int textWidth(const QWidget *w)
     return width;
 }
 
+// The height that shows the texts of the widgets that `w` holds in a grid
+// whole (a group box keeps room for a title even without one); 0 for any
+// other widget.
+int textHeight(const QWidget *w)
+{
+    auto *grid = qobject_cast<const QGridLayout *>(w->layout());
+    if (!grid || grid->count() == 0)
+        return 0;
+    const QMargins m = grid->contentsMargins();
+    int line = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        if (const QWidget *item = grid->itemAt(i)->widget())
+            line = std::max(line, item->fontMetrics().height());
+    }
+    return line + m.top() + m.bottom() + (w->height() - w->contentsRect().height());
+}
+
 QWidget *tightGridWidget(QWidget *parent, const char *name, const char *gridName, const QRect &at)
 {
     auto *w = new QWidget(parent);
@@ -230,9 +247,10 @@ void SpectrumOptionsDialog::setupForm()
 }
 
 // The form's places cut some texts at this program's fonts (an order "30" or
-// "THD" in a combo 39 pixels wide): a widget whose text would be cut gets the
-// width it needs, the widgets right of it in its row move along by as much,
-// and the dialog widens with them. Everything else keeps its place.
+// "THD" in a combo 39 pixels wide, "%f" in a group box 18 pixels high): a
+// widget whose text would be cut gets the size it needs, the widgets right of
+// it in its row move along by as much, and the dialog widens with them.
+// Everything else keeps its place.
 void SpectrumOptionsDialog::fitOrderRow()
 {
     QHash<QWidget *, QRect> places; // before a combo's new width moves anything
@@ -253,7 +271,7 @@ void SpectrumOptionsDialog::fitOrderRow()
         for (QWidget *w : row) {
             const QRect at = places.value(w);
             const int width = std::max(at.width(), textWidth(w));
-            w->setGeometry(at.x() + shift, at.y(), width, at.height());
+            w->setGeometry(at.x() + shift, at.y(), width, std::max(at.height(), textHeight(w)));
             shift += width - at.width();
             right = std::max(right, w->geometry().right() + 1);
         }

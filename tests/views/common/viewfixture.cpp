@@ -87,9 +87,12 @@ bool valueTableFits(const QTableWidget *t, int width, int height)
 
 bool fitsFormPlace(const QWidget *w, const QRect &at, int shift)
 {
-    const bool width =
-        w->width() == at.width() || (w->width() > at.width() && w->width() <= w->sizeHint().width());
-    return w->y() == at.y() && w->height() == at.height() && w->x() == at.x() + shift && width;
+    const auto fits = [](int size, int place, int hint) {
+        return size == place || (size > place && size <= hint);
+    };
+    return w->y() == at.y() && w->x() == at.x() + shift &&
+           fits(w->width(), at.width(), w->sizeHint().width()) &&
+           fits(w->height(), at.height(), w->sizeHint().height());
 }
 
 void addPagingRows()

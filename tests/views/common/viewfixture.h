@@ -56,9 +56,8 @@ QStringList shownCellTexts(const QWidget *view);
 bool valueTableFits(const QTableWidget *table, int width = 202, int height = 272);
 
 // A widget of a form of fixed places stands at its place `at` moved right by
-// `shift` (what widgets before it in its row grew by), as high as its place
-// and as wide, or, where its text needs more, wider but no wider than its
-// size hint.
+// `shift` (what widgets before it in its row grew by), as large as its place,
+// or, where its text needs more, larger but no larger than its size hint.
 bool fitsFormPlace(const QWidget *widget, const QRect &at, int shift = 0);
 
 // Data rows of the paging of a list of 600 records a page, of 599, 600,

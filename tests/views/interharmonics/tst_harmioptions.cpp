@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -89,6 +90,9 @@ void TestHarmIOptions::formAsBuilt()
         shift += widget->width() - w.at.width();
     }
     QCOMPARE(d.findChild<QWidget *>("pushButton")->width(), 75);
+    // The group box keeps room for a title: at 18 pixels "%f" would be cut.
+    const auto *f = d.findChild<QRadioButton *>("radioButtonF");
+    QVERIFY(f->height() >= f->fontMetrics().height());
     QCOMPARE(d.minimumWidth(), std::max(360, d.findChild<QWidget *>("pushButton")->geometry().right() + 1));
     for (const char *name : {"comboBoxH1", "comboBoxH2"})
         QVERIFY(d.findChild<QComboBox *>(name)->width() >=
