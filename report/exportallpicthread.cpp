@@ -1,6 +1,6 @@
 #include "report/exportallpicthread.h"
 
-#include "framework/writefailure.h"
+#include "framework/filename.h"
 #include "report/screenshotimage.h"
 #include "store/textfield.h"
 
@@ -10,11 +10,7 @@
 
 QString exportFileName(const FILE_INFO &entry)
 {
-    QString name = decodeGbkField(entry.name, sizeof entry.name);
-    name.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
-    while (name.contains(QLatin1String("..")))
-        name.remove(QLatin1String(".."));
-    return name + QLatin1String(".png");
+    return withoutPathSteps(decodeGbkField(entry.name, sizeof entry.name)) + QLatin1String(".png");
 }
 
 ExportAllPicThread::ExportAllPicThread(const QList<FILE_INFO> &files, const QString &storeRoot,
@@ -83,9 +79,7 @@ void ExportAllPicThread::run(const QList<FILE_INFO> &files, const QString &store
         }
         if (!done) {
             // The rest of the entries are not exported.
-            fail(withWriteFailureCause(
-                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target,
-                0));
+            fail(QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target));
             return;
         }
         const int count = ++written;

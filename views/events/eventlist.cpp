@@ -24,6 +24,7 @@ EventList::EventList(QWidget *parent)
     if (!m_entries.isEmpty()) {
         setFileInfo(m_entries.first().entry, this, 0);
         readSettings(storePath(), file, 0);
+        takeListSettings();
     }
     initPlots();
     loadPage();
@@ -37,6 +38,7 @@ EventList::EventList(QWidget *parent, FILE_INFO entry)
     setFileInfo(entry, this, 0);
     setStorePath(parentPath());
     readSettings(storePath(), file, 0);
+    takeListSettings();
     initPlots();
     addEntry(file);
     loadPage();
@@ -58,22 +60,32 @@ void EventList::setUpForm()
              "EventList");
 }
 
+namespace {
+constexpr int kMasterPagesLooked = 200;
+} // namespace
+
 void EventList::listStoreEntries()
 {
     const QString root = storePath();
     if (root.isEmpty() || !QDir(QDir(root).filePath(QStringLiteral("MYDB"))).exists())
         return;
     loadStoreSysFilesFor(root);
-    // The whole master list, page by page; a count the buffer cannot hold ends it.
+    // The first 200 pages of the master lists; a count the buffer cannot hold ends the walk.
     QVector<FILE_INFO> buffer(kEntriesPerPage);
-    for (int restart = 0;; restart = 1) {
-        const int n = readMasterListPage(root, buffer.data(), restart);
+    for (int call = 0; call < kMasterPagesLooked; ++call) {
+        const int n = readMasterListPage(root, buffer.data(), call);
         if (n <= 0 || n > buffer.size())
             break;
         for (int i = 0; i < n; ++i)
             if (buffer[i].kind == int(FileKind::Events))
                 addEntry(buffer[i]);
     }
+}
+
+void EventList::takeListSettings()
+{
+    m_listWiring = wiringCode();
+    m_listFrequencyCycle = wiringCode() >= 0 ? int(setup.measurement2.frequencyCycleIndex) : -1;
 }
 
 void EventList::addEntry(const FILE_INFO &entry)
@@ -107,7 +119,7 @@ void EventList::loadPage()
         const int subFile = m_entries[i].subFile;
         if (subFile == SubFileNone || subFile == SubFilePart4)
             continue; // stands for no listed part
-        if (!dispatchWiringFamily(wiringCodeOf(i), this, fills, i))
+        if (!dispatchWiringFamily(m_listWiring, this, fills, i))
             ++m_skipped;
     }
     setRows(m_rows);
@@ -169,8 +181,9 @@ void EventList::appendEntryRows(int i)
     case SubFileFrequency: {
         QVector<FrequencyLimitRecord> records;
         read = readEventPart(root, l.entry, part, records);
-        const int interval =
-            frequencyIntervalSeconds(m_settings[l.settings].setup.measurement2.frequencyCycleIndex);
+        const int interval = frequencyIntervalSeconds(
+            l.settings >= 0 ? m_settings[l.settings].setup.measurement2.frequencyCycleIndex
+                            : m_listFrequencyCycle);
         for (const FrequencyLimitRecord &r : records)
             untimed += !appendFrequencyRows(m_rows, r.fields, stampOf(r), interval, i, l.subFile);
         break;

@@ -26,12 +26,10 @@
 <message><source>中断</source><translation>Int</translation></message>
 <message><source>合格</source><translation>OK</translation></message>
 <message><source>不合格</source><translation>Fail</translation></message>
-<message><source>无有效值</source><translation>No valid value</translation></message>
 <message><source>报告.xlsx</source><translation>repotr.xlsx</translation></message>
 <message><source>提示</source><translation>Note</translation></message>
 <message><source>报告生成成功</source><translation>The report was generated successfully</translation></message>
 <message><source>报告生成失败</source><translation>The report could not be written</translation></message>
-<message><source>报告的单元格写入失败</source><translation>A cell of the report could not be written</translation></message>
 <message><source>报告文件已存在,是否替换?</source><translation>The report file exists already. Replace it?</translation></message>
 <message><source>测试单位:</source><translation>Measurement Company:</translation></message>
 </context>

@@ -101,6 +101,8 @@ private slots:
     void eventCountBeyondTheBlock();
     void limitPartsReadTheirFirstPage();
     void eachEntryReadsItsOwnSettings();
+    void listSettingsChooseTheFill_data();
+    void listSettingsChooseTheFill();
     void emptyStoreWideList_data();
     void emptyStoreWideList();
     void oneEntryFromTheMainWindow();
@@ -110,6 +112,8 @@ private slots:
     void waveformPages();
     void lastPageRightAfterOpening();
     void waveformOfTenRecords();
+    void pageCommandsOnAGoneWaveformFile_data();
+    void pageCommandsOnAGoneWaveformFile();
     void waveformOfEveryWiringCode_data();
     void waveformOfEveryWiringCode();
     void missingWaveformShowsNone();
@@ -134,9 +138,10 @@ void TestEventList::formAsBuilt()
     QCOMPARE(v->tableModel()->headerData(3, Qt::Horizontal).toString(), QString("持续时间"));
     QCOMPARE(v->tableModel()->headerData(4, Qt::Horizontal).toString(), QString("index"));
     QVERIFY(v->table()->isColumnHidden(4));
-    QVERIFY(v->table()->minimumWidth() >= 450 && v->table()->minimumWidth() == v->table()->maximumWidth());
+    QCOMPARE(v->table()->minimumWidth(), 450);
+    QCOMPARE(v->table()->maximumWidth(), 450);
     for (int c = 0; c < 4; ++c)
-        QVERIFY(v->table()->columnWidth(c) >= (c == 0 ? 118 : 90));
+        QCOMPARE(v->table()->columnWidth(c), c == 0 ? 118 : 90);
     QCOMPARE(v->table()->editTriggers(), QAbstractItemView::NoEditTriggers);
     for (const char *name : {"qwtPlotURms", "qwtPlotIRms", "qwtPlotUWave", "qwtPlotIWave"})
         QVERIFY2(v->findChild<QwtPlot *>(name), name);
@@ -190,6 +195,8 @@ void TestEventList::entriesOfNoListedPart()
     const QByteArray path = "MYDB/DATA/00000024/00000009." + extension;
     s.addPathEntry(path);
     writeFixtureFile(s.store().path(QString::fromLatin1(path)), block(3));
+    // The recording's settings, which are those of the list.
+    writeFixtureFile(s.store().path("MYDB/DATA/00000024/00000009.SET"), eventSetFile(2));
     s.addPart(10, 1, block(1));
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 2);
@@ -199,6 +206,9 @@ void TestEventList::entriesOfNoListedPart()
 
 // Deleted entries never reach the list; live entries after the first 8,000
 // of the master lists do.
+// A deleted entry is not listed, nor is one beyond the first 200 pages of
+// the master lists (25 pages of at most 40 records in each list of 999):
+// entry 7991 (the deleted one counted) is the last one looked at.
 void TestEventList::deletedAndLaterEntries()
 {
     EventStore s;
@@ -207,10 +217,11 @@ void TestEventList::deletedAndLaterEntries()
     writeFixtureFile(s.store().path(QString::fromLatin1(EventStore::partPath(1, 1))), block(1));
     FixtureEntry other;
     other.kind = 7;
-    for (int i = 0; i < 8040; ++i)
+    for (int i = 1; i < 7991; ++i)
         s.store().addEntry(other);
     s.store().writeCountersOnAdd = true;
-    s.addPart(2, 1, block(2, 5));
+    s.addPart(2, 1, block(2, 5));  // the last of list 7, on page 200
+    s.addPart(3, 1, block(1, 10)); // the first of list 8, on page 201
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 1);
     QCOMPARE(indexTexts(v), QStringList({"0;1", "0;1"}));
@@ -229,8 +240,9 @@ void TestEventList::unreadableEntriesAreSkippedAndCounted()
     s.addPart(6, 7, QByteArray("")); // empty: no exceedances, not skipped
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 6);
-    QCOMPARE(indexTexts(v), QStringList({"0;1", "0;1", "4;4", "4;4"}));
-    QCOMPARE(v->skippedEntryCount(), 3);
+    // The entry without settings of its own is filled by the list's.
+    QCOMPARE(indexTexts(v), QStringList({"0;1", "0;1", "3;1", "4;4", "4;4"}));
+    QCOMPARE(v->skippedEntryCount(), 2);
     // Left out without a word: the status bar keeps the list's opening text.
     QCOMPARE(s.window()->statusBar()->currentMessage(), QString("正在打开事件列表,请稍后......"));
 }
@@ -242,10 +254,10 @@ void TestEventList::hostilePathIsNeverOpened()
     const QString victim = outside.path() + "/victim.001";
     writeFixtureFile(victim, block(3));
     const QByteArray hostile = "MYDB/../" + QDir(s.folder()).relativeFilePath(victim).toLatin1();
+    s.addPart(1, 1, block(1)); // first: its settings are the list's
     s.addPathEntry(hostile);
-    s.addPart(1, 1, block(1));
     EventList *v = storeWideList(s);
-    QCOMPARE(indexTexts(v), QStringList({"1;1"}));
+    QCOMPARE(indexTexts(v), QStringList({"0;1"}));
     QCOMPARE(v->skippedEntryCount(), 1);
     QFile f(victim);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -286,11 +298,11 @@ void TestEventList::eachEntryReadsItsOwnSettings()
     s.writePart(3, 2, eventWaveformRecords(2, 3));
     s.addPart(4, 1, block(1, 7), eventSetFile(8, 100.0f));
     s.writePart(4, 2, eventWaveformRecords(8, 3));
-    s.addPart(5, 7, frequencies(1), eventSetFile(10)); // no wiring family: no rows
+    s.addPart(5, 7, frequencies(1), eventSetFile(10)); // filled by the list's family all the same
     EventList *v = storeWideList(s);
-    QCOMPARE(column(v->tableModel(), 3),
-             QStringList({"2;00:00:03.000", "2;00:00:10.000", "0;00:00:01.500", "0;00:00:01.500"}));
-    QCOMPARE(v->skippedEntryCount(), 1);
+    QCOMPARE(column(v->tableModel(), 3), QStringList({"2;00:00:03.000", "2;00:00:10.000", "0;00:00:01.500",
+                                                      "0;00:00:01.500", "2;00:00:01.000"}));
+    QCOMPARE(v->skippedEntryCount(), 0);
     QCOMPARE(v->wiringCode(), 2); // row 0 is a limit row: nothing drawn yet
     v->table()->verticalHeader()->sectionDoubleClicked(2);
     QCOMPARE(v->waveCurve(ChannelUc)->dataSize(), size_t(3 * 1024));
@@ -305,6 +317,36 @@ void TestEventList::eachEntryReadsItsOwnSettings()
     // The code-2 entry's other channels show nothing of it now.
     QCOMPARE(v->waveCurve(ChannelUc)->dataSize(), size_t(0));
     QCOMPARE(v->plot(EventListView::PlotURms)->axisTitle(QwtPlot::yLeft).text(), QString("V rms(KV)"));
+}
+
+void TestEventList::listSettingsChooseTheFill_data()
+{
+    QTest::addColumn<QByteArray>("firstSet"); // empty: no ".SET"
+    QTest::addColumn<QByteArray>("secondSet");
+    QTest::addColumn<QStringList>("durations");
+    QTest::newRow("code 2, then code 10")
+        << eventSetFile(2, 1.0f, 1) << eventSetFile(10, 1.0f, 2)
+        << QStringList({"2;00:00:03.000", "2;00:00:10.000"});
+    QTest::newRow("code 10, then code 2") << eventSetFile(10, 1.0f, 1) << eventSetFile(2, 1.0f, 2)
+                                          << QStringList();
+    QTest::newRow("no settings first") << QByteArray() << eventSetFile(2, 1.0f, 2) << QStringList();
+    // Without settings of its own an entry takes the list's frequency period.
+    QTest::newRow("no settings second")
+        << eventSetFile(2, 1.0f, 2) << QByteArray() << QStringList({"2;00:00:10.000", "2;00:00:10.000"});
+}
+
+// The settings of the list, those of its first entry, choose the fill of
+// every entry; the rows are the same for every wiring family.
+void TestEventList::listSettingsChooseTheFill()
+{
+    QFETCH(QByteArray, firstSet);
+    QFETCH(QByteArray, secondSet);
+    EventStore s;
+    s.addPart(1, 7, frequencies(1), firstSet);
+    s.addPart(2, 7, frequencies(1), secondSet);
+    EventList *v = storeWideList(s);
+    QCOMPARE(v->listedEntryCount(), 2);
+    QTEST(column(v->tableModel(), 3), "durations");
 }
 
 void TestEventList::emptyStoreWideList_data()
@@ -467,10 +509,66 @@ void TestEventList::waveformOfTenRecords()
     EventList *v = storeWideList(s);
     QCOMPARE(v->waveformRecordCount(), 10);
     QVERIFY(!v->lastPage()); // one page
-    v->pageDown();           // page 1 holds no record: the page stays and so does the drawing
+    // Page 1 holds no record: the page is taken and page 0's drawing stays.
+    v->pageDown();
+    QCOMPARE(v->currentPage(), 1);
+    QCOMPARE(v->waveformRecordCount(), 0);
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10240));
+    QCOMPARE(v->waveCurve(ChannelUa)->sample(0).y(), double(waveSample(0, 0, 0)));
+    v->pageDown(); // after a page of no record: nothing
+    QCOMPARE(v->currentPage(), 1);
+    QVERIFY(!v->lastPage());
+    v->pageUp();
     QCOMPARE(v->currentPage(), 0);
     QCOMPARE(v->waveformRecordCount(), 10);
-    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10240));
+}
+
+void TestEventList::pageCommandsOnAGoneWaveformFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("folder"); // a folder in the file's place, else removed
+    QTest::addColumn<int>("page");    // after the command, from page 1
+    for (bool folder : {false, true}) {
+        const char *gone = folder ? "folder" : "removed";
+        QTest::addRow("first, %s", gone) << "first" << folder << 0;
+        QTest::addRow("previous, %s", gone) << "previous" << folder << 0;
+        QTest::addRow("next, %s", gone) << "next" << folder << 2;
+        QTest::addRow("last, %s", gone) << "last" << folder << 2;
+    }
+}
+
+// A waveform file gone since it was drawn: every page command moves as it
+// would, reads no record and leaves the drawing as it is; nothing is said.
+void TestEventList::pageCommandsOnAGoneWaveformFile()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, folder);
+    EventStore s;
+    s.addPart(1, 1, block(2));
+    s.writePart(1, 2, eventWaveformRecords(2, 25));
+    EventList *v = storeWideList(s);
+    v->pageDown();
+    QCOMPARE(v->currentPage(), 1);
+    const QString part = dataPartPath(s.folder(), v->listedEntry(0), kEventWaveformPart);
+    QVERIFY(QFile::remove(part));
+    if (folder)
+        QVERIFY(QDir().mkdir(part));
+    s.prompts.asked.clear();
+    if (command == "first")
+        QVERIFY(v->firstPage());
+    else if (command == "previous")
+        v->pageUp();
+    else if (command == "next")
+        v->pageDown();
+    else
+        QVERIFY(v->lastPage());
+    QCOMPARE(s.prompts.messages(), QStringList());
+    QTEST(v->currentPage(), "page");
+    QCOMPARE(v->waveformRecordCount(), 0);
+    const QwtPlotCurve *ua = v->waveCurve(ChannelUa);
+    QCOMPARE(ua->dataSize(), size_t(10240));
+    QCOMPARE(ua->sample(0).y(), double(waveSample(10, 0, 0)));
+    QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(60));
 }
 
 void TestEventList::waveformOfEveryWiringCode_data()
@@ -514,20 +612,27 @@ void TestEventList::waveformOfEveryWiringCode()
     }
 }
 
+// An entry without a waveform file shows none, not the other entry's; the
+// page counts of the file read last stay: "Last page" goes to its last page.
 void TestEventList::missingWaveformShowsNone()
 {
     EventStore s;
     s.addPart(1, 1, block(1));
-    s.writePart(1, 2, eventWaveformRecords(2, 3));
+    s.writePart(1, 2, eventWaveformRecords(2, 25));
     s.addPart(2, 1, block(1, 5)); // no part 2
     EventList *v = storeWideList(s);
-    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(3 * 1024));
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10 * 1024));
     v->table()->verticalHeader()->sectionDoubleClicked(1);
     QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(60)); // its own trend
     QCOMPARE(v->rmsCurve(ChannelUa)->sample(0).x(), msOf(fixtureTime(5)));
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0)); // not the other event's waveform
     QCOMPARE(v->waveformRecordCount(), 0);
-    QVERIFY(!v->lastPage());
+    QVERIFY(v->lastPage());
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0));
+    v->table()->verticalHeader()->sectionDoubleClicked(0); // the page stays
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveformRecordCount(), 5);
 }
 
 void TestEventList::limitRowHidesThePlots()
