@@ -78,8 +78,7 @@ protected:
     // A fresh header of the current options; the number of columns.
     int headerLabels()
     {
-        shownOptions = options->options();
-        shown = spectrumListLayout(shape, shownOptions, familyLayoutOf(this->wiringCode()),
+        shown = spectrumListLayout(shape, options->options(), familyLayoutOf(this->wiringCode()),
                                    this->isUnityVoltageRatio());
         this->setHeader(shown.headers, shown.tips);
         table->setItemDelegate(delegate);
@@ -152,16 +151,12 @@ protected:
         }
     }
 
-    // A close of the options dialog that changed nothing rebuilds nothing.
-    bool optionsDiffer() const { return shown.headers.isEmpty() || options->options() != shownOptions; }
-
     const SpectrumListShape &shape;
     SpectrumOptionsDialog *options = nullptr;
     StandardItemModelForVAHTable *model = nullptr;
     ItemDelegateForVAHTable *delegate = nullptr;
     QTableView *table = nullptr;
     SpectrumListLayout shown;
-    SpectrumOptions shownOptions;
     // What the page export says (the harmonic list: how it ended).
     SubWindow::PageExportNotes pageNotes = SubWindow::PageExportNotes::FailureOnly;
 };
