@@ -7,7 +7,6 @@
 #include "views/common/listtablemodel.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordrows.h"
-#include "views/common/shownmodel.h"
 #include "views/unbalance/unbalancedisplayoptionsdialog.h"
 
 #include <QHeaderView>
@@ -209,14 +208,6 @@ bool UnbalanceTable::addToPicReport()
     return storePicture(this, windowTitle());
 }
 
-QString UnbalanceTable::exportPageToExcel(QWidget *, QStandardItemModel *)
-{
-    if (!model)
-        return QString();
-    const std::unique_ptr<QStandardItemModel> shown = shownColumnsModel(ui->tableView, model);
-    return exportShownPage({shown.get()});
-}
-
 QString UnbalanceTable::exportAllToExcel(QWidget *)
 {
     if (!optionsDialog)
@@ -224,7 +215,7 @@ QString UnbalanceTable::exportAllToExcel(QWidget *)
     // One snapshot of the options gives the header and every row.
     const UnbalanceListLayout layout = currentLayout();
     const bool writesRows = familyLayoutOf(wiringCode()) && !layout.exportPhases.isEmpty();
-    return exportRecordPages(layout.exportHeaders(), writesRows, [&](const QVector<UnbalanceRecord> &page) {
+    return exportRecordPages(layout.headers, writesRows, [&](const QVector<UnbalanceRecord> &page) {
         dispatchWiringFamily(
             wiringCode(), this,
             std::array<
@@ -257,12 +248,13 @@ void UnbalanceTable::writeExcelRowsWiring9(const QVector<UnbalanceRecord> &r, co
     writeExcelRows(r, l);
 }
 
-// The rows of the page fill, with the phase letters and without the index,
-// for the export's phases.
+// The rows of the page fill, with the phase letters, for the export's
+// phases; the index item has no text and is written as the number 0.
 void UnbalanceTable::writeExcelRows(const QVector<UnbalanceRecord> &recs, const UnbalanceListLayout &layout)
 {
     writeRecordRows(*this, recs, layout.exportPhases,
                     [&](const UnbalanceRecord &r, int phase, QVector<ExcelValue> &row) {
+                        row.append(ExcelValue(0.0));
                         for (const UnbalanceCell &cell : layout.cells)
                             row.append(cellExcelValue(unbalanceCell(r, cell, phase)));
                     });
