@@ -109,10 +109,8 @@ void UnbalanceTable::showRecords()
                              &UnbalanceTable::fillPageWiring8, &UnbalanceTable::fillPageWiring7,
                              &UnbalanceTable::fillPageWiring9});
     ui->tableView->setColumnHidden(kIndexColumn, true);
-    // Times and powers are wider than a default column: fit the texts of
-    // the first rows, which stand for the page.
-    ui->tableView->horizontalHeader()->setResizeContentsPrecision(20);
-    fitColumnsToTexts(ui->tableView);
+    // The header's widths, a value column wider where its texts would be cut.
+    widths.give(ui->tableView);
     showPageNumber();
 }
 

@@ -75,4 +75,5 @@ private:
     UnbalanceDisplayOptionsDialog *optionsDialog = nullptr;
     PhasorDiagram *phasorDiagram = nullptr;
     UnbalanceListLayout shownLayout; // the layout of the header on screen
+    HeaderWidthsShowingTexts widths;
 };

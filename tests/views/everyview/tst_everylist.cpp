@@ -90,10 +90,12 @@ bool pageExportSaysOutcome(ListFamily family)
     return family == ListFamily::Harmonics || family == ListFamily::PqSummary;
 }
 
-bool isFlatList(ListFamily family)
+// The lists whose value columns keep the header's widths.
+bool keepsHeaderWidths(ListFamily family)
 {
     return family == ListFamily::DcCharger || family == ListFamily::CtRatio ||
-           family == ListFamily::MeterError || family == ListFamily::PqFrequency;
+           family == ListFamily::MeterError || family == ListFamily::PqFrequency ||
+           family == ListFamily::Power || family == ListFamily::Unbalance;
 }
 
 } // namespace
@@ -269,10 +271,10 @@ void TestEveryList::firstValueColumnIsText()
 
 // Every list shows its time texts whole, narrowed where its column is
 // narrower. The lists of one row per record (CT ratio, DC charger, meter
-// error, frequency) keep the widths of their header: the time column 150
-// pixels (or what its text needs), the first value column its header's
-// width, every other the header's default; a value column is wider only
-// where its header or texts would be cut.
+// error, frequency) and the power and unbalance lists keep the widths
+// of their header: the time column 150 pixels (or what its text needs), the
+// first value column its header's width, every other the header's default;
+// a value column is wider only where its header or texts would be cut.
 void TestEveryList::columnWidths()
 {
     QFETCH(ListFamily, family);
@@ -296,10 +298,12 @@ void TestEveryList::columnWidths()
         const QModelIndex first = model->index(0, 0);
         QCOMPARE(textsDrawnIn(cells, table->visualRect(first)), first.data().toString());
     }
-    if (!isFlatList(family))
+    if (!keepsHeaderWidths(family))
         return;
     QVERIFY(table->columnWidth(0) <= std::max(150, textsNeed(0) + 16));
     for (int c = 1; c < model->columnCount(); ++c) {
+        if (table->isColumnHidden(c)) // the unbalance list's record index
+            continue;
         const int base = c == 1 ? 0 : header->defaultSectionSize();
         const int need = std::max(header->sectionSizeHint(c), textsNeed(c));
         const QString at = QString("column %1: %2 px, header %3, texts %4")
