@@ -1,8 +1,8 @@
 #include "views/power/powerenergytable.h"
 
 #include "ui_powerenergytable.h"
-#include "views/common/listpage.h"
 #include "views/common/listcellvalue.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"

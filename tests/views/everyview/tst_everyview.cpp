@@ -52,7 +52,6 @@ QDialog *showOptions(SubWindow *view)
     return shown;
 }
 
-
 Opener openFile(int kind, const Parts &parts, const QByteArray &set = setFile(2))
 {
     return [=](ViewStore &s) { s.window()->openingFile(addParts(s, kind, parts, set)); };

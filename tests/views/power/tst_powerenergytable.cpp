@@ -262,7 +262,8 @@ void TestPowerEnergyTable::headersAndRows_data()
     QTest::newRow("family 8, only Sunb: its columns, no row")
         << 8 << QStringList({"none", "Sunb"}) << QVector<int>{10} << kAllStats << QVector<int>{};
     QTest::newRow("family 9, only Sunb: its columns, no row")
-        << 9 << QStringList({"none", "Sunb"}) + onlyMax << QVector<int>{10} << QVector<int>{0} << QVector<int>{};
+        << 9 << QStringList({"none", "Sunb"}) + onlyMax << QVector<int>{10} << QVector<int>{0}
+        << QVector<int>{};
     QTest::newRow("family 2, every total box cleared: no total row")
         << 2 << unticked(columnBoxes('t')) << kAllGroups << kAllStats << QVector<int>{0, 1, 2};
     QTest::newRow("family 4, only Pa and Sunb: the phase-A row")
