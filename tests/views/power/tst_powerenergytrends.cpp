@@ -184,26 +184,28 @@ void TestPowerEnergyTrends::plotsAndCurvesOfEachFamily_data()
 }
 
 // The plots of quantities the family has, each with its read-out table and
-// three curves of the page; the others hidden with their tables.
+// three curves of the page; the other plots hidden, their read-out tables
+// shown with record 0 of the first page, which no pick changes.
 void TestPowerEnergyTrends::plotsAndCurvesOfEachFamily()
 {
     QFETCH(int, code);
     PowerStore s;
     s.window()->openingFile(s.addFile(code, 700));
     auto *t = s.view<PowerEnergyTrends>();
-    const TrendChart *chart = t->chart();
+    TrendChart *chart = t->chart();
+    chart->picker(0)->setSelectedPoint(5);
     int shown = 0;
     for (int p = 0; p < 39; ++p) {
         const bool present = served(code, kPlots[p]);
         shown += present;
         QCOMPARE(chart->plot(p)->isVisibleTo(t), present);
-        QCOMPARE(chart->table(p)->isVisibleTo(t), present);
+        QVERIFY(chart->table(p)->isVisibleTo(t));
         if (!present) {
             QCOMPARE(int(chart->curve(p, 0)->dataSize()), 0);
-            QCOMPARE(readOut(chart, p), kPlaceholders);
+            QCOMPARE(readOut(chart, p), expectedReadOut(0, p));
             continue;
         }
-        QCOMPARE(readOut(chart, p), expectedReadOut(0, p)); // from construction: record 0
+        QCOMPARE(readOut(chart, p), expectedReadOut(5, p)); // the pick's record
         static const QMap<char, Qt::GlobalColor> colours = {
             {'a', Qt::yellow}, {'b', Qt::green}, {'c', Qt::red}, {'t', Qt::white}, {'u', Qt::white}};
         for (int stat = 0; stat < 3; ++stat) {
