@@ -146,6 +146,8 @@ void PowerEnergyTrends::buildCurves(const PowerFamilyRows &)
 
 PowerEnergyTrends::PageSampler PowerEnergyTrends::pageSampler()
 {
+    if (!readPowerOptions(*optionsDialog).anyStat())
+        return nullptr; // the plots stay as they were
     const PowerFamilyRows *rows = familyRowsOf(wiringCode());
     return [rows](const QVector<PowerEnergyRecord> &page, TrendSamples &into) {
         if (!rows)
@@ -172,8 +174,6 @@ void PowerEnergyTrends::showSamples()
     updatePlotVisibility();
     if (!family)
         return; // no family: empty plots by their boxes
-    // Without Max, Avg and Min every curve is hidden, yet holds this page:
-    // a pick names a record of the page shown.
     const PowerOptions o = readPowerOptions(*optionsDialog);
     for (int i = 0; i < kPlots; ++i) {
         if (!familyServesPlot(*family, kPowerTrendPlots[i]))
