@@ -168,8 +168,10 @@ QString UiPrompt::getOpenFileName(QWidget *parent, const QString &caption, const
                 [&] { return QFileDialog::getOpenFileName(parent, caption, folder, filter); });
 }
 
-QString UiPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder)
+QString UiPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder,
+                                       QFileDialog::Options options)
 {
-    return path(request(UiPromptRequest::ExistingDirectory, parent, caption, folder),
-                [&] { return QFileDialog::getExistingDirectory(parent, caption, folder); });
+    UiPromptRequest r = request(UiPromptRequest::ExistingDirectory, parent, caption, folder);
+    r.options = options;
+    return path(r, [&] { return QFileDialog::getExistingDirectory(parent, caption, folder, options); });
 }

@@ -4,6 +4,7 @@
 // calls; tests install a handler that records each prompt and answers it
 // without a modal loop.
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@ struct UiPromptRequest
     QString title;  // caption of the box or dialog
     QString text;   // message text, or the starting selection / folder of a file dialog
     QString filter; // file dialogs only
+    QFileDialog::Options options; // the folder dialog
 };
 
 struct UiPromptAnswer
@@ -55,7 +57,8 @@ public:
     static bool confirmReplace(QWidget *parent, const QString &caption, const QStringList &paths);
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                                    const QString &filter);
-    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder);
+    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder,
+                                        QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 
     // Replaces the real dialogs until reset with an empty handler.
     static void setHandler(Handler handler);

@@ -1,5 +1,6 @@
 #include "report/exportallpicthread.h"
 
+#include "framework/filename.h"
 #include "framework/writefailure.h"
 #include "report/screenshotimage.h"
 #include "store/textfield.h"
@@ -10,11 +11,7 @@
 
 QString exportFileName(const FILE_INFO &entry)
 {
-    QString name = decodeGbkField(entry.name, sizeof entry.name);
-    name.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
-    while (name.contains(QLatin1String("..")))
-        name.remove(QLatin1String(".."));
-    return name + QLatin1String(".png");
+    return withoutPathSteps(decodeGbkField(entry.name, sizeof entry.name)) + QLatin1String(".png");
 }
 
 ExportAllPicThread::ExportAllPicThread(const QList<FILE_INFO> &files, const QString &storeRoot,

@@ -1,9 +1,12 @@
 #include "views/events/eventitemdelegate.h"
 
 #include "views/common/celltext.h"
+#include "views/common/narrowedtext.h"
 #include "views/events/eventrows.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 // The pictures are drawn at build time into a resource of this library.
 static void initEventPictures()
@@ -32,6 +35,17 @@ QString piece(const QStringList &pieces, int i)
 bool isLimitKind(int kind)
 {
     return kind >= 2 && kind <= 5;
+}
+
+// Draws `text` from `baseline`, narrowed to end before x = `end` when it
+// needs more room, so that it is read whole.
+void drawTextBefore(QPainter *painter, const QPoint &baseline, int end, const QString &text)
+{
+    const int room = end - baseline.x();
+    const double need = QFontMetricsF(painter->font(), painter->device()).horizontalAdvance(text);
+    if (!paintNarrowed(painter, QRect(baseline.x(), 0, std::max(room, 0), 1), need, room,
+                       [&](const QRect &) { drawTextAt(painter, baseline, text); }))
+        drawTextAt(painter, baseline, text);
 }
 
 QColor phaseSquareColour(const QString &phase)
@@ -65,7 +79,10 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                               const QModelIndex &index) const
 {
     if (index.column() != EventTypeColumn && index.column() != EventDurationColumn) {
-        if (!paintPlainCell(painter, option, index, CellLook::Item))
+        // A time longer than its column is drawn narrowed, whole.
+        if (!paintPlainCell(painter, option, index, CellLook::Item) &&
+            !paintNarrowedCell(painter, option, index,
+                               [&](const QStyleOptionViewItem &o) { QItemDelegate::paint(painter, o, index); }))
             QItemDelegate::paint(painter, option, index);
         return;
     }
@@ -84,7 +101,8 @@ void EventItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 void EventItemDelegate::paintType(QPainter *painter, const QRect &cell, const QStringList &pieces,
                                   int kind) const
 {
-    const int left = cell.left(), top = cell.top();
+    // `end`: the cell's last column, which a text leaves free.
+    const int left = cell.left(), top = cell.top(), end = cell.left() + cell.width() - 1;
     const QString phase = piece(pieces, 1);
     if (kind == 0 || isLimitKind(kind)) {
         const QColor colour = phaseSquareColour(phase);
@@ -93,27 +111,29 @@ void EventItemDelegate::paintType(QPainter *painter, const QRect &cell, const QS
     }
     drawTextAt(painter, QPoint(left + 18, top + kBaseline), phase);
     if (!isLimitKind(kind)) {
-        drawTextAt(painter, QPoint(left + 38, top + kBaseline), piece(pieces, 2));
+        drawTextBefore(painter, QPoint(left + 38, top + kBaseline), end, piece(pieces, 2));
         return;
     }
-    drawTextAt(painter, QPoint(left + 30, top + kBaseline), piece(pieces, 2));
-    if (pieces.size() <= 3)
-        return;
-    if (pieces.size() >= 5 && pieces[4] == QLatin1String("*"))
-        drawTextAt(painter, QPoint(left + 2, top + kBaseline), QStringLiteral("*"));
     static const struct
     {
         const char *code;
         Picture picture;
     } kCodes[] = {{"s100", Swell100}, {"s95", Swell95}, {"d100", Dip100}, {"d95", Dip95}, {"unb", Unbalance}};
-    for (const auto &c : kCodes) {
-        if (pieces[3] != QLatin1String(c.code))
-            continue;
-        const QPixmap &pic = pictures[c.picture];
-        const int right = cell.left() + cell.width() - 1, bottom = cell.top() + cell.height() - 1;
-        painter->drawPixmap(right - pic.width(), top + (bottom - top + 1) / 2 - pic.height() / 2, pic);
+    const QPixmap *pic = nullptr;
+    for (const auto &c : kCodes)
+        if (pieces.size() > 3 && pieces[3] == QLatin1String(c.code))
+            pic = &pictures[c.picture];
+    // The name ends where the picture against the right edge begins.
+    drawTextBefore(painter, QPoint(left + 30, top + kBaseline), pic ? end - pic->width() : end,
+                   piece(pieces, 2));
+    if (pieces.size() <= 3)
         return;
-    }
+    if (pieces.size() >= 5 && pieces[4] == QLatin1String("*"))
+        drawTextAt(painter, QPoint(left + 2, top + kBaseline), QStringLiteral("*"));
+    if (!pic)
+        return;
+    const int bottom = cell.top() + cell.height() - 1;
+    painter->drawPixmap(end - pic->width(), top + (bottom - top + 1) / 2 - pic->height() / 2, *pic);
 }
 
 void EventItemDelegate::paintDuration(QPainter *painter, const QRect &cell, const QStringList &pieces,
@@ -121,7 +141,8 @@ void EventItemDelegate::paintDuration(QPainter *painter, const QRect &cell, cons
 {
     const int left = cell.left(), top = cell.top();
     if (kind == 0 || isLimitKind(kind)) {
-        drawTextAt(painter, QPoint(left + 8, top + kBaseline), piece(pieces, 1));
+        drawTextBefore(painter, QPoint(left + 8, top + kBaseline), cell.left() + cell.width() - 1,
+                       piece(pieces, 1));
         return;
     }
     if (kind != 1)

@@ -3,7 +3,8 @@
 // ";"-separated pieces (eventrows.h): a square in the phase colour, the phase
 // letter and the event or limit name, a star for a marked limit record, and
 // small pictures of a swell, a dip, an unbalance or a limit exceeded. Other
-// cells are painted as QItemDelegate paints them. No cell can be edited.
+// cells are painted as QItemDelegate paints them. A text longer than the
+// room its cell gives it is drawn narrowed, whole. No cell can be edited.
 
 #include <QItemDelegate>
 #include <QPixmap>

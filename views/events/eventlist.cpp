@@ -58,16 +58,20 @@ void EventList::setUpForm()
              "EventList");
 }
 
+namespace {
+constexpr int kMasterPagesLooked = 200;
+} // namespace
+
 void EventList::listStoreEntries()
 {
     const QString root = storePath();
     if (root.isEmpty() || !QDir(QDir(root).filePath(QStringLiteral("MYDB"))).exists())
         return;
     loadStoreSysFilesFor(root);
-    // The whole master list, page by page; a count the buffer cannot hold ends it.
+    // The first 200 pages of the master lists; a count the buffer cannot hold ends the walk.
     QVector<FILE_INFO> buffer(kEntriesPerPage);
-    for (int restart = 0;; restart = 1) {
-        const int n = readMasterListPage(root, buffer.data(), restart);
+    for (int call = 0; call < kMasterPagesLooked; ++call) {
+        const int n = readMasterListPage(root, buffer.data(), call);
         if (n <= 0 || n > buffer.size())
             break;
         for (int i = 0; i < n; ++i)

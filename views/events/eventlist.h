@@ -17,7 +17,7 @@ class EventList : public EventListView
 {
     Q_OBJECT
 public:
-    // Every event entry of the store's master lists.
+    // Every event entry of the store's master lists, on their first 200 pages.
     explicit EventList(QWidget *parent);
     // One entry.
     EventList(QWidget *parent, FILE_INFO file);

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 #include <array>
@@ -69,18 +68,8 @@ void EventListView::takeForm(const Form &form, const char *context)
     }
     m_table->setModel(m_model);
     m_table->setItemDelegate(m_delegate);
-    m_tableWidth = m_table->minimumWidth();
-    // The given widths, or more where the table's font needs it to show a
-    // whole time, name beside its picture, or duration.
-    const QFontMetrics fm(m_table->font());
-    const int picture = m_delegate->picture(EventItemDelegate::Swell100).width();
-    const int needed[4] = {fm.horizontalAdvance(QStringLiteral("00-00-00 00:00:00.000")) + 10,
-                           std::max(38 + fm.horizontalAdvance(QStringLiteral("FRQ_LOW")),
-                                    30 + fm.horizontalAdvance(QStringLiteral("VTHD")) + picture) +
-                               6,
-                           0, 8 + fm.horizontalAdvance(QStringLiteral("00:00:00.000")) + 6};
     for (int c = 0; c < 4; ++c)
-        m_table->setColumnWidth(c, std::max(kColumnWidths[c], needed[c]));
+        m_table->setColumnWidth(c, kColumnWidths[c]);
 
     m_options = new WaveDisplayOptionsDialog(this);
     attachOptions(m_options);
@@ -123,15 +112,6 @@ void EventListView::setRows(const QVector<EventRow> &rows)
     const ListPageState kept(m_table);
     setEventRows(m_model, rows);
     kept.restore();
-    // The table is as wide as the form says, or as its columns need.
-    int columns = 0;
-    for (int c = 0; c < 4; ++c)
-        columns += m_table->columnWidth(c);
-    const int frame = 2 * m_table->frameWidth();
-    const int width = std::max(m_tableWidth, columns + m_table->verticalHeader()->sizeHint().width() + frame +
-                                                 m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    m_table->setMinimumWidth(width);
-    m_table->setMaximumWidth(width);
 }
 
 // ---- drawing ---------------------------------------------------------------
@@ -168,10 +148,6 @@ void EventListView::drawRow(int row)
 {
     clearPlotData();
     m_waveformRecords = 0;
-    m_waveformFound = false;
-    // The page counters name the drawn event's waveform file, or none.
-    fileBytes = pageBytes = 1;
-    setPageSize(0, 0);
     int source, subFile;
     if (!rowSource(row, &source, &subFile))
         return;
@@ -184,7 +160,7 @@ void EventListView::drawRow(int row)
     m_scrollArea->show();
     sourceDrawn(source);
     if (!plotRmsTrend(source)) {
-        showWaveform(nullptr); // its times are none the file holds
+        showNoWaveform(); // its times are none the file holds
         initPlotTools();
         m_currentRow = row;
         return;
@@ -197,7 +173,7 @@ void EventListView::drawRow(int row)
     if (layout >= 0)
         (this->*loaders[std::size_t(layout)])(source);
     else
-        showWaveform(nullptr);
+        showNoWaveform();
     initPlotTools();
     m_currentRow = row;
 }
@@ -265,7 +241,7 @@ void EventListView::loadWaveformWiring9(int source)
     loadWaveform(kEventWaveformLayouts[4], source);
 }
 
-int EventListView::readWaveformPage(int source, int p, bool probeOnly)
+int EventListView::readWaveformPage(int source, int p)
 {
     const EventWaveformLayout *layout = eventWaveformLayoutOf(wiringCodeOf(source));
     const QString path = waveformPath(source);
@@ -277,10 +253,7 @@ int EventListView::readWaveformPage(int source, int p, bool probeOnly)
     uint64_t total = kUnread, bytes = kUnread;
     const int n =
         readRecordPageFromPath(path, records.data(), p, kEventWaveformRecordsPerPage, size, total, bytes);
-    if (probeOnly)
-        return std::max(n, 0);
     if (total != kUnread) { // the file was found
-        m_waveformFound = true;
         fileBytes = total;
         pageBytes = bytes;
         setPageSize(kEventWaveformRecordsPerPage, size);
@@ -306,9 +279,20 @@ int EventListView::readWaveformPage(int source, int p, bool probeOnly)
 
 void EventListView::loadWaveform(const EventWaveformLayout &layout, int source)
 {
-    m_waveformRecords = readWaveformPage(source, page, false);
-    // This event has no waveform on the page: show none rather than another's.
-    showWaveform(m_waveformRecords > 0 ? &layout : nullptr);
+    m_waveformRecords = readWaveformPage(source, page);
+    if (m_waveformRecords > 0) {
+        showWaveform(&layout);
+        m_shownWaveform = waveformPath(source);
+    } else if (waveformPath(source) != m_shownWaveform) {
+        showNoWaveform(); // this event's page holds none: not another's waveform either
+    }
+    // A page of the file shown that holds no record leaves its drawing as it is.
+}
+
+void EventListView::showNoWaveform()
+{
+    showWaveform(nullptr);
+    m_shownWaveform.clear();
 }
 
 void EventListView::showWaveform(const EventWaveformLayout *layout)
@@ -410,28 +394,8 @@ void EventListView::selectedPoint_slot_wave(int point)
 
 // ---- pages of the drawn waveform -------------------------------------------
 
-bool EventListView::moveToWavePage(int p)
-{
-    int source, subFile;
-    if (!rowSource(m_currentRow, &source, &subFile) || subFile != SubFileEvents ||
-        readWaveformPage(source, p, true) <= 0)
-        return false;
-    page = p;
-    drawRow(m_currentRow);
-    return true;
-}
-
-bool EventListView::pageFileGone() const
-{
-    int source, subFile;
-    return m_waveformFound && rowSource(m_currentRow, &source, &subFile) && fileGone(waveformPath(source));
-}
-
-// A waveform file gone since its event was drawn leaves what is drawn.
 bool EventListView::firstPage()
 {
-    if (pageFileGone())
-        return false;
     page = 0;
     drawRow(m_currentRow);
     return true;
@@ -439,7 +403,7 @@ bool EventListView::firstPage()
 
 void EventListView::pageUp()
 {
-    if (page <= 0 || pageFileGone())
+    if (page <= 0)
         return;
     --page;
     drawRow(m_currentRow);
@@ -447,15 +411,17 @@ void EventListView::pageUp()
 
 void EventListView::pageDown()
 {
-    // Only after a full page, and only onto a page that holds records.
-    if (m_waveformRecords > kEventWaveformRecordsPerPage - 1)
-        moveToWavePage(page + 1);
+    // Only after a full page; the next one may hold no record.
+    if (m_waveformRecords <= kEventWaveformRecordsPerPage - 1)
+        return;
+    ++page;
+    drawRow(m_currentRow);
 }
 
 bool EventListView::lastPage()
 {
     const int n = lastPageIndex(fileBytes, fullPageBytes ? fullPageBytes : pageBytes);
-    if (n <= 0 || pageFileGone())
+    if (n <= 0)
         return false;
     page = n;
     drawRow(m_currentRow);

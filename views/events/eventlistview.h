@@ -122,15 +122,12 @@ private:
     bool rowSource(int row, int *source, int *subFile) const;
     void drawRow(int row);
     // Reads waveform page p of a source into the samples and the page
-    // counters (only counts its records when probing); the records read.
-    int readWaveformPage(int source, int p, bool probeOnly);
+    // counters; the records read.
+    int readWaveformPage(int source, int p);
     void loadWaveform(const EventWaveformLayout &layout, int source);
     void showWaveform(const EventWaveformLayout *layout);
-    // Page p of the drawn event's waveform, when it holds records.
-    bool moveToWavePage(int p);
-    // Whether the drawn event's waveform file, found when it was drawn, can
-    // no longer be read: a page command then leaves what is drawn.
-    bool pageFileGone() const;
+    // Empties the waveform curves.
+    void showNoWaveform();
     void applyMouseMode();
 
     QTableView *m_table = nullptr;
@@ -148,8 +145,7 @@ private:
     QVector<double> m_rmsX, m_rms[WaveChannelCount];
     QVector<double> m_waveX, m_wave[WaveChannelCount];
     double m_t0 = 0;
-    int m_tableWidth = 0; // as the form gives it
     int m_currentRow = 0;
     int m_waveformRecords = 0;
-    bool m_waveformFound = false; // the drawn event's waveform file was there
+    QString m_shownWaveform; // the file whose waveform the curves show
 };

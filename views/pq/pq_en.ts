@@ -26,7 +26,6 @@
 <message><source>中断</source><translation>Int</translation></message>
 <message><source>合格</source><translation>OK</translation></message>
 <message><source>不合格</source><translation>Fail</translation></message>
-<message><source>无有效值</source><translation>No valid value</translation></message>
 <message><source>报告.xlsx</source><translation>repotr.xlsx</translation></message>
 <message><source>提示</source><translation>Note</translation></message>
 <message><source>报告生成成功</source><translation>The report was generated successfully</translation></message>

@@ -1,5 +1,6 @@
 #include "views/pq/pqreport.h"
 
+#include "framework/filename.h"
 #include "framework/xlsx/document.h"
 #include "views/common/wiringfamily.h"
 #include "views/pq/pqreportlayout.h"
@@ -45,20 +46,6 @@ private:
     xlsx::Document &doc;
     const ReportLayout &layout;
 };
-
-// A figure of a row, or the note that the row had values but none valid.
-QVariant figure(const ReportStats &s, float value)
-{
-    return s.noValidValue() ? QVariant(tr("无有效值")) : QVariant(double(value));
-}
-QVariant conclusionOf(const ReportStats &s)
-{
-    return s.noValidValue() ? tr("无有效值") : s.conclusion;
-}
-QVariant passRateOf(const ReportStats &s)
-{
-    return figure(s, s.passRate);
-}
 
 using Lists = QVector<float>[3];
 
@@ -130,12 +117,12 @@ void writeHarmonicRow(Cells &c, int sheet, int row, const ReportStats (&s)[3], b
 {
     for (int p = 0; p < 3; ++p) {
         const int col = 3 + 5 * p;
-        c.put(sheet, row, col, figure(s[p], s[p].max));
-        c.put(sheet, row, col + 1, figure(s[p], s[p].avg));
-        c.put(sheet, row, col + 2, figure(s[p], s[p].min));
-        c.put(sheet, row, col + 3, figure(s[p], s[p].p95));
+        c.put(sheet, row, col, double(s[p].max));
+        c.put(sheet, row, col + 1, double(s[p].avg));
+        c.put(sheet, row, col + 2, double(s[p].min));
+        c.put(sheet, row, col + 3, double(s[p].p95));
         if (judged)
-            c.put(sheet, row, col + 4, conclusionOf(s[p]));
+            c.put(sheet, row, col + 4, s[p].conclusion);
     }
 }
 
@@ -143,12 +130,12 @@ void writeHarmonicRow(Cells &c, int sheet, int row, const ReportStats (&s)[3], b
 void writeRowPassRates(Cells &c, int row, const ReportStats (&s)[3])
 {
     for (int p = 0; p < 3; ++p)
-        c.put(PassRate, row, 5 + 5 * p, passRateOf(s[p]));
+        c.put(PassRate, row, 5 + 5 * p, double(s[p].passRate));
 }
 void writeRowPassRates(Cells &c, int row, const ReportStats &s)
 {
     for (int p = 0; p < 3; ++p)
-        c.put(PassRate, row, 5 + 5 * p, passRateOf(s));
+        c.put(PassRate, row, 5 + 5 * p, double(s.passRate));
 }
 
 // Sheets 0 and 1: the fundamental row, the harmonic rows 14 to 37 (with
@@ -210,7 +197,7 @@ void writeHarmonicSheet(Cells &c, int sheet, const QVector<const PQSummaryRecord
             continue;
         }
         for (int p = 0; p < 3; ++p)
-            c.put(PassRate, row, (voltage ? 4 : 12) + 2 * p, passRateOf(s[p]));
+            c.put(PassRate, row, (voltage ? 4 : 12) + 2 * p, double(s[p].passRate));
     }
 }
 
@@ -218,12 +205,12 @@ void writeHarmonicSheet(Cells &c, int sheet, const QVector<const PQSummaryRecord
 // 95 % value in C, E, G, I, the conclusion in M.
 void writeQualityRow(Cells &c, int row, const ReportStats &s, bool judged)
 {
-    c.put(Quality, row, 3, figure(s, s.max));
-    c.put(Quality, row, 5, figure(s, s.avg));
-    c.put(Quality, row, 7, figure(s, s.min));
-    c.put(Quality, row, 9, figure(s, s.p95));
+    c.put(Quality, row, 3, double(s.max));
+    c.put(Quality, row, 5, double(s.avg));
+    c.put(Quality, row, 7, double(s.min));
+    c.put(Quality, row, 9, double(s.p95));
     if (judged)
-        c.put(Quality, row, 13, conclusionOf(s));
+        c.put(Quality, row, 13, s.conclusion);
 }
 
 void writeDeviation(Cells &c, const ReportData &d, const ReportHeader &h)
@@ -272,10 +259,10 @@ void writeDeviation(Cells &c, const ReportData &d, const ReportHeader &h)
     for (int k = 0; k < 2; ++k) {
         for (int p = 0; p < 3; ++p) {
             const int col = 3 + 4 * p;
-            c.put(Quality, firstRow + k, col, figure(s[k][p], s[k][p].max));
-            c.put(Quality, firstRow + k, col + 1, figure(s[k][p], s[k][p].avg));
-            c.put(Quality, firstRow + k, col + 2, figure(s[k][p], s[k][p].min));
-            c.put(Quality, firstRow + k, col + 3, conclusionOf(s[k][p]));
+            c.put(Quality, firstRow + k, col, double(s[k][p].max));
+            c.put(Quality, firstRow + k, col + 1, double(s[k][p].avg));
+            c.put(Quality, firstRow + k, col + 2, double(s[k][p].min));
+            c.put(Quality, firstRow + k, col + 3, s[k][p].conclusion);
         }
         writeRowPassRates(c, 41 + k, s[k]);
     }
@@ -294,7 +281,7 @@ int writeFrequency(Cells &c, const ReportData &d)
         lists);
     writeQualityRow(c, 12, reportStats(lists[0], 50, LimitSide::Upper, false, false), false);
     const ReportStats absolute = reportStats(lists[1], 0.2f, LimitSide::Upper, true, true);
-    c.put(Quality, 12, 13, conclusionOf(absolute));
+    c.put(Quality, 12, 13, absolute.conclusion);
     QVector<float> copy = lists[2];
     writeRowPassRates(c, 44, reportStats(lists[2], 0.2f, LimitSide::Upper, true, true));
     writeRowPassRates(c, 45, reportStats(copy, -0.2f, LimitSide::Lower, true, true));
@@ -336,20 +323,7 @@ DeviationLimits deviationLimits(int wiringCode, int levelIndex)
 
 QString reportFileStem(const QString &location)
 {
-    QString stem;
-    for (const QChar ch : location) {
-        // Separators, characters Windows refuses in names, control characters.
-        if (ch.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(ch))
-            continue;
-        stem += ch;
-    }
-    stem.remove(QStringLiteral(".."));
-    // Leading dots would hide the file; trailing dots and spaces Windows drops.
-    while (stem.startsWith(QLatin1Char('.')))
-        stem.remove(0, 1);
-    while (stem.endsWith(QLatin1Char('.')) || stem.endsWith(QLatin1Char(' ')))
-        stem.chop(1);
-    return stem.trimmed();
+    return withoutPathSteps(location);
 }
 
 bool fillReport(xlsx::Document &doc, const ReportLayout &layout, const ReportData &d, const ReportHeader &h,

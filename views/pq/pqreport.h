@@ -67,8 +67,8 @@ struct DeviationLimits
 };
 DeviationLimits deviationLimits(int wiringCode, int levelIndex);
 
-// The report file's name from the location text: separators, "..", control
-// characters and what a file name cannot hold are left out.
+// The report file's name from the location text: "/", "\" and ".." are
+// left out (a name outside the chosen folder), everything else stays.
 QString reportFileStem(const QString &location);
 
 // Writes the layout and every figure into `doc`, a new in-memory document.

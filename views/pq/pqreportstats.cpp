@@ -92,31 +92,26 @@ ReportStats reportStats(QVector<float> &values, float limit, LimitSide side, boo
 {
     ReportStats s;
     s.conclusion = QCoreApplication::translate("PQSummaryTable", "合格");
-    // Only finite values reach the selection and the sums.
-    const auto end = std::partition(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-    const int n = int(end - values.begin());
-    s.valid = n;
-    s.invalid = values.size() - n;
-    const bool hasLimit = std::isfinite(limit);
-    if (!withConclusion || !hasLimit)
+    const int n = values.size();
+    if (n == 0)
+        return s; // zeros, "合格" and 100 %, whatever was asked
+    if (!withConclusion)
         s.conclusion.clear();
-    if (withPassRate && !hasLimit)
-        s.passRate = std::nanf("");
-    if (n == 0) {
-        if (s.invalid > 0)
-            s.conclusion.clear();
-        return s;
-    }
+    const bool hasLimit = !std::isnan(limit);
 
+    // Ascending, a value that is no number after every number: the order is
+    // defined, and the figures are those of the values as they are.
+    const auto ascending = [](float a, float b) { return std::isnan(b) ? !std::isnan(a) : a < b; };
     double sum = 0;
     float lo = values[0], hi = values[0];
     int passing = 0;
-    for (auto it = values.begin(); it != end; ++it) {
-        const float v = *it;
+    for (const float v : values) {
         sum += v;
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-        passing += side == LimitSide::Upper ? v <= limit : v >= limit;
+        if (ascending(v, lo))
+            lo = v;
+        if (ascending(hi, v))
+            hi = v;
+        passing += side == LimitSide::Upper ? v <= limit : v > limit;
     }
     s.max = hi;
     s.min = lo;
@@ -126,15 +121,18 @@ ReportStats reportStats(QVector<float> &values, float limit, LimitSide side, boo
     // lower-limit value mirrors it: the k+1 largest, from index n - 1 - k.
     const int k = int((int64_t(19) * n - 1) / 20);
     const int index = side == LimitSide::Upper ? k : n - 1 - k;
-    std::nth_element(values.begin(), values.begin() + index, end);
+    std::nth_element(values.begin(), values.begin() + index, values.end(), ascending);
     s.p95 = values[index];
 
-    if (withConclusion && hasLimit) {
+    // A 95 % value that does not compare with the limit has no conclusion.
+    if (withConclusion) {
         const bool fails = side == LimitSide::Upper ? s.p95 > limit : s.p95 < limit;
-        s.conclusion = QCoreApplication::translate("PQSummaryTable", fails ? "不合格" : "合格");
+        const bool passes = side == LimitSide::Upper ? s.p95 <= limit : s.p95 >= limit;
+        s.conclusion = fails || passes ? QCoreApplication::translate("PQSummaryTable", fails ? "不合格" : "合格")
+                                       : QString();
     }
-    if (withPassRate && hasLimit)
-        s.passRate = passing == n ? 100.0f : float(100.0 * passing / n);
+    if (withPassRate)
+        s.passRate = !hasLimit ? std::nanf("") : passing == n ? 100.0f : float(100.0 * passing / n);
     return s;
 }
 

@@ -55,17 +55,15 @@ struct ReportStats
     float max = 0, min = 0, avg = 0;
     float p95 = 0;        // the value 95 % of the values are at or inside
     QString conclusion;   // translated "合格" / "不合格", or empty
-    float passRate = 100; // percent of values on the passing side (limit included)
-    int valid = 0;        // values the figures are of
-    int invalid = 0;      // NaN and infinite values left out
-    // Values there were, but none to compute from: the cells say so.
-    bool noValidValue() const { return valid == 0 && invalid > 0; }
+    float passRate = 100; // percent of values on the passing side
 };
 
-// Statistics of `values` against `limit`. NaN and infinite values are left
-// out (counted in `invalid`); `values` is reordered. No values: zeros,
-// "合格" and 100 %. Without a finite limit there is no conclusion and the
-// pass rate is NaN.
+// Statistics of `values` against `limit`, over every value as it is (one
+// that is no number orders after every number, so it is the largest);
+// `values` is reordered. No values: zeros, "合格" and 100 %. A value at an
+// upper limit passes, one at a lower limit fails the pass rate. A 95 % value
+// that does not compare with the limit gives no conclusion; without a limit
+// (NaN) the pass rate is NaN.
 ReportStats reportStats(QVector<float> &values, float limit, LimitSide side, bool withConclusion,
                         bool withPassRate);
 

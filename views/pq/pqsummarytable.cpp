@@ -17,11 +17,19 @@
 #include "views/pq/pqsummarymodel.h"
 #include "views/pq/simplereportdialog.h"
 
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <qwt_plot.h>
 
@@ -56,6 +64,95 @@ void readWholePart(const QString &store, const FILE_INFO &entry, int part, QVect
 constexpr const char *kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
 constexpr int kEventPage = 40; // entries one call of the day-list reader returns at most
 
+// Keeps the text of a control of a fixed size whole where it needs more room
+// than the control leaves it: the control's font is condensed (down to half
+// its width) instead of the text being cut.
+class CondensedText : public QObject
+{
+public:
+    // `room`: the pixels the control leaves its text.
+    CondensedText(QWidget *control, std::function<QString()> text, std::function<int()> room)
+        : QObject(control), m_control(control), m_text(std::move(text)), m_room(std::move(room))
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit();
+        return false;
+    }
+
+    // How far the ink of `text` reaches from where it starts.
+    static double inkEnd(const QFont &font, const QString &text)
+    {
+        return QFontMetricsF(font).tightBoundingRect(text).right();
+    }
+
+    void fit()
+    {
+        QFont font = m_control->font();
+        font.setStretch(QFont::Unstretched);
+        const QString text = m_text();
+        const int room = m_room();
+        const double need = inkEnd(font, text);
+        // A text that loses one pixel column at most to the edge still reads whole.
+        if (room > 0 && need > room + 1) {
+            // Condensed glyphs keep their hinted advances: narrower steps until it fits.
+            for (int stretch = int(100.0 * room / need); stretch >= 100 / 2; --stretch) {
+                font.setStretch(stretch);
+                if (inkEnd(font, text) <= room)
+                    break;
+            }
+        }
+        if (font.stretch() != m_control->font().stretch())
+            m_control->setFont(font);
+    }
+
+private:
+    QWidget *m_control;
+    std::function<QString()> m_text;
+    std::function<int()> m_room;
+};
+
+// The room the style leaves a check box's label: from its indicator to its
+// right edge.
+int labelRoom(const QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+}
+
+// The room a push button leaves its label: its width less the margins and
+// frame the style puts around a label.
+int labelRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->width() -
+           button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), button).width();
+}
+
+void keepTextsWhole(QCheckBox *box, QPushButton *button, const QList<QDateTimeEdit *> &edits)
+{
+    new CondensedText(
+        box, [box] { return box->text(); },
+        [box] { return labelRoom(box); });
+    new CondensedText(
+        button, [button] { return button->text(); },
+        [button] { return labelRoom(button); });
+    for (QDateTimeEdit *edit : edits) {
+        QLineEdit *line = edit->findChild<QLineEdit *>();
+        // A line edit keeps 2 pixels off each side of its text, and one for the cursor.
+        auto *fitted = new CondensedText(
+            line, [line] { return line->text(); }, [line] { return line->contentsRect().width() - 2 * 2 - 1; });
+        QObject::connect(line, &QLineEdit::textChanged, fitted, &CondensedText::fit);
+    }
+}
+
 // The report dialog's text of a transformer ratio: as it is, 0.5 stays 0.5.
 QString ratioText(float ratio)
 {
@@ -68,6 +165,7 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     : MeasurementView(parent, tr("正在打开电能质量概览,请稍后......")), ui(new Ui::PQSummaryTable)
 {
     ui->setupUi(this);
+    keepTextsWhole(ui->checkBoxTimeFilter, ui->pushButton_2, {ui->dateTimeEditStart, ui->dateTimeEditEnd});
     m_source = source;
     if (source == 0) {
         summaryPart = 0, flicker1MPart = 1, pstPart = 2, pltPart = 3, frequencyPart = 4;
@@ -80,7 +178,6 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     m_model->setHorizontalHeaderLabels({QString(), QString(), "Time OK", "Time Fail", "Total Events"});
     ui->tableView->setModel(m_model);
     ui->tableView->setItemDelegate(m_delegate);
-    ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {180, 30, 180, 180, 180};
     for (int c = 0; c < 5; ++c)
         ui->tableView->setColumnWidth(c, widths[c]);
@@ -91,18 +188,22 @@ PQSummaryTable::PQSummaryTable(QWidget *parent, const FILE_INFO &file, int sourc
     openEntry(file, flicker.perPage, flicker.size, 6);
     readRecordSets();
     connectToMainWindow(parent);
-    // The recording's span: from its first to its last record with a valid time.
+    if (m_summary.isEmpty())
+        return;
+    // The recording's span: from its first to its last record with a valid
+    // time; without one there is no span and no day of events.
     const auto timed = [](const PQSummaryRecord &r) { return r.time.isValid(); };
     const auto first = std::find_if(m_summary.cbegin(), m_summary.cend(), timed);
-    if (first == m_summary.cend())
-        return;
-    const QDateTime start = recordDateTime(first->time);
-    const QDateTime end = recordDateTime(std::find_if(m_summary.crbegin(), m_summary.crend(), timed)->time);
-    ui->dateTimeEditStart->setDateTime(start);
-    ui->dateTimeEditEnd->setDateTime(end);
-    m_reportDialog->setMeasureTime(start.toString(kDateTimeFormat) + tr(" 至 ") +
-                                   end.toString(kDateTimeFormat));
-    gatherEventEntries(start, end);
+    if (first != m_summary.cend()) {
+        const QDateTime start = recordDateTime(first->time);
+        const QDateTime end =
+            recordDateTime(std::find_if(m_summary.crbegin(), m_summary.crend(), timed)->time);
+        ui->dateTimeEditStart->setDateTime(start);
+        ui->dateTimeEditEnd->setDateTime(end);
+        m_reportDialog->setMeasureTime(start.toString(kDateTimeFormat) + tr(" 至 ") +
+                                       end.toString(kDateTimeFormat));
+        gatherEventEntries(start, end);
+    }
     loadPage();
     connect(m_reportDialog, &QDialog::accepted, this, &PQSummaryTable::createReport);
 }

@@ -46,7 +46,9 @@ void SimpleReportDialog::on_comboBoxVolLevel_currentIndexChanged(int)
 
 void SimpleReportDialog::on_pushButton_clicked()
 {
-    const QString folder = UiPrompt::getExistingDirectory(this, tr("打开路径"), QStringLiteral("/home"));
+    const QString folder = UiPrompt::getExistingDirectory(this, tr("打开路径"), QStringLiteral("/home"),
+                                                          QFileDialog::ShowDirsOnly |
+                                                              QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         UiPrompt::information(this, tr("提示!"), tr("选择的路径不正确"));
     else
@@ -109,8 +111,6 @@ QString SimpleReportDialog::gdsbrl() const
 QString SimpleReportDialog::reportPath() const
 {
     QString path = ui->lineEditReportPath->text();
-    if (path.trimmed().isEmpty())
-        path = QDir::homePath();
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return path;

@@ -33,7 +33,7 @@ public:
     QString zxdlrl() const;
     QString yhxyrl() const;
     QString gdsbrl() const;
-    // The folder with a final "/"; an empty field gives the user's home folder.
+    // The folder as typed, with a final "/" (an empty field gives "/").
     QString reportPath() const;
 
     void setMeasureLocale(const QString &text);

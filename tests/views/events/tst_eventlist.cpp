@@ -110,6 +110,8 @@ private slots:
     void waveformPages();
     void lastPageRightAfterOpening();
     void waveformOfTenRecords();
+    void pageCommandsOnAGoneWaveformFile_data();
+    void pageCommandsOnAGoneWaveformFile();
     void waveformOfEveryWiringCode_data();
     void waveformOfEveryWiringCode();
     void missingWaveformShowsNone();
@@ -134,9 +136,10 @@ void TestEventList::formAsBuilt()
     QCOMPARE(v->tableModel()->headerData(3, Qt::Horizontal).toString(), QString("持续时间"));
     QCOMPARE(v->tableModel()->headerData(4, Qt::Horizontal).toString(), QString("index"));
     QVERIFY(v->table()->isColumnHidden(4));
-    QVERIFY(v->table()->minimumWidth() >= 450 && v->table()->minimumWidth() == v->table()->maximumWidth());
+    QCOMPARE(v->table()->minimumWidth(), 450);
+    QCOMPARE(v->table()->maximumWidth(), 450);
     for (int c = 0; c < 4; ++c)
-        QVERIFY(v->table()->columnWidth(c) >= (c == 0 ? 118 : 90));
+        QCOMPARE(v->table()->columnWidth(c), c == 0 ? 118 : 90);
     QCOMPARE(v->table()->editTriggers(), QAbstractItemView::NoEditTriggers);
     for (const char *name : {"qwtPlotURms", "qwtPlotIRms", "qwtPlotUWave", "qwtPlotIWave"})
         QVERIFY2(v->findChild<QwtPlot *>(name), name);
@@ -199,6 +202,9 @@ void TestEventList::entriesOfNoListedPart()
 
 // Deleted entries never reach the list; live entries after the first 8,000
 // of the master lists do.
+// A deleted entry is not listed, nor is one beyond the first 200 pages of
+// the master lists (25 pages of at most 40 records in each list of 999):
+// entry 7991 (the deleted one counted) is the last one looked at.
 void TestEventList::deletedAndLaterEntries()
 {
     EventStore s;
@@ -207,10 +213,11 @@ void TestEventList::deletedAndLaterEntries()
     writeFixtureFile(s.store().path(QString::fromLatin1(EventStore::partPath(1, 1))), block(1));
     FixtureEntry other;
     other.kind = 7;
-    for (int i = 0; i < 8040; ++i)
+    for (int i = 1; i < 7991; ++i)
         s.store().addEntry(other);
     s.store().writeCountersOnAdd = true;
-    s.addPart(2, 1, block(2, 5));
+    s.addPart(2, 1, block(2, 5));  // the last of list 7, on page 200
+    s.addPart(3, 1, block(1, 10)); // the first of list 8, on page 201
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 1);
     QCOMPARE(indexTexts(v), QStringList({"0;1", "0;1"}));
@@ -467,10 +474,66 @@ void TestEventList::waveformOfTenRecords()
     EventList *v = storeWideList(s);
     QCOMPARE(v->waveformRecordCount(), 10);
     QVERIFY(!v->lastPage()); // one page
-    v->pageDown();           // page 1 holds no record: the page stays and so does the drawing
+    // Page 1 holds no record: the page is taken and page 0's drawing stays.
+    v->pageDown();
+    QCOMPARE(v->currentPage(), 1);
+    QCOMPARE(v->waveformRecordCount(), 0);
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10240));
+    QCOMPARE(v->waveCurve(ChannelUa)->sample(0).y(), double(waveSample(0, 0, 0)));
+    v->pageDown(); // after a page of no record: nothing
+    QCOMPARE(v->currentPage(), 1);
+    QVERIFY(!v->lastPage());
+    v->pageUp();
     QCOMPARE(v->currentPage(), 0);
     QCOMPARE(v->waveformRecordCount(), 10);
-    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10240));
+}
+
+void TestEventList::pageCommandsOnAGoneWaveformFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("folder"); // a folder in the file's place, else removed
+    QTest::addColumn<int>("page");    // after the command, from page 1
+    for (bool folder : {false, true}) {
+        const char *gone = folder ? "folder" : "removed";
+        QTest::addRow("first, %s", gone) << "first" << folder << 0;
+        QTest::addRow("previous, %s", gone) << "previous" << folder << 0;
+        QTest::addRow("next, %s", gone) << "next" << folder << 2;
+        QTest::addRow("last, %s", gone) << "last" << folder << 2;
+    }
+}
+
+// A waveform file gone since it was drawn: every page command moves as it
+// would, reads no record and leaves the drawing as it is; nothing is said.
+void TestEventList::pageCommandsOnAGoneWaveformFile()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, folder);
+    EventStore s;
+    s.addPart(1, 1, block(2));
+    s.writePart(1, 2, eventWaveformRecords(2, 25));
+    EventList *v = storeWideList(s);
+    v->pageDown();
+    QCOMPARE(v->currentPage(), 1);
+    const QString part = dataPartPath(s.folder(), v->listedEntry(0), kEventWaveformPart);
+    QVERIFY(QFile::remove(part));
+    if (folder)
+        QVERIFY(QDir().mkdir(part));
+    s.prompts.asked.clear();
+    if (command == "first")
+        QVERIFY(v->firstPage());
+    else if (command == "previous")
+        v->pageUp();
+    else if (command == "next")
+        v->pageDown();
+    else
+        QVERIFY(v->lastPage());
+    QCOMPARE(s.prompts.messages(), QStringList());
+    QTEST(v->currentPage(), "page");
+    QCOMPARE(v->waveformRecordCount(), 0);
+    const QwtPlotCurve *ua = v->waveCurve(ChannelUa);
+    QCOMPARE(ua->dataSize(), size_t(10240));
+    QCOMPARE(ua->sample(0).y(), double(waveSample(10, 0, 0)));
+    QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(60));
 }
 
 void TestEventList::waveformOfEveryWiringCode_data()
@@ -514,20 +577,27 @@ void TestEventList::waveformOfEveryWiringCode()
     }
 }
 
+// An entry without a waveform file shows none, not the other entry's; the
+// page counts of the file read last stay: "Last page" goes to its last page.
 void TestEventList::missingWaveformShowsNone()
 {
     EventStore s;
     s.addPart(1, 1, block(1));
-    s.writePart(1, 2, eventWaveformRecords(2, 3));
+    s.writePart(1, 2, eventWaveformRecords(2, 25));
     s.addPart(2, 1, block(1, 5)); // no part 2
     EventList *v = storeWideList(s);
-    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(3 * 1024));
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10 * 1024));
     v->table()->verticalHeader()->sectionDoubleClicked(1);
     QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(60)); // its own trend
     QCOMPARE(v->rmsCurve(ChannelUa)->sample(0).x(), msOf(fixtureTime(5)));
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0)); // not the other event's waveform
     QCOMPARE(v->waveformRecordCount(), 0);
-    QVERIFY(!v->lastPage());
+    QVERIFY(v->lastPage());
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0));
+    v->table()->verticalHeader()->sectionDoubleClicked(0); // the page stays
+    QCOMPARE(v->currentPage(), 2);
+    QCOMPARE(v->waveformRecordCount(), 5);
 }
 
 void TestEventList::limitRowHidesThePlots()

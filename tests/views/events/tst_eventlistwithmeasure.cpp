@@ -111,7 +111,8 @@ void TestEventListWithMeasure::formAsBuilt()
     EventListWithMeasure *v = openEvents(s, e);
     QVERIFY(v);
     QCOMPARE(v->objectName(), QString("EventListWithMeasure"));
-    QVERIFY(v->table()->minimumWidth() >= 480);
+    QCOMPARE(v->table()->minimumWidth(), 480);
+    QCOMPARE(v->table()->maximumWidth(), 480);
     auto *tabs = s.window()->findChild<QTabWidget *>("tabWidget");
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("查看事件"));
     QCOMPARE(v->tableModel()->headerData(2, Qt::Horizontal).toString(), QString("程度"));
@@ -348,12 +349,18 @@ void TestEventListWithMeasure::waveformPagesOfTenRecords()
     const FILE_INFO e = addMeasurement(s, sampleParts("MYDB/DATA/00000024/00000003.001"), setFile(2));
     EventListWithMeasure *v = openEvents(s, e);
     QCOMPARE(v->waveformRecordCount(), 10);
+    // Page 1 holds no record: it is taken, and page 0's drawing stays.
     v->pageDown();
-    QCOMPARE(v->currentPage(), 0);
+    QCOMPARE(v->currentPage(), 1);
+    QCOMPARE(v->waveformRecordCount(), 0);
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(10240));
     QVERIFY(!v->lastPage());
     s.writePart(3, 2, eventWaveformRecords(2, 21));
+    v->pageDown(); // after a page of no record: nothing
+    QCOMPARE(v->currentPage(), 1);
+    v->pageUp();
     v->pageDown();
+    QCOMPARE(v->waveformRecordCount(), 10);
     v->pageDown();
     QCOMPARE(v->currentPage(), 2);
     QCOMPARE(v->waveformRecordCount(), 1);

@@ -177,7 +177,7 @@ int listRecordsPerPage(ListFamily family)
     return recordKindInfo(infoOf(family).record).perPage;
 }
 
-SubWindow *openList(ViewStore &s, ListFamily family, const ListFile &file)
+SubWindow *openList(ViewStore &s, ListFamily family, const FamilyListFile &file)
 {
     const FamilyInfo &info = infoOf(family);
     const QByteArray records =

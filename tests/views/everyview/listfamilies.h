@@ -61,9 +61,9 @@ Q_DECLARE_METATYPE(ListFamily)
 // flicker list: in its 1-minute part, a tenth in the 10-minute part and a
 // 120th in the 2-hour part), none when `partMissing`, of wiring code `code`,
 // the values of its records set by `words` where it is given.
-struct ListFile
+struct FamilyListFile
 {
-    ListFile(int count = 3, int code = 2, RecordWords words = {})
+    FamilyListFile(int count = 3, int code = 2, RecordWords words = {})
         : count(count), code(code), words(std::move(words))
     {
     }
@@ -80,7 +80,7 @@ QVector<QPair<ListFamily, QString>> listFamilies();
 void addListFamilyRows(const QVector<ListFamily> &families = {});
 // Opens `family`'s file in the store's main window (the meter-error list,
 // which no file opens, is built on it); the list view, or null.
-SubWindow *openList(ViewStore &s, ListFamily family, const ListFile &file = ListFile());
+SubWindow *openList(ViewStore &s, ListFamily family, const FamilyListFile &file = FamilyListFile());
 // The list's table (the flicker list's 1-minute table) and the label of the
 // page number in its corner.
 QTableView *listTable(SubWindow *list);

@@ -138,7 +138,7 @@ void TestEveryList::numbersSortByText()
     QFETCH(ListFamily, family);
     static const float kValues[3] = {10.25f, 9.5f, 100.0f};
     ViewStore s;
-    SubWindow *list = openList(s, family, ListFile(3, 2, [](int i) { return floatWords(kValues[i % 3]); }));
+    SubWindow *list = openList(s, family, FamilyListFile(3, 2, [](int i) { return floatWords(kValues[i % 3]); }));
     QVERIFY(list);
     QTableView *table = listTable(list);
     const QAbstractItemModel *model = table->model();
@@ -414,7 +414,7 @@ void TestEveryList::partNeverRead()
 {
     QFETCH(ListFamily, family);
     ViewStore s;
-    ListFile file;
+    FamilyListFile file;
     file.partMissing = true;
     SubWindow *list = openList(s, family, file);
     QVERIFY(list);

@@ -1,23 +1,20 @@
 // Views that page on their own (the flicker lists and trend chart, the
-// waveform plot, the event lists) and a file gone since it was opened: a
-// page command says nothing and changes nothing shown (the flicker views
-// take the page asked for, with no records; the others stay on theirs);
-// draw-all and the all-pages export say that the file can no longer be
-// read, naming it, and the view stays as it was.
+// waveform plot) and a file gone since it was opened: a page command says
+// nothing and changes nothing shown (the flicker views take the page asked
+// for, with no records; the waveform plot stays on its page); draw-all and
+// the all-pages export say that the file can no longer be read, naming it,
+// and the view stays as it was. (The event lists: tst_eventlist.)
 
 #include "store/records.h"
 #include "store/textfield.h"
-#include "tests/views/events/eventsfixture.h"
 #include "tests/views/flicker/flickerfixture.h"
 #include "tests/views/wave/wavefixture.h"
 #include "views/common/listtablemodel.h"
 #include "views/common/trendchart.h"
-#include "views/events/eventlist.h"
 #include "views/flicker/flickertable.h"
 #include "views/flicker/flickertrends.h"
 #include "views/wave/wavewave.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
@@ -98,31 +95,6 @@ OpenView openWaveform()
     return o;
 }
 
-OpenView openEventList()
-{
-    OpenView o;
-    auto *s = new EventStore;
-    o.store = std::shared_ptr<ViewStore>(s);
-    s->addPart(1, 1, eventBlock({fixtureEvent(0), fixtureEvent(1)}));
-    s->writePart(1, 2, eventWaveformRecords(2, 25));
-    s->window()->findChild<QAction *>("actionEvent")->trigger();
-    auto *v = s->view<EventList>();
-    o.view = v;
-    o.parts << dataPartPath(s->folder(), v->listedEntry(0), kEventWaveformPart);
-    o.path = o.parts[0];
-    o.name = QFileInfo(o.path).fileName();
-    o.shown = [v] {
-        const QwtPlotCurve *ua = v->waveCurve(ChannelUa);
-        return QString("%1 records, %2 samples, first %3")
-            .arg(v->waveformRecordCount())
-            .arg(ua->dataSize())
-            .arg(ua->dataSize() ? ua->sample(0).y() : 0.0);
-    };
-    o.page = [v] { return v->currentPage(); };
-    v->pageDown();
-    return o;
-}
-
 } // namespace
 
 class TestFileGone : public QObject
@@ -138,7 +110,7 @@ void TestFileGone::vanishedFile_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("folder"); // a folder in the file's place, else removed
-    const QStringList views{"flicker list", "flicker trend", "waveform", "event list"};
+    const QStringList views{"flicker list", "flicker trend", "waveform"};
     for (const QString &view : views) {
         QStringList actions{"first", "previous", "next", "last"};
         if (view == "flicker list")
@@ -158,9 +130,7 @@ void TestFileGone::vanishedFile()
     QFETCH(QString, view);
     QFETCH(QString, action);
     QFETCH(bool, folder);
-    OpenView o = view == "waveform"     ? openWaveform()
-                 : view == "event list" ? openEventList()
-                                        : openFlicker(view == "flicker trend");
+    OpenView o = view == "waveform" ? openWaveform() : openFlicker(view == "flicker trend");
     QVERIFY(o.view);
     QCOMPARE(o.page(), 1);
     const QString before = o.shown();

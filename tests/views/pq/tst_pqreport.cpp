@@ -140,7 +140,7 @@ private slots:
     void nothingInFilter();
     void ratios_data();
     void ratios();
-    void noValidValue();
+    void notANumber();
     void hostileLocation();
     void existingReport();
     void failedSave();
@@ -652,7 +652,10 @@ void TestPqReport::ratios()
     QCOMPARE(r.number(0, "J6"), pt.toDouble());
 }
 
-void TestPqReport::noValidValue()
+// A value that is no number counts as it is: the figures it makes no
+// number of read "--", a 95 % value that is none gives no conclusion, and it
+// fails the pass rate.
+void TestPqReport::notANumber()
 {
     PqParts parts = reportParts();
     // Order 3 of phase A holds NaN in every record; order 2 of phase B in one.
@@ -664,12 +667,17 @@ void TestPqReport::noValidValue()
     }
     ReportStore s(PqSetup(), parts);
     const Report r = s.write();
-    QCOMPARE(r.text(0, "C15"), QString("无有效值"));
-    QCOMPARE(r.text(0, "F15"), QString("无有效值"));
-    QCOMPARE(r.text(0, "G15"), QString("无有效值"));
-    QCOMPARE(r.text(3, "D15"), QString("无有效值"));
-    QCOMPARE(r.number(0, "H14"), 0.5); // the three valid values
-    QCOMPARE(r.text(0, "L14"), QString("合格"));
+    for (const char *c : {"C15", "D15", "E15", "F15"})
+        QCOMPARE(r.text(0, c), QString("--"));
+    QCOMPARE(r.text(0, "G15"), QString());
+    QCOMPARE(r.number(3, "D15"), 0.0);
+    // Phase B of order 2: NaN, 0.5, 0.5, 0.5 (record 4 is left out).
+    QCOMPARE(r.text(0, "H14"), QString("--"));
+    QCOMPARE(r.text(0, "I14"), QString("--"));
+    QCOMPARE(r.number(0, "J14"), 0.5);
+    QCOMPARE(r.text(0, "K14"), QString("--"));
+    QCOMPARE(r.text(0, "L14"), QString());
+    QCOMPARE(r.number(3, "F14"), 75.0);
 }
 
 void TestPqReport::hostileLocation()
@@ -680,8 +688,8 @@ void TestPqReport::hostileLocation()
     s.dialog()->setMeasureLocale("../../x/\x01y");
     s.dialog()->accept();
     QVERIFY(s.prompts.saw("报告生成成功"));
-    QVERIFY(QFile::exists(s.folder() + "sub/xy报告.xlsx"));
-    QCOMPARE(QDir(s.folder() + "sub").entryList(QDir::Files), QStringList{"xy报告.xlsx"});
+    QVERIFY(QFile::exists(s.folder() + "sub/x\x01y报告.xlsx"));
+    QCOMPARE(QDir(s.folder() + "sub").entryList(QDir::Files), QStringList{"x\x01y报告.xlsx"});
     QVERIFY(!QFile::exists(s.folder() + "../x"));
 }
 

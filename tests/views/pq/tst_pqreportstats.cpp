@@ -1,7 +1,7 @@
 // The figures of the power-quality report on their own: the statistics of
-// one row against a lower or an upper limit (NaN included), the voltage
-// levels, the scaling of the allowable harmonic currents, the deviation
-// limits and the report's file name.
+// one row against a lower or an upper limit (NaN and infinite values
+// included), the voltage levels, the scaling of the allowable harmonic
+// currents, the deviation limits and the report's file name.
 #include "views/pq/pqreport.h"
 #include "views/pq/pqreportstats.h"
 
@@ -55,39 +55,43 @@ void TestPqReportStats::stats_data()
     QTest::addColumn<float>("p95");
     QTest::addColumn<QString>("conclusion");
     QTest::addColumn<float>("passRate");
-    QTest::addColumn<int>("invalid");
 
     QTest::newRow("empty upper") << QVector<float>() << 1.f << true << 0.f << 0.f << 0.f << 0.f << "合格"
-                                 << 100.f << 0;
+                                 << 100.f;
     QTest::newRow("empty lower") << QVector<float>() << 1.f << false << 0.f << 0.f << 0.f << 0.f << "合格"
-                                 << 100.f << 0;
+                                 << 100.f;
     QTest::newRow("one value upper") << QVector<float>{2.5f} << 3.f << true << 2.5f << 2.5f << 2.5f << 2.5f
-                                     << "合格" << 100.f << 0;
+                                     << "合格" << 100.f;
     // The lower 95 % value of one value is that value: it passes a limit below it.
     QTest::newRow("one value lower") << QVector<float>{2.5f} << 2.f << false << 2.5f << 2.5f << 2.5f << 2.5f
-                                     << "合格" << 100.f << 0;
+                                     << "合格" << 100.f;
     QTest::newRow("1..20 upper 18.5")
-        << oneTo(20) << 18.5f << true << 20.f << 1.f << 10.5f << 19.f << "不合格" << 90.f << 0;
-    // 19 of the 20 values are at or above 2, 18 at or above 3.
+        << oneTo(20) << 18.5f << true << 20.f << 1.f << 10.5f << 19.f << "不合格" << 90.f;
+    // 19 of the 20 values are at or above 2; 17 are above 3, 18 above 2.
     QTest::newRow("1..20 lower 3") << oneTo(20) << 3.f << false << 20.f << 1.f << 10.5f << 2.f << "不合格"
-                                   << 90.f << 0;
+                                   << 85.f;
     QTest::newRow("1..20 lower 2") << oneTo(20) << 2.f << false << 20.f << 1.f << 10.5f << 2.f << "合格"
-                                   << 95.f << 0;
+                                   << 90.f;
     QTest::newRow("1..21 upper") << oneTo(21) << 30.f << true << 21.f << 1.f << 11.f << 20.f << "合格"
-                                 << 100.f << 0;
+                                 << 100.f;
     QTest::newRow("1..100 upper 95") << oneTo(100) << 95.f << true << 100.f << 1.f << 50.5f << 95.f << "合格"
-                                     << 95.f << 0;
+                                     << 95.f;
     QTest::newRow("1..100 lower 6") << oneTo(100) << 6.f << false << 100.f << 1.f << 50.5f << 6.f << "合格"
-                                    << 95.f << 0;
+                                    << 94.f;
     QTest::newRow("all at upper limit")
-        << QVector<float>{4, 4, 4} << 4.f << true << 4.f << 4.f << 4.f << 4.f << "合格" << 100.f << 0;
-    // A value equal to a lower limit passes, in the conclusion and the rate.
+        << QVector<float>{4, 4, 4} << 4.f << true << 4.f << 4.f << 4.f << 4.f << "合格" << 100.f;
+    // A value at a lower limit passes the conclusion, not the pass rate.
     QTest::newRow("all at lower limit") << QVector<float>{-10, -10} << -10.f << false << -10.f << -10.f
-                                        << -10.f << -10.f << "合格" << 100.f << 0;
-    QTest::newRow("NaN left out") << QVector<float>{NaN, 1, INFINITY, 3, -INFINITY} << 2.f << true << 3.f
-                                  << 1.f << 2.f << 3.f << "不合格" << 50.f << 3;
-    QTest::newRow("only NaN") << QVector<float>{NaN, NaN} << 2.f << true << 0.f << 0.f << 0.f << 0.f << ""
-                              << 100.f << 2;
+                                        << -10.f << -10.f << "合格" << 0.f;
+    // Every value counts as it is; one that is no number is the largest.
+    QTest::newRow("NaN upper") << QVector<float>{NaN, 1, 3} << 2.f << true << NaN << 1.f << NaN << NaN << ""
+                               << float(100.0 / 3);
+    QTest::newRow("NaN lower") << QVector<float>{NaN, -12, -3} << -10.f << false << NaN << -12.f << NaN
+                               << -12.f << "不合格" << float(100.0 / 3);
+    QTest::newRow("infinite") << QVector<float>{1, INFINITY, 3, -INFINITY} << 2.f << true << INFINITY
+                              << -INFINITY << NaN << INFINITY << "不合格" << 50.f;
+    QTest::newRow("only NaN") << QVector<float>{NaN, NaN} << 2.f << true << NaN << NaN << NaN << NaN << ""
+                              << 0.f;
 }
 
 void TestPqReportStats::stats()
@@ -102,9 +106,6 @@ void TestPqReportStats::stats()
     QTEST(s.p95, "p95");
     QTEST(s.conclusion, "conclusion");
     QTEST(s.passRate, "passRate");
-    QTEST(s.invalid, "invalid");
-    QFETCH(int, invalid);
-    QCOMPARE(s.noValidValue(), s.valid == 0 && invalid > 0);
 }
 
 void TestPqReportStats::withoutConclusionOrPassRate()
@@ -114,6 +115,9 @@ void TestPqReportStats::withoutConclusionOrPassRate()
     QCOMPARE(s.conclusion, QString());
     QCOMPARE(s.passRate, 100.f);
     QCOMPARE(s.p95, 19.f);
+    // No values: "合格" whatever was asked.
+    QVector<float> none;
+    QCOMPARE(reportStats(none, 3, LimitSide::Upper, false, false).conclusion, QString("合格"));
 }
 
 void TestPqReportStats::nanLimit()
@@ -259,13 +263,18 @@ void TestPqReportStats::fileStem_data()
                                 << "etcpasswd";
     QTest::newRow("backslashes") << "..\\..\\x"
                                  << "x";
-    QTest::newRow("control") << QString("a\nb\tc") + QChar(0) << "abc";
+    // Only what leads out of the folder is left out.
+    QTest::newRow("control") << QString("a\nb\tc") << QString("a\nb\tc");
     QTest::newRow("windows") << "a:b*c?d\"e<f>g|h"
-                             << "abcdefgh";
-    QTest::newRow("dots only") << "..."
-                               << "";
+                             << "a:b*c?d\"e<f>g|h";
+    QTest::newRow("dots") << "..."
+                          << ".";
     QTest::newRow("hidden") << ".x."
-                            << "x";
+                            << ".x.";
+    QTest::newRow("blanks") << " a "
+                            << " a ";
+    QTest::newRow("dots apart") << "./."
+                                << "";
 }
 
 void TestPqReportStats::fileStem()

@@ -4,12 +4,14 @@
 // family, the chart, the model and delegate, the report dialog.
 #include "framework/picreportelement.h"
 #include "framework/settings.h"
+#include "tests/support/paintrecorder.h"
 #include "tests/views/pq/pqfixture.h"
 #include "views/pq/pqplotmultibarchart.h"
 #include "views/pq/pqsummarymodel.h"
 #include "views/pq/pqsummarytable.h"
 #include "views/pq/simplereportdialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -17,6 +19,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 #include <qwt_plot.h>
 #include <qwt_plot_grid.h>
@@ -92,8 +98,11 @@ private slots:
     void ratesAndColours_data();
     void ratesAndColours();
     void timeFilter();
+    void timeFilterControlsAsTheFormGivesThem_data();
+    void timeFilterControlsAsTheFormGivesThem();
     void stampDigitsAboveNine();
     void untimedEventsCountUnlessFiltered();
+    void everySummaryRecordUntimed();
     void events_data();
     void events();
     void eventsOfEveryDay();
@@ -107,8 +116,12 @@ private slots:
     void fullPagesAreReadWhole();
     void dialogPrefill();
     void dialogLevels();
+    void reportFolder_data();
+    void reportFolder();
     void dialogBrowse();
     void modelAndDelegate();
+    void cellsEditedInPlace_data();
+    void cellsEditedInPlace();
     void chartBars();
     void chartBounds();
     void pictureReportPiece();
@@ -289,6 +302,90 @@ void TestPqSummaryTable::timeFilter()
 // A stamp byte above 9 reads as bcdToInt gives it (month 0x0A is October):
 // the record has that time in the list, and the filter of a span around it
 // takes it.
+void TestPqSummaryTable::timeFilterControlsAsTheFormGivesThem_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("condensed"); // the controls whose text is wider than they leave it
+    QTest::newRow("chinese") << false << QStringList{"dateTimeEditStart", "dateTimeEditEnd"};
+    QTest::newRow("english") << true
+                             << QStringList{"checkBoxTimeFilter", "pushButton_2", "dateTimeEditStart",
+                                            "dateTimeEditEnd"};
+}
+
+// The time filter's controls stand where the form puts them, the two fields
+// keep a new QDateTimeEdit's settings, and at the interface's font (Qt's
+// "Sans Serif" 9 pt where no desktop gives another) a text wider than its
+// control leaves it is drawn condensed, whole.
+void TestPqSummaryTable::timeFilterControlsAsTheFormGivesThem()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, condensed);
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont("Sans Serif", 9));
+    QTranslator catalogue;
+    if (english) {
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(font);
+        QCoreApplication::removeTranslator(&catalogue);
+    });
+    PqStore s;
+    auto *v = openSummary(s, {summaryWithStatus({0, 0}), {}, {}, {}, {}});
+    QVERIFY(v);
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+    } controls[] = {{"checkBoxTimeFilter", {14, 8, 71, 16}}, {"dateTimeEditStart", {90, 6, 142, 20}},
+                    {"label_5", {233, 6, 31, 20}},           {"dateTimeEditEnd", {264, 6, 142, 20}},
+                    {"pushButton_2", {416, 4, 75, 23}}};
+    for (const auto &c : controls)
+        QCOMPARE(v->findChild<QWidget *>(c.name)->geometry(), c.geometry);
+    s.window()->resize(1200, 800);
+    s.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QApplication::processEvents();
+
+    // A button's text stands inside its contents, the frame and indicator
+    // left out (one pixel column lost to the edge still reads whole).
+    const struct
+    {
+        const char *name;
+        QStyle::SubElement contents;
+    } buttons[] = {{"checkBoxTimeFilter", QStyle::SE_CheckBoxContents},
+                   {"pushButton_2", QStyle::SE_PushButtonContents}};
+    for (const auto &b : buttons) {
+        auto *button = v->findChild<QAbstractButton *>(b.name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(b.contents, &option, button);
+        PaintRecorder drawn(button->width(), button->height());
+        button->render(&drawn);
+        QStringList texts;
+        for (const PaintRecorder::Text &t : drawn.texts())
+            if (t.box.left() >= contents.left() - 0.5 && t.box.right() <= contents.right() + 2.5)
+                texts << t.text;
+        QCOMPARE(texts.join(QString()), button->text());
+        QCOMPARE(button->font().stretch() < 100, condensed.contains(b.name));
+    }
+    const QDateTimeEdit plain;
+    for (const char *name : {"dateTimeEditStart", "dateTimeEditEnd"}) {
+        auto *edit = v->findChild<QDateTimeEdit *>(name);
+        QCOMPARE(edit->displayFormat(), plain.displayFormat());
+        QCOMPARE(edit->calendarPopup(), plain.calendarPopup());
+        const QLineEdit *line = edit->findChild<QLineEdit *>();
+        QFont unstretched = line->font();
+        unstretched.setStretch(QFont::Unstretched);
+        const int room = line->contentsRect().width() - 2 * 2 - 1;
+        // Its ink reaches past the field's room unless condensed.
+        QVERIFY2(QFontMetricsF(unstretched).tightBoundingRect(line->text()).right() > room, name);
+        QVERIFY2(QFontMetricsF(line->font()).tightBoundingRect(line->text()).right() <= room, name);
+    }
+}
+
 void TestPqSummaryTable::stampDigitsAboveNine()
 {
     QByteArray summary = summaryRecord(0, 0, fixtureTime(0)) + summaryRecord(1, 1, fixtureTime(0)) +
@@ -325,6 +422,27 @@ void TestPqSummaryTable::untimedEventsCountUnlessFiltered()
     v->findChild<QCheckBox *>("checkBoxTimeFilter")->setChecked(true);
     v->findChild<QPushButton *>("pushButton_2")->click();
     QCOMPARE(counts(v->summaryModel())[kSwellRow], 2);
+}
+
+// A recording none of whose summary records has a valid time has no span,
+// but its records count as every record does, and its report is written.
+void TestPqSummaryTable::everySummaryRecordUntimed()
+{
+    PqStore s;
+    QByteArray summary = summaryWithStatus({1, 0, 0});
+    for (int r = 0; r < 3; ++r)
+        summary.replace(r * pqfix::kSummarySize + pqfix::kSummaryTime, 8, untimedStamp(r));
+    auto *v = openSummary(s, {summary, {}, {}, {}, {}});
+    QVERIFY(v);
+    QCOMPARE(v->summaryModel()->rowCount(), 25);
+    QCOMPARE(modelRowTexts(v->summaryModel(), 0), (QStringList{"A电压偏差", "95", "66.667", "33.333", "1"}));
+    QCOMPARE(v->findChild<QDateTimeEdit *>("dateTimeEditStart")->dateTime(), QDateTimeEdit().dateTime());
+    v->findChild<QPushButton *>("pushButton")->click();
+    v->reportDialog()->setReportPath(s.folder());
+    v->reportDialog()->setMeasureLocale("U");
+    v->reportDialog()->accept();
+    QVERIFY(s.prompts.saw("报告生成成功"));
+    QVERIFY(QFile::exists(s.folder() + "U报告.xlsx"));
 }
 
 void TestPqSummaryTable::events_data()
@@ -580,18 +698,37 @@ void TestPqSummaryTable::dialogLevels()
     }
     d.setVolLevel("6 KV");
     QCOMPARE(d.volLevel(), QString("6 KV"));
-    d.setReportPath("/tmp/r");
-    QCOMPARE(d.reportPath(), QString("/tmp/r/"));
-    d.setReportPath("/tmp/r/");
-    QCOMPARE(d.reportPath(), QString("/tmp/r/"));
-    // An empty folder is the default one, never the root.
-    d.setReportPath("");
-    QCOMPARE(d.reportPath(), QDir::homePath() + "/");
     // Decimal ratios can be typed.
     auto *ct = d.findChild<QLineEdit *>("lineEditCT");
     ct->clear();
     QTest::keyClicks(ct, "0.5");
     QCOMPARE(d.ct(), QString("0.5"));
+}
+
+void TestPqSummaryTable::reportFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("without /") << "/tmp/r"
+                               << "/tmp/r/";
+    QTest::newRow("with /") << "/tmp/r/"
+                            << "/tmp/r/";
+    QTest::newRow("relative") << "r"
+                              << "r/";
+    QTest::newRow("empty") << ""
+                           << "/";
+    QTest::newRow("blank") << " "
+                           << " /";
+}
+
+// The folder as typed with a final "/"; a new dialog holds the home folder.
+void TestPqSummaryTable::reportFolder()
+{
+    SimpleReportDialog d;
+    QCOMPARE(d.reportPath(), QDir::homePath() + "/");
+    QFETCH(QString, typed);
+    d.setReportPath(typed);
+    QTEST(d.reportPath(), "folder");
 }
 
 void TestPqSummaryTable::dialogBrowse()
@@ -603,6 +740,11 @@ void TestPqSummaryTable::dialogBrowse()
     d.findChild<QPushButton *>("pushButton")->click();
     QCOMPARE(d.reportPath(), QString("/kept/"));
     QVERIFY(prompts.saw("选择的路径不正确"));
+    // Folders only, from /home, symbolic links as they are.
+    const UiPromptRequest &chooser = prompts.asked.first();
+    QCOMPARE(chooser.kind, UiPromptRequest::ExistingDirectory);
+    QCOMPARE(chooser.text, QString("/home"));
+    QCOMPARE(chooser.options, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     prompts.nextPath = "/chosen";
     d.findChild<QPushButton *>("pushButton")->click();
     QCOMPARE(d.reportPath(), QString("/chosen/"));
@@ -650,6 +792,43 @@ void TestPqSummaryTable::modelAndDelegate()
     QVERIFY(!delegate.editorEvent(&dbl, &m, option, m.index(0, 4)));
     QVERIFY(delegate.editorEvent(&dbl, &m, option, m.index(0, 2)));
     QVERIFY(delegate.editorEvent(&press, &m, option, m.index(0, 0)));
+}
+
+void TestPqSummaryTable::cellsEditedInPlace_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("edited");
+    for (int c = 0; c < 5; ++c)
+        QTest::addRow("column %d", c) << c << (c == 0 || c == 4);
+}
+
+// The table takes a double click in its name and event columns as a table
+// view does, editing the cell in place; every other cell, and a key, start no edit.
+void TestPqSummaryTable::cellsEditedInPlace()
+{
+    QFETCH(int, column);
+    PqStore s;
+    auto *v = openSummary(s, {summaryWithStatus({1, 0, 0}), {}, {}, {}, {}});
+    QVERIFY(v);
+    s.window()->resize(1200, 800);
+    s.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QTableView *table = v->findChild<QTableView *>("tableView");
+    const QModelIndex cell = table->model()->index(1, column);
+    const QPoint at = table->visualRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::keyClick(table->viewport(), Qt::Key_F2);
+    QVERIFY(!table->viewport()->findChild<QLineEdit *>());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    QFETCH(bool, edited);
+    QCOMPARE(editor != nullptr, edited);
+    if (!editor)
+        return;
+    editor->setText("edited");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the edit is committed once the key is handled
+    QCOMPARE(cell.data().toString(), QString("edited"));
 }
 
 void TestPqSummaryTable::chartBars()
