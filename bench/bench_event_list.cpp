@@ -13,6 +13,7 @@
 #include "views/events/eventlist.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -65,6 +66,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString none = dir.filePath("none") + "/", small = dir.filePath("small") + "/",
                   big = dir.filePath("big") + "/";
     QElapsedTimer t;

@@ -32,6 +32,7 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardItemModel>
@@ -320,6 +321,8 @@ int main(int argc, char **argv)
     // Arguments (both optional): a folder to keep the store in (made once,
     // used again by later runs), and a part of the view names to run.
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString kept = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     demo::Options o;

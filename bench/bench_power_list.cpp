@@ -14,6 +14,7 @@
 #include "views/common/recordtime.h"
 #include "views/power/powerenergytable.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -72,6 +73,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/",
                   mid = dir.filePath("mid") + "/";
     QElapsedTimer t;

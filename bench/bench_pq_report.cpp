@@ -15,6 +15,7 @@
 #include "views/pq/simplereportdialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +47,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString folder = dir.filePath("store") + "/";
     QElapsedTimer t;
     t.start();

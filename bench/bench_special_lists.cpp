@@ -17,6 +17,7 @@
 #include "views/special/directcurrenttable.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,6 +87,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const auto folder = [&](const char *name) { return dir.filePath(name) + "/"; };
     FILE_INFO ctSmall, ctBig, dcSmall, dcBig;
     if (!makeSyntheticStore(folder("ct-small"), 26, 0, 600, 60, 13, 52, &ctSmall) ||

@@ -25,6 +25,7 @@
 #include "views/unbalance/unbalancetrends.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
@@ -120,6 +121,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString small = dir.filePath("small") + "/", mid = dir.filePath("mid") + "/",
                   big = dir.filePath("big") + "/";
     QElapsedTimer t;

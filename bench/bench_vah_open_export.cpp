@@ -19,6 +19,7 @@
 #include "views/vah/vahtrendsview.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
@@ -68,6 +69,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
     QElapsedTimer t;
     t.start();

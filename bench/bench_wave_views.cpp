@@ -23,6 +23,7 @@
 #include "views/wave/wavewave.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -74,6 +75,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
     QElapsedTimer t;
     t.start();

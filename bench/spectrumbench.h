@@ -22,6 +22,7 @@
 #include "views/common/trendchart.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +88,8 @@ int run(int argc, char **argv, int kind, const std::function<int(int s, int k, i
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString small = dir.filePath("small") + "/", big = dir.filePath("big") + "/";
     QElapsedTimer t;
     t.start();

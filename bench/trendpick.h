@@ -12,6 +12,7 @@
 #include "framework/uiprompt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -34,6 +35,8 @@ template <class View, class MakeStore, class Drawn>
 bool runTrendPick(MakeStore makeStore, int presses, TrendPick *r, Drawn drawn)
 {
     QTemporaryDir dir;
+    // The program keeps its files (parentPath.dat) in the working folder.
+    QDir::setCurrent(dir.path());
     const QString big = dir.filePath("big") + "/";
     FILE_INFO bigFile;
     if (!makeStore(big, 600000, &bigFile))

@@ -427,11 +427,8 @@ void CreatPicReportToolDialog::saveFilePressed()
                                                    QStringLiteral(".xlsx"));
     if (name.isEmpty())
         return;
-    QString error;
-    if (saveReportXlsx(report, name, &error))
-        UiPrompt::information(this, tr("提示"), tr("图文报告已保存: %1").arg(name));
-    else
-        UiPrompt::critical(this, tr("提示"), tr("图文报告未能保存: %1").arg(error));
+    if (!saveReportXlsx(report, name))
+        UiPrompt::critical(this, tr("提示"), tr("图文报告未能保存"));
 }
 
 bool saveReportXlsx(const QListWidget *reportList, const QString &path, QString *error)

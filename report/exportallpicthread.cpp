@@ -1,7 +1,6 @@
 #include "report/exportallpicthread.h"
 
 #include "framework/filename.h"
-#include "framework/writefailure.h"
 #include "report/screenshotimage.h"
 #include "store/textfield.h"
 
@@ -80,9 +79,7 @@ void ExportAllPicThread::run(const QList<FILE_INFO> &files, const QString &store
         }
         if (!done) {
             // The rest of the entries are not exported.
-            fail(withWriteFailureCause(
-                QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target), target,
-                0));
+            fail(QCoreApplication::translate("ExportAllPicForm", "%1: 无法写入 %2").arg(name, target));
             return;
         }
         const int count = ++written;

@@ -3,7 +3,6 @@
 #include "framework/settings.h"
 #include "framework/statusmessage.h"
 #include "framework/uiprompt.h"
-#include "framework/writefailure.h"
 #include "report/screenshotimage.h"
 #include "store/textfield.h"
 #include "ui_formscreenplayback.h"
@@ -71,7 +70,7 @@ void FormScreenPlayBack::saveAs(QString *lastPath, const QString &filter, const 
     if (name.isEmpty())
         return;
     if (!writeImageFile(screenImage, name, format)) {
-        UiPrompt::critical(this, tr("提示"), withWriteFailureCause(tr("无法写入文件: %1").arg(name), name, 0));
+        UiPrompt::critical(this, tr("提示"), tr("无法写入文件"));
         return;
     }
     *lastPath = name;

@@ -30,7 +30,7 @@ bool writeReportWorkbook(const QVector<ReportBlock> &blocks, const QString &path
         return false;
     };
     if (blocks.isEmpty())
-        return fail(QCoreApplication::translate("CreatPicReportToolDialog", "报告中没有元素"));
+        return true;
     const QVector<ReportBlockRows> rows = reportLayout(blocks);
     xlsx::Document book;
     for (int i = 0; i < blocks.size(); ++i) {

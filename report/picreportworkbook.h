@@ -23,6 +23,6 @@ struct ReportBlockRows
 };
 QVector<ReportBlockRows> reportLayout(const QVector<ReportBlock> &blocks);
 
-// Writes the blocks into a new workbook at `path`; false (with `error` set)
-// when there is nothing to write or the workbook could not be saved.
+// Writes the blocks into a new workbook at `path`; no blocks write no file.
+// False (with `error` set) when the workbook could not be saved.
 bool writeReportWorkbook(const QVector<ReportBlock> &blocks, const QString &path, QString *error = nullptr);

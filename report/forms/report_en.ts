@@ -30,16 +30,8 @@
 %1</translation>
     </message>
     <message>
-        <source>图文报告已保存: %1</source>
-        <translation>Graphic report saved: %1</translation>
-    </message>
-    <message>
-        <source>图文报告未能保存: %1</source>
-        <translation>Graphic report not saved: %1</translation>
-    </message>
-    <message>
-        <source>报告中没有元素</source>
-        <translation>The report has no elements</translation>
+        <source>图文报告未能保存</source>
+        <translation>Graphic report not saved</translation>
     </message>
     <message>
         <source>报告过长</source>
@@ -96,8 +88,8 @@
         <translation>Note</translation>
     </message>
     <message>
-        <source>无法写入文件: %1</source>
-        <translation>Cannot write file: %1</translation>
+        <source>无法写入文件</source>
+        <translation>Cannot write file</translation>
     </message>
     <message>
         <source>截屏文件不完整或无法读取: %1</source>

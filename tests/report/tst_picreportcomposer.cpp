@@ -28,6 +28,8 @@ private slots:
     void workbookOrderFollowsList();
     void workbookNames_data();
     void workbookNames();
+    void saveShowsNothing_data();
+    void saveShowsNothing();
     void failedSaveIsReported();
     void damagedPieceIsReported();
     void closedComposerStopsItsThread();
@@ -296,7 +298,6 @@ void TestPicReportComposer::workbookLayout()
     QVERIFY(c->reportList()->insertPiece("reportElement0"));
     s.prompts.nextPath = s.tempPath("report");
     QTest::mousePress(c->findChild<QToolButton *>("toolButton"), Qt::LeftButton);
-    QVERIFY(s.prompts.saw("图文报告已保存"));
     const QList<ReadSheet> sheets = readWorkbook(s.tempPath("report.xlsx"));
     QCOMPARE(sheets.size(), 1);
     const ReadSheet &sheet = sheets[0];
@@ -328,10 +329,10 @@ void TestPicReportComposer::workbookOrderFollowsList()
     ReadSheet two = readWorkbook(path).value(0);
     QCOMPARE(two.cells.keys(), QStringList{"A3"});
     QCOMPARE(two.imageAnchors, (QStringList{"B2", "B5"}));
-    // An empty report writes no file.
+    // An empty report writes no file, and that is no failure.
     QString error;
-    QVERIFY(!writeReportWorkbook({}, s.tempPath("empty.xlsx"), &error));
-    QVERIFY(!error.isEmpty());
+    QVERIFY(writeReportWorkbook({}, s.tempPath("empty.xlsx"), &error));
+    QVERIFY(error.isEmpty());
     QVERIFY(!QFile::exists(s.tempPath("empty.xlsx")));
 }
 
@@ -363,6 +364,31 @@ void TestPicReportComposer::workbookNames()
     QCOMPARE(s.prompts.asked.first().filter, QStringLiteral("文件 (*.xlsx)"));
 }
 
+void TestPicReportComposer::saveShowsNothing_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("one entry") << 1;
+    QTest::newRow("empty report") << 0;
+}
+
+// A save says nothing afterwards: a report is written, an empty one writes
+// no file.
+void TestPicReportComposer::saveShowsNothing()
+{
+    QFETCH(int, entries);
+    ViewStore s;
+    QVERIFY(writePieceFile("reportElement0", {"x"}, pieceImage(50, 50, Qt::red)));
+    auto c = readyComposer(1);
+    QVERIFY(c);
+    for (int i = 0; i < entries; ++i)
+        QVERIFY(c->reportList()->insertPiece("reportElement0"));
+    s.prompts.nextPath = s.tempPath("report.xlsx");
+    QTest::mousePress(c->findChild<QToolButton *>("toolButton"), Qt::LeftButton);
+    QCOMPARE(s.prompts.count(UiPromptRequest::SaveFile), 1);
+    QCOMPARE(s.prompts.messages(), QStringList());
+    QCOMPARE(QFile::exists(s.tempPath("report.xlsx")), entries > 0);
+}
+
 void TestPicReportComposer::failedSaveIsReported()
 {
     ViewStore s;
@@ -372,8 +398,8 @@ void TestPicReportComposer::failedSaveIsReported()
     QVERIFY(c->reportList()->insertPiece("reportElement0"));
     s.prompts.nextPath = s.tempPath("missing/folder/report.xlsx");
     QTest::mousePress(c->findChild<QToolButton *>("toolButton"), Qt::LeftButton);
-    QVERIFY(s.prompts.saw("图文报告未能保存"));
-    QVERIFY(!s.prompts.saw("图文报告已保存"));
+    // Said in its own words, nothing appended.
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 图文报告未能保存"});
 }
 
 void TestPicReportComposer::damagedPieceIsReported()

@@ -314,7 +314,10 @@ void TestScreenshotManager::exportEndsAtFirstUnwritableFile()
     QCOMPARE(s.prompts.asked.last().kind, UiPromptRequest::Warning);
     QVERIFY2(text.startsWith(QStringLiteral("已导出 %1 张图片, 共 5 张; 未能导出:\n").arg(written.size())),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("%1: 无法写入 %2/%1.png").arg(failed, out)), qPrintable(text));
+    // The line of the picture it ended at names it and its file, no cause.
+    QVERIFY2(
+        text.split(QLatin1Char('\n')).contains(QStringLiteral("%1: 无法写入 %2/%1.png").arg(failed, out)),
+        qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("g4")), qPrintable(text));
     QCOMPARE(text.contains(QStringLiteral("short: 截屏数据不完整")), !written.isEmpty());
 }

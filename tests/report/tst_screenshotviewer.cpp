@@ -138,7 +138,8 @@ void TestScreenshotViewer::failedSaveKeepsTheName()
     s.prompts.nextPath = s.tempPath("no/such/folder/shot.png");
     v->findChild<QAction *>("actionSavePic")->trigger();
     QCOMPARE(lastPngSavePath, before);
-    QVERIFY(s.prompts.saw(QString("无法写入文件: %1: 文件或文件夹已不存在").arg(s.tempPath("no/such/folder/shot.png"))));
+    // The failure in the words of a failed text save, nothing appended.
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 无法写入文件"});
 }
 
 void TestScreenshotViewer::unreadableScreenshot_data()

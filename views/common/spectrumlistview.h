@@ -9,6 +9,7 @@
 #include "views/common/listcellvalue.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordtime.h"
 #include "views/common/recordviews.h"
 #include "views/common/spectrumcolumns.h"
@@ -55,7 +56,7 @@ protected:
         options = dialog;
         options->setSingleQuantityMode(true);
         this->attachOptions(options);
-        delegate = new ItemDelegateForVAHTable;
+        delegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
         model = new StandardItemModelForVAHTable;
         this->setListTable(table, model);
         this->sharePageReads();
@@ -82,7 +83,7 @@ protected:
                                    this->isUnityVoltageRatio());
         this->setHeader(shown.headers, shown.tips);
         table->setItemDelegate(delegate);
-        table->setColumnWidth(0, timeColumnWidth(table));
+        table->setColumnWidth(0, kTimeColumnWidth);
         fitColumnToTexts(table, 1);
         return shown.headers.size();
     }
@@ -116,7 +117,7 @@ protected:
                 }
             }
         });
-        table->setColumnWidth(0, timeColumnWidth(table));
+        table->setColumnWidth(0, kTimeColumnWidth);
     }
 
     // Every page from the first, with one snapshot of the options for the

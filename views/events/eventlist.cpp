@@ -24,6 +24,7 @@ EventList::EventList(QWidget *parent)
     if (!m_entries.isEmpty()) {
         setFileInfo(m_entries.first().entry, this, 0);
         readSettings(storePath(), file, 0);
+        takeListSettings();
     }
     initPlots();
     loadPage();
@@ -37,6 +38,7 @@ EventList::EventList(QWidget *parent, FILE_INFO entry)
     setFileInfo(entry, this, 0);
     setStorePath(parentPath());
     readSettings(storePath(), file, 0);
+    takeListSettings();
     initPlots();
     addEntry(file);
     loadPage();
@@ -80,6 +82,12 @@ void EventList::listStoreEntries()
     }
 }
 
+void EventList::takeListSettings()
+{
+    m_listWiring = wiringCode();
+    m_listFrequencyCycle = wiringCode() >= 0 ? int(setup.measurement2.frequencyCycleIndex) : -1;
+}
+
 void EventList::addEntry(const FILE_INFO &entry)
 {
     Listed l{entry, eventSubFileIndex(entry), -1};
@@ -111,7 +119,7 @@ void EventList::loadPage()
         const int subFile = m_entries[i].subFile;
         if (subFile == SubFileNone || subFile == SubFilePart4)
             continue; // stands for no listed part
-        if (!dispatchWiringFamily(wiringCodeOf(i), this, fills, i))
+        if (!dispatchWiringFamily(m_listWiring, this, fills, i))
             ++m_skipped;
     }
     setRows(m_rows);
@@ -173,8 +181,9 @@ void EventList::appendEntryRows(int i)
     case SubFileFrequency: {
         QVector<FrequencyLimitRecord> records;
         read = readEventPart(root, l.entry, part, records);
-        const int interval =
-            frequencyIntervalSeconds(m_settings[l.settings].setup.measurement2.frequencyCycleIndex);
+        const int interval = frequencyIntervalSeconds(
+            l.settings >= 0 ? m_settings[l.settings].setup.measurement2.frequencyCycleIndex
+                            : m_listFrequencyCycle);
         for (const FrequencyLimitRecord &r : records)
             untimed += !appendFrequencyRows(m_rows, r.fields, stampOf(r), interval, i, l.subFile);
         break;

@@ -2,8 +2,10 @@
 // The event list of the store's event entries (kind 24, ".EVN"): every live
 // entry of the store, or one opened entry. Each entry stands for one data
 // part of an event recording; its rows follow those of the entries before
-// it: the events of part 1, the limit rows of parts 3, 5, 6 and 7. Each
-// entry is read with the settings of its own ".SET".
+// it: the events of part 1, the limit rows of parts 3, 5, 6 and 7. The
+// settings of the list (those of its first entry) choose the fill of every
+// entry; an entry's own ".SET" gives its frequency period and the layout and
+// axis of its waveform.
 
 #include "views/events/eventlistview.h"
 
@@ -30,7 +32,8 @@ public:
     int listedEntryCount() const { return m_entries.size(); }
     FILE_INFO listedEntry(int i) const { return m_entries.at(i).entry; }
     // Entries that should give rows but could not be read: an invalid path,
-    // no usable settings, a part that is missing, unreadable or short.
+    // a part that is missing, unreadable or short, or all of them where the
+    // list's settings give no wiring family.
     int skippedEntryCount() const { return m_skipped; }
 
 protected:
@@ -40,7 +43,7 @@ protected:
     void sourceDrawn(int source) override;
 
 private:
-    // The rows of one entry, by its settings' wiring family (the same rows for all).
+    // The rows of one entry, by the list's wiring family (the same rows for all).
     void fillPageWiring2(int entry);
     void fillPageWiring4(int entry);
     void fillPageWiring8(int entry);
@@ -51,6 +54,8 @@ private:
     void setUpForm();
     void listStoreEntries();
     void addEntry(const FILE_INFO &entry);
+    // Takes the settings just read as those of the list.
+    void takeListSettings();
 
     struct Listed
     {
@@ -64,5 +69,7 @@ private:
     QHash<QString, int> m_settingsOfPath; // one read per ".SET"
     QVector<EventRow> m_rows;             // while filling
     int m_skipped = 0;
-    bool m_storeWide = false; // every event entry of the store
+    int m_listWiring = -1;         // the list's wiring code
+    int m_listFrequencyCycle = -1; // and its frequency period, for an entry without its own
+    bool m_storeWide = false;      // every event entry of the store
 };

@@ -3,11 +3,14 @@
 #include "views/common/pagedread.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
-bool FlickerPage::anyFull() const
+bool FlickerPage::fills(int lists) const
 {
-    return minute.size() >= kFlickerLists[0].perPage || pst.size() >= kFlickerLists[1].perPage ||
-           plt.size() >= kFlickerLists[2].perPage;
+    for (int list = 0; list < std::min(lists, 3); ++list)
+        if (size(list) >= kFlickerLists[list].perPage)
+            return true;
+    return false;
 }
 
 float FlickerPage::value(int list, int index, int phase) const
@@ -24,8 +27,9 @@ const RecordTimeStamp &FlickerPage::time(int list, int index) const
 
 // The views of a task's flicker lists are task views of its 1-minute part, so
 // their sibling requests reach the flicker views of the same task.
-FlickerView::FlickerView(QWidget *parent, const QString &openingText, int source)
-    : MeasurementView(parent, openingText, source == 2, source == 2 ? 12 : 0), m_source(source)
+FlickerView::FlickerView(QWidget *parent, const QString &openingText, int source, int pagingLists)
+    : MeasurementView(parent, openingText, source == 2, source == 2 ? 12 : 0), m_source(source),
+      m_pagingLists(pagingLists)
 {
     emptyPagesTaken = true;
     static const int kParts[3][3] = {{0, 1, 2}, {1, 2, 3}, {12, 13, 14}};
@@ -115,21 +119,11 @@ void FlickerView::pageUp()
 
 void FlickerView::pageDown()
 {
-    if (m_lists.anyFull())
+    if (m_lists.fills(m_pagingLists))
         showPage(page + 1);
 }
 
 bool FlickerView::lastPage()
 {
-    const uint64_t sizes[3] = {fileBytes, fileBytes2, fileBytes3};
-    int last = -1;
-    for (int i = 0; i < 3; ++i)
-        last = std::max(last, lastPageIndex(sizes[i], uint64_t(kFlickerLists[i].perPage) *
-                                                          uint64_t(kFlickerLists[i].recordSize)));
-    if (last <= 0)
-        return false;
-    return turnPage([this, last] {
-        showPage(last);
-        return true;
-    });
+    return turnPage([this] { return SubWindow::lastPage(); });
 }

@@ -55,8 +55,8 @@ struct FlickerPage
 
     int size(int list) const { return list == 0 ? minute.size() : list == 1 ? pst.size() : plt.size(); }
     bool isEmpty() const { return minute.isEmpty() && pst.isEmpty() && plt.isEmpty(); }
-    // A list filled its page: the next page may hold records.
-    bool anyFull() const;
+    // One of the first `lists` lists (1-minute, 10-minute, 2-hour) filled its page.
+    bool fills(int lists) const;
     float value(int list, int index, int phase) const;
     const RecordTimeStamp &time(int list, int index) const;
 };
@@ -70,9 +70,10 @@ public:
     void loadPage() override { showPage(page); }
     bool firstPage() override;
     void pageUp() override;
-    // Moves on while any list filled its page.
+    // Moves on while one of the lists the view pages by filled its page.
     void pageDown() override;
-    // The last page of the longest list.
+    // The last page of the 1-minute part, of the 10-minute part for a
+    // power-quality file.
     bool lastPage() override;
 
     int currentPage() const { return page; }
@@ -81,7 +82,8 @@ public:
     int part(int list) const { return m_parts[list]; }
 
 protected:
-    FlickerView(QWidget *parent, const QString &openingText, int source);
+    // `pagingLists`: the first lists whose full page lets page down move on.
+    FlickerView(QWidget *parent, const QString &openingText, int source, int pagingLists);
 
     // Takes the file under the main window's store with the view code of its
     // source (`ownCode`, or `qualityCode` for a power-quality file); a source
@@ -107,5 +109,6 @@ protected:
 
     FlickerPage m_lists;
     const int m_source;
+    const int m_pagingLists;
     int m_parts[3] = {0, 0, 0};
 };

@@ -6,6 +6,7 @@
 #include "views/common/listpage.h"
 #include "views/common/listrowheader.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/pagenumberlabel.h"
 #include "views/common/recordrows.h"
 #include "views/common/wiringfamily.h"
@@ -15,13 +16,13 @@
 #include <array>
 
 FlickerTable::FlickerTable(QWidget *parent)
-    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), -1), ui(new Ui::FlickerTable)
+    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), -1, 2), ui(new Ui::FlickerTable)
 {
     setupForm();
 }
 
 FlickerTable::FlickerTable(QWidget *parent, const FILE_INFO &file, int source)
-    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), source), ui(new Ui::FlickerTable)
+    : FlickerView(parent, tr("正在打开闪变数据列表,请稍后......"), source, 2), ui(new Ui::FlickerTable)
 {
     initView(parent, file);
 }
@@ -45,7 +46,7 @@ void FlickerTable::initView(QWidget *parent, const FILE_INFO &file)
         ui->tableView1M->hide();
     optionsDialog = new FlickerDisplayOptionsDialog(this);
     attachOptions(optionsDialog, OptionsModality::Modeless);
-    delegate = new ItemDelegateForVAHTable;
+    delegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
     for (StandardItemModelForVAHTable *&m : models)
         m = new StandardItemModelForVAHTable;
     openFlicker(file, 0, 7);
@@ -122,9 +123,8 @@ void FlickerTable::showLists()
                              &FlickerTable::fillPageWiring8, &FlickerTable::fillPageWiring7,
                              &FlickerTable::fillPageWiring9});
     for (int list = 0; list < 3; ++list) {
-        // The texts of the first rows stand for the page.
-        table(list)->horizontalHeader()->setResizeContentsPrecision(20);
-        fitColumnsToTexts(table(list));
+        // The header's widths, a text they would cut shown whole.
+        widths[list].give(table(list));
         pageLabels[list]->setPageText(QString::number(page + 1));
         kept[list].restore();
     }

@@ -3,6 +3,7 @@
 // the 1-minute, 10-minute and 2-hour lists of one page, a row per record and
 // phase of the wiring family, exportable page by page or whole.
 
+#include "views/common/listpage.h"
 #include "views/common/pagenumberlabel.h"
 #include "views/flicker/flickerlists.h"
 
@@ -85,4 +86,5 @@ private:
     ItemDelegateForVAHTable *delegate = nullptr;
     FlickerDisplayOptionsDialog *optionsDialog = nullptr;
     QPointer<PageNumberLabel> pageLabels[3]; // null once a table took its corner down
+    HeaderWidthsShowingTexts widths[3];
 };

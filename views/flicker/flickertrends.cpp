@@ -69,14 +69,15 @@ QVector<TrendPlotRow> flickerTrendRows()
 }
 } // namespace
 
-FlickerTrends::FlickerTrends(QWidget *parent) : FlickerView(parent, tr("正在打开闪变趋势图,请稍后......"), -1)
+FlickerTrends::FlickerTrends(QWidget *parent)
+    : FlickerView(parent, tr("正在打开闪变趋势图,请稍后......"), -1, 1)
 {
     setupForm();
     connectToMainWindow(parent, false);
 }
 
 FlickerTrends::FlickerTrends(QWidget *parent, const FILE_INFO &file, int source)
-    : FlickerView(parent, tr("正在打开闪变趋势图,请稍后......"), source)
+    : FlickerView(parent, tr("正在打开闪变趋势图,请稍后......"), source, 1)
 {
     setupForm();
     optionsDialog = new FlickerDisplayOptionsDialog(this);

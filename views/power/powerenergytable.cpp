@@ -4,6 +4,7 @@
 #include "views/common/listcellvalue.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"
 #include "views/power/itemdelegateforpetable.h"
@@ -41,7 +42,7 @@ void PowerEnergyTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->toolButton->hide(); // the text export has no road from the user
     optionsDialog = new PowerEnergyDisplayOptionsDialog(this);
     attachOptions(optionsDialog);
-    delegate = new ItemDelegateForPETable;
+    delegate = new NarrowingDelegate<ItemDelegateForPETable>(0); // a whole time in 150 pixels
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
     sharePageReads(); // the chart of the file reads the same first page

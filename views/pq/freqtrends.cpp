@@ -96,6 +96,14 @@ void FreqTrends::writeReadOut(int plot, int point)
     m_chart->setReadOut(plot, {valueText(double(pq::floatAt(*r, kFields[plot]))), kAbsent, kAbsent});
 }
 
+void FreqTrends::pageDown()
+{
+    if (pageRecords().size() >= recordsPerPage())
+        RecordTrendView::pageDown();
+    else
+        loadPage();
+}
+
 bool FreqTrends::addToPicReport()
 {
     return storePicture(m_chart->container(), windowTitle());

@@ -21,6 +21,8 @@ public:
 
     void showTableView() override { requestSibling(0); }
     bool addToPicReport() override;
+    // On a page that is not full, draws the same page again.
+    void pageDown() override;
 
     void buildCurvesWiring2();
     // Every family draws the same curves.

@@ -30,7 +30,6 @@
 <message><source>提示</source><translation>Note</translation></message>
 <message><source>报告生成成功</source><translation>The report was generated successfully</translation></message>
 <message><source>报告生成失败</source><translation>The report could not be written</translation></message>
-<message><source>报告的单元格写入失败</source><translation>A cell of the report could not be written</translation></message>
 <message><source>报告文件已存在,是否替换?</source><translation>The report file exists already. Replace it?</translation></message>
 <message><source>测试单位:</source><translation>Measurement Company:</translation></message>
 </context>

@@ -419,8 +419,7 @@ bool PQSummaryTable::createReport()
     const QString title = tr("提示");
     const QString path = reportFilePath();
     pq::ReportLayout layout;
-    QString error;
-    bool ok = layout.load(uiLanguage != QLatin1String("chinese"), &error);
+    bool ok = layout.load(uiLanguage != QLatin1String("chinese"), nullptr);
     if (ok) {
         applyVoltageLevel();
         pq::ReportData data;
@@ -441,20 +440,14 @@ bool PQSummaryTable::createReport()
         xlsx::Document doc;
         ok = pq::fillReport(doc, layout, data, header, {voltageHarmonicLimits, currentHarmonicLimits},
                             &reportCounts);
-        if (!ok)
-            error = tr("报告的单元格写入失败");
         // The report of an earlier run is left read-only: let the new one take its place.
         if (ok && QFileInfo::exists(path))
             QFile::setPermissions(path,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-        if (ok && !doc.saveAs(path)) {
-            ok = false;
-            error = doc.errorString();
-        }
+        ok = ok && doc.saveAs(path);
     }
     if (!ok) {
-        UiPrompt::critical(this, title,
-                           tr("报告生成失败") + QLatin1Char('\n') + path + QLatin1Char('\n') + error);
+        UiPrompt::critical(this, title, tr("报告生成失败"));
         return false;
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);

@@ -43,7 +43,7 @@ PqListLayout PQSummaryTableView::currentLayout() const
 int PQSummaryTableView::initHeaderLabels()
 {
     shownLayout = currentLayout();
-    setHeader(shownLayout.headers, shownLayout.headers);
+    setHeader(shownLayout.headers, {});
     view->setColumnWidth(0, 150);
     view->resizeColumnToContents(1);
     return shownLayout.headers.size();

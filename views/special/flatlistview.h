@@ -6,6 +6,7 @@
 #include "views/common/celltext.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordviews.h"
 #include "views/special/flatcolumns.h"
 
@@ -21,9 +22,10 @@ public:
     {
         if (!model)
             return QString(); // the form alone has no file
+        // Every record gets its row, also where too few columns leave the
+        // list without rows.
         const QVector<const FlatColumn *> columns = shownColumns();
-        const bool writes = fillsRows() && 1 + columns.size() >= minimumColumns;
-        return this->exportRecordPages(headerTexts(columns), writes, [&](const QVector<R> &page) {
+        return this->exportRecordPages(headerTexts(columns), fillsRows(), [&](const QVector<R> &page) {
             QVector<ExcelValue> row;
             for (const R &r : page) {
                 row.clear();
@@ -48,10 +50,11 @@ protected:
     ~FlatListView() override { delete model; }
 
     // The table and a model of the view's own; the page export writes no
-    // phase column. The cells keep the default delegate's look.
+    // phase column. The cells keep the default delegate's look, a time
+    // wider than its column narrowed.
     void setFlatTable(QTableView *table)
     {
-        table->setItemDelegate(new PlainCellDelegate(table));
+        table->setItemDelegate(new NarrowingDelegate<PlainCellDelegate>(0, table));
         model = new StandardItemModelForVAHTable;
         this->setListTable(table, model);
         this->exportPhaseColumn = false;

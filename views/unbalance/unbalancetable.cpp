@@ -5,6 +5,7 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordrows.h"
 #include "views/unbalance/unbalancedisplayoptionsdialog.h"
@@ -57,7 +58,7 @@ void UnbalanceTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->tableWidget->setItemDelegate(phaseDelegate);
     optionsDialog = new UnbalanceDisplayOptionsDialog(this);
     attachOptions(optionsDialog, OptionsModality::Modeless);
-    tableDelegate = new ItemDelegateForVAHTable;
+    tableDelegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
     openRecords(file);

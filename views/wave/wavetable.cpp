@@ -6,6 +6,7 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordtime.h"
 #include "views/wave/waveangles.h"
@@ -13,7 +14,6 @@
 
 #include <QHeaderView>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -59,7 +59,7 @@ void WaveTable::initView(QWidget *parent, const FILE_INFO &file)
 {
     ui->setupUi(this);
     model = new StandardItemModelForVAHTable;
-    listDelegate = new ItemDelegateForVAHTable(ui->tableView); // delegates go with their tables
+    listDelegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0, ui->tableView); // goes with its table
     setListTable(ui->tableView, model);
 
     phasor = makeWavePhasorDiagram();
@@ -70,7 +70,6 @@ void WaveTable::initView(QWidget *parent, const FILE_INFO &file)
     legendDelegate = new ItemDelegateForPhaseTable(ui->tableWidget);
     ui->tableWidget->setSpan(0, 0, 1, 2);
     ui->tableWidget->setItemDelegate(legendDelegate);
-    ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     optionsDialog = new WaveDisplayOptionsTableDialog(this);
     attachOptions(optionsDialog);
@@ -118,9 +117,8 @@ void WaveTable::showRecords()
                                              &WaveTable::fillPageWiring8, &WaveTable::fillPageWiring7,
                                              &WaveTable::fillPageWiring9});
     ui->tableView->setColumnHidden(kIndexColumn, true);
-    // Every text shown whole, the time column at least its 150 pixels.
-    fitColumnsToTexts(ui->tableView);
-    ui->tableView->setColumnWidth(0, std::max(150, ui->tableView->columnWidth(0)));
+    // The header's widths, a value column wider only where a text would be cut.
+    widths.give(ui->tableView);
     showPageNumber();
 }
 

@@ -77,4 +77,5 @@ private:
     PhasorDiagram *phasor = nullptr;
     WaveListOptions shownOptions; // of the header on screen
     StatColumns shownColumns;
+    HeaderWidthsShowingTexts widths;
 };

@@ -56,7 +56,6 @@ void WaveTable2::initView(QWidget *parent, const FILE_INFO &file)
         t->verticalHeader()->setDefaultSectionSize(29);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setEditTriggers(QAbstractItemView::NoEditTriggers); // values shown, never typed over
     }
     valueDelegate = new ItemDelegateForPhaseTable2(this);
     for (int stat = 0; stat < 3; ++stat)

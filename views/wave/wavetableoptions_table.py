@@ -7,6 +7,7 @@ FORM = {
     'title': '显示选择',
     'icon': ':/mainwindow/images/checkedBox.png',
     'columns': 4,
+    'size': (490, 162),  # its boxes fit at the program's font
     'rows': [
         [box('checkBoxU', 'U (V)'), box('checkBoxI', 'I (A)'), box('checkBoxP', 'P (W)'),
          box('checkBoxQ', 'Q (Var)')],

@@ -427,7 +427,8 @@ void TestDipSwellViews::browserGroupsAndPaging()
     // A full page moves on to an empty page: the record shown stays.
     b->slot_valueChanged(5);
     b->pageDown();
-    QCOMPARE(b->pageRecords().size(), 600);
+    QCOMPARE(b->currentPage(), 1);
+    QCOMPARE(b->pageRecords().size(), 0);
     QCOMPARE(f->TextLabelDateTime->plainText(), fixtureTime(5).toString("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 

@@ -101,6 +101,8 @@ private slots:
     void eventCountBeyondTheBlock();
     void limitPartsReadTheirFirstPage();
     void eachEntryReadsItsOwnSettings();
+    void listSettingsChooseTheFill_data();
+    void listSettingsChooseTheFill();
     void emptyStoreWideList_data();
     void emptyStoreWideList();
     void oneEntryFromTheMainWindow();
@@ -193,6 +195,8 @@ void TestEventList::entriesOfNoListedPart()
     const QByteArray path = "MYDB/DATA/00000024/00000009." + extension;
     s.addPathEntry(path);
     writeFixtureFile(s.store().path(QString::fromLatin1(path)), block(3));
+    // The recording's settings, which are those of the list.
+    writeFixtureFile(s.store().path("MYDB/DATA/00000024/00000009.SET"), eventSetFile(2));
     s.addPart(10, 1, block(1));
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 2);
@@ -236,8 +240,9 @@ void TestEventList::unreadableEntriesAreSkippedAndCounted()
     s.addPart(6, 7, QByteArray("")); // empty: no exceedances, not skipped
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 6);
-    QCOMPARE(indexTexts(v), QStringList({"0;1", "0;1", "4;4", "4;4"}));
-    QCOMPARE(v->skippedEntryCount(), 3);
+    // The entry without settings of its own is filled by the list's.
+    QCOMPARE(indexTexts(v), QStringList({"0;1", "0;1", "3;1", "4;4", "4;4"}));
+    QCOMPARE(v->skippedEntryCount(), 2);
     // Left out without a word: the status bar keeps the list's opening text.
     QCOMPARE(s.window()->statusBar()->currentMessage(), QString("正在打开事件列表,请稍后......"));
 }
@@ -249,10 +254,10 @@ void TestEventList::hostilePathIsNeverOpened()
     const QString victim = outside.path() + "/victim.001";
     writeFixtureFile(victim, block(3));
     const QByteArray hostile = "MYDB/../" + QDir(s.folder()).relativeFilePath(victim).toLatin1();
+    s.addPart(1, 1, block(1)); // first: its settings are the list's
     s.addPathEntry(hostile);
-    s.addPart(1, 1, block(1));
     EventList *v = storeWideList(s);
-    QCOMPARE(indexTexts(v), QStringList({"1;1"}));
+    QCOMPARE(indexTexts(v), QStringList({"0;1"}));
     QCOMPARE(v->skippedEntryCount(), 1);
     QFile f(victim);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -293,11 +298,11 @@ void TestEventList::eachEntryReadsItsOwnSettings()
     s.writePart(3, 2, eventWaveformRecords(2, 3));
     s.addPart(4, 1, block(1, 7), eventSetFile(8, 100.0f));
     s.writePart(4, 2, eventWaveformRecords(8, 3));
-    s.addPart(5, 7, frequencies(1), eventSetFile(10)); // no wiring family: no rows
+    s.addPart(5, 7, frequencies(1), eventSetFile(10)); // filled by the list's family all the same
     EventList *v = storeWideList(s);
-    QCOMPARE(column(v->tableModel(), 3),
-             QStringList({"2;00:00:03.000", "2;00:00:10.000", "0;00:00:01.500", "0;00:00:01.500"}));
-    QCOMPARE(v->skippedEntryCount(), 1);
+    QCOMPARE(column(v->tableModel(), 3), QStringList({"2;00:00:03.000", "2;00:00:10.000", "0;00:00:01.500",
+                                                      "0;00:00:01.500", "2;00:00:01.000"}));
+    QCOMPARE(v->skippedEntryCount(), 0);
     QCOMPARE(v->wiringCode(), 2); // row 0 is a limit row: nothing drawn yet
     v->table()->verticalHeader()->sectionDoubleClicked(2);
     QCOMPARE(v->waveCurve(ChannelUc)->dataSize(), size_t(3 * 1024));
@@ -312,6 +317,36 @@ void TestEventList::eachEntryReadsItsOwnSettings()
     // The code-2 entry's other channels show nothing of it now.
     QCOMPARE(v->waveCurve(ChannelUc)->dataSize(), size_t(0));
     QCOMPARE(v->plot(EventListView::PlotURms)->axisTitle(QwtPlot::yLeft).text(), QString("V rms(KV)"));
+}
+
+void TestEventList::listSettingsChooseTheFill_data()
+{
+    QTest::addColumn<QByteArray>("firstSet"); // empty: no ".SET"
+    QTest::addColumn<QByteArray>("secondSet");
+    QTest::addColumn<QStringList>("durations");
+    QTest::newRow("code 2, then code 10")
+        << eventSetFile(2, 1.0f, 1) << eventSetFile(10, 1.0f, 2)
+        << QStringList({"2;00:00:03.000", "2;00:00:10.000"});
+    QTest::newRow("code 10, then code 2") << eventSetFile(10, 1.0f, 1) << eventSetFile(2, 1.0f, 2)
+                                          << QStringList();
+    QTest::newRow("no settings first") << QByteArray() << eventSetFile(2, 1.0f, 2) << QStringList();
+    // Without settings of its own an entry takes the list's frequency period.
+    QTest::newRow("no settings second")
+        << eventSetFile(2, 1.0f, 2) << QByteArray() << QStringList({"2;00:00:10.000", "2;00:00:10.000"});
+}
+
+// The settings of the list, those of its first entry, choose the fill of
+// every entry; the rows are the same for every wiring family.
+void TestEventList::listSettingsChooseTheFill()
+{
+    QFETCH(QByteArray, firstSet);
+    QFETCH(QByteArray, secondSet);
+    EventStore s;
+    s.addPart(1, 7, frequencies(1), firstSet);
+    s.addPart(2, 7, frequencies(1), secondSet);
+    EventList *v = storeWideList(s);
+    QCOMPARE(v->listedEntryCount(), 2);
+    QTEST(column(v->tableModel(), 3), "durations");
 }
 
 void TestEventList::emptyStoreWideList_data()

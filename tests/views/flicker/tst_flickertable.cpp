@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
+#include <memory>
 
 namespace {
 const char *const kTitles[3] = {"1分钟闪变", "10分钟闪变", "2小时闪变"};
@@ -61,6 +62,10 @@ private slots:
     void sources();
     void threeListsPageTogether();
     void pagingStopsAtTheLongestList();
+    void pageDownAsksItsLists_data();
+    void pageDownAsksItsLists();
+    void lastPageOfItsPart_data();
+    void lastPageOfItsPart();
     void rowsByFamilyAndOptions_data();
     void rowsByFamilyAndOptions();
     void sortByTheChannelTwice();
@@ -215,9 +220,83 @@ void TestFlickerTable::pagingStopsAtTheLongestList()
     list->pageDown(); // the longest list is done
     QCOMPARE(list->currentPage(), 2);
     QCOMPARE(list->pageNumberLabel(1)->text(), QString("3"));
+    // The last page is the 1-minute part's: its only page is the first.
     list->firstPage();
-    QVERIFY(list->lastPage());
-    QCOMPARE(list->currentPage(), 2);
+    QVERIFY(!list->lastPage());
+    QCOMPARE(list->currentPage(), 0);
+}
+
+namespace {
+// The list or the trend chart of `file`, on its source.
+std::unique_ptr<FlickerView> flickerView(const QString &view, MainWindow *window, const FILE_INFO &file,
+                                         int source)
+{
+    if (view == "list")
+        return std::make_unique<FlickerTable>(window, file, source);
+    return std::make_unique<FlickerTrends>(window, file, source);
+}
+} // namespace
+
+// The list moves on when its 1-minute or 10-minute list filled the page,
+// the trend chart when its 1-minute list did; the 2-hour list is not asked.
+void TestFlickerTable::pageDownAsksItsLists_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QVector<int>>("counts"); // 1-minute, 10-minute, 2-hour records
+    QTest::addColumn<int>("page");            // after one page down
+    QTest::newRow("list, 1-minute full") << "list" << QVector<int>{600, 10, 1} << 1;
+    QTest::newRow("list, 10-minute full") << "list" << QVector<int>{10, 60, 1} << 1;
+    QTest::newRow("list, 2-hour full") << "list" << QVector<int>{10, 10, 5} << 0;
+    QTest::newRow("chart, 1-minute full") << "chart" << QVector<int>{600, 10, 1} << 1;
+    QTest::newRow("chart, 10-minute full") << "chart" << QVector<int>{10, 60, 1} << 0;
+    QTest::newRow("chart, 2-hour full") << "chart" << QVector<int>{10, 10, 5} << 0;
+}
+
+void TestFlickerTable::pageDownAsksItsLists()
+{
+    QFETCH(QString, view);
+    QFETCH(QVector<int>, counts);
+    QFETCH(int, page);
+    FlickerStore s;
+    const FILE_INFO file = s.addFile(2, counts[0], counts[1], counts[2]);
+    const std::unique_ptr<FlickerView> v = flickerView(view, s.window(), file, 0);
+    v->pageDown();
+    QCOMPARE(v->currentPage(), page);
+}
+
+// Both views go to the last page of the 1-minute part, of the 10-minute
+// part for a power-quality file, whatever the other lists hold.
+void TestFlickerTable::lastPageOfItsPart_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<int>("page");
+    QTest::newRow("list, longer 10-minute part") << "list" << 13 << QVector<int>{600, 150, 5} << false << 0;
+    QTest::newRow("list, longer 2-hour part") << "list" << 13 << QVector<int>{700, 70, 20} << true << 1;
+    QTest::newRow("chart, longer 10-minute part") << "chart" << 13 << QVector<int>{650, 130, 5} << true << 1;
+    QTest::newRow("list, power quality") << "list" << 15 << QVector<int>{1300, 70, 2} << true << 1;
+    QTest::newRow("chart, power quality") << "chart" << 15 << QVector<int>{1300, 70, 2} << true << 1;
+    QTest::newRow("chart, power quality, longer 10-minute part")
+        << "chart" << 15 << QVector<int>{5, 130, 2} << true << 2;
+}
+
+void TestFlickerTable::lastPageOfItsPart()
+{
+    QFETCH(QString, view);
+    QFETCH(int, kind);
+    QFETCH(QVector<int>, counts);
+    QFETCH(bool, moved);
+    QFETCH(int, page);
+    FlickerStore s;
+    const int source = kind == 15 ? 1 : 0;
+    const int parts[3] = {source, source + 1, source + 2};
+    const FILE_INFO file =
+        s.addFlicker(kind, {parts[0], parts[1], parts[2]}, 2, {counts[0], counts[1], counts[2]});
+    const std::unique_ptr<FlickerView> v = flickerView(view, s.window(), file, source);
+    QCOMPARE(v->lastPage(), moved);
+    QCOMPARE(v->currentPage(), page);
 }
 
 void TestFlickerTable::rowsByFamilyAndOptions_data()

@@ -270,16 +270,15 @@ void TestFlickerTrends::pagingTogetherWithReadOuts()
     // The read-outs follow the new page: the pick of plot 0, record 0 of the others.
     QCOMPARE(readOut(t->chart(), 0), expectedReadOut(0, 620));
     QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 60));
-    // The 10-minute list filled its page: paging goes on though the 1-minute list is short.
+    // The 1-minute list is short: no page down, though the 10-minute list filled its page.
     t->pageDown();
-    QCOMPARE(t->currentPage(), 2);
-    QCOMPARE(int(t->chart()->curve(1, 0)->dataSize()), 10);
-    t->pageDown(); // past the end of every list
-    QCOMPARE(t->currentPage(), 2);
-    QVERIFY(t->lastPage());
-    QCOMPARE(t->currentPage(), 2);
-    t->pageUp();
     QCOMPARE(t->currentPage(), 1);
+    QCOMPARE(int(t->chart()->curve(1, 0)->dataSize()), 60);
+    t->firstPage();
+    QVERIFY(t->lastPage()); // the 1-minute part's
+    QCOMPARE(t->currentPage(), 1);
+    t->pageUp();
+    QCOMPARE(t->currentPage(), 0);
 }
 
 void TestFlickerTrends::drawAllData()

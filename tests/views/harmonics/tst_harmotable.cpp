@@ -132,10 +132,7 @@ void TestHarmoTable::formAndTitles()
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
     QCOMPARE(list->tableModel()->columnCount(), 95);
     QCOMPARE(list->tableModel()->rowCount(), 9);
-    // 150, or as wide as the times need in this font.
-    QVERIFY(list->tableView()->columnWidth(0) >= 150);
-    QVERIFY(list->tableView()->columnWidth(0) >=
-            list->tableView()->fontMetrics().horizontalAdvance(list->tableModel()->item(0, 0)->text()));
+    QCOMPARE(list->tableView()->columnWidth(0), 150); // a wider time is drawn narrowed
     HarmoTable bare(s.window());
     QCOMPARE(bare.windowTitle(), QString("谐波数据列表"));
     QVERIFY(bare.findChild<QTableView *>("tableView"));

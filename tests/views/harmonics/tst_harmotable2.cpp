@@ -320,13 +320,18 @@ void TestHarmoTable2::paging()
     b->pageDown();
     QCOMPARE(b->currentPage(), 1);
     QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    QCOMPARE(b->barPlots().slider()->value(), 0.0);
+    QCOMPARE(b->barPlots().slider()->value(), 100.0); // its place kept on the new page
     b->barPlots().slider()->setValue(101);
     QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(701).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    // An empty page 2: the view stays on page 1 with its record.
+    // An empty page 2: the slider at 0 with no room, the record shown stays.
     b->pageDown();
-    QCOMPARE(b->currentPage(), 1);
+    QCOMPARE(b->currentPage(), 2);
+    QCOMPARE(b->barPlots().slider()->maximum(), 0.0);
+    QCOMPARE(b->barPlots().slider()->value(), 0.0);
     QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(701).toString("yyyy-MM-dd hh:mm:ss.zzz"));
+    b->pageUp();
+    QCOMPARE(b->currentPage(), 1);
+    QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
     b->pageUp();
     QCOMPARE(b->currentPage(), 0);
     b->pageUp();

@@ -248,7 +248,10 @@ void TestHarmoTrends::paging()
     QCOMPARE(t->chart()->curve(0, 0)->sample(0).y(), harmonicValue(600, 0, 0, 0, 0));
     QVERIFY(!t->chart()->curve(0, 3)->isVisible()); // N: its box is off
     t->pageDown();
-    QCOMPARE(t->currentPage(), 1); // page 2 is empty
+    QCOMPARE(t->currentPage(), 2); // page 2 is empty: the curves of page 1 stay
+    QCOMPARE(t->chart()->curve(0, 0)->sample(0).y(), harmonicValue(600, 0, 0, 0, 0));
+    t->pageUp();
+    QCOMPARE(t->currentPage(), 1);
     t->pageUp();
     QCOMPARE(t->currentPage(), 0);
     QCOMPARE(column(t->chart()->table(0), 1), expectedReadOut(7, 0, 0, 0));

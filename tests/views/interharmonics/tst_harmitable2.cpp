@@ -207,7 +207,9 @@ void TestHarmITable2::pagingAndModes()
     b->pageDown();
     QCOMPARE(b->currentPage(), 1);
     QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    b->pageDown();
+    b->pageDown(); // the empty page 2
+    QCOMPARE(b->currentPage(), 2);
+    b->pageUp();
     QCOMPARE(b->currentPage(), 1);
     b->pageUp();
     QCOMPARE(b->currentPage(), 0);

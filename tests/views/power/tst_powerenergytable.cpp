@@ -226,10 +226,10 @@ void TestPowerEnergyTable::openFromListBuildsTheList()
     QVERIFY(list->isExcelExportable() && !list->isDrawAllDataPossible());
     QVERIFY(!list->findChild<QToolButton *>("toolButton")->isVisibleTo(list));
     QTableView *table = list->findChild<QTableView *>("tableView");
-    QVERIFY(table->columnWidth(0) >= 150);
-    // No time or value text is cut.
+    QCOMPARE(table->columnWidth(0), 150); // a wider time is drawn narrowed
+    // No value text is cut.
     const QFontMetrics metrics(table->font());
-    for (int c : {0, 2, 10, 53 - 1})
+    for (int c : {2, 10, 53 - 1})
         QVERIFY2(table->columnWidth(c) > metrics.horizontalAdvance(list->tableModel()->item(3, c)->text()),
                  qPrintable(QString::number(c)));
     QVERIFY(dynamic_cast<ItemDelegateForPETable *>(table->itemDelegate()));

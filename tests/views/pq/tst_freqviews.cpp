@@ -72,6 +72,7 @@ private slots:
     void taskParts();
     void trendCurvesAndReadOuts();
     void trendDrawAllData();
+    void trendPageDownOnAShortPageDrawsItAgain();
     void trendOfCode10();
     void trendAsksForTheSummary();
 };
@@ -223,6 +224,26 @@ void TestFreqViews::trendDrawAllData()
              double(fixtureTime(1249).toMSecsSinceEpoch()));
     QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
     QCOMPARE(t->currentPage(), 0);
+}
+
+// The time axis returns to the page's span; the page stays.
+void TestFreqViews::trendPageDownOnAShortPageDrawsItAgain()
+{
+    PqStore s;
+    s.window()->openingFile(addFile(s, 20));
+    auto *t = s.view<FreqTrends>();
+    for (int plot = 0; plot < 2; ++plot) {
+        t->chart()->plot(plot)->setAxisScale(QwtPlot::xBottom, 0.0, 1.0);
+        t->chart()->plot(plot)->replot();
+        QCOMPARE(t->chart()->plot(plot)->axisScaleDiv(QwtPlot::xBottom).upperBound(), 1.0);
+    }
+    t->pageDown();
+    QCOMPARE(t->currentPage(), 0);
+    for (int plot = 0; plot < 2; ++plot) {
+        const QwtScaleDiv &axis = t->chart()->plot(plot)->axisScaleDiv(QwtPlot::xBottom);
+        QCOMPARE(axis.lowerBound(), double(fixtureTime(0).toMSecsSinceEpoch()));
+        QCOMPARE(axis.upperBound(), double(fixtureTime(19).toMSecsSinceEpoch()));
+    }
 }
 
 void TestFreqViews::trendOfCode10()

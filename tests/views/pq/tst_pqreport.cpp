@@ -727,9 +727,8 @@ void TestPqReport::failedSave()
     ReportStore s;
     s.dialog()->setReportPath(s.folder() + "missing/folder");
     s.dialog()->accept();
-    QVERIFY(!s.prompts.saw("报告生成成功"));
-    QCOMPARE(s.prompts.count(UiPromptRequest::Critical), 1);
-    QVERIFY(s.prompts.saw("报告生成失败"));
+    // Said in its own words, without the file or a cause.
+    QCOMPARE(s.prompts.messages(), QStringList{"提示: 报告生成失败"});
     QVERIFY(!QFile::exists(s.folder() + "missing/folder/A1报告.xlsx"));
 }
 

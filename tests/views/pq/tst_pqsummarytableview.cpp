@@ -136,7 +136,7 @@ void TestPqSummaryTableView::defaultColumnsAndRows()
     QCOMPARE(r[39], v4(2, 616 + 12)); // C, current order 3
     QCOMPARE(r[40], v4(2, 744));
     QCOMPARE(r[49], v4(2, 760)); // current zero sequence
-    QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(), QString("C相电压有效值(V)"));
+    QVERIFY(!m->headerData(3, Qt::Horizontal, Qt::ToolTipRole).isValid()); // headers without tool tips
     QCOMPARE(v->pageNumberLabel()->text(), QString("1"));
     QVERIFY(v->isExcelExportable());
     QVERIFY(!v->isDrawAllDataPossible());

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_text_label.h>
@@ -132,6 +133,8 @@ private slots:
     void meterErrorColumns_data();
     void meterErrorColumns();
     void meterErrorOptions();
+    void allPagesExportOfOneValueColumn_data();
+    void allPagesExportOfOneValueColumn();
     void meterErrorBrowser_data();
     void meterErrorBrowser();
     void meterErrorTrends();
@@ -197,7 +200,7 @@ void TestSpecialLists::ctPagesAndExport()
     // A page turn gives each column its width once: none narrows to its
     // header's and widens again.
     auto *table = list->findChild<QTableView *>();
-    QVERIFY(table->columnWidth(0) > 150); // the time's whole text at the test's font
+    QCOMPARE(table->columnWidth(0), 150); // a wider time is drawn narrowed
     QHash<int, int> resized;
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [&](int column) { ++resized[column]; });
@@ -357,6 +360,59 @@ void TestSpecialLists::meterErrorOptions()
     delete list;
 }
 
+// One value column shows the header alone, yet the export of all pages
+// writes every record with its time and that column (its text in column 2).
+void TestSpecialLists::allPagesExportOfOneValueColumn_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("value"); // of the last record
+    QTest::newRow("CT ratio") << "CTBBTable"
+                              << "checkBoxFreq"
+                              << "s:测量时间|s:Freq" << v4(ctValue(2, 6));
+    QTest::newRow("meter error") << "DnbErrTable"
+                                 << "checkBoxUaRms"
+                                 << "s:事件发生时间|s:UaRms"
+                                 << "230.1235";
+}
+
+void TestSpecialLists::allPagesExportOfOneValueColumn()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, box);
+    QFETCH(QString, header);
+    QFETCH(QString, value);
+    ViewStore s;
+    std::unique_ptr<QWidget> view;
+    SubWindow *sub = nullptr;
+    QDialog *options = nullptr;
+    const QAbstractItemModel *model = nullptr;
+    if (list == "CTBBTable") {
+        auto *ct = new CTBBTable(s.window(), s.addEntry(26, ctRecords(3), setFile(2)));
+        view.reset(ct);
+        sub = ct;
+        options = ct->displayOptions();
+        model = ct->tableModel();
+    } else {
+        auto *me = new DnbErrTable(s.window(), s.addEntry(25, meterRecords(3), setFile(2)));
+        view.reset(me);
+        sub = me;
+        options = me->displayOptions();
+        model = me->tableModel();
+    }
+    untick(options, {box}, true);
+    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->rowCount(), 0);
+    s.prompts.nextPath = s.tempPath("one.xlsx");
+    QCOMPARE(sub->exportAllToExcel(nullptr), s.prompts.nextPath);
+    QVERIFY(s.prompts.saw("保存成功"));
+    const QStringList rows = readXlsx(s.prompts.nextPath);
+    QCOMPARE(rows.size(), 1 + 3);
+    QCOMPARE(rows[0], header);
+    QCOMPARE(rows[3], "s:" + t0(2) + "|s:" + value);
+}
+
 void TestSpecialLists::meterErrorBrowser_data()
 {
     QTest::addColumn<int>("code");
@@ -442,9 +498,9 @@ void TestSpecialLists::meterErrorTrends()
     t->displayOptions()->close();
     QVERIFY(t->plot(0)->isHidden() && !t->plot(1)->isHidden());
     t->pageDown();                 // a full page moves on
-    QCOMPARE(t->currentPage(), 0); // nothing after it: the page shown stays
+    QCOMPARE(t->currentPage(), 1); // onto the empty page after it
     t->drawAllData();
-    QCOMPARE(t->currentPage(), 0);
+    QCOMPARE(t->currentPage(), 1);
     QVERIFY(s.prompts.saw("已经将所有数据绘制到趋势图中"));
     delete t;
 

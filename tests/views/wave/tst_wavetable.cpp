@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -116,6 +115,7 @@ private slots:
     void paging_data();
     void paging();
     void headerClickSortsByText();
+    void cellsEditInColumns0And4_data();
     void cellsEditInColumns0And4();
     void rowClickShowsAnglesAndPhasors_data();
     void rowClickShowsAnglesAndPhasors();
@@ -263,6 +263,9 @@ void TestWaveTable::optionsStartAndHold()
     QVERIFY(!d->isUAngChecked() && !d->isIAngChecked());
     QVERIFY(d->isModal());
     QCOMPARE(d->windowTitle(), QString("显示选择"));
+    QCOMPARE(d->size(), QSize(490, 162)); // fixed
+    QCOMPARE(d->minimumSize(), QSize(490, 162));
+    QCOMPARE(d->maximumSize(), QSize(490, 162));
     // "确定", Escape and the close button each reload the list once.
     QSignalSpy rejected(d, &QDialog::rejected);
     applyOptions(d, {"-checkBoxHz"});
@@ -344,32 +347,35 @@ void TestWaveTable::headerClickSortsByText()
     QCOMPARE(list->tableModel()->item(3, 2)->data(Qt::DecorationRole).toInt(), 1);
 }
 
-// Text items under the default edit triggers: a double click on column 0
-// or 4 opens the cell's editor, one on another column none.
+// Text items under the default edit triggers, in the list and in its angle
+// legend: a double click on column 0 or 4 opens the cell's editor, one on
+// another column none.
+void TestWaveTable::cellsEditInColumns0And4_data()
+{
+    QTest::addColumn<bool>("legend");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("list, time") << false << 0 << true;
+    QTest::newRow("list, column 4") << false << 4 << true;
+    QTest::newRow("list, column 5") << false << 5 << false;
+    QTest::newRow("legend, voltage angle") << true << 0 << true;
+    QTest::newRow("legend, current angle") << true << 1 << false;
+}
+
 void TestWaveTable::cellsEditInColumns0And4()
 {
+    QFETCH(bool, legend);
+    QFETCH(int, column);
+    QFETCH(bool, opens);
     WaveStore s;
     s.window()->openingFile(s.addCapture(2, 3));
     auto *list = s.view<WaveTable>();
     s.window()->show();
     list->parentWidget()->showMaximized();
-    QTableView *table = list->findChild<QTableView *>("tableView");
-    for (int column : {5, 0, 4}) {
-        const QModelIndex index = list->tableModel()->index(1, column);
-        QVERIFY(list->tableModel()->flags(index) & Qt::ItemIsEditable);
-        const QRect cell = table->visualRect(index);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QLineEdit *editor = openCellEditor(table);
-        QCOMPARE(editor != nullptr, column != 5);
-        if (editor)
-            QTest::keyClick(editor, Qt::Key_Escape);
-    }
-    QTableWidget *legend = list->angleLegend();
-    const QPoint at = legend->visualItemRect(legend->item(2, 0)).center();
-    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(legend->viewport(), Qt::LeftButton, {}, at);
-    QVERIFY(!legend->findChild<QLineEdit *>());
+    QTableView *table = legend ? list->angleLegend() : list->findChild<QTableView *>("tableView");
+    const QModelIndex index = table->model()->index(2, column);
+    QVERIFY(table->model()->flags(index) & Qt::ItemIsEditable);
+    QCOMPARE(doubleClickOpensEditor(table, index), opens);
 }
 
 void TestWaveTable::rowClickShowsAnglesAndPhasors_data()

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTranslator>
@@ -76,12 +75,13 @@ private slots:
     void formAsBuilt();
     void tablesOfPickedRecord_data();
     void tablesOfPickedRecord();
-    void sliderAndRecordAgreeAfterPageChange();
+    void sliderKeepsItsPlaceAfterPageChange();
     void emptyPageKeepsTheRecordShown();
     void optionsChooseTables();
     void delegatesPaintPhaseSquares();
     void delegatesPassOnlyDoubleClicksOf0And4();
-    void doubleClickEditsNothing();
+    void doubleClickEditsColumns0And4_data();
+    void doubleClickEditsColumns0And4();
     void unusableSettings_data();
     void unusableSettings();
     void pictureReportPiece();
@@ -170,8 +170,9 @@ void TestWaveTable2::tablesOfPickedRecord()
         QCOMPARE(double(b->phasorDiagram()->phasorAngle(k)), waveValue(5, 1, KeyPhiIa + k));
 }
 
-// A new page shows its record 0 with the slider at 0, so the two agree.
-void TestWaveTable2::sliderAndRecordAgreeAfterPageChange()
+// A new page shows its record 0; the slider keeps its place, on the page's
+// last record where the page is shorter.
+void TestWaveTable2::sliderKeepsItsPlaceAfterPageChange()
 {
     WaveStore s;
     s.window()->openingFile(s.addCapture(4, 700));
@@ -181,23 +182,25 @@ void TestWaveTable2::sliderAndRecordAgreeAfterPageChange()
     QCOMPARE(shownRecord(ui), 250 % 160);
     b->pageDown();
     QCOMPARE(b->currentPage(), 1);
-    QCOMPARE(ui->Slider->value(), 0.0);
+    QCOMPARE(ui->Slider->value(), 99.0);
     QCOMPARE(ui->Slider->upperBound(), 99.0);
     QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    ui->Slider->setValue(99);
-    QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(699).toString("yyyy-MM-dd hh:mm:ss.zzz"));
+    ui->Slider->setValue(98);
+    QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(698).toString("yyyy-MM-dd hh:mm:ss.zzz"));
     b->pageDown(); // a short page is the last
     QCOMPARE(b->currentPage(), 1);
     b->pageUp();
     QCOMPARE(b->currentPage(), 0);
-    QCOMPARE(ui->Slider->value(), 0.0);
+    QCOMPARE(ui->Slider->value(), 98.0);
     QCOMPARE(ui->Slider->upperBound(), 599.0);
     QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(0).toString("yyyy-MM-dd hh:mm:ss.zzz"));
     b->pageUp();
     QCOMPARE(b->currentPage(), 0);
 }
 
-// A full last page: the page after it holds nothing and is not taken.
+// A full last page: the page after it holds nothing; it is taken, the slider
+// at 0 with no room, the record shown before stays; a page up reads the
+// full page again.
 void TestWaveTable2::emptyPageKeepsTheRecordShown()
 {
     WaveStore s;
@@ -207,10 +210,15 @@ void TestWaveTable2::emptyPageKeepsTheRecordShown()
     ui->Slider->setValue(42);
     const QString shown = ui->TextLabelDateTime->plainText();
     b->pageDown();
-    QCOMPARE(b->currentPage(), 0);
-    QCOMPARE(ui->Slider->value(), 42.0);
+    QCOMPARE(b->currentPage(), 1);
+    QCOMPARE(ui->Slider->value(), 0.0);
+    QCOMPARE(ui->Slider->upperBound(), 0.0);
     QCOMPARE(ui->TextLabelDateTime->plainText(), shown);
     QCOMPARE(tableRow(ui->tableWidgetAvg, 1), expectedRow(2, 1, 42, 1));
+    b->pageUp();
+    QCOMPARE(b->currentPage(), 0);
+    QCOMPARE(ui->Slider->upperBound(), 599.0);
+    QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(0).toString("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 
 void TestWaveTable2::optionsChooseTables()
@@ -288,29 +296,34 @@ void TestWaveTable2::delegatesPassOnlyDoubleClicksOf0And4()
     }
 }
 
-// The double clicks the delegates pass on open no editor either.
-void TestWaveTable2::doubleClickEditsNothing()
+// The tables keep the default edit triggers: a double click that the
+// delegates pass on (columns 0 and 4) opens the cell's editor, another none.
+void TestWaveTable2::doubleClickEditsColumns0And4_data()
 {
+    QTest::addColumn<bool>("angles");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("value table, phase") << false << 0 << true;
+    QTest::newRow("value table, U") << false << 1 << false;
+    QTest::newRow("value table, P") << false << 3 << false;
+    QTest::newRow("value table, Q") << false << 4 << true;
+    QTest::newRow("angle table, voltage") << true << 0 << true;
+    QTest::newRow("angle table, current") << true << 1 << false;
+}
+
+void TestWaveTable2::doubleClickEditsColumns0And4()
+{
+    QFETCH(bool, angles);
+    QFETCH(int, column);
+    QFETCH(bool, opens);
     WaveStore s;
     s.window()->openingFile(s.addCapture(2, 3));
     auto *b = s.view<WaveTable2>();
     s.window()->show();
     b->parentWidget()->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(s.window()));
-    for (QTableWidget *t : {b->form()->tableWidgetMin, b->form()->tableWidget_4}) {
-        for (int column : {0, 1}) {
-            const QString before = t->item(2, column)->text();
-            const QRect cell = t->visualItemRect(t->item(2, column));
-            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
-            QVERIFY(!t->findChild<QLineEdit *>());
-            QCOMPARE(t->item(2, column)->text(), before);
-        }
-        const QRect last = t->visualRect(t->model()->index(1, t->columnCount() - 1));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, last.center());
-        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, last.center());
-        QVERIFY(!t->findChild<QLineEdit *>());
-    }
+    QTableWidget *t = angles ? b->form()->tableWidget_4 : b->form()->tableWidgetMin;
+    QCOMPARE(doubleClickOpensEditor(t, t->model()->index(2, column)), opens);
 }
 
 void TestWaveTable2::unusableSettings_data()

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QTableView>
+#include <QtTest>
 
 namespace {
 FixtureEntry toFixtureEntry(const FILE_INFO &e)
@@ -122,4 +124,12 @@ bool storeReportPiece(SubWindow *view, PicReportElement &piece)
     const int n = SubWindow::reportElementCount();
     view->addToPicReport();
     return SubWindow::reportElementCount() == n + 1 && takeReportPiece(n, &piece);
+}
+
+bool doubleClickOpensEditor(QTableView *table, const QModelIndex &index)
+{
+    const QPoint at = table->visualRect(index).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    return openCellEditor(table) != nullptr;
 }

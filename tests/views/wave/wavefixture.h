@@ -10,6 +10,7 @@
 class PicReportElement;
 class QCheckBox;
 class QDialog;
+class QModelIndex;
 class SubWindow;
 
 // 68 + 8 per channel (fixturePhasesOf gives the channels of a code).
@@ -54,6 +55,9 @@ extern const float kFixtureFactors[8];
 
 // Stores `view`'s picture-report piece and reads it back (takeReportPiece).
 bool storeReportPiece(SubWindow *view, PicReportElement &piece);
+
+// Double-clicks the cell of `index` of a shown table; whether its editor opened.
+bool doubleClickOpensEditor(QTableView *table, const QModelIndex &index);
 
 // The box of a channel slot in a view's channel options.
 QCheckBox *channelBox(QDialog *options, int channel);

@@ -12,7 +12,8 @@ same fixed look:
   phase colour) and its indicator is drawn explicitly, white with a frame and
   a tick when checked: a background on a QCheckBox otherwise turns the
   indicator into the same black square whether ticked or not;
-- the dialog takes its size from the layout, so no text is cut.
+- the dialog takes its size from the layout, so no text is cut, unless the
+  table gives a fixed size of its own that its boxes fit.
 
 Run: python3 views/common/forms/make_options_ui.py TABLE.py OUT.ui
      python3 views/common/forms/make_options_ui.py --check TABLE.py OUT.ui
@@ -23,6 +24,7 @@ FORM = {
     'title': '显示选择',                   # window title (translated in the class's context)
     'icon': ':/mainwindow/images/x.png',   # optional window icon
     'columns': 4,                          # grid width, for lines
+    'size': (490, 162),                    # optional fixed size (else the layout's)
     'rows': [                              # grid rows, top to bottom
         [box('checkBoxUaRms', 'A 电压有效值', band='A'), None, ...],
         line('line'),
@@ -156,12 +158,19 @@ def form_xml(form):
     w.open('ui', ' version="4.0"')
     w.leaf('<class>%s</class>' % form['class'])
     w.open('widget', ' class="QDialog" name="%s"' % form['class'])
+    if form.get('size'):
+        width, height = form['size']
+        w.prop('geometry', '<rect><x>0</x><y>0</y><width>%d</width><height>%d</height></rect>' % (width, height))
+        for size in ('minimumSize', 'maximumSize'):
+            w.prop(size, '<size><width>%d</width><height>%d</height></size>' % (width, height))
     w.prop('windowTitle', string(form['title']))
     if form.get('icon'):
         w.prop('windowIcon', '<iconset><normaloff>%s</normaloff>%s</iconset>' % (form['icon'], form['icon']))
     w.open('layout', ' class="QGridLayout" name="gridLayout"')
-    # The dialog is exactly as large as its boxes need, so no text is cut.
-    w.prop('sizeConstraint', '<enum>QLayout::SetFixedSize</enum>')
+    # Without a size of its own the dialog is exactly as large as its boxes
+    # need, so no text is cut.
+    if not form.get('size'):
+        w.prop('sizeConstraint', '<enum>QLayout::SetFixedSize</enum>')
     for r, row in enumerate(form['rows']):
         if isinstance(row, dict):
             if row['kind'] != 'line':
