@@ -81,12 +81,8 @@ void PowerEnergyTable::showRecords()
                              &PowerEnergyTable::fillPageWiring2, &PowerEnergyTable::fillPageWiring2,
                              &PowerEnergyTable::fillPageWiring8, &PowerEnergyTable::fillPageWiring7,
                              &PowerEnergyTable::fillPageWiring9});
-    // Wide enough for their texts (judged on the first rows), the time at
-    // least 150 pixels: a cut time or value reads as another one.
-    QTableView *table = ui->tableView;
-    table->horizontalHeader()->setResizeContentsPrecision(kSizedRows);
-    fitColumnsToTexts(table);
-    table->setColumnWidth(0, std::max(table->columnWidth(0), 150));
+    // The header's widths, a value column wider where its texts would be cut.
+    widths.give(ui->tableView);
     showPageNumber();
 }
 

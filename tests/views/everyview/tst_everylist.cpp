@@ -95,7 +95,7 @@ bool keepsHeaderWidths(ListFamily family)
 {
     return family == ListFamily::DcCharger || family == ListFamily::CtRatio ||
            family == ListFamily::MeterError || family == ListFamily::PqFrequency ||
-           family == ListFamily::Waveform;
+           family == ListFamily::Waveform || family == ListFamily::Power || family == ListFamily::Unbalance;
 }
 
 } // namespace
@@ -272,10 +272,10 @@ void TestEveryList::firstValueColumnIsText()
 // Every list shows its time texts whole: its time column of 150 pixels
 // draws a time wider than it narrowed, as the standard paint narrows it (at
 // the test's font every time is wider). The lists of one row per record (CT
-// ratio, DC charger, meter error, frequency) and the waveform list keep the
-// widths of their header: the first value column its header's width, every
-// other the header's default; a value column is wider only where its header
-// or texts would be cut.
+// ratio, DC charger, meter error, frequency), the waveform list and the power
+// and unbalance lists keep the widths of their header: the first value column
+// its header's width, every other the header's default; a value column is
+// wider only where its header or texts would be cut.
 void TestEveryList::columnWidths()
 {
     QFETCH(ListFamily, family);
