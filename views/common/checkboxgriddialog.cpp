@@ -1,6 +1,14 @@
 #include "views/common/checkboxgriddialog.h"
 
 #include <QCheckBox>
+#include <QLayout>
+
+void keepFormSize(QDialog *dialog, const QSize &size)
+{
+    QLayout *layout = dialog->layout();
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    dialog->setFixedSize(size.expandedTo(layout->minimumSize()));
+}
 
 CheckBoxGridDialog::CheckBoxGridDialog(QWidget *parent) : QDialog(parent)
 {

@@ -9,6 +9,11 @@
 #include <QString>
 
 class QCheckBox;
+class QSize;
+
+// Gives a generated grid dialog, which takes its fixed size from its layout,
+// the fixed size `size` instead, larger only where its boxes need more.
+void keepFormSize(QDialog *dialog, const QSize &size);
 
 class CheckBoxGridDialog : public QDialog
 {

@@ -1,12 +1,14 @@
 #include "views/dips/dipswelldisplayoptionsdialog.h"
 
 #include "ui_dipswelldisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 #include "views/dips/dipswellrecord.h"
 
 DipSwellDisplayOptionsDialog::DipSwellDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::DipSwellDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, QSize(490, 118));
     setModal(true);
 }
 

@@ -1,11 +1,13 @@
 #include "views/unbalance/unbalancedisplayoptionsdialog.h"
 
 #include "ui_unbalancedisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 UnbalanceDisplayOptionsDialog::UnbalanceDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::UnbalanceDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, QSize(490, 248));
     QCheckBox *const inOrder[kUnbalanceBoxes] = {
         ui->checkBoxU,      ui->checkBoxI,      ui->checkBoxP,      ui->checkBoxQ,      ui->checkBoxUAng,
         ui->checkBoxIAng,   ui->checkBoxCos,    ui->checkBoxHz,     ui->checkBoxPTot,   ui->checkBoxQTot,

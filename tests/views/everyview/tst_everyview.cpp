@@ -20,6 +20,7 @@
 
 #include "tests/support/paintrecorder.h"
 
+#include <QLayout>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
@@ -38,6 +39,19 @@ constexpr int kTwoWaveformPages = 11;
 
 // Opens the views under test in the store's main window.
 using Opener = std::function<void(ViewStore &)>;
+
+// Shows the view's options; the dialog shown, or null.
+QDialog *showOptions(SubWindow *view)
+{
+    view->showDisplayOptions();
+    QDialog *shown = nullptr;
+    for (QDialog *d : dynamic_cast<QWidget *>(view)->findChildren<QDialog *>()) {
+        if (d->isVisible())
+            shown = d;
+    }
+    return shown;
+}
+
 
 Opener openFile(int kind, const Parts &parts, const QByteArray &set = setFile(2))
 {
@@ -59,6 +73,8 @@ private slots:
     void lastPageRightAfterOpening();
     void optionsDialogModality_data() { addEveryKindRows(1, 1); }
     void optionsDialogModality();
+    void optionsDialogSizes_data();
+    void optionsDialogSizes();
     void drawAllWithNoRecords_data();
     void drawAllWithNoRecords();
     void nonFiniteValuesExportAsDashes_data();
@@ -158,12 +174,7 @@ void TestEveryView::optionsDialogModality()
     for (const QString &name : views) {
         SubWindow *view = lastViewOfClass(s, name);
         QVERIFY2(view, qPrintable(name));
-        view->showDisplayOptions();
-        QDialog *shown = nullptr;
-        for (QDialog *d : dynamic_cast<QWidget *>(view)->findChildren<QDialog *>()) {
-            if (d->isVisible())
-                shown = d;
-        }
+        QDialog *shown = showOptions(view);
         if (!shown) {
             QVERIFY2(withoutOptions.contains(name), qPrintable(name + " shows no options"));
             continue;
@@ -172,6 +183,39 @@ void TestEveryView::optionsDialogModality()
         const bool isModeless = modeless.contains(name);
         QVERIFY2(shown->isModal() != isModeless, qPrintable(name));
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(isModeless ? nullptr : shown));
+        shown->close();
+    }
+}
+
+void TestEveryView::optionsDialogSizes_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QStringList>("views");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(1)}})
+                                     << QStringList{"DipSwellsTable", "DipSwellsTrends"} << QSize(490, 118);
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(1)}})
+                               << QStringList{"UnbalanceTable", "UnbalanceTrends"} << QSize(490, 248);
+}
+
+// The options dialogs of a fixed size keep it, larger only by what their
+// boxes need in the font they are shown in.
+void TestEveryView::optionsDialogSizes()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    QFETCH(QSize, size);
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        QDialog *shown = showOptions(view);
+        QVERIFY2(shown, qPrintable(name));
+        const QSize needed = shown->layout()->minimumSize();
+        QCOMPARE(shown->size(), size.expandedTo(needed));
+        QCOMPARE(shown->minimumSize(), shown->size());
+        QCOMPARE(shown->maximumSize(), shown->size());
         shown->close();
     }
 }
