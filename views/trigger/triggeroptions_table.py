@@ -19,6 +19,8 @@ FORM = {
     'class': 'TriggerDisplayOptionsDialog',
     'title': '显示选择',
     'columns': 6,
+    'size': (632, 208),
+    'band_x2': '0.38',
     'rows': [
         quantity('VtUn', '电压突变量(%Un)'),
         quantity('ItUn', '电流突变量(%In)'),

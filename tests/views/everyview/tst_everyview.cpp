@@ -1,8 +1,9 @@
 // What every measurement view does alike, one row per file kind naming the
 // views the kind opens (the meter-error views, which no kind opens, are built
 // directly): "Last page" right after opening, before any page turn, the
-// modality of the options dialog, and what the lists' two Excel exports
-// write for a value that is no finite number.
+// modality of the options dialog, its fixed size and the end of its phase
+// boxes' colour bands, and what the lists' two Excel exports write for a
+// value that is no finite number.
 #include "tests/views/dips/dipsfixture.h"
 #include "tests/views/everyview/listfamilies.h"
 #include "tests/views/flicker/flickerfixture.h"
@@ -20,6 +21,7 @@
 
 #include "tests/support/paintrecorder.h"
 
+#include <QCheckBox>
 #include <QLayout>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -52,10 +54,36 @@ QDialog *showOptions(SubWindow *view)
     return shown;
 }
 
-
 Opener openFile(int kind, const Parts &parts, const QByteArray &set = setFile(2))
 {
     return [=](ViewStore &s) { s.window()->openingFile(addParts(s, kind, parts, set)); };
+}
+
+Opener openFlicker()
+{
+    return openFile(13, {{0, flickerRecords(0, 1)}, {4, dipsRecords(1)}});
+}
+
+Opener openTrigger()
+{
+    return openFile(17, {{0, triggerRecords(1)}});
+}
+
+// The meter-error views, which no file kind opens, built on a file of
+// `records` records of zeros.
+Opener openMeterError(int records)
+{
+    return [records](ViewStore &s) {
+        const FILE_INFO e = addParts(s, 25, {{0, QByteArray(4340 * records, '\0')}}, setFile(2));
+        new DnbErrTable(s.window(), e);
+        new DnbErrTrends(s.window(), e);
+        new DnbErrTable2(s.window(), e);
+    };
+}
+
+Opener openPowerQuality()
+{
+    return openFile(15, {{0, summaryRecords(1)}, {1, oneMinuteRecords(1)}, {2, flickerRecords(1, 1)}});
 }
 } // namespace
 
@@ -75,6 +103,8 @@ private slots:
     void optionsDialogModality();
     void optionsDialogSizes_data();
     void optionsDialogSizes();
+    void optionsBandStops_data();
+    void optionsBandStops();
     void drawAllWithNoRecords_data();
     void drawAllWithNoRecords();
     void nonFiniteValuesExportAsDashes_data();
@@ -137,12 +167,8 @@ void addEveryKindRows(int records, int waveforms)
                                 << QStringList{"DirectCurrentTable"};
     QTest::newRow("CT ratio") << openFile(26, {{0, QByteArray(60 * records, '\0')}})
                               << QStringList{"CTBBTable"};
-    QTest::newRow("meter error") << Opener([records](ViewStore &s) {
-        const FILE_INFO e = addParts(s, 25, {{0, QByteArray(4340 * records, '\0')}}, setFile(2));
-        new DnbErrTable(s.window(), e);
-        new DnbErrTrends(s.window(), e);
-        new DnbErrTable2(s.window(), e);
-    }) << QStringList{"DnbErrTable", "DnbErrTrends", "DnbErrTable2"};
+    QTest::newRow("meter error") << openMeterError(records)
+                                 << QStringList{"DnbErrTable", "DnbErrTrends", "DnbErrTable2"};
 }
 } // namespace
 
@@ -196,6 +222,65 @@ void TestEveryView::optionsDialogSizes_data()
                                      << QStringList{"DipSwellsTable", "DipSwellsTrends"} << QSize(490, 118);
     QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(1)}})
                                << QStringList{"UnbalanceTable", "UnbalanceTrends"} << QSize(490, 248);
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, 1)}})
+                         << QStringList{"VAHTableView", "VAHTrendsView"} << QSize(490, 197);
+    QTest::newRow("power list") << openFile(11, {{0, powerRecords(1)}}) << QStringList{"PowerEnergyTable"}
+                                << QSize(490, 418);
+    QTest::newRow("power trends") << openFile(11, {{0, powerRecords(1)}}) << QStringList{"PowerEnergyTrends"}
+                                  << QSize(490, 289);
+    QTest::newRow("flicker") << openFlicker() << QStringList{"FlickerTable", "FlickerTrends"}
+                             << QSize(490, 118);
+    QTest::newRow("trigger") << openTrigger() << QStringList{"TriggerTable", "TriggerTrends"}
+                             << QSize(632, 208);
+    QTest::newRow("power-quality list")
+        << openPowerQuality() << QStringList{"PQSummaryTableView"} << QSize(400, 319);
+    QTest::newRow("power-quality trends")
+        << openPowerQuality() << QStringList{"PQSummaryTrends"} << QSize(391, 258);
+    QTest::newRow("CT ratio") << openFile(26, {{0, QByteArray(60, '\0')}}) << QStringList{"CTBBTable"}
+                              << QSize(378, 168);
+    QTest::newRow("meter error") << openMeterError(1)
+                                 << QStringList{"DnbErrTable", "DnbErrTrends", "DnbErrTable2"}
+                                 << QSize(493, 165);
+    const Opener waveform =
+        openFile(18, {{0, waveRecords(2, 1)}, {2, waveformRecords(2, 1)}}, waveSetFile(2, kFixtureFactors));
+    QTest::newRow("waveform list") << waveform << QStringList{"WaveTable"} << QSize(490, 162);
+    QTest::newRow("waveform channels") << waveform << QStringList{"WaveTrends", "WaveWave"} << QSize(490, 98);
+}
+
+void TestEveryView::optionsBandStops_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<double>("x2");
+    QTest::newRow("flicker") << openFlicker() << QString("FlickerTable") << 0.37;
+    QTest::newRow("trigger") << openTrigger() << QString("TriggerTable") << 0.38;
+    QTest::newRow("power-quality list") << openPowerQuality() << QString("PQSummaryTableView") << 1.36;
+    QTest::newRow("power-quality trends") << openPowerQuality() << QString("PQSummaryTrends") << 1.36;
+    QTest::newRow("CT ratio") << openFile(26, {{0, QByteArray(60, '\0')}}) << QString("CTBBTable") << 0.5;
+}
+
+// The phase boxes' colour bands end where their form puts the gradient's end.
+void TestEveryView::optionsBandStops()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    QFETCH(double, x2);
+    ViewStore s;
+    open(s);
+    SubWindow *shownBy = lastViewOfClass(s, view);
+    QVERIFY(shownBy);
+    QDialog *shown = showOptions(shownBy);
+    QVERIFY(shown);
+    int banded = 0;
+    for (const QCheckBox *box : shown->findChildren<QCheckBox *>()) {
+        if (!box->styleSheet().contains("qlineargradient"))
+            continue;
+        ++banded;
+        QVERIFY2(box->styleSheet().contains(QString("x1:0, y1:0, x2:%1, y2:0,").arg(x2)),
+                 qPrintable(box->objectName() + ": " + box->styleSheet()));
+    }
+    QVERIFY(banded > 0);
+    shown->close();
 }
 
 // The options dialogs of a fixed size keep it, larger only by what their

@@ -8,8 +8,9 @@ and this script writes the Designer form from it, so object names, texts,
 order and looks stay in one readable place and every family's dialog has the
 same fixed look:
 
-- a phase box keeps its colour band (the left half of its background in the
-  phase colour) and its indicator is drawn explicitly, white with a frame and
+- a phase box keeps its colour band (the left half of a gradient over its
+  background in the phase colour; the gradient ends at x2 = 'band_x2' of the
+  box's width, 0.5 unless the table gives another) and its indicator is drawn explicitly, white with a frame and
   a tick when checked: a background on a QCheckBox otherwise turns the
   indicator into the same black square whether ticked or not;
 - the dialog takes its size from the layout, so no text is cut, unless the
@@ -25,6 +26,7 @@ FORM = {
     'icon': ':/mainwindow/images/x.png',   # optional window icon
     'columns': 4,                          # grid width, for lines
     'size': (490, 162),                    # optional fixed size (else the layout's)
+    'band_x2': '0.37',                     # optional end of the bands' gradient (else 0.5)
     'rows': [                              # grid rows, top to bottom
         [box('checkBoxUaRms', 'A 电压有效值', band='A'), None, ...],
         line('line'),
@@ -71,14 +73,14 @@ def row(name, cells):
     return {'kind': 'row', 'name': name, 'cells': cells}
 
 
-def band_sheet(band):
+def band_sheet(band, x2):
     r, g, b = BANDS[band]
     colour = 'rgba(%d, %d, %d, 255)' % (r, g, b)
-    return ('QCheckBox { background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0.5, y2:0, '
+    return ('QCheckBox { background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:%s, y2:0, '
             'stop:0 %s, stop:0.495 %s, stop:0.505 rgba(0, 0, 0, 0), stop:1 rgba(0, 0, 0, 0)); }\n'
             'QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid rgb(90, 90, 90); '
             'background-color: rgb(255, 255, 255); }\n'
-            'QCheckBox::indicator:checked { image: url(%s); }' % (colour, colour, TICK))
+            'QCheckBox::indicator:checked { image: url(%s); }' % (x2, colour, colour, TICK))
 
 
 class Writer:
@@ -107,11 +109,11 @@ def string(text, notr=False):
     return '<string%s>%s</string>' % (' notr="true"' if notr else '', escape(text))
 
 
-def cell_xml(w, cell):
+def cell_xml(w, cell, form):
     if cell['kind'] == 'box':
         w.open('widget', ' class="QCheckBox" name="%s"' % cell['name'])
         if cell['band']:
-            w.prop('styleSheet', string(band_sheet(cell['band']), True))
+            w.prop('styleSheet', string(band_sheet(cell['band'], form.get('band_x2', '0.5')), True))
         w.prop('text', string(cell['text']))
         w.prop('checked', '<bool>%s</bool>' % ('true' if cell['checked'] else 'false'))
         w.close('widget')
@@ -137,7 +139,7 @@ def cell_xml(w, cell):
         w.open('layout', ' class="QHBoxLayout" name="%s"' % cell['name'])
         for sub in cell['cells']:
             w.open('item')
-            cell_xml(w, sub)
+            cell_xml(w, sub, form)
             w.close('item')
         w.close('layout')
     elif cell['kind'] == 'button':
@@ -186,7 +188,7 @@ def form_xml(form):
                 continue
             span = cell.get('span', 1)
             w.open('item', ' row="%d" column="%d"%s' % (r, c, ' colspan="%d"' % span if span > 1 else ''))
-            cell_xml(w, cell)
+            cell_xml(w, cell, form)
             w.close('item')
     w.close('layout')
     w.close('widget')
