@@ -247,39 +247,48 @@ void TestEveryView::optionsDialogSizes_data()
     QTest::newRow("waveform channels") << waveform << QStringList{"WaveTrends", "WaveWave"} << QSize(490, 98);
 }
 
+namespace {
+void addBandStopRow(const char *row, const Opener &open, const char *view, const char *box, const char *x2)
+{
+    QTest::newRow(row) << open << QString(view) << QString(box) << QString(x2);
+}
+} // namespace
+
 void TestEveryView::optionsBandStops_data()
 {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QString>("view");
-    QTest::addColumn<double>("x2");
-    QTest::newRow("flicker") << openFlicker() << QString("FlickerTable") << 0.37;
-    QTest::newRow("trigger") << openTrigger() << QString("TriggerTable") << 0.38;
-    QTest::newRow("power-quality list") << openPowerQuality() << QString("PQSummaryTableView") << 1.36;
-    QTest::newRow("power-quality trends") << openPowerQuality() << QString("PQSummaryTrends") << 1.36;
-    QTest::newRow("CT ratio") << openFile(26, {{0, QByteArray(60, '\0')}}) << QString("CTBBTable") << 0.5;
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("x2");
+    addBandStopRow("flicker", openFlicker(), "FlickerTable", "checkBoxBFlicker10M", "0.37");
+    addBandStopRow("trigger", openTrigger(), "TriggerTable", "checkBoxCItUn", "0.38");
+    addBandStopRow("power-quality list", openPowerQuality(), "PQSummaryTableView", "checkBoxA", "1.36");
+    addBandStopRow("power-quality trends", openPowerQuality(), "PQSummaryTrends", "checkBoxB", "1.36");
+    addBandStopRow("CT ratio", openFile(26, {{0, QByteArray(60, '\0')}}), "CTBBTable", "checkBoxI1C", "0.5");
+    const Opener unbalance = openFile(12, {{0, unbalanceRecords(1)}});
+    addBandStopRow("unbalance A", unbalance, "UnbalanceTable", "checkBoxPhaseA", "1.0");
+    addBandStopRow("unbalance B", unbalance, "UnbalanceTable", "checkBoxPhaseB", "1");
+    addBandStopRow("unbalance N", unbalance, "UnbalanceTable", "checkBoxPhaseN", "0.73");
 }
 
-// The phase boxes' colour bands end where their form puts the gradient's end.
+// A phase box's colour band ends where its form puts the gradient's end.
 void TestEveryView::optionsBandStops()
 {
     QFETCH(Opener, open);
     QFETCH(QString, view);
-    QFETCH(double, x2);
+    QFETCH(QString, box);
+    QFETCH(QString, x2);
     ViewStore s;
     open(s);
     SubWindow *shownBy = lastViewOfClass(s, view);
     QVERIFY(shownBy);
     QDialog *shown = showOptions(shownBy);
     QVERIFY(shown);
-    int banded = 0;
-    for (const QCheckBox *box : shown->findChildren<QCheckBox *>()) {
-        if (!box->styleSheet().contains("qlineargradient"))
-            continue;
-        ++banded;
-        QVERIFY2(box->styleSheet().contains(QString("x1:0, y1:0, x2:%1, y2:0,").arg(x2)),
-                 qPrintable(box->objectName() + ": " + box->styleSheet()));
-    }
-    QVERIFY(banded > 0);
+    const QCheckBox *banded = shown->findChild<QCheckBox *>(box);
+    QVERIFY(banded);
+    QVERIFY2(banded->styleSheet().contains(
+                 QString("qlineargradient(spread:pad, x1:0, y1:0, x2:%1, y2:0,").arg(x2)),
+             qPrintable(banded->styleSheet()));
     shown->close();
 }
 

@@ -9,12 +9,15 @@ order and looks stay in one readable place and every family's dialog has the
 same fixed look:
 
 - a phase box keeps its colour band (the left half of a gradient over its
-  background in the phase colour; the gradient ends at x2 = 'band_x2' of the
-  box's width, 0.5 unless the table gives another) and its indicator is drawn explicitly, white with a frame and
-  a tick when checked: a background on a QCheckBox otherwise turns the
-  indicator into the same black square whether ticked or not;
+  background in the phase colour; the gradient ends at x2 = 0.5 of the box's
+  width unless the table's 'band_x2' or the box's x2 gives another) and its
+  indicator is drawn explicitly, white with a frame and a tick when checked:
+  a background on a QCheckBox otherwise turns the indicator into the same
+  black square whether ticked or not;
 - the dialog takes its size from the layout, so no text is cut, unless the
-  table gives a fixed size of its own that its boxes fit.
+  table gives a fixed size of its own; the dialog's class then keeps that
+  size, larger only where its boxes need more (keepFormSize in
+  views/common/checkboxgriddialog.h).
 
 Run: python3 views/common/forms/make_options_ui.py TABLE.py OUT.ui
      python3 views/common/forms/make_options_ui.py --check TABLE.py OUT.ui
@@ -33,7 +36,8 @@ FORM = {
         [box('checkBoxMax', '最大值'), button('pushButton', '确定', min_height=20)],
     ],
 }
-A cell is None (empty), box(name, text, band=None, checked=True, span=1),
+A cell is None (empty), box(name, text, band=None, checked=True, span=1, x2=None)
+(x2: this box's own gradient end instead of the form's),
 button(name, text, min_height=0, max_width=0, span=1), label(name, text),
 combo(name, items, current=0, width=0) (a fixed width when width > 0) or
 row(name, cells) (the cells side by side in one grid cell); `span` is the
@@ -48,8 +52,8 @@ BANDS = {'A': (255, 255, 0), 'B': (0, 255, 0), 'C': (255, 0, 0), 'N': (182, 182,
 TICK = ':/mainwindow/images/checkMark.png'
 
 
-def box(name, text, band=None, checked=True, span=1):
-    return {'kind': 'box', 'name': name, 'text': text, 'band': band, 'checked': checked, 'span': span}
+def box(name, text, band=None, checked=True, span=1, x2=None):
+    return {'kind': 'box', 'name': name, 'text': text, 'band': band, 'checked': checked, 'span': span, 'x2': x2}
 
 
 def button(name, text, min_height=0, max_width=0, span=1):
@@ -113,7 +117,8 @@ def cell_xml(w, cell, form):
     if cell['kind'] == 'box':
         w.open('widget', ' class="QCheckBox" name="%s"' % cell['name'])
         if cell['band']:
-            w.prop('styleSheet', string(band_sheet(cell['band'], form.get('band_x2', '0.5')), True))
+            x2 = cell['x2'] or form.get('band_x2', '0.5')
+            w.prop('styleSheet', string(band_sheet(cell['band'], x2), True))
         w.prop('text', string(cell['text']))
         w.prop('checked', '<bool>%s</bool>' % ('true' if cell['checked'] else 'false'))
         w.close('widget')
