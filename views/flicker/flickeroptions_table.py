@@ -13,5 +13,5 @@ FORM = {
     'band_x2': '0.37',
     'rows': [[box('checkBox%sFlicker%s' % (p, suffix), '%s %s' % (p, text), band=p) for p in 'ABC']
              for suffix, text in LISTS]
-    + [[None, button('pushButton', '确定', min_height=20)]],
+    + [[None, button('pushButton', '确定', min_width=80)]],
 }

@@ -30,6 +30,6 @@ FORM = {
         [box('checkBoxFreq', '频率(Hz)')],
         line('line'),
         [box('checkBoxMax', '最大值'), box('checkBoxAvg', '平均值'), None, box('checkBoxMin', '最小值'), None,
-         button('pushButton', '确定', min_height=20)],
+         button('pushButton', '确定')],
     ],
 }

@@ -26,6 +26,6 @@ FORM = {
         [box('checkBoxPos', '正序', span=2), None, box('checkBoxNeg', '负序', span=2), None,
          box('checkBoxZero', '零序', span=2)],
         [box('checkBoxMax', '最大值', span=2), None, box('checkBoxAvg', '平均值', span=2), None,
-         box('checkBoxMin', '最小值', span=2), None, button('pushButton', '确定', min_height=20)],
+         box('checkBoxMin', '最小值', span=2), None, button('pushButton', '确定')],
     ],
 }

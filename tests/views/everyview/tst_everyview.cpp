@@ -1,9 +1,8 @@
 // What every measurement view does alike, one row per file kind naming the
 // views the kind opens (the meter-error views, which no kind opens, are built
 // directly): "Last page" right after opening, before any page turn, the
-// modality of the options dialog, its fixed size and the end of its phase
-// boxes' colour bands, and what the lists' two Excel exports write for a
-// value that is no finite number.
+// options dialog's modality, fixed size, colour bands and OK button, and what
+// the lists' two Excel exports write for a value that is no finite number.
 #include "tests/views/dips/dipsfixture.h"
 #include "tests/views/everyview/listfamilies.h"
 #include "tests/views/flicker/flickerfixture.h"
@@ -23,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QLayout>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
@@ -52,6 +52,14 @@ QDialog *showOptions(SubWindow *view)
             shown = d;
     }
     return shown;
+}
+
+// Shows the options of the last view of class `view`; the dialog shown, or
+// null.
+QDialog *optionsOf(ViewStore &s, const QString &view)
+{
+    SubWindow *shownBy = lastViewOfClass(s, view);
+    return shownBy ? showOptions(shownBy) : nullptr;
 }
 
 Opener openFile(int kind, const Parts &parts, const QByteArray &set = setFile(2))
@@ -105,6 +113,8 @@ private slots:
     void optionsDialogSizes();
     void optionsBandStops_data();
     void optionsBandStops();
+    void optionsButtonMinimumSize_data();
+    void optionsButtonMinimumSize();
     void drawAllWithNoRecords_data();
     void drawAllWithNoRecords();
     void nonFiniteValuesExportAsDashes_data();
@@ -280,15 +290,41 @@ void TestEveryView::optionsBandStops()
     QFETCH(QString, x2);
     ViewStore s;
     open(s);
-    SubWindow *shownBy = lastViewOfClass(s, view);
-    QVERIFY(shownBy);
-    QDialog *shown = showOptions(shownBy);
-    QVERIFY(shown);
+    QDialog *shown = optionsOf(s, view);
+    QVERIFY2(shown, qPrintable(view));
     const QCheckBox *banded = shown->findChild<QCheckBox *>(box);
     QVERIFY(banded);
     QVERIFY2(banded->styleSheet().contains(
                  QString("qlineargradient(spread:pad, x1:0, y1:0, x2:%1, y2:0,").arg(x2)),
              qPrintable(banded->styleSheet()));
+    shown->close();
+}
+
+void TestEveryView::optionsButtonMinimumSize_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("flicker") << openFlicker() << QString("FlickerTable") << QSize(80, 0);
+    QTest::newRow("trigger") << openTrigger() << QString("TriggerTable") << QSize(0, 0);
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(1)}}) << QString("UnbalanceTable")
+                               << QSize(0, 0);
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, 1)}}) << QString("VAHTableView") << QSize(0, 20);
+}
+
+// The OK button of the options has its form's minimum size.
+void TestEveryView::optionsButtonMinimumSize()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    QFETCH(QSize, minimum);
+    ViewStore s;
+    open(s);
+    QDialog *shown = optionsOf(s, view);
+    QVERIFY2(shown, qPrintable(view));
+    const QPushButton *ok = shown->findChild<QPushButton *>("pushButton");
+    QVERIFY(ok);
+    QCOMPARE(ok->minimumSize(), minimum);
     shown->close();
 }
 

@@ -38,7 +38,7 @@ FORM = {
 }
 A cell is None (empty), box(name, text, band=None, checked=True, span=1, x2=None)
 (x2: this box's own gradient end instead of the form's),
-button(name, text, min_height=0, max_width=0, span=1), label(name, text),
+button(name, text, min_width=0, min_height=0, max_width=0, span=1), label(name, text),
 combo(name, items, current=0, width=0) (a fixed width when width > 0) or
 row(name, cells) (the cells side by side in one grid cell); `span` is the
 number of grid columns a box or button covers. Bands: 'A', 'B', 'C', 'N'.
@@ -56,9 +56,9 @@ def box(name, text, band=None, checked=True, span=1, x2=None):
     return {'kind': 'box', 'name': name, 'text': text, 'band': band, 'checked': checked, 'span': span, 'x2': x2}
 
 
-def button(name, text, min_height=0, max_width=0, span=1):
-    return {'kind': 'button', 'name': name, 'text': text, 'min_height': min_height, 'max_width': max_width,
-            'span': span}
+def button(name, text, min_width=0, min_height=0, max_width=0, span=1):
+    return {'kind': 'button', 'name': name, 'text': text, 'min_width': min_width, 'min_height': min_height,
+            'max_width': max_width, 'span': span}
 
 
 def line(name):
@@ -149,8 +149,9 @@ def cell_xml(w, cell, form):
         w.close('layout')
     elif cell['kind'] == 'button':
         w.open('widget', ' class="QPushButton" name="%s"' % cell['name'])
-        if cell['min_height']:
-            w.prop('minimumSize', '<size><width>0</width><height>%d</height></size>' % cell['min_height'])
+        if cell['min_width'] or cell['min_height']:
+            w.prop('minimumSize', '<size><width>%d</width><height>%d</height></size>'
+                   % (cell['min_width'], cell['min_height']))
         if cell.get('max_width'):
             w.prop('maximumSize', '<size><width>%d</width><height>16777215</height></size>' % cell['max_width'])
         w.prop('text', string(cell['text']))
