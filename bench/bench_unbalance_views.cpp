@@ -98,7 +98,8 @@ qint64 bareLoop(const QString &path, const QString &dataPart, const QStringList 
             book.startRow();
             book.text(0, time.constData());
             book.text(1, letters[p]);
-            int col = 2;
+            book.number(2, 0.0); // the index item
+            int col = 3;
             for (const Cell &c : cells[p]) {
                 if (c.offset < 0) {
                     book.text(col++, "------");
@@ -183,7 +184,7 @@ int main(int argc, char **argv)
     storeParentPath = mid;
     auto *list = new UnbalanceTable(&window, midFile);
     const QStringList header =
-        unbalanceListLayout(list->displayOptions()->options(), &kWiringFamilies[0], true).exportHeaders();
+        unbalanceListLayout(list->displayOptions()->options(), &kWiringFamilies[0], true).headers;
     const int compared = compareAllPagesExport(list, dir.path(), prompts, [&](const QString &path) {
         return bareLoop(path, dataPartPath(mid, midFile, 0), header);
     });

@@ -1,5 +1,7 @@
 #include "views/common/celltext.h"
 
+#include "views/common/narrowedtext.h"
+
 #include <QApplication>
 #include <QGlyphRun>
 #include <QPainter>
@@ -131,6 +133,15 @@ struct FontGlyphs
         at += endAdvance[prev];
         *natural = at + overhang[prev];
         return at;
+    }
+    int place(const QString &text) const
+    {
+        if (!usable || text.size() > kLongest)
+            return -1;
+        quint32 glyphs[kLongest];
+        int x[kLongest];
+        int natural = 0;
+        return place(text, glyphs, x, &natural);
     }
 
 private:
@@ -293,13 +304,13 @@ bool shifted(const QPainter *painter)
     return painter->deviceTransform().type() <= QTransform::TxTranslate;
 }
 
-} // namespace
-
-bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-                    CellLook look)
+// paintPlainCell; `narrowed`: the painter is scaled across by the caller.
+bool paintPlain(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                CellLook look, bool narrowed)
 {
     const bool selected = option.state & QStyle::State_Selected;
-    if (option.direction != Qt::LeftToRight || !option.showDecorationSelected || !shifted(painter) ||
+    if (option.direction != Qt::LeftToRight || !option.showDecorationSelected ||
+        (!narrowed && !shifted(painter)) ||
         (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
         (look == CellLook::Styled && selected))
         return false;
@@ -389,6 +400,40 @@ bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const
         painter->setPen(kept);
     }
     return true;
+}
+
+} // namespace
+
+bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                    CellLook look)
+{
+    return paintPlain(painter, option, index, look, false);
+}
+
+bool paintNarrowedPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                            CellLook look)
+{
+    if (!shifted(painter))
+        return false;
+    const QVariant display = index.data(Qt::DisplayRole);
+    if (display.userType() != QMetaType::QString)
+        return false;
+    const int advance = glyphsOf(option.font).place(display.toString());
+    if (advance < 0)
+        return false;
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    // The advance is what the font's metrics give the text: the scale and
+    // the cell's widened rectangle are those of paintNarrowedCell.
+    bool drew = false;
+    const bool narrowed = paintNarrowed(painter, option.rect, qreal(advance) / kUnit,
+                                        option.rect.width() - 2 * margin, [&](const QRect &wide) {
+                                            QStyleOptionViewItem o = option;
+                                            o.rect = wide;
+                                            drew = paintPlain(painter, o, index, look, true);
+                                        });
+    return narrowed && drew;
 }
 
 void drawTextAt(QPainter *painter, const QPoint &baseline, const QString &text)

@@ -25,6 +25,12 @@ enum class CellLook { Item, Styled, ItemOnBackground };
 bool paintPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                     CellLook look);
 
+// Paints the cell as the delegate of `look` would paint it narrowed to fit
+// its text whole (paintNarrowedCell, narrowedtext.h), from the measured
+// glyphs; false when it did not.
+bool paintNarrowedPlainCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                            CellLook look);
+
 // Draws `text` as painter->drawText(baseline, text) does, plain texts from
 // the measured glyphs of the painter's font.
 void drawTextAt(QPainter *painter, const QPoint &baseline, const QString &text);

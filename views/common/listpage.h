@@ -206,21 +206,21 @@ inline void fitColumnToTexts(QTableView *table, int column)
     if (width >= 0)
         table->horizontalHeader()->resizeSection(column, width);
 }
-// The widths a header alone gives a list: the time column 150 pixels (or
-// what its text needs in the table's font), the first value column its
-// header's. A page whose rows then measure every column goes without: its
+// The widths a header alone gives a list: the time column 150 pixels (a
+// list whose time texts are wider draws them narrowed), the first value
+// column its header's. A page whose rows then measure every column goes without: its
 // columns keep their widths until measured, rather than narrowing to these
 // and widening again on every page.
 inline void giveHeaderWidths(QTableView *table)
 {
-    table->setColumnWidth(0, timeColumnWidth(table));
+    table->setColumnWidth(0, kTimeColumnWidth);
     fitColumnToTexts(table, 1);
 }
 // The widths of a list's header (giveHeaderWidths; every other column the
 // header's default), each value column wider only where its header or its
-// texts would be cut: a list whose columns are not sized to their contents.
-// A
-// column keeps the width it was given while its header and the width of the
+// texts would be cut: a list whose columns are not sized to their contents
+// (its time column draws a time wider than 150 pixels narrowed). A column
+// keeps the width it was given while its header and the width of the
 // page's longest text in the table's font are those it was measured with: a
 // page turn measures only what changed.
 class HeaderWidthsShowingTexts
@@ -243,7 +243,7 @@ public:
             const int advance =
                 known && row >= 0 ? metrics.horizontalAdvance(model->index(row, c).data().toString()) : -1;
             if (c == 0) {
-                kept.width = timeColumnWidth(table);
+                kept.width = kTimeColumnWidth;
             } else if (!known || kept.width < 0 || advance != kept.advance || title != kept.title) {
                 const int base = c == 1 ? 0 : header->defaultSectionSize();
                 kept = {title, known ? advance : -2, std::max(base, columnTextsWidth(table, c))};
@@ -261,9 +261,12 @@ private:
     };
     QVector<Column> m_columns;
 };
+// Every shown column fitted to its texts but the time column, which keeps
+// its 150 pixels (a wider time drawn narrowed).
 inline void fitColumnsToTexts(QTableView *table)
 {
-    for (int c = 0; table->model() && c < table->model()->columnCount(); ++c)
+    table->setColumnWidth(0, kTimeColumnWidth);
+    for (int c = 1; table->model() && c < table->model()->columnCount(); ++c)
         if (!table->isColumnHidden(c))
             fitColumnToTexts(table, c);
 }

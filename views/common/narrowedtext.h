@@ -30,8 +30,8 @@ bool paintNarrowedCell(QPainter *painter, const QStyleOptionViewItem &option, co
                        const std::function<void(const QStyleOptionViewItem &)> &paint);
 
 // `Delegate` whose column `column` shows a text too long for its cell
-// narrowed (a time column of a fixed width). A plain text that fits is drawn
-// as celltext.h draws it, unmeasured.
+// narrowed (a time column of a fixed width). A plain text is drawn as
+// celltext.h draws it, narrowed or not, from its font's measured glyphs.
 template <class Delegate> class NarrowingDelegate : public Delegate
 {
 public:
@@ -42,6 +42,7 @@ public:
             std::is_base_of_v<QStyledItemDelegate, Delegate> ? CellLook::Styled : CellLook::Item;
         if (index.column() == m_column &&
             (paintPlainCell(painter, option, index, look) ||
+             paintNarrowedPlainCell(painter, option, index, look) ||
              paintNarrowedCell(painter, option, index,
                                [&](const QStyleOptionViewItem &o) { Delegate::paint(painter, o, index); })))
             return;

@@ -52,9 +52,10 @@ template <class R> struct RecordPage
 
 // The view's page of records: loadPage, pageUp and pageDown read a page,
 // then showRecords() shows it. A page that holds no records (past the end,
-// or a file gone since it was opened) changes nothing shown: a list moves
-// onto it, its records then none (emptyPagesTaken), other views stay where
-// they are.
+// or a file gone since it was opened) changes nothing shown but a browser's
+// slider (showEmptyPage): the view moves onto it, its records then none
+// (emptyPagesTaken), so a page down from it does nothing and a page up
+// reads the page before it again.
 template <class R> class RecordView : public MeasurementView
 {
 public:
@@ -90,6 +91,7 @@ protected:
                bool fromTask = false, int taskPart = 0)
         : MeasurementView(parent, openingText, fromTask, taskPart), reader(reader), perPage(recordsPerPage)
     {
+        this->emptyPagesTaken = true;
     }
 
     void openRecords(const FILE_INFO &entry, int code = -1)
@@ -100,7 +102,7 @@ protected:
 
     // Page p (below zero: every record) becomes the view's page when it
     // holds records, or when empty pages are taken; false when it holds none
-    // (what is shown stays as it was).
+    // (what is shown stays as it was, but for showEmptyPage).
     bool showPage(int p)
     {
         if (!showsRecords() || !pageMayChange())
@@ -117,6 +119,7 @@ protected:
             page = p;
             records.swap(read);
             spare.swap(read);
+            showEmptyPage();
             return false;
         }
         page = p;
@@ -137,6 +140,8 @@ protected:
 
     // Shows `records` (the page just taken).
     virtual void showRecords() = 0;
+    // What an empty page taken changes of what is shown: nothing.
+    virtual void showEmptyPage() {}
     // The same, for a page turn: a list keeps what the user set on it.
     virtual void showTakenPage() { showRecords(); }
     // False refuses a new page now (a chart that is drawing every record).
@@ -182,10 +187,7 @@ public:
     }
 
 protected:
-    template <class... Args> RecordListView(Args &&...args) : Base(std::forward<Args>(args)...)
-    {
-        this->emptyPagesTaken = true;
-    }
+    using Base::Base;
     ~RecordListView() override // the corner widget; deleting detaches it
     {
         if (pageLabel)
@@ -327,13 +329,21 @@ protected:
         if (index >= 0 && index < this->records.size())
             showRecord(index);
     }
-    // A new page goes back to its record 0, so the slider and the record agree.
+    // A new page shows its record 0; the slider keeps its place where the
+    // page has a record there.
     void showRecords() override
     {
         const QSignalBlocker block(browserSlider);
         setSliderRange(browserSlider, this->records.size());
-        browserSlider->setValue(0);
         showRecord(0);
+    }
+    // An empty page: the slider fixed at 0, the record shown before stays.
+    void showEmptyPage() override
+    {
+        if (!browserSlider)
+            return; // a form without a file
+        const QSignalBlocker block(browserSlider);
+        setSliderRange(browserSlider, 0);
     }
     virtual void showRecord(int index) = 0;
 

@@ -148,8 +148,10 @@ void SpectrumBarPlots::showBars(int plot, const SpectrumBarSet &bars)
     c->setSamples(bars.groups);
     setAbsentBars(c, bars.absent);
     QwtPlot *p = plots[plot];
-    p->setAxisAutoScale(QwtPlot::yLeft, false);
-    p->setAxisScale(QwtPlot::yLeft, bars.bottom, bars.top);
+    if (bars.autoScale)
+        p->setAxisAutoScale(QwtPlot::yLeft, true);
+    else
+        p->setAxisScale(QwtPlot::yLeft, bars.bottom, bars.top); // autoscale off
     p->replot();
 }
 

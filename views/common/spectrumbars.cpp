@@ -13,24 +13,38 @@ SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseVa
 {
     SpectrumBarSet set;
     percent = percent || shape.alwaysPercent;
-    // The range takes every bar of this plot and 0, the foot of the bars.
-    // A value that is not finite (a damaged record's) is drawn as no bar.
-    double low = 0, high = 0;
+    // A seeded range starts at the seed and takes every order bar; a value
+    // that is not finite (a damaged record's) is drawn as no bar and leaves
+    // the range alone.
+    const bool seeded = shape.range == SpectrumBarRange::Seeded && !percent;
+    bool ranged = false;
+    auto extend = [&](double v) {
+        if (!seeded || !std::isfinite(v))
+            return;
+        if (!ranged) {
+            set.bottom = set.top = v;
+            ranged = true;
+        }
+        set.bottom = std::min(set.bottom, v);
+        set.top = std::max(set.top, v);
+    };
     QVector<bool> absent; // of the group being made
     auto take = [&](QVector<double> &group, double v) {
         const bool none = !timed || !std::isfinite(v);
         absent.append(none);
-        if (none)
-            v = 0;
-        group.append(v);
-        low = std::min(low, v);
-        high = std::max(high, v);
+        group.append(none ? 0 : v);
     };
     QVector<int> drawn;
     for (int p = 0; p < 4; ++p) {
         if (phases[p] && shown[p]) {
             drawn.append(p);
             set.titles << QLatin1String(kLetters[p]);
+        }
+    }
+    for (int p = 0; p < 4; ++p) {
+        if (phases[p]) {
+            extend(phases[p]->seed);
+            break;
         }
     }
     if (shape.thdGroup) {
@@ -46,14 +60,17 @@ SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseVa
             const double v = phases[p]->orders[h];
             const double ref = phases[p]->reference;
             take(group, !percent || !std::isfinite(v) ? v : (ref == 0 ? 0.0 : v * 100 / ref));
+            extend(v);
         }
         set.groups.append(group);
         set.absent.append(std::exchange(absent, {}));
     }
-    if (percent && shape.percentAxis)
-        high = std::max(high, 100.0);
-    set.bottom = low;
-    set.top = high > low ? high : low + 1;
+    if (shape.range == SpectrumBarRange::Auto) {
+        set.autoScale = true;
+    } else if (percent) {
+        set.bottom = 0;
+        set.top = 100;
+    }
     return set;
 }
 

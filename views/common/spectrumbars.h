@@ -26,13 +26,23 @@ struct SpectrumPhaseValues
     double reference = 0;  // percent base of the order bars
     double row1 = 0;       // value-table rows 1-4 of the phase
     double row5 = 0;       // value-table rows 5-8 of the phase (order 1)
+    double seed = 0;       // where a seeded y range starts (SpectrumBarRange::Seeded)
+};
+
+// How a bar plot's y axis is scaled.
+enum class SpectrumBarRange {
+    // Fixed: 0 .. 100 in percent; otherwise from the seed over every order
+    // bar, the THD bars left out.
+    Seeded,
+    // The plot's automatic scale over its bars.
+    Auto,
 };
 
 struct SpectrumBarShape
 {
     bool thdGroup;      // group 0 holds the THD bars, labelled "THD"
     bool alwaysPercent; // the order bars are always percent of their reference
-    bool percentAxis;   // in percent the y axis spans at least 0 .. 100
+    SpectrumBarRange range;
 };
 
 struct SpectrumBarSet
@@ -42,12 +52,14 @@ struct SpectrumBarSet
     // in `groups` as 0 and drawn as no bar.
     QVector<QVector<bool>> absent;
     QStringList titles; // "A", "B", "C", "N" of the bars of each group
-    double bottom = 0;  // y range covering every bar and 0
-    double top = 1;
+    bool autoScale = false;
+    double bottom = 0; // the fixed y range, without autoScale
+    double top = 0;
 };
 
 // `phases[p]` is null for a phase the family lacks; `shown[p]` is its box.
-// The order groups run from h1 to min(h2, 50); h1 past 50 gives none.
+// The order groups run from h1 to min(h2, 50); h1 past 50 gives none. A
+// seeded range takes the seed of the first phase present.
 // `timed` false (a record whose time stamp makes no date and time): every
 // bar absent.
 SpectrumBarSet spectrumBars(const SpectrumBarShape &shape, const SpectrumPhaseValues *const phases[4],

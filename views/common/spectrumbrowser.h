@@ -83,12 +83,10 @@ protected:
                              this->isUnityVoltageRatio());
     }
 
-    // A close of the options dialog: nothing when nothing changed, else the
-    // axes retitled and the record at the slider drawn again (no read).
+    // A close of the options dialog: the axes retitled and the record at the
+    // slider drawn again (no read).
     void redrawForOptions()
     {
-        if (drawnOnce && options->options() == drawnOptions)
-            return;
         retitleAxes();
         this->pickRecord(plots->slider()->value());
     }
@@ -100,8 +98,6 @@ protected:
         const SpectrumOptions o = options->options();
         for (int i = 0; i < shape.rowCount; ++i)
             plots->setRowVisible(i, o.quantity[shape.rows[i].quantity] && o.stat[shape.rows[i].stat]);
-        drawnOptions = o;
-        drawnOnce = true;
         if (this->records.isEmpty())
             return;
         plots->setLabels(spectrumAxisLabels(shape.bars, o.h1, o.h2));
@@ -147,6 +143,4 @@ protected:
 private:
     std::unique_ptr<SpectrumBarPlots> plots;
     ItemDelegateForHarmoTable2 *delegate = nullptr;
-    SpectrumOptions drawnOptions;
-    bool drawnOnce = false;
 };

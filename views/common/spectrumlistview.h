@@ -9,6 +9,7 @@
 #include "views/common/listcellvalue.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordtime.h"
 #include "views/common/recordviews.h"
 #include "views/common/spectrumcolumns.h"
@@ -55,7 +56,7 @@ protected:
         options = dialog;
         options->setSingleQuantityMode(true);
         this->attachOptions(options);
-        delegate = new ItemDelegateForVAHTable;
+        delegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
         model = new StandardItemModelForVAHTable;
         this->setListTable(table, model);
         this->sharePageReads();
@@ -77,12 +78,11 @@ protected:
     // A fresh header of the current options; the number of columns.
     int headerLabels()
     {
-        shownOptions = options->options();
-        shown = spectrumListLayout(shape, shownOptions, familyLayoutOf(this->wiringCode()),
+        shown = spectrumListLayout(shape, options->options(), familyLayoutOf(this->wiringCode()),
                                    this->isUnityVoltageRatio());
         this->setHeader(shown.headers, shown.tips);
         table->setItemDelegate(delegate);
-        table->setColumnWidth(0, timeColumnWidth(table));
+        table->setColumnWidth(0, kTimeColumnWidth);
         fitColumnToTexts(table, 1);
         return shown.headers.size();
     }
@@ -116,7 +116,7 @@ protected:
                 }
             }
         });
-        table->setColumnWidth(0, timeColumnWidth(table));
+        table->setColumnWidth(0, kTimeColumnWidth);
     }
 
     // Every page from the first, with one snapshot of the options for the
@@ -151,16 +151,12 @@ protected:
         }
     }
 
-    // A close of the options dialog that changed nothing rebuilds nothing.
-    bool optionsDiffer() const { return shown.headers.isEmpty() || options->options() != shownOptions; }
-
     const SpectrumListShape &shape;
     SpectrumOptionsDialog *options = nullptr;
     StandardItemModelForVAHTable *model = nullptr;
     ItemDelegateForVAHTable *delegate = nullptr;
     QTableView *table = nullptr;
     SpectrumListLayout shown;
-    SpectrumOptions shownOptions;
     // What the page export says (the harmonic list: how it ended).
     SubWindow::PageExportNotes pageNotes = SubWindow::PageExportNotes::FailureOnly;
 };

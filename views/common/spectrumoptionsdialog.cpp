@@ -6,11 +6,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace {
@@ -64,6 +67,60 @@ QLabel *hLabel(QWidget *parent, const char *name, int width)
     l->setMaximumWidth(width);
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+// The width that shows the text of `w` whole: a combo's widest item, a
+// check box's or radio button's text after its indicator, a button's text
+// within its frame, a label's text; for a widget holding a grid, what its
+// widgets need side by side. 0 for a widget without text.
+int textWidth(const QWidget *w)
+{
+    const QStyle *style = w->style();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->sizeHint().width();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->sizeHint().width();
+    if (auto *b = qobject_cast<const QPushButton *>(w))
+        return b->fontMetrics().horizontalAdvance(b->text()) +
+               2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                    style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+    if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const QStyle::SubElement contents = qobject_cast<const QRadioButton *>(b)
+                                                ? QStyle::SE_RadioButtonContents
+                                                : QStyle::SE_CheckBoxContents;
+        return style->subElementRect(contents, &o, b).left() + b->fontMetrics().horizontalAdvance(b->text());
+    }
+    auto *grid = qobject_cast<const QGridLayout *>(w->layout());
+    if (!grid || grid->count() == 0)
+        return 0;
+    const QMargins m = grid->contentsMargins();
+    int width = m.left() + m.right() + (w->width() - w->contentsRect().width());
+    for (int i = 0; i < grid->count(); ++i) {
+        if (const QWidget *item = grid->itemAt(i)->widget())
+            width +=
+                std::max(item->minimumWidth(), textWidth(item)) + (i > 0 ? grid->horizontalSpacing() : 0);
+    }
+    return width;
+}
+
+// The height that shows the texts of the widgets that `w` holds in a grid
+// whole (a group box keeps room for a title even without one); 0 for any
+// other widget.
+int textHeight(const QWidget *w)
+{
+    auto *grid = qobject_cast<const QGridLayout *>(w->layout());
+    if (!grid || grid->count() == 0)
+        return 0;
+    const QMargins m = grid->contentsMargins();
+    int line = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        if (const QWidget *item = grid->itemAt(i)->widget())
+            line = std::max(line, item->fontMetrics().height());
+    }
+    return line + m.top() + m.bottom() + (w->height() - w->contentsRect().height());
 }
 
 QWidget *tightGridWidget(QWidget *parent, const char *name, const char *gridName, const QRect &at)
@@ -189,44 +246,39 @@ void SpectrumOptionsDialog::setupForm()
     connect(button, &QPushButton::clicked, this, &SpectrumOptionsDialog::on_pushButton_clicked);
 }
 
-// The form's positions are those of the analyser's companion on its own
-// fonts; where a text needs more room here (a box's text, an order "30",
-// "%f", the percent box), its row widens from left to right keeping its gaps,
-// a widget grows to the height its text needs, and the dialog grows with
-// them, so no text is cut.
+// The form's places cut some texts at this program's fonts (an order "30" or
+// "THD" in a combo 39 pixels wide, "%f" in a group box 18 pixels high): a
+// widget whose text would be cut gets the size it needs, the widgets right of
+// it in its row move along by as much, and the dialog widens with them.
+// Everything else keeps its place.
 void SpectrumOptionsDialog::fitOrderRow()
 {
+    QHash<QWidget *, QRect> places; // before a combo's new width moves anything
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        places.insert(w, w->geometry());
     for (QComboBox *c : {comboBoxH1, comboBoxH2}) {
         const int width = std::max(39, c->sizeHint().width());
         c->setMinimumWidth(width);
         c->setMaximumWidth(width);
     }
-    // The rows: the direct children by their top (the empty grid widget of
-    // a form that places its order widgets on the dialog left out).
-    QMap<int, QList<QWidget *>> rows;
-    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        const bool holdsWidgets =
-            !w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
-        if (holdsWidgets || !w->layout())
-            rows[w->y() / 20].append(w);
-    }
-    int right = 360, bottom = 160;
+    QMap<int, QList<QWidget *>> rows; // the direct children by their top
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        rows[w->y() / 20].append(w);
+    int right = 360;
     for (QList<QWidget *> &row : rows) {
         std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
         int shift = 0;
         for (QWidget *w : row) {
-            const QRect at = w->geometry();
-            const QSize need = w->sizeHint();
-            const int width = std::max(at.width(), need.width());
-            w->setGeometry(at.x() + shift, at.y(), width, std::max(at.height(), need.height()));
+            const QRect at = places.value(w);
+            const int width = std::max(at.width(), textWidth(w));
+            w->setGeometry(at.x() + shift, at.y(), width, std::max(at.height(), textHeight(w)));
             shift += width - at.width();
             right = std::max(right, w->geometry().right() + 1);
-            bottom = std::max(bottom, w->geometry().bottom() + 4);
         }
     }
-    setMinimumSize(right, bottom);
-    setMaximumSize(right, bottom);
-    resize(right, bottom);
+    setMinimumSize(right, 160);
+    setMaximumSize(right, 160);
+    resize(right, 160);
 }
 
 void SpectrumOptionsDialog::retranslate()

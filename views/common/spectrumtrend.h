@@ -107,12 +107,9 @@ protected:
     // The read-outs now show order `order` (labels of a family that names it).
     virtual void orderChanged(int order) { readOutOrder = order; }
 
-    // A close of the options dialog: nothing when nothing changed, else
-    // the page drawn again with the new choice.
+    // A close of the options dialog: the page drawn again with its choice.
     void redrawForOptions()
     {
-        if (drawnOnce && options->options() == drawnOptions)
-            return;
         orderChanged(options->currentH1Index());
         this->loadPage();
     }
@@ -169,8 +166,6 @@ protected:
         if (!family)
             return;
         const SpectrumOptions o = options->options();
-        drawnOptions = o;
-        drawnOnce = true;
         TrendChart *chart = this->m_chart;
         for (int i = 0, c = 0; i < shape.rowCount; ++i) {
             const SpectrumPlotRow &row = shape.rows[i];
@@ -225,6 +220,4 @@ private:
 
     ItemDelegateForHarmoTable2 *delegate = nullptr;
     int curveOrder = 0;
-    SpectrumOptions drawnOptions;
-    bool drawnOnce = false;
 };

@@ -63,8 +63,7 @@ DipSwellListLayout DipSwellsTable::currentLayout() const
 
 int DipSwellsTable::initHeaderLabels()
 {
-    shownOptions = optionsDialog->options();
-    shownLayout = dipSwellListLayout(shownOptions, familyLayoutOf(wiringCode()), isUnityVoltageRatio());
+    shownLayout = currentLayout();
     setHeader(shownLayout.columns.headers, shownLayout.columns.tips);
     ui->tableView->setItemDelegate(phaseDelegate);
     ui->tableView->setColumnWidth(0, 150);
@@ -109,29 +108,24 @@ void DipSwellsTable::fillPage(int familyIndex)
 {
     const WiringFamilyLayout &family = kWiringFamilies[familyIndex];
     const DipSwellListLayout &layout = shownLayout;
-    fillListRows(model, records.size() * layout.rowPhases.size(), layout.columns.headers.size(),
-                 [&](const auto &set) {
-                     int row = 0;
-                     for (const DipSwellRecord &r : records) {
-                         const QString time = recordTimeText(r.time);
-                         for (int phase : layout.rowPhases) {
-                             int column = 0;
-                             set(row, column++, textCell(time));
-                             set(row, column++, phaseCell(phase));
-                             for (int i = 0; i < layout.columns.values.size(); ++i) {
-                                 const bool current = layout.current[i];
-                                 // A quantity whose box is unticked for this phase is not shown.
-                                 const bool ticked =
-                                     current ? shownOptions.current[phase] : shownOptions.voltage[phase];
-                                 set(row, column++,
-                                     ticked ? numberCell(double(dipSwellValue(
-                                                  r, layout.columns.values[i].stat, current, family.slot[phase])))
-                                            : textCell(QString()));
-                             }
-                             ++row;
-                         }
-                     }
-                 });
+    fillListRows(
+        model, records.size() * layout.rowPhases.size(), layout.columns.headers.size(), [&](const auto &set) {
+            int row = 0;
+            for (const DipSwellRecord &r : records) {
+                const QString time = recordTimeText(r.time);
+                for (int phase : layout.rowPhases) {
+                    int column = 0;
+                    set(row, column++, textCell(time));
+                    set(row, column++, phaseCell(phase));
+                    // Every column holds the row's own phase, its boxes ticked or not.
+                    for (int i = 0; i < layout.columns.values.size(); ++i)
+                        set(row, column++,
+                            numberCell(double(dipSwellValue(r, layout.columns.values[i].stat,
+                                                            layout.current[i], family.slot[phase]))));
+                    ++row;
+                }
+            }
+        });
 }
 
 void DipSwellsTable::slot_sortByColumn(int column)

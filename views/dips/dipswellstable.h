@@ -61,5 +61,4 @@ private:
     ItemDelegateForVAHTable *phaseDelegate = nullptr;
     DipSwellDisplayOptionsDialog *optionsDialog = nullptr;
     DipSwellListLayout shownLayout;
-    DipSwellOptions shownOptions;
 };

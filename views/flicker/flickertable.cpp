@@ -6,6 +6,7 @@
 #include "views/common/listpage.h"
 #include "views/common/listrowheader.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/pagenumberlabel.h"
 #include "views/common/recordrows.h"
 #include "views/common/wiringfamily.h"
@@ -45,7 +46,7 @@ void FlickerTable::initView(QWidget *parent, const FILE_INFO &file)
         ui->tableView1M->hide();
     optionsDialog = new FlickerDisplayOptionsDialog(this);
     attachOptions(optionsDialog, OptionsModality::Modeless);
-    delegate = new ItemDelegateForVAHTable;
+    delegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
     for (StandardItemModelForVAHTable *&m : models)
         m = new StandardItemModelForVAHTable;
     openFlicker(file, 0, 7);

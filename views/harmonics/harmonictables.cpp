@@ -61,7 +61,7 @@ const SpectrumBrowserShape kHarmonicBrowserShape = {
     {{"(V)", "(KV)"}, {nullptr, nullptr}, {"(W)", "(KW)"}},
     {{"V", "KV"}, {"A", "A"}, {"W", "KW"}},
     {HARMO_LABELS("V"), HARMO_LABELS("A"), HARMO_LABELS("W")},
-    {true, false, true},
+    {true, false, SpectrumBarRange::Seeded},
     QT_TRANSLATE_NOOP("HarmoTable2", "谐波图"),
     QSize(782, 414),
     QRect(0, 0, 744, 2531),
@@ -92,6 +92,8 @@ void harmonicPhaseValues(const HarmonicRecord &r, const WiringFamilyLayout &fami
     out->reference = fundamentalBase || q == HarmonicP ? h1 : double(reader.rms(r, s, phase, q));
     out->row1 = out->thd;
     out->row5 = h1;
+    // Every plot's range starts at the DC of phase A's voltage of its block.
+    out->seed = reader.order(r, s, 0, HarmonicU, 0);
 }
 
 int harmonicTrendOffset(const WiringFamilyLayout &family, int plot, int phase, int order)

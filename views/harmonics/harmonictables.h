@@ -18,7 +18,8 @@ inline constexpr int kHarmonicPlots = 9;
 
 // The bars and table values of phase `phase` of the browser's plot `plot`:
 // orders as stored, THD, the percent base ("%f": order 1; "%r": the phase's
-// RMS for voltage and current, order 1 for power), THD and order 1 for the table.
+// RMS for voltage and current, order 1 for power), THD and order 1 for the table,
+// and the y range's seed (phase A's voltage DC of the plot's block).
 void harmonicPhaseValues(const HarmonicRecord &r, const WiringFamilyLayout &family, int plot, int phase,
                          bool fundamentalBase, SpectrumPhaseValues *out);
 // The trend value of order `order` (0..50; kHarmonicThd the THD), and where

@@ -128,9 +128,3 @@ void HarmoTable::slot_displayOptionChange()
 {
     loadPage();
 }
-
-void HarmoTable::optionsChanged()
-{
-    if (optionsDiffer())
-        slot_displayOptionChange();
-}

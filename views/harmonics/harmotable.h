@@ -45,7 +45,7 @@ public slots:
 
 private:
     void setupForm();
-    void optionsChanged() override;
+    void optionsChanged() override { slot_displayOptionChange(); }
     void fillFamilyRows() override;
     void writeFamilyRows(const QVector<HarmonicRecord> &records, const SpectrumListLayout &layout) override;
 

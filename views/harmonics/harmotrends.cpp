@@ -45,11 +45,20 @@ void HarmoTrends::orderChanged(int order)
     writeOrderLabels();
 }
 
+namespace {
+// Rows 1-4 of the read-outs show the THD for order 1, the order rows 5-8
+// show, and for index 51.
+bool readOutShowsThd(int order)
+{
+    return order == 1 || order > 50;
+}
+} // namespace
+
 void HarmoTrends::writeOrderLabels()
 {
     static const char *const kUnits[3] = {"(V)", "(A)", "(W)"};
     static const char *const kPrefixes[4] = {"A ", "B ", "C ", "N "};
-    const bool thd = readOutOrder == kHarmonicThd;
+    const bool thd = readOutShowsThd(readOutOrder);
     for (int plot = 0; plot < kHarmonicPlots; ++plot) {
         const QString name = thd ? QStringLiteral("THD(%)")
                                  : QStringLiteral("H%1").arg(readOutOrder) + QLatin1String(kUnits[plot / 3]);
@@ -93,11 +102,12 @@ int HarmoTrends::curveOffset(const WiringFamilyLayout &f, int plot, int phase, i
     return harmonicTrendOffset(f, plot, phase, order);
 }
 
-// Rows 1-4: the shown order, or the THD for index 51; rows 5-8: order 1.
+// Rows 1-4: the shown order, or the THD for order 1 (which rows 5-8 show)
+// and index 51; rows 5-8: order 1.
 void HarmoTrends::readOutValues(const HarmonicRecord &r, const WiringFamilyLayout &f, int plot, int phase,
                                 int order, double *row1, double *row5) const
 {
-    *row1 = harmonicTrendValue(r, f, plot, phase, order);
+    *row1 = harmonicTrendValue(r, f, plot, phase, readOutShowsThd(order) ? kHarmonicThd : order);
     *row5 = harmonicTrendValue(r, f, plot, phase, 1);
 }
 

@@ -116,9 +116,3 @@ void HarmITable::slot_displayOptionChange()
 {
     loadPage();
 }
-
-void HarmITable::optionsChanged()
-{
-    if (optionsDiffer())
-        slot_displayOptionChange();
-}

@@ -45,7 +45,7 @@ public slots:
     void slot_displayOptionChange();
 
 private:
-    void optionsChanged() override;
+    void optionsChanged() override { slot_displayOptionChange(); }
     void fillFamilyRows() override;
     void writeFamilyRows(const QVector<InterharmonicRecord> &records,
                          const SpectrumListLayout &layout) override;

@@ -49,7 +49,7 @@ const SpectrumBrowserShape kInterharmonicBrowserShape = {
     {{"(V)", "(KV)"}, {"(A)", "(A)"}, {nullptr, nullptr}},
     {},
     {INTERHARMO_LABELS("V"), INTERHARMO_LABELS("A"), {}},
-    {false, true, false},
+    {false, true, SpectrumBarRange::Auto},
     QT_TRANSLATE_NOOP("HarmITable2", "间谐波图"),
     QSize(782, 416),
     QRect(0, 0, 744, 1693),

@@ -1,9 +1,10 @@
 #include "views/power/powerenergytable.h"
 
 #include "ui_powerenergytable.h"
-#include "views/common/listpage.h"
 #include "views/common/listcellvalue.h"
+#include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"
 #include "views/power/itemdelegateforpetable.h"
@@ -41,7 +42,7 @@ void PowerEnergyTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->toolButton->hide(); // the text export has no road from the user
     optionsDialog = new PowerEnergyDisplayOptionsDialog(this);
     attachOptions(optionsDialog);
-    delegate = new ItemDelegateForPETable;
+    delegate = new NarrowingDelegate<ItemDelegateForPETable>(0); // a whole time in 150 pixels
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
     sharePageReads(); // the chart of the file reads the same first page
@@ -80,12 +81,8 @@ void PowerEnergyTable::showRecords()
                              &PowerEnergyTable::fillPageWiring2, &PowerEnergyTable::fillPageWiring2,
                              &PowerEnergyTable::fillPageWiring8, &PowerEnergyTable::fillPageWiring7,
                              &PowerEnergyTable::fillPageWiring9});
-    // Wide enough for their texts (judged on the first rows), the time at
-    // least 150 pixels: a cut time or value reads as another one.
-    QTableView *table = ui->tableView;
-    table->horizontalHeader()->setResizeContentsPrecision(kSizedRows);
-    fitColumnsToTexts(table);
-    table->setColumnWidth(0, std::max(table->columnWidth(0), 150));
+    // The header's widths, a value column wider where its texts would be cut.
+    widths.give(ui->tableView);
     showPageNumber();
 }
 

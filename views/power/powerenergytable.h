@@ -20,7 +20,6 @@ class PowerEnergyTable : public RecordListView<PowerEnergyRecord>
     Q_OBJECT
 public:
     static constexpr int kRecordsPerPage = 600;
-    static constexpr int kSizedRows = 100; // rows that decide the column widths
 
     PowerEnergyTable(QWidget *parent, const FILE_INFO &file);
     // A task's measurement (fromTask) lies in part 4 of the task's file.
@@ -73,4 +72,5 @@ private:
     ItemDelegateForPETable *delegate = nullptr;
     PowerEnergyDisplayOptionsDialog *optionsDialog = nullptr;
     PowerListLayout shownLayout; // the layout of the header on screen
+    HeaderWidthsShowingTexts widths;
 };

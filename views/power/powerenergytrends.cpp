@@ -67,6 +67,7 @@ void PowerEnergyTrends::initView(QWidget *parent, const FILE_INFO &file)
     canDrawAllData = familyRowsOf(wiringCode()) != nullptr;
     m_chart->setVoltageUnit(isUnityVoltageRatio());
     loadPage();
+    showUndrawnReadOuts();
     connectToMainWindow(parent);
 }
 
@@ -90,8 +91,26 @@ void PowerEnergyTrends::updatePlotVisibility()
     const PowerOptions o = readPowerOptions(*optionsDialog);
     for (int i = 0; i < kPlots; ++i) {
         const PowerTrendPlot &p = kPowerTrendPlots[i];
-        // A plot the family lacks is hidden with its read-out table.
-        m_chart->setRowVisible(i, o.box[p.quantity][p.column] && (!family || familyServesPlot(*family, p)));
+        m_chart->setRowVisible(i, o.box[p.quantity][p.column]);
+        // A plot the family lacks is hidden; its read-out table stays.
+        if (family && !familyServesPlot(*family, p))
+            m_chart->setPlotVisible(i, false);
+    }
+}
+
+void PowerEnergyTrends::showUndrawnReadOuts()
+{
+    const PowerFamilyRows *rows = familyRowsOf(wiringCode());
+    if (!rows || records.isEmpty())
+        return;
+    for (int i = 0; i < kPlots; ++i) {
+        const PowerTrendPlot &p = kPowerTrendPlots[i];
+        if (familyServesPlot(*rows, p))
+            continue;
+        QStringList values;
+        for (int stat : kReadOutOrder)
+            values << valueText(double(powerValue(records.first(), stat, powerPlotField(p))));
+        m_chart->setReadOut(i, values);
     }
 }
 
@@ -127,6 +146,8 @@ void PowerEnergyTrends::buildCurves(const PowerFamilyRows &)
 
 PowerEnergyTrends::PageSampler PowerEnergyTrends::pageSampler()
 {
+    if (!readPowerOptions(*optionsDialog).anyStat())
+        return nullptr; // the plots stay as they were
     const PowerFamilyRows *rows = familyRowsOf(wiringCode());
     return [rows](const QVector<PowerEnergyRecord> &page, TrendSamples &into) {
         if (!rows)
@@ -153,8 +174,6 @@ void PowerEnergyTrends::showSamples()
     updatePlotVisibility();
     if (!family)
         return; // no family: empty plots by their boxes
-    // Without Max, Avg and Min every curve is hidden, yet holds this page:
-    // a pick names a record of the page shown.
     const PowerOptions o = readPowerOptions(*optionsDialog);
     for (int i = 0; i < kPlots; ++i) {
         if (!familyServesPlot(*family, kPowerTrendPlots[i]))
@@ -167,8 +186,8 @@ void PowerEnergyTrends::showSamples()
 
 void PowerEnergyTrends::writeReadOut(int plot, int point)
 {
-    // Plots of quantities the family lacks have no samples: their tables are
-    // hidden. Read without detaching: the curves share the vectors.
+    // Plots of quantities the family lacks have no samples: their tables
+    // keep what they show. Read without detaching: the curves share the vectors.
     if (point < 0 || point >= samples.curveAt(3 * plot).size())
         return;
     QStringList values;

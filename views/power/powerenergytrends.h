@@ -90,9 +90,12 @@ private:
     void showSamples() override;
     void writeReadOut(int plot, int point) override;
 
-    // Plots and read-out tables shown by their boxes and, with a family, by
-    // whether the family has their quantity.
+    // Plots and read-out tables shown by their boxes; with a family, the
+    // plots of quantities it lacks hidden.
     void updatePlotVisibility();
+    // The read-out tables of the quantities the family lacks: the first
+    // record of the first page, once, as no pick reaches them.
+    void showUndrawnReadOuts();
     void buildCurves(const PowerFamilyRows &family);
 
     ItemDelegateForTrendTable *delegate = nullptr;

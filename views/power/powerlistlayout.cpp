@@ -40,17 +40,12 @@ PowerListLayout powerListLayout(const PowerOptions &o, int familyIndex, bool uni
     if (familyIndex < 0)
         return layout;
     const PowerFamilyRows &family = kPowerFamilyRows[familyIndex];
-    // The unbalance power is one value of the record and no row's box: ticked
-    // alone, it shows in the family's last row (the total, or the one phase);
-    // otherwise the rows are those the phase and total boxes give.
-    bool anyRowBox = false;
-    for (int column = 0; column < 4; ++column)
-        anyRowBox = anyRowBox || o.anyOfColumn(column);
+    // The rows are those the phase and total boxes give; the unbalance power
+    // is one value of the record and no row's box.
     for (int i = 0; i < family.count; ++i) {
         const int column = family.columns[i];
         layout.familyRows.append(column);
-        const bool last = i == family.count - 1;
-        if (o.anyOfColumn(column) || (last && o.unbalance() && !anyRowBox))
+        if (o.anyOfColumn(column))
             layout.shownRows.append(column);
     }
     return layout;

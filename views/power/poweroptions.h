@@ -17,7 +17,6 @@ struct PowerOptions
     // Any box of the column (phase or total) but the unbalance power's: the
     // row test of that column.
     bool anyOfColumn(int column) const;
-    bool unbalance() const { return box[kPowerUnbalance][0]; }
 };
 
 // The boxes of the dialog's quantities (those it lacks stay unticked).

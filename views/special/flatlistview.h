@@ -6,6 +6,7 @@
 #include "views/common/celltext.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordviews.h"
 #include "views/special/flatcolumns.h"
 
@@ -49,10 +50,11 @@ protected:
     ~FlatListView() override { delete model; }
 
     // The table and a model of the view's own; the page export writes no
-    // phase column. The cells keep the default delegate's look.
+    // phase column. The cells keep the default delegate's look, a time
+    // wider than its column narrowed.
     void setFlatTable(QTableView *table)
     {
-        table->setItemDelegate(new PlainCellDelegate(table));
+        table->setItemDelegate(new NarrowingDelegate<PlainCellDelegate>(0, table));
         model = new StandardItemModelForVAHTable;
         this->setListTable(table, model);
         this->exportPhaseColumn = false;

@@ -4,6 +4,7 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordrows.h"
 #include "views/trigger/triggerdisplayoptionsdialog.h"
 
@@ -34,7 +35,7 @@ void TriggerTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->setupUi(this);
     optionsDialog = new TriggerDisplayOptionsDialog(this);
     attachOptions(optionsDialog, OptionsModality::Modeless);
-    delegate = new ItemDelegateForVAHTable;
+    delegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
     openRecords(file, 0);

@@ -5,13 +5,6 @@
 #include <QCoreApplication>
 #include <iterator>
 
-QStringList UnbalanceListLayout::exportHeaders() const
-{
-    QStringList h = headers;
-    h.removeAt(kIndexColumn);
-    return h;
-}
-
 UnbalanceListLayout unbalanceListLayout(const UnbalanceOptions &o, const WiringFamilyLayout *family,
                                         bool unityVoltageRatio)
 {

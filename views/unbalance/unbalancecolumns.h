@@ -12,7 +12,7 @@
 #include <QVector>
 
 // Column 2 of the list: an item without text that keeps the record's place
-// in the page under this role; the table hides it and no export writes it.
+// in the page under this role; the table hides it, the exports write it.
 inline constexpr int kRecordIndexRole = Qt::UserRole + 2;
 inline constexpr int kIndexColumn = 2;
 
@@ -28,8 +28,6 @@ struct UnbalanceListLayout
     QVector<UnbalanceCell> cells; // the value columns
     QVector<int> rowPhases;       // phases that get rows, in family order
     QVector<int> exportPhases;    // phases that get rows in an all-pages export
-    // The header of an export: the list's without the index column.
-    QStringList exportHeaders() const;
 };
 
 // `family` may be null (wiring code 10): no angle columns and no rows. The

@@ -5,9 +5,9 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordrows.h"
-#include "views/common/shownmodel.h"
 #include "views/unbalance/unbalancedisplayoptionsdialog.h"
 
 #include <QHeaderView>
@@ -58,7 +58,7 @@ void UnbalanceTable::initView(QWidget *parent, const FILE_INFO &file)
     ui->tableWidget->setItemDelegate(phaseDelegate);
     optionsDialog = new UnbalanceDisplayOptionsDialog(this);
     attachOptions(optionsDialog, OptionsModality::Modeless);
-    tableDelegate = new ItemDelegateForVAHTable;
+    tableDelegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
     openRecords(file);
@@ -110,10 +110,8 @@ void UnbalanceTable::showRecords()
                              &UnbalanceTable::fillPageWiring8, &UnbalanceTable::fillPageWiring7,
                              &UnbalanceTable::fillPageWiring9});
     ui->tableView->setColumnHidden(kIndexColumn, true);
-    // Times and powers are wider than a default column: fit the texts of
-    // the first rows, which stand for the page.
-    ui->tableView->horizontalHeader()->setResizeContentsPrecision(20);
-    fitColumnsToTexts(ui->tableView);
+    // The header's widths, a value column wider where its texts would be cut.
+    widths.give(ui->tableView);
     showPageNumber();
 }
 
@@ -209,14 +207,6 @@ bool UnbalanceTable::addToPicReport()
     return storePicture(this, windowTitle());
 }
 
-QString UnbalanceTable::exportPageToExcel(QWidget *, QStandardItemModel *)
-{
-    if (!model)
-        return QString();
-    const std::unique_ptr<QStandardItemModel> shown = shownColumnsModel(ui->tableView, model);
-    return exportShownPage({shown.get()});
-}
-
 QString UnbalanceTable::exportAllToExcel(QWidget *)
 {
     if (!optionsDialog)
@@ -224,7 +214,7 @@ QString UnbalanceTable::exportAllToExcel(QWidget *)
     // One snapshot of the options gives the header and every row.
     const UnbalanceListLayout layout = currentLayout();
     const bool writesRows = familyLayoutOf(wiringCode()) && !layout.exportPhases.isEmpty();
-    return exportRecordPages(layout.exportHeaders(), writesRows, [&](const QVector<UnbalanceRecord> &page) {
+    return exportRecordPages(layout.headers, writesRows, [&](const QVector<UnbalanceRecord> &page) {
         dispatchWiringFamily(
             wiringCode(), this,
             std::array<
@@ -257,12 +247,13 @@ void UnbalanceTable::writeExcelRowsWiring9(const QVector<UnbalanceRecord> &r, co
     writeExcelRows(r, l);
 }
 
-// The rows of the page fill, with the phase letters and without the index,
-// for the export's phases.
+// The rows of the page fill, with the phase letters, for the export's
+// phases; the index item has no text and is written as the number 0.
 void UnbalanceTable::writeExcelRows(const QVector<UnbalanceRecord> &recs, const UnbalanceListLayout &layout)
 {
     writeRecordRows(*this, recs, layout.exportPhases,
                     [&](const UnbalanceRecord &r, int phase, QVector<ExcelValue> &row) {
+                        row.append(ExcelValue(0.0));
                         for (const UnbalanceCell &cell : layout.cells)
                             row.append(cellExcelValue(unbalanceCell(r, cell, phase)));
                     });

@@ -33,8 +33,6 @@ public:
     void showTrends() override;
     void showPhaseVoltage() override;
     bool addToPicReport() override;
-    // The page as shown: the hidden index column is not written.
-    QString exportPageToExcel(QWidget *parent, QStandardItemModel *model) override;
     QString exportAllToExcel(QWidget *parent) override;
 
     // Clears the model and sets the header of the current options; returns
@@ -77,4 +75,5 @@ private:
     UnbalanceDisplayOptionsDialog *optionsDialog = nullptr;
     PhasorDiagram *phasorDiagram = nullptr;
     UnbalanceListLayout shownLayout; // the layout of the header on screen
+    HeaderWidthsShowingTexts widths;
 };

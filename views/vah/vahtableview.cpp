@@ -5,6 +5,7 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/recordtime.h"
 #include "views/common/wiringfamily.h"
 #include "views/vah/vahdisplayoptionsdialog.h"
@@ -55,7 +56,7 @@ void VAHTableView::initView(QWidget *parent, const FILE_INFO &file)
     ui->setupUi(this);
     optionsDialog = new VAHDisplayOptionsDialog(this);
     attachOptions(optionsDialog);
-    delegate = new ItemDelegateForVAHTable;
+    delegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0); // a whole time in 150 pixels
     model = new StandardItemModelForVAHTable;
     setListTable(ui->tableView, model);
     openRecords(file);

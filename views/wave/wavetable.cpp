@@ -6,6 +6,7 @@
 #include "views/common/itemdelegates.h"
 #include "views/common/listpage.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/common/phasetabledelegates.h"
 #include "views/common/recordtime.h"
 #include "views/wave/waveangles.h"
@@ -58,7 +59,7 @@ void WaveTable::initView(QWidget *parent, const FILE_INFO &file)
 {
     ui->setupUi(this);
     model = new StandardItemModelForVAHTable;
-    listDelegate = new ItemDelegateForVAHTable(ui->tableView); // delegates go with their tables
+    listDelegate = new NarrowingDelegate<ItemDelegateForVAHTable>(0, ui->tableView); // goes with its table
     setListTable(ui->tableView, model);
 
     phasor = makeWavePhasorDiagram();

@@ -75,6 +75,7 @@ void WaveWave::initView(QWidget *parent, const FILE_INFO &file)
     setupForm();
     toolButton->hide(); // the text export is not offered
     connect(toolButton, &QToolButton::clicked, this, &WaveWave::on_toolButton_clicked);
+    emptyPagesTaken = true;
     openEntry(file, kRecordsPerPage, 0, 5);
     if (const WiringFamilyLayout *family = familyLayoutOf(wiringCode()))
         setPageSize(kRecordsPerPage, uint64_t(waveformLayout(*family).recordBytes(kWaveformFormats[0])));
@@ -96,8 +97,7 @@ void WaveWave::initView(QWidget *parent, const FILE_INFO &file)
 
 void WaveWave::loadPage()
 {
-    if (!showWavePage(page))
-        page = shownPage; // the page number names the samples shown
+    showWavePage(page);
 }
 
 bool WaveWave::firstPage()
@@ -124,18 +124,16 @@ bool WaveWave::lastPage()
 
 bool WaveWave::showWavePage(int p)
 {
-    const int kept = shownPage;
     page = p;
     pageRead = false;
+    shownRecords = 0;
     dispatchWiringFamily(
         wiringCode(), this,
         std::array<void (WaveWave::*)(), 5>{&WaveWave::loadWaveformWiring2, &WaveWave::loadWaveformWiring4,
                                             &WaveWave::loadWaveformWiring8, &WaveWave::loadWaveformWiring7,
                                             &WaveWave::loadWaveformWiring9});
-    if (!pageRead) {
-        page = kept;
+    if (!pageRead)
         missedPage = true;
-    }
     m_chart->createTools();
     return pageRead;
 }
@@ -172,7 +170,6 @@ void WaveWave::loadWaveform(int familyIndex)
     if (n <= 0)
         return; // the curves and axes of the page shown stay
     pageRead = true;
-    shownPage = page;
     shownRecords = n;
 
     sampleTimes = QVector<double>();

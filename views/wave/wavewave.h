@@ -71,7 +71,8 @@ private:
     void setupForm();
     void initView(QWidget *parent, const FILE_INFO &file);
     void optionsChanged() override { slot_displayOptionChange(); }
-    // Page p becomes the page shown only when it holds records.
+    // Page p becomes the view's page; false, the curves as they were, when
+    // it holds no records.
     bool showWavePage(int p);
     void loadWaveform(int familyIndex);
 
@@ -80,8 +81,7 @@ private:
     QToolButton *toolButton = nullptr;
     QVector<double> sampleTimes;
     QVector<double> channelSamples[WaveChannelCount];
-    int shownRecords = 0; // waveform records of the page shown, 0 to 10
-    int shownPage = 0;
+    int shownRecords = 0; // waveform records of the page last read, 0 to 10
     bool pageRead = false;
     int statisticsPart = 0;
     qint64 t0 = 0;

@@ -3,12 +3,14 @@
 // pixels compared, for the texts a list holds (numbers, times, phase codes,
 // words), selected or not, in an active or inactive window, and for cells the
 // fast paint leaves to the standard one (CJK, a text too long for its cell);
-// the same for the read-out value cells on their own background.
+// a text narrowed to fit its cell as the standard paint narrows it; the same
+// for the read-out value cells on their own background.
 
 #include "views/common/celltext.h"
 #include "views/common/harmotabledelegate.h"
 #include "views/common/itemdelegates.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 
 #include <QItemDelegate>
 #include <QPainter>
@@ -49,6 +51,35 @@ QImage painted(const QStyleOptionViewItem &option, Paint paint, const QPointF &s
     return image;
 }
 
+const QAbstractItemDelegate &ofLook(CellLook look, const QAbstractItemDelegate &item,
+                                    const QAbstractItemDelegate &styled)
+{
+    return look == CellLook::Item ? item : styled;
+}
+
+QString paintCase(QStyle::State state, CellLook look, const QPointF &shift)
+{
+    return QStringLiteral("state %1, %2 look, shift %3,%4")
+        .arg(int(state), 0, 16)
+        .arg(look == CellLook::Item ? "item" : "styled")
+        .arg(shift.x())
+        .arg(shift.y());
+}
+
+// The fast paint against the standard one: `direct` painted (`drew`) as
+// `expected` when it said so, else nothing (`blank`); the list's delegate
+// paints `viaDelegate` as `expected` either way.
+void compareFastPaint(const QString &what, bool expectFast, bool drew, const QImage &direct,
+                      const QImage &blank, const QImage &expected, const QImage &viaDelegate)
+{
+    QVERIFY2(drew == expectFast, qPrintable(what));
+    if (!drew)
+        QVERIFY2(direct == blank, qPrintable(what + ": painted though it said it did not"));
+    else
+        QVERIFY2(direct == expected, qPrintable(what));
+    QVERIFY2(viaDelegate == expected, qPrintable(what));
+}
+
 } // namespace
 
 class TestCellText : public QObject
@@ -79,6 +110,7 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("font");
         QTest::addColumn<bool>("fast");
+        QTest::addColumn<int>("narrowedTo"); // a column width that narrows the text, or 0
         const struct
         {
             const char *name;
@@ -96,12 +128,26 @@ private slots:
         for (const char *font : fonts)
             for (const auto &t : texts)
                 QTest::addRow("%s %s", t.name, font)
-                    << t.text << t.column << QString::fromLatin1(font) << true;
+                    << t.text << t.column << QString::fromLatin1(font) << true << 0;
         // The standard paint draws these.
-        QTest::newRow("CJK") << QStringLiteral("电压 12.5") << 0 << QString() << false;
+        QTest::newRow("CJK") << QStringLiteral("电压 12.5") << 0 << QString() << false << 0;
         QTest::newRow("too long") << QStringLiteral("2026-12-31 23:59:59.999 +1234.5678") << 2 << QString()
-                                  << false;
-        QTest::newRow("leading space") << QStringLiteral(" 12") << 0 << QString() << false;
+                                  << false << 0;
+        QTest::newRow("leading space") << QStringLiteral(" 12") << 0 << QString() << false << 0;
+        // A text too long for its column, narrowed to fit whole (a list's
+        // time column of a fixed width).
+        for (const char *font : {"", "Bold 11", "Italic 11"})
+            for (const int width : {150, 120})
+                QTest::addRow("time %s narrowed to %d", font, width)
+                    << QStringLiteral("26-12-31 23:59:59.999") << 0 << QString::fromLatin1(font) << true
+                    << width;
+        QTest::newRow("kerned letters narrowed")
+            << QStringLiteral("AVATAR To Wa AVATAR") << 0 << QString() << true << 120;
+        // The standard paint draws these narrowed.
+        QTest::newRow("CJK narrowed")
+            << QStringLiteral("电压电压电压电压 12.5") << 0 << QString() << false << 120;
+        QTest::newRow("trailing space narrowed")
+            << QStringLiteral("26-12-31 23:59:59.999 ") << 0 << QString() << false << 120;
     }
     void samePixels()
     {
@@ -109,6 +155,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, font);
         QFETCH(bool, fast);
+        QFETCH(int, narrowedTo);
         QFont f = QApplication::font();
         if (font.contains(QLatin1String("Bold")))
             f.setBold(true);
@@ -118,6 +165,10 @@ private slots:
         if (size > 0)
             f.setPointSize(size);
         table.setFont(f);
+        const int width = table.columnWidth(column);
+        if (narrowedTo > 0)
+            table.setColumnWidth(column, narrowedTo);
+        const auto restore = qScopeGuard([&] { table.setColumnWidth(column, width); });
         model.setItem(0, column, makeTextItem(text));
         const QModelIndex index = model.index(0, column);
 
@@ -125,6 +176,8 @@ private slots:
         QStyledItemDelegate styled;
         ItemDelegateForVAHTable lists;
         PlainCellDelegate plain;
+        NarrowingDelegate<ItemDelegateForVAHTable> narrowingLists(column);
+        NarrowingDelegate<PlainCellDelegate> narrowingPlain(column);
         const QStyle::State states[] = {
             QStyle::State_Enabled | QStyle::State_Active,
             QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected,
@@ -137,34 +190,44 @@ private slots:
             option.state = state;
             const bool selected = state & QStyle::State_Selected;
             for (const CellLook look : {CellLook::Item, CellLook::Styled}) {
-                const QAbstractItemDelegate &standard =
-                    look == CellLook::Item ? static_cast<const QAbstractItemDelegate &>(item) : styled;
-                const QAbstractItemDelegate &list =
-                    look == CellLook::Item ? static_cast<const QAbstractItemDelegate &>(lists) : plain;
+                const QAbstractItemDelegate &standard = ofLook(look, item, styled);
+                const QAbstractItemDelegate &list = narrowedTo > 0
+                                                        ? ofLook(look, narrowingLists, narrowingPlain)
+                                                        : ofLook(look, lists, plain);
                 // A painter shifted by whole pixels or less, as a widget's grab may shift it.
                 for (const QPointF shift : {QPointF(), QPointF(-2, 1), QPointF(0.5, 0.25)}) {
-                    const QString what = QStringLiteral("state %1, %2 look, shift %3,%4")
-                                             .arg(int(state), 0, 16)
-                                             .arg(look == CellLook::Item ? "item" : "styled")
-                                             .arg(shift.x())
-                                             .arg(shift.y());
+                    const QString what = paintCase(state, look, shift);
+                    bool narrowed = false;
                     const QImage expected = painted(
-                        option, [&](QPainter *p) { standard.paint(p, option, index); }, shift);
+                        option,
+                        [&](QPainter *p) {
+                            if (narrowedTo == 0)
+                                standard.paint(p, option, index);
+                            else
+                                narrowed =
+                                    paintNarrowedCell(p, option, index, [&](const QStyleOptionViewItem &o) {
+                                        standard.paint(p, o, index);
+                                    });
+                        },
+                        shift);
+                    QVERIFY2(narrowed == (narrowedTo > 0), qPrintable(what + ": narrowed or not"));
                     bool drew = false;
                     const QImage direct = painted(
-                        option, [&](QPainter *p) { drew = paintPlainCell(p, option, index, look); }, shift);
+                        option,
+                        [&](QPainter *p) {
+                            drew = narrowedTo > 0 ? paintNarrowedPlainCell(p, option, index, look)
+                                                  : paintPlainCell(p, option, index, look);
+                        },
+                        shift);
                     const QImage viaDelegate = painted(
                         option, [&](QPainter *p) { list.paint(p, option, index); }, shift);
                     // The styled look leaves selected cells to the style.
-                    const bool expectFast = fast && !(look == CellLook::Styled && selected);
-                    QVERIFY2(drew == expectFast, qPrintable(what));
-                    if (!drew)
-                        QVERIFY2(direct == painted(
-                                               option, [](QPainter *) {}, shift),
-                                 qPrintable(what + ": painted though it said it did not"));
-                    else
-                        QVERIFY2(direct == expected, qPrintable(what));
-                    QVERIFY2(viaDelegate == expected, qPrintable(what));
+                    compareFastPaint(what, fast && !(look == CellLook::Styled && selected), drew, direct,
+                                     painted(
+                                         option, [](QPainter *) {}, shift),
+                                     expected, viaDelegate);
+                    if (QTest::currentTestFailed())
+                        return;
                 }
             }
         }

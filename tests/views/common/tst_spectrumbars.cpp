@@ -40,7 +40,7 @@ void TestSpectrumBars::absentBarsAreMarked()
     b.reference = nan;
     const SpectrumPhaseValues *const phases[4] = {&a, &b, nullptr, nullptr};
     const bool shown[4] = {true, true, true, true};
-    const SpectrumBarShape shape{thdGroup, false, true};
+    const SpectrumBarShape shape{thdGroup, false, SpectrumBarRange::Seeded};
     const SpectrumBarSet set = spectrumBars(shape, phases, shown, 0, 3, percent);
     QCOMPARE(set.titles, QStringList({"A", "B"}));
     QCOMPARE(set.groups.size(), thdGroup ? 5 : 4);

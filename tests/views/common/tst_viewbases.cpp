@@ -502,6 +502,7 @@ void TestViewBases::listExportFailsOnAFailedRead()
     QVERIFY(!QFile::exists(prompts.nextPath));
 }
 
+// A new page shows its record 0; the slider keeps its place.
 void TestViewBases::browserBackToFirstRecordOnNewPage()
 {
     SampleBrowser b;
@@ -510,7 +511,7 @@ void TestViewBases::browserBackToFirstRecordOnNewPage()
     QCOMPARE(b.shown.last(), 7);
     b.pageDown();
     QCOMPARE(b.shown.last(), 0);
-    QCOMPARE(b.slider->value(), 0.0);
+    QCOMPARE(b.slider->value(), 7.0);
     b.slider->setValue(9); // page 1 holds 10 records
     QCOMPARE(b.shown.last(), 9);
 }

@@ -85,11 +85,14 @@ bool valueTableFits(const QTableWidget *t, int width, int height)
            t->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && 38 + label <= t->columnWidth(0);
 }
 
-bool fitsFormPlace(const QWidget *w, const QRect &at)
+bool fitsFormPlace(const QWidget *w, const QRect &at, int shift)
 {
-    const QSize need = w->sizeHint();
-    return w->y() == at.y() && w->x() >= at.x() && w->width() >= std::max(at.width(), need.width()) &&
-           w->height() >= std::max(at.height(), need.height());
+    const auto fits = [](int size, int place, int hint) {
+        return size == place || (size > place && size <= hint);
+    };
+    return w->y() == at.y() && w->x() == at.x() + shift &&
+           fits(w->width(), at.width(), w->sizeHint().width()) &&
+           fits(w->height(), at.height(), w->sizeHint().height());
 }
 
 void addPagingRows()

@@ -55,10 +55,10 @@ QStringList shownCellTexts(const QWidget *view);
 // column 0, drawn 38 pixels in, within their column.
 bool valueTableFits(const QTableWidget *table, int width = 202, int height = 272);
 
-// A widget of a form of fixed places stands at its place `at`, or right of
-// it when widgets before it in its row needed more room, and is at least as
-// large as its place and as its text needs.
-bool fitsFormPlace(const QWidget *widget, const QRect &at);
+// A widget of a form of fixed places stands at its place `at` moved right by
+// `shift` (what widgets before it in its row grew by), as large as its place,
+// or, where its text needs more, larger but no larger than its size hint.
+bool fitsFormPlace(const QWidget *widget, const QRect &at, int shift = 0);
 
 // Data rows of the paging of a list of 600 records a page, of 599, 600,
 // 601 and 1200 records ("records"): after three page downs the page is

@@ -161,20 +161,13 @@ void TestDipSwellViews::listColumnsFollowTheOptions_data()
         << QStringList{t0, "3", v4(dipsValue(0, kStoredMax, false, 1)),
                        v4(dipsValue(0, kStoredAvg, false, 1)), v4(dipsValue(0, kStoredMin, false, 1))}
         << 1;
-    // Row A has no ticked current, row B no ticked voltage: those stay empty.
+    // Rows A and B, each with its own phase's voltage and current, the
+    // unticked A current and B voltage too.
     QTest::newRow("family 4, A voltage and B current")
         << 0 << 1.0f << QStringList{"none", "checkBoxUaRms", "checkBoxIbRms"}
         << QStringList{"事件发生时间", "通道",        "Max.Vrms(V)", "Avg.Vrms(V)",
                        "Min.Vrms(V)",  "Max.Arms(A)", "Avg.Arms(A)", "Min.Arms(A)"}
-        << QStringList{t0,
-                       "0",
-                       v4(dipsValue(0, kStoredMax, false, 0)),
-                       v4(dipsValue(0, kStoredAvg, false, 0)),
-                       v4(dipsValue(0, kStoredMin, false, 0)),
-                       "",
-                       "",
-                       ""}
-        << 2;
+        << expectedRow(0, 0, 0) << 2;
     QTest::newRow("kV, no Max") << 2 << 100.0f << QStringList{"-checkBoxMax"}
                                 << QStringList{"事件发生时间", "通道",        "Avg.Vrms(KV)",
                                                "Min.Vrms(KV)", "Avg.Arms(A)", "Min.Arms(A)"}
@@ -206,11 +199,8 @@ void TestDipSwellViews::listColumnsFollowTheOptions()
     QCOMPARE(m->rowCount(), 5 * rowsPerRecord);
     if (!row0.isEmpty())
         QCOMPARE(rowTexts(m, 0), row0);
-    if (code == 0) { // row B: the current of phase B only
-        QCOMPARE(rowTexts(m, 1).mid(1),
-                 (QStringList{"1", "", "", "", v4(dipsValue(0, kStoredMax, true, 1)),
-                              v4(dipsValue(0, kStoredAvg, true, 1)), v4(dipsValue(0, kStoredMin, true, 1))}));
-    }
+    if (code == 0) // row B: phase B's voltage as well as its current
+        QCOMPARE(rowTexts(m, 1), expectedRow(0, 1, 1));
 }
 
 void TestDipSwellViews::listPagesAndSorts()
@@ -437,7 +427,8 @@ void TestDipSwellViews::browserGroupsAndPaging()
     // A full page moves on to an empty page: the record shown stays.
     b->slot_valueChanged(5);
     b->pageDown();
-    QCOMPARE(b->pageRecords().size(), 600);
+    QCOMPARE(b->currentPage(), 1);
+    QCOMPARE(b->pageRecords().size(), 0);
     QCOMPARE(f->TextLabelDateTime->plainText(), fixtureTime(5).toString("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 

@@ -12,9 +12,12 @@
 #include "tests/views/vah/vahfixture.h"
 #include "tests/views/wave/wavefixture.h"
 #include "views/common/listtablemodel.h"
+#include "views/common/narrowedtext.h"
 #include "views/special/dnberrtable.h"
 
+#include <QItemDelegate>
 #include <QLabel>
+#include <QPainter>
 #include <QTableView>
 #include <QtTest>
 #include <algorithm>
@@ -279,4 +282,71 @@ QString textsDrawnIn(const PaintRecorder &recorder, const QRect &area)
         text += t.text;
     }
     return text;
+}
+
+namespace {
+
+// Passes every paint on to the table's delegate, keeping the option of one cell.
+class OptionSpy : public QStyledItemDelegate
+{
+public:
+    OptionSpy(QAbstractItemDelegate *delegate, const QModelIndex &index) : delegate(delegate), index(index) {}
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &at) const override
+    {
+        if (at == index) {
+            seen = option;
+            kept = true;
+        }
+        delegate->paint(painter, option, at);
+    }
+    QAbstractItemDelegate *delegate;
+    QPersistentModelIndex index;
+    mutable QStyleOptionViewItem seen;
+    mutable bool kept = false;
+};
+
+} // namespace
+
+QString cellNarrowedWhole(QTableView *table, const QModelIndex &index)
+{
+    QAbstractItemDelegate *delegate = table->itemDelegate();
+    OptionSpy spy(delegate, index);
+    table->setItemDelegate(&spy);
+    table->viewport()->grab();
+    table->setItemDelegate(delegate);
+    if (!spy.kept)
+        return QStringLiteral("the cell was not painted");
+    const QStyleOptionViewItem &option = spy.seen;
+    QItemDelegate item;
+    QStyledItemDelegate styled;
+    const QAbstractItemDelegate &standard = qobject_cast<QStyledItemDelegate *>(delegate)
+                                                ? static_cast<const QAbstractItemDelegate &>(styled)
+                                                : item;
+    const QSize size = table->viewport()->size();
+    bool narrowed = false;
+    const auto paint = [&](QPaintDevice *device, bool asTheTable) {
+        QPainter painter(device);
+        if (asTheTable)
+            delegate->paint(&painter, option, index);
+        else
+            narrowed = paintNarrowedCell(&painter, option, index, [&](const QStyleOptionViewItem &o) {
+                standard.paint(&painter, o, index);
+            });
+    };
+    QImage shown(size, QImage::Format_ARGB32_Premultiplied), expected = shown;
+    shown.fill(Qt::white);
+    expected.fill(Qt::white);
+    paint(&shown, true);
+    paint(&expected, false);
+    if (!narrowed)
+        return QStringLiteral("the text fits its cell of %1 pixels").arg(option.rect.width());
+    PaintRecorder recorder(size.width(), size.height());
+    paint(&recorder, false);
+    const QString text = index.data().toString();
+    if (textsDrawnIn(recorder, option.rect) != text)
+        return QStringLiteral("narrowed, \"%1\" is drawn as \"%2\"")
+            .arg(text, textsDrawnIn(recorder, option.rect));
+    if (shown != expected)
+        return QStringLiteral("the cell is not painted as the standard paint narrows it");
+    return QString();
 }

@@ -92,5 +92,11 @@ QLabel *cornerLabel(const QTableView *table);
 // fit come as glyph runs without a text, and are not looked at.
 class PaintRecorder;
 QString textsDrawnIn(const PaintRecorder &recorder, const QRect &area);
+// Checks that `table` paints the cell at `index` narrowed to show its text
+// whole: as the standard delegate of its look (QStyledItemDelegate or
+// QItemDelegate) paints it narrowed to the cell (paintNarrowedCell), which
+// draws the text whole inside the cell. Empty when so, else what differs.
+class QModelIndex;
+QString cellNarrowedWhole(QTableView *table, const QModelIndex &index);
 // The records of a page of the list.
 int listRecordsPerPage(ListFamily family);

@@ -95,7 +95,7 @@ bool keepsHeaderWidths(ListFamily family)
 {
     return family == ListFamily::DcCharger || family == ListFamily::CtRatio ||
            family == ListFamily::MeterError || family == ListFamily::PqFrequency ||
-           family == ListFamily::Waveform;
+           family == ListFamily::Waveform || family == ListFamily::Power || family == ListFamily::Unbalance;
 }
 
 } // namespace
@@ -269,12 +269,13 @@ void TestEveryList::firstValueColumnIsText()
     }
 }
 
-// Every list shows its time texts whole, narrowed where its column is
-// narrower. The lists of one row per record (CT ratio, DC charger, meter
-// error, frequency) and the waveform list keep the widths of their header: the time column 150
-// pixels (or what its text needs), the first value column its header's
-// width, every other the header's default; a value column is wider only
-// where its header or texts would be cut.
+// Every list shows its time texts whole: its time column of 150 pixels
+// draws a time wider than it narrowed, as the standard paint narrows it (at
+// the test's font every time is wider). The lists of one row per record (CT
+// ratio, DC charger, meter error, frequency), the waveform list and the power
+// and unbalance lists keep the widths of their header: the first value column
+// its header's width, every other the header's default; a value column is
+// wider only where its header or texts would be cut.
 void TestEveryList::columnWidths()
 {
     QFETCH(ListFamily, family);
@@ -291,16 +292,11 @@ void TestEveryList::columnWidths()
             need = std::max(need, table->sizeHintForIndex(model->index(r, c)).width() + grid);
         return need;
     };
-    QVERIFY(table->columnWidth(0) >= 150);
-    if (table->columnWidth(0) < textsNeed(0)) {
-        PaintRecorder cells(table->viewport()->width(), table->viewport()->height());
-        table->viewport()->render(&cells);
-        const QModelIndex first = model->index(0, 0);
-        QCOMPARE(textsDrawnIn(cells, table->visualRect(first)), first.data().toString());
-    }
+    QCOMPARE(table->columnWidth(0), 150);
+    const QString whole = cellNarrowedWhole(table, model->index(0, 0));
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
     if (!keepsHeaderWidths(family))
         return;
-    QVERIFY(table->columnWidth(0) <= std::max(150, textsNeed(0) + 16));
     for (int c = 1; c < model->columnCount(); ++c) {
         if (table->isColumnHidden(c))
             continue;

@@ -21,6 +21,7 @@
 #include "tests/support/paintrecorder.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -31,8 +32,11 @@
 #include <functional>
 #include <limits>
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
+#include <qwt_slider.h>
+#include <qwt_text_label.h>
 
 namespace {
 // Two pages of the lists' 600 records, and of the waveform plot's 10.
@@ -125,6 +129,8 @@ private slots:
     void leftAxesAsQwtMeasuresThem();
     void listTextsWholeInTheirWidths_data();
     void listTextsWholeInTheirWidths();
+    void pageDownToAnEmptyPageAndBack_data();
+    void pageDownToAnEmptyPageAndBack();
     void recordListColumnsAtTheirHeaderWidths_data();
     void recordListColumnsAtTheirHeaderWidths();
 };
@@ -515,6 +521,9 @@ void TestEveryView::listTextsWholeInTheirWidths_data()
     QTest::newRow("flicker's dips and swells")
         << openFile(13, {{0, flickerRecords(0, 3)}, {4, dipsRecords(3)}}) << "DipSwellsTable";
     QTest::newRow("power-quality summary") << openFile(15, {{0, summaryRecords(3)}}) << "PQSummaryTableView";
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, 3)}}) << "VAHTableView";
+    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, 3)}}) << "HarmoTable";
+    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, 3)}}) << "HarmITable";
 }
 
 // The time column is 150 pixels wide and, at the interface's own font
@@ -548,9 +557,8 @@ void TestEveryView::listTextsWholeInTheirWidths()
     QVERIFY(QTest::qWaitForWindowExposed(s.window()));
     QApplication::processEvents();
     QVERIFY(list->isVisible());
-    PaintRecorder cells(table->viewport()->width(), table->viewport()->height());
-    table->viewport()->render(&cells);
-    QCOMPARE(textsDrawnIn(cells, table->visualRect(first)), time);
+    const QString whole = cellNarrowedWhole(table, first);
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
 
     QHeaderView *header = table->horizontalHeader();
     PaintRecorder headers(header->width(), header->height());
@@ -677,6 +685,105 @@ void TestEveryView::nonFiniteValuesShowAsFormatted()
                      qPrintable(name + QString(" at record %1: ").arg(r) + texts.join(' ')));
         }
     }
+}
+
+void TestEveryView::pageDownToAnEmptyPageAndBack_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QStringList>("views");
+    constexpr int n = 1200; // two full pages
+    const QByteArray frequency =
+        repeated(n, [](int i) { return frequencyRecord(50.0f, 0.01f, 0, fixtureTime(i)); });
+    const QStringList dips{"DipSwellsTrends", "DipSwellsTable2"};
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, n)}})
+                         << QStringList{"VAHTrendsView", "VAHTableView2"};
+    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(n)}}) << dips;
+    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, n)}})
+                               << QStringList{"HarmoTrends", "HarmoTable2"};
+    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, n)}})
+                                    << QStringList{"HarmiTrends", "HarmITable2"};
+    QTest::newRow("power") << openFile(11, {{0, powerRecords(n)}}) << QStringList{"PowerEnergyTrends"};
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(n)}}) << QStringList{"UnbalanceTrends"};
+    QTest::newRow("flicker") << openFile(13, {{0, flickerRecords(0, n)}}) << QStringList{"FlickerTrends"};
+    QTest::newRow("power quality") << openFile(15, {{0, summaryRecords(n)}, {4, frequency}})
+                                   << QStringList{"PQSummaryTrends", "FreqTrends"};
+    QTest::newRow("trigger") << openFile(17, {{0, triggerRecords(n)}}) << QStringList{"TriggerTrends"};
+    QTest::newRow("waveform") << openFile(18, {{0, waveRecords(2, n)}, {2, waveformRecords(2, 20)}},
+                                          waveSetFile(2, kFixtureFactors))
+                              << QStringList{"WaveTrends", "WaveTable2", "WaveWave"};
+    QTest::newRow("meter error") << Opener([](ViewStore &s) {
+        const FILE_INFO e =
+            addParts(s, 25, {{0, shapeRecords({}, RecordKind::MeterError, n, {})}}, setFile(2));
+        new DnbErrTrends(s.window(), e);
+        new DnbErrTable2(s.window(), e);
+    }) << QStringList{"DnbErrTrends", "DnbErrTable2"};
+}
+
+namespace {
+// The view `name` of `s` on a full page 1 of two: the page commands of
+// pageDownToAnEmptyPageAndBack.
+void pageToAnEmptyPageAndBack(ViewStore &s, const QString &name)
+{
+    SubWindow *pages = lastViewOfClass(s, name);
+    QVERIFY2(pages, qPrintable(name));
+    auto *view = dynamic_cast<QWidget *>(pages);
+    // The curves, labels and cells the view shows.
+    const auto shown = [view] {
+        QStringList t = shownCellTexts(view);
+        for (const QwtPlot *plot : view->findChildren<QwtPlot *>())
+            for (const QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+                const auto *curve = static_cast<const QwtPlotCurve *>(item);
+                const size_t size = curve->dataSize();
+                t << QString("%1 points, first %2, %3")
+                         .arg(size)
+                         .arg(size ? curve->sample(0).x() : 0.0, 0, 'f', 3)
+                         .arg(size ? curve->sample(0).y() : 0.0, 0, 'g', 9);
+            }
+        for (const QwtTextLabel *label : view->findChildren<QwtTextLabel *>())
+            t << label->text().text();
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            t << label->text();
+        return t.join(" | ");
+    };
+    const QString first = shown();
+    pages->pageDown();
+    const QString second = shown();
+    QVERIFY2(second != first, qPrintable(name + " shows page 2 as page 1"));
+    pages->pageDown(); // the empty page
+    QVERIFY2(shown() == second, qPrintable(name + " on the empty page"));
+    // A browser's slider has no record to pick there.
+    if (const auto *slider = view->findChild<QwtSlider *>())
+        QVERIFY2(slider->minimum() == 0 && slider->maximum() == 0 && slider->value() == 0, qPrintable(name));
+    pickRecordOf(view, 0);
+    QVERIFY2(shown() == second, qPrintable(name + ", a pick on the empty page"));
+    pages->pageDown(); // nothing after an empty page
+    QVERIFY2(shown() == second, qPrintable(name + ", a page down from the empty page"));
+    pages->pageUp();
+    QVERIFY2(shown() == second, qPrintable(name + ", a page up from the empty page"));
+    pages->pageUp();
+    QVERIFY2(shown() == first, qPrintable(name + " back on page 1"));
+    pages->pageUp();
+    QVERIFY2(shown() == first, qPrintable(name + ", a page up on page 1"));
+}
+} // namespace
+
+// A trend chart, a record browser and the waveform plot on a full last page:
+// a page down moves onto the empty page after it, which changes nothing
+// shown (a pick there does nothing); a page down from it does nothing, a
+// page up reads the full page again, and a page up on page 1 does nothing.
+// No message.
+void TestEveryView::pageDownToAnEmptyPageAndBack()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        pageToAnEmptyPageAndBack(s, name);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(s.prompts.messages(), QStringList());
 }
 
 QTEST_MAIN(TestEveryView)

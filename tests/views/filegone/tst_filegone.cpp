@@ -1,9 +1,9 @@
 // Views that page on their own (the flicker lists and trend chart, the
 // waveform plot) and a file gone since it was opened: a page command says
-// nothing and changes nothing shown (the flicker views take the page asked
-// for, with no records; the waveform plot stays on its page); draw-all and
-// the all-pages export say that the file can no longer be read, naming it,
-// and the view stays as it was. (The event lists: tst_eventlist.)
+// nothing and changes nothing shown (the flicker views and the waveform plot
+// take the page asked for, with no records); draw-all and the all-pages
+// export say that the file can no longer be read, naming it, and the view
+// stays as it was. (The event lists: tst_eventlist.)
 
 #include "store/records.h"
 #include "store/textfield.h"
@@ -85,12 +85,10 @@ OpenView openWaveform()
     o.name = decodeGbkField(entry.name, sizeof(entry.name));
     o.path = o.parts[0];
     o.shown = [v] {
-        return QString("%1 records, %2 samples, first %3")
-            .arg(v->recordCount())
-            .arg(v->samples(0).size())
-            .arg(v->samples(0).value(0));
+        return QString("%1 samples, first %2").arg(v->samples(0).size()).arg(v->samples(0).value(0));
     };
     o.page = [v] { return v->currentPage(); };
+    o.takesEmptyPages = true;
     v->pageDown();
     return o;
 }

@@ -45,9 +45,9 @@ void TestHarmoOptions::formAsBuilt()
     QCOMPARE(d.objectName(), QString("HarmoDisplayOptionsDialog"));
     QCOMPARE(d.windowTitle(), QString("显示选择"));
     QVERIFY(d.isModal());
-    // 360 x 160, larger only where this machine's fonts need room.
+    // 360 x 160, wider only where a text needs room.
     QCOMPARE(d.minimumSize(), d.maximumSize());
-    QVERIFY(d.minimumHeight() >= 160 && d.minimumWidth() >= 360);
+    QCOMPARE(d.minimumHeight(), 160);
     const struct
     {
         const char *name;
@@ -61,11 +61,17 @@ void TestHarmoOptions::formAsBuilt()
         {"checkBoxA", "A", {30, 90, 41, 16}, true},       {"checkBoxB", "B", {110, 90, 41, 16}, true},
         {"checkBoxC", "C", {190, 90, 41, 16}, true},      {"checkBoxN", "N", {270, 90, 41, 16}, false},
     };
+    int shift = 0, rowTop = -1; // the boxes row by row, left to right
     for (const auto &b : boxes) {
         QCheckBox *c = box(&d, b.name);
         QVERIFY2(c, b.name);
         QCOMPARE(c->text(), QString(b.text));
-        QVERIFY2(fitsFormPlace(c, b.at), b.name);
+        if (b.at.y() != rowTop) {
+            shift = 0;
+            rowTop = b.at.y();
+        }
+        QVERIFY2(fitsFormPlace(c, b.at, shift), b.name);
+        shift += c->width() - b.at.width();
         QCOMPARE(c->isChecked(), b.checked);
     }
     QVERIFY(box(&d, "checkBoxA")->styleSheet().contains("rgba(255, 255, 0, 255)"));
@@ -86,8 +92,9 @@ void TestHarmoOptions::formAsBuilt()
     QCOMPARE(d.findChild<QCheckBox *>("checkBox")->text(), QString("百分比"));
     QCOMPARE(d.findChild<QPushButton *>("pushButton")->text(), QString("确定"));
     QVERIFY(d.findChild<QRadioButton *>("radioButtonF")->isChecked());
-    // The order row from left to right at the form's places, each at least
-    // its form width and as wide as its text needs.
+    // The order row at the form's places; the combos, whose "30" and "THD"
+    // 39 pixels cut, as wide as they need, and what stands right of them
+    // moved along ("~" no longer under the first combo). "确定" fits its 51.
     const struct
     {
         const char *name;
@@ -96,14 +103,15 @@ void TestHarmoOptions::formAsBuilt()
                {"label_3", {62, 130, 21, 20}},   {"label_2", {80, 130, 20, 20}},
                {"widget_2", {110, 130, 41, 20}}, {"groupBox", {150, 130, 91, 20}},
                {"checkBox", {250, 130, 61, 16}}, {"pushButton", {310, 130, 51, 23}}};
-    int left = -1;
+    shift = 0;
     for (const auto &w : row) {
         const QWidget *widget = d.findChild<QWidget *>(w.name);
-        QVERIFY2(fitsFormPlace(widget, w.at) && widget->x() > left, w.name);
-        QVERIFY2(widget->geometry().right() < d.minimumWidth(), w.name);
-        QVERIFY2(widget->geometry().bottom() < d.minimumHeight(), w.name);
-        left = widget->x();
+        QVERIFY2(fitsFormPlace(widget, w.at, shift), w.name);
+        shift += widget->width() - w.at.width();
     }
+    QCOMPARE(combo(&d, "comboBoxH1")->width(), combo(&d, "comboBoxH1")->sizeHint().width());
+    QCOMPARE(d.findChild<QWidget *>("pushButton")->width(), 51);
+    QCOMPARE(d.minimumWidth(), std::max(360, d.findChild<QWidget *>("pushButton")->geometry().right() + 1));
 
     QCOMPARE(d.currentH1Index(), 0);
     QCOMPARE(d.currentH2Index(), 30);

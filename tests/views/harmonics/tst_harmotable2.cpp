@@ -1,7 +1,7 @@
 // The harmonic bar-graph browser inside a real main window: the form, the
 // bars and value tables of a picked record for every wiring family (THD and
 // DC included), percent of the fundamental or of the RMS, the y range of
-// each plot from its own bars, paging, mouse modes, options and pictures.
+// each plot from its seed and order bars, paging, mouse modes, options and pictures.
 #include "framework/picreportelement.h"
 #include "framework/plot/harmoxscaledraw.h"
 #include "framework/plot/picker.h"
@@ -76,12 +76,12 @@ private slots:
     void barsAndTablesOfPickedRecord_data();
     void barsAndTablesOfPickedRecord();
     void percentOfRmsWithR();
-    void storedValuesAndTheirRange();
-    void barOver100IsVisible();
+    void yRange_data();
+    void yRange();
     void orderLabels_data();
     void orderLabels();
     void visibilityFollowsQuantityAndStatistic();
-    void closingWithoutChangeRedrawsNothing();
+    void closingWithoutChangeRedraws();
     void kilovoltTitles();
     void paging();
     void mouseModes();
@@ -184,44 +184,46 @@ void TestHarmoTable2::percentOfRmsWithR()
     }
 }
 
-void TestHarmoTable2::storedValuesAndTheirRange()
+void TestHarmoTable2::yRange_data()
 {
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<int>("plot");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QString>("axisTitle");
+    QTest::newRow("voltage: the seed, then its order bars") << false << 0 << -20.0 << 600.0 << "V";
+    QTest::newRow("current: from the voltage DC") << false << 3 << -20.0 << 260.0 << "A";
+    QTest::newRow("power: its THD left out") << false << 6 << -20.0 << 300.0 << "W";
+    QTest::newRow("percent: 0 to 100, bars past both ends") << true << 0 << 0.0 << 100.0 << "%";
+    QTest::newRow("percent, power") << true << 6 << 0.0 << 100.0 << "%";
+}
+
+// The y range of every plot starts at the voltage DC of phase A of its block
+// and takes each order bar, not the THD bars; in percent it is 0 to 100.
+void TestHarmoTable2::yRange()
+{
+    QFETCH(bool, percent);
+    QFETCH(int, plot);
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(QString, axisTitle);
     QByteArray bytes = harmonicRecords(2, 1);
-    // A large voltage DC of phase A: the current and power plots keep their own range.
-    setHarmonicValue(bytes, 2, 0, 0, 0, 0, 0, 5000.0f);
-    setHarmonicValue(bytes, 2, 0, 0, 1, 1, 7, -40.0f);  // a negative current bar
-    setHarmonicValue(bytes, 2, 0, 0, 2, 2, 51, 900.0f); // a large power THD
+    setHarmonicValue(bytes, 2, 0, 0, 0, 0, 0, -20.0f);  // the voltage DC of A, below every bar
+    setHarmonicValue(bytes, 2, 0, 0, 0, 0, 2, 600.0f);  // 300 % of A's order 1
+    setHarmonicValue(bytes, 2, 0, 0, 2, 2, 51, 900.0f); // a power THD above every bar
     HarmonicStore s;
     s.window()->openingFile(s.addFile(2, bytes));
     auto *b = s.view<HarmoTable2>();
-    b->displayOptions()->findChild<QCheckBox *>("checkBox")->setChecked(false);
+    b->displayOptions()->findChild<QCheckBox *>("checkBox")->setChecked(percent);
     close(b->displayOptions());
-    QCOMPARE(groupOf(b->barPlots().chart(0), 1)[0], 5000.0); // stored, not percent
-    QCOMPARE(yTop(b->barPlots().plot(0)), 5000.0);
-    QCOMPARE(yBottom(b->barPlots().plot(0)), 0.0);
-    // Current: its order 1 of phase C (the largest bar) is the top, -40 the bottom.
-    QCOMPARE(yTop(b->barPlots().plot(3)), harmonicValue(0, 0, 2, 1, 1));
-    QCOMPARE(yBottom(b->barPlots().plot(3)), -40.0);
-    // Power: the THD bar counts.
-    QCOMPARE(yTop(b->barPlots().plot(6)), 900.0);
-    QCOMPARE(b->barPlots().plot(0)->axisTitle(QwtPlot::yLeft).text(), QString("V"));
-    QCOMPARE(b->barPlots().plot(3)->axisTitle(QwtPlot::yLeft).text(), QString("A"));
-    QCOMPARE(b->barPlots().plot(6)->axisTitle(QwtPlot::yLeft).text(), QString("W"));
+    QwtPlot *p = b->barPlots().plot(plot);
+    QCOMPARE(yBottom(p), bottom);
+    QCOMPARE(yTop(p), top);
+    QCOMPARE(p->axisTitle(QwtPlot::yLeft).text(), axisTitle);
+    if (plot == 0)
+        QCOMPARE(groupOf(b->barPlots().chart(0), 1 + 2)[0], percent ? 300.0 : 600.0);
     // The tables show stored values whatever the percent box says.
-    QCOMPARE(b->barPlots().table(0)->item(5, 1)->text(), v4(harmonicValue(0, 0, 0, 0, 1)));
-}
-
-void TestHarmoTable2::barOver100IsVisible()
-{
-    QByteArray bytes = harmonicRecords(8, 1);
-    const double h1 = harmonicValue(0, 1, 0, 0, 1);
-    setHarmonicValue(bytes, 8, 0, 1, 0, 0, 0, float(3 * h1)); // DC at 300 % of order 1
-    HarmonicStore s;
-    s.window()->openingFile(s.addFile(8, bytes));
-    auto *b = s.view<HarmoTable2>();
-    QCOMPARE(groupOf(b->barPlots().chart(1), 1), QVector<double>{300.0});
-    QVERIFY(yTop(b->barPlots().plot(1)) >= 300.0);
-    QCOMPARE(yTop(b->barPlots().plot(0)), 100.0);
+    QCOMPARE(b->barPlots().table(plot)->item(5, 1)->text(), v4(harmonicValue(0, 0, 0, plot / 3, 1)));
 }
 
 void TestHarmoTable2::orderLabels_data()
@@ -277,20 +279,24 @@ void TestHarmoTable2::visibilityFollowsQuantityAndStatistic()
     QCOMPARE(b->barPlots().table(3)->item(1, 1)->text(), v4(harmonicValue(0, 0, 0, 1, 51)));
 }
 
-void TestHarmoTable2::closingWithoutChangeRedrawsNothing()
+// Every close of the options dialog draws the record at the slider again,
+// changed or not: a plot zoomed meanwhile gets the record's range back.
+void TestHarmoTable2::closingWithoutChangeRedraws()
 {
     HarmonicStore s;
     s.window()->openingFile(s.addFile(2, 3));
     auto *b = s.view<HarmoTable2>();
-    // A mark on the cell, not its address: a freed item's address can come back.
-    const int mark = Qt::UserRole + 100;
-    b->barPlots().table(0)->item(0, 1)->setData(mark, QStringLiteral("kept"));
-    const auto marked = [b, mark] { return b->barPlots().table(0)->item(0, 1)->data(mark).isValid(); };
+    b->barPlots().slider()->setValue(2);
+    QwtPlot *p = b->barPlots().plot(4);
+    p->setAxisScale(QwtPlot::yLeft, 5, 6);
+    p->replot();
+    b->barPlots().table(4)->item(0, 1)->setText(QString());
     close(b->displayOptions());
-    QVERIFY(marked());
+    QCOMPARE(yBottom(p), 0.0);
+    QCOMPARE(yTop(p), 100.0);
+    QCOMPARE(b->barPlots().table(4)->item(0, 1)->text(), v4(harmonicFrequency(2, 1)));
     b->displayOptions()->findChild<QCheckBox *>("checkBoxN")->setChecked(true);
     close(b->displayOptions());
-    QVERIFY(!marked());
     QCOMPARE(titlesOf(b->barPlots().chart(0)), QStringList({"A", "B", "C", "N"}));
 }
 
@@ -320,13 +326,18 @@ void TestHarmoTable2::paging()
     b->pageDown();
     QCOMPARE(b->currentPage(), 1);
     QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    QCOMPARE(b->barPlots().slider()->value(), 0.0);
+    QCOMPARE(b->barPlots().slider()->value(), 100.0); // its place kept on the new page
     b->barPlots().slider()->setValue(101);
     QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(701).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    // An empty page 2: the view stays on page 1 with its record.
+    // An empty page 2: the slider at 0 with no room, the record shown stays.
     b->pageDown();
-    QCOMPARE(b->currentPage(), 1);
+    QCOMPARE(b->currentPage(), 2);
+    QCOMPARE(b->barPlots().slider()->maximum(), 0.0);
+    QCOMPARE(b->barPlots().slider()->value(), 0.0);
     QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(701).toString("yyyy-MM-dd hh:mm:ss.zzz"));
+    b->pageUp();
+    QCOMPARE(b->currentPage(), 1);
+    QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
     b->pageUp();
     QCOMPARE(b->currentPage(), 0);
     b->pageUp();

@@ -66,7 +66,7 @@ private slots:
     void orderLabelsAndReadOuts();
     void onePickMovesEveryPlot();
     void optionsHideAndKeep();
-    void closingWithoutChangeRebuildsNothing();
+    void closingWithoutChangeDrawsThePage();
     void paging();
     void pageCurvesHoldEveryRecord_data();
     void pageCurvesHoldEveryRecord();
@@ -152,14 +152,17 @@ void TestHarmoTrends::orderLabelsAndReadOuts_data()
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("voltageLabel");
     QTest::addColumn<QString>("powerLabel");
+    QTest::addColumn<int>("readOutOrder"); // what rows 1-4 show (51: the THD)
     QTest::newRow("DC") << 0 << "A H0(V)"
-                        << "A H0(W)";
-    QTest::newRow("order 1 is order 1") << 1 << "A H1(V)"
-                                        << "A H1(W)";
+                        << "A H0(W)" << 0;
+    QTest::newRow("order 1 reads out the THD") << 1 << "A THD(%)"
+                                               << "A THD(%)" << 51;
+    QTest::newRow("order 2") << 2 << "A H2(V)"
+                             << "A H2(W)" << 2;
     QTest::newRow("order 50") << 50 << "A H50(V)"
-                              << "A H50(W)";
+                              << "A H50(W)" << 50;
     QTest::newRow("index 51 is THD") << 51 << "A THD(%)"
-                                     << "A THD(%)";
+                                     << "A THD(%)" << 51;
 }
 
 void TestHarmoTrends::orderLabelsAndReadOuts()
@@ -167,6 +170,7 @@ void TestHarmoTrends::orderLabelsAndReadOuts()
     QFETCH(int, order);
     QFETCH(QString, voltageLabel);
     QFETCH(QString, powerLabel);
+    QFETCH(int, readOutOrder);
     HarmonicStore s;
     s.window()->openingFile(s.addFile(9, 5));
     auto *t = s.view<HarmoTrends>();
@@ -177,8 +181,11 @@ void TestHarmoTrends::orderLabelsAndReadOuts()
     QCOMPARE(chart->table(8)->item(1, 0)->text(), powerLabel);
     QCOMPARE(chart->table(8)->item(4, 0)->text(), "N" + powerLabel.mid(1));
     QCOMPARE(chart->table(3)->item(5, 0)->text(), QString("A H1(A)"));
+    chart->picker(0)->setSelectedPoint(1);
+    chart->picker(0)->setSelectedPoint(0);
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(column(chart->table(i), 1), expectedReadOut(9, 0, i, order));
+        QCOMPARE(column(chart->table(i), 1), expectedReadOut(9, 0, i, readOutOrder));
+        // The curves draw the order itself, order 1 too.
         QCOMPARE(chart->curve(i, 0)->sample(4).y(), harmonicValue(4, i % 3, 0, i / 3, order));
     }
 }
@@ -225,16 +232,19 @@ void TestHarmoTrends::optionsHideAndKeep()
     QCOMPARE(chart->curve(0, 0)->sample(3).y(), harmonicValue(3, 0, 0, 0, 0));
 }
 
-void TestHarmoTrends::closingWithoutChangeRebuildsNothing()
+// Every close of the options dialog draws the page again, changed or not:
+// after draw-all the plots return to the page.
+void TestHarmoTrends::closingWithoutChangeDrawsThePage()
 {
     HarmonicStore s;
-    s.window()->openingFile(s.addFile(2, 10));
+    s.window()->openingFile(s.addFile(2, 700));
     auto *t = s.view<HarmoTrends>();
-    const auto *data = t->chart()->curve(0, 0)->data();
+    t->drawAllData();
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 700);
     t->displayOptions()->reject();
-    QCOMPARE(t->chart()->curve(0, 0)->data(), data);
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 600);
     choose(t->displayOptions(), 3);
-    QVERIFY(t->chart()->curve(0, 0)->data() != data);
+    QCOMPARE(t->chart()->curve(0, 0)->sample(5).y(), harmonicValue(5, 0, 0, 0, 3));
 }
 
 void TestHarmoTrends::paging()
@@ -248,7 +258,10 @@ void TestHarmoTrends::paging()
     QCOMPARE(t->chart()->curve(0, 0)->sample(0).y(), harmonicValue(600, 0, 0, 0, 0));
     QVERIFY(!t->chart()->curve(0, 3)->isVisible()); // N: its box is off
     t->pageDown();
-    QCOMPARE(t->currentPage(), 1); // page 2 is empty
+    QCOMPARE(t->currentPage(), 2); // page 2 is empty: the curves of page 1 stay
+    QCOMPARE(t->chart()->curve(0, 0)->sample(0).y(), harmonicValue(600, 0, 0, 0, 0));
+    t->pageUp();
+    QCOMPARE(t->currentPage(), 1);
     t->pageUp();
     QCOMPARE(t->currentPage(), 0);
     QCOMPARE(column(t->chart()->table(0), 1), expectedReadOut(7, 0, 0, 0));

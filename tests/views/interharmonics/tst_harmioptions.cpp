@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,8 +30,9 @@ void TestHarmIOptions::formAsBuilt()
     QCOMPARE(d.objectName(), QString("HarmIDisplayOptionsDialog"));
     QCOMPARE(d.windowTitle(), QString("显示选择"));
     QVERIFY(d.isModal());
+    // 360 x 160, wider only where a text needs room.
     QCOMPARE(d.minimumSize(), d.maximumSize());
-    QVERIFY(d.minimumHeight() >= 160 && d.minimumWidth() >= 360);
+    QCOMPARE(d.minimumHeight(), 160);
     const struct
     {
         const char *name;
@@ -44,11 +46,17 @@ void TestHarmIOptions::formAsBuilt()
         {"checkBoxB", "B", {107, 90, 41, 16}, true},      {"checkBoxC", "C", {191, 90, 41, 16}, true},
         {"checkBoxN", "N", {281, 90, 41, 16}, false},
     };
+    int shift = 0, rowTop = -1; // the boxes row by row, left to right
     for (const auto &b : boxes) {
         auto *c = d.findChild<QCheckBox *>(b.name);
         QVERIFY2(c, b.name);
         QCOMPARE(c->text(), QString(b.text));
-        QVERIFY2(fitsFormPlace(c, b.at), b.name);
+        if (b.at.y() != rowTop) {
+            shift = 0;
+            rowTop = b.at.y();
+        }
+        QVERIFY2(fitsFormPlace(c, b.at, shift), b.name);
+        shift += c->width() - b.at.width();
         QCOMPARE(c->isChecked(), b.checked);
     }
     // No power, no percent, no THD.
@@ -64,8 +72,31 @@ void TestHarmIOptions::formAsBuilt()
     QCOMPARE(d.currentH1Index(), 0);
     QCOMPARE(d.currentH2Index(), 30);
     QVERIFY(d.isRadioButtonFChecked());
-    for (const char *name : {"widget", "widget_2", "groupBox", "pushButton"})
-        QCOMPARE(d.findChild<QWidget *>(name)->y(), 130);
+    // The order row at the form's places; the grids of the combos, whose "30"
+    // 39 pixels cut, as wide as they need, and what stands right of them
+    // moved along.
+    const struct
+    {
+        const char *name;
+        QRect at;
+    } row[] = {{"widget", {9, 130, 77, 20}},
+               {"widget_2", {96, 130, 62, 20}},
+               {"groupBox", {183, 130, 78, 18}},
+               {"pushButton", {280, 130, 75, 23}}};
+    shift = 0;
+    for (const auto &w : row) {
+        const QWidget *widget = d.findChild<QWidget *>(w.name);
+        QVERIFY2(fitsFormPlace(widget, w.at, shift), w.name);
+        shift += widget->width() - w.at.width();
+    }
+    QCOMPARE(d.findChild<QWidget *>("pushButton")->width(), 75);
+    // The group box keeps room for a title: at 18 pixels "%f" would be cut.
+    const auto *f = d.findChild<QRadioButton *>("radioButtonF");
+    QVERIFY(f->height() >= f->fontMetrics().height());
+    QCOMPARE(d.minimumWidth(), std::max(360, d.findChild<QWidget *>("pushButton")->geometry().right() + 1));
+    for (const char *name : {"comboBoxH1", "comboBoxH2"})
+        QVERIFY(d.findChild<QComboBox *>(name)->width() >=
+                d.findChild<QComboBox *>(name)->sizeHint().width());
 }
 
 void TestHarmIOptions::orderRangeAndModes()

@@ -56,7 +56,7 @@ private slots:
     void percentOfReferenceWithR();
     void axisCoversEveryBar();
     void orderLabelsAndVisibility();
-    void closingWithoutChangeRedrawsNothing();
+    void closingWithoutChangeRedraws();
     void pagingAndModes();
     void pictureAndNoSiblings();
 };
@@ -152,6 +152,9 @@ void TestHarmITable2::axisCoversEveryBar()
     InterharmonicStore s;
     s.window()->openingFile(s.addFile(8, bytes));
     auto *b = s.view<HarmITable2>();
+    // The plot's own automatic scale: the bars set no range.
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(b->barPlots().plot(i)->axisAutoScale(QwtPlot::yLeft));
     const QwtScaleDiv y = b->barPlots().plot(0)->axisScaleDiv(QwtPlot::yLeft);
     QVERIFY(y.lowerBound() <= -50 && y.upperBound() >= 250);
     QCOMPARE(groupOf(b->barPlots().chart(0), 3)[0], 250.0);
@@ -189,14 +192,20 @@ void TestHarmITable2::orderLabelsAndVisibility()
     QCOMPARE(b->barPlots().table(3)->item(5, 1)->text(), v4(interValue(0, 0, 0, 1, 1)));
 }
 
-void TestHarmITable2::closingWithoutChangeRedrawsNothing()
+// Every close of the options dialog draws the record at the slider again,
+// changed or not: a plot zoomed meanwhile gets its automatic scale back.
+void TestHarmITable2::closingWithoutChangeRedraws()
 {
     InterharmonicStore s;
     s.window()->openingFile(s.addFile(2, 3));
     auto *b = s.view<HarmITable2>();
-    QTableWidgetItem *cell = b->barPlots().table(2)->item(3, 1);
+    b->barPlots().slider()->setValue(1);
+    QwtPlot *p = b->barPlots().plot(2);
+    p->setAxisScale(QwtPlot::yLeft, 5, 6);
+    b->barPlots().table(2)->item(3, 1)->setText(QString());
     b->displayOptions()->reject();
-    QCOMPARE(b->barPlots().table(2)->item(3, 1), cell);
+    QVERIFY(p->axisAutoScale(QwtPlot::yLeft));
+    QCOMPARE(b->barPlots().table(2)->item(3, 1)->text(), v4(interFundamental(1, 2, 2, 0)));
 }
 
 void TestHarmITable2::pagingAndModes()
@@ -207,7 +216,9 @@ void TestHarmITable2::pagingAndModes()
     b->pageDown();
     QCOMPARE(b->currentPage(), 1);
     QCOMPARE(b->barPlots().timeLabel()->text().text(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    b->pageDown();
+    b->pageDown(); // the empty page 2
+    QCOMPARE(b->currentPage(), 2);
+    b->pageUp();
     QCOMPARE(b->currentPage(), 1);
     b->pageUp();
     QCOMPARE(b->currentPage(), 0);

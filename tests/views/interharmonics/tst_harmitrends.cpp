@@ -178,12 +178,13 @@ void TestHarmiTrends::pageCurvesHoldEveryRecord()
 void TestHarmiTrends::optionsHideAndKeep()
 {
     InterharmonicStore s;
-    s.window()->openingFile(s.addFile(2, 10));
+    s.window()->openingFile(s.addFile(2, 700));
     auto *t = s.view<HarmiTrends>();
     HarmIDisplayOptionsDialog *d = t->displayOptions();
-    const auto *data = t->chart()->curve(0, 0)->data();
-    d->reject(); // no change: nothing rebuilt
-    QCOMPARE(t->chart()->curve(0, 0)->data(), data);
+    t->drawAllData();
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 700);
+    d->reject(); // no change: the page drawn again
+    QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 600);
     d->findChild<QCheckBox *>("checkBoxI")->setChecked(false);
     d->findChild<QCheckBox *>("checkBoxMax")->setChecked(false);
     d->reject();

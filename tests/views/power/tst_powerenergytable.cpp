@@ -226,10 +226,10 @@ void TestPowerEnergyTable::openFromListBuildsTheList()
     QVERIFY(list->isExcelExportable() && !list->isDrawAllDataPossible());
     QVERIFY(!list->findChild<QToolButton *>("toolButton")->isVisibleTo(list));
     QTableView *table = list->findChild<QTableView *>("tableView");
-    QVERIFY(table->columnWidth(0) >= 150);
-    // No time or value text is cut.
+    QCOMPARE(table->columnWidth(0), 150); // a wider time is drawn narrowed
+    // No value text is cut.
     const QFontMetrics metrics(table->font());
-    for (int c : {0, 2, 10, 53 - 1})
+    for (int c : {2, 10, 53 - 1})
         QVERIFY2(table->columnWidth(c) > metrics.horizontalAdvance(list->tableModel()->item(3, c)->text()),
                  qPrintable(QString::number(c)));
     QVERIFY(dynamic_cast<ItemDelegateForPETable *>(table->itemDelegate()));
@@ -256,13 +256,14 @@ void TestPowerEnergyTable::headersAndRows_data()
                                        << QVector<int>{0} << QVector<int>{3};
     QTest::newRow("only UaRms") << 0 << QStringList({"none", "UaRms"}) << QVector<int>{0} << kAllStats
                                 << QVector<int>{0};
-    QTest::newRow("only Sunb: its columns filled in the total row")
-        << 2 << QStringList({"none", "Sunb"}) << QVector<int>{10} << kAllStats << QVector<int>{3};
-    QTest::newRow("family 8, only Sunb: in its one row")
-        << 8 << QStringList({"none", "Sunb"}) << QVector<int>{10} << kAllStats << QVector<int>{0};
-    QTest::newRow("family 9, only Sunb: in the total row")
+    // The unbalance power's box belongs to no row: its columns, no row.
+    QTest::newRow("only Sunb: its columns, no row")
+        << 2 << QStringList({"none", "Sunb"}) << QVector<int>{10} << kAllStats << QVector<int>{};
+    QTest::newRow("family 8, only Sunb: its columns, no row")
+        << 8 << QStringList({"none", "Sunb"}) << QVector<int>{10} << kAllStats << QVector<int>{};
+    QTest::newRow("family 9, only Sunb: its columns, no row")
         << 9 << QStringList({"none", "Sunb"}) + onlyMax << QVector<int>{10} << QVector<int>{0}
-        << QVector<int>{3};
+        << QVector<int>{};
     QTest::newRow("family 2, every total box cleared: no total row")
         << 2 << unticked(columnBoxes('t')) << kAllGroups << kAllStats << QVector<int>{0, 1, 2};
     QTest::newRow("family 4, only Pa and Sunb: the phase-A row")

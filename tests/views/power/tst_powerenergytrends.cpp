@@ -124,7 +124,7 @@ private slots:
     void keyPressFillsEveryReadOut();
     void pagingRefreshesReadOuts();
     void optionsBoxesAgainstVisibleCurves();
-    void noStatisticStillPicksThePageShown();
+    void noStatisticLeavesThePlotsAsTheyWere();
     void drawAllDataOnALargerFile();
     void drawAllDataAtTheReadLimit();
     void drawAllDataWhenTheReadFails();
@@ -184,26 +184,28 @@ void TestPowerEnergyTrends::plotsAndCurvesOfEachFamily_data()
 }
 
 // The plots of quantities the family has, each with its read-out table and
-// three curves of the page; the others hidden with their tables.
+// three curves of the page; the other plots hidden, their read-out tables
+// shown with record 0 of the first page, which no pick changes.
 void TestPowerEnergyTrends::plotsAndCurvesOfEachFamily()
 {
     QFETCH(int, code);
     PowerStore s;
     s.window()->openingFile(s.addFile(code, 700));
     auto *t = s.view<PowerEnergyTrends>();
-    const TrendChart *chart = t->chart();
+    TrendChart *chart = t->chart();
+    chart->picker(0)->setSelectedPoint(5);
     int shown = 0;
     for (int p = 0; p < 39; ++p) {
         const bool present = served(code, kPlots[p]);
         shown += present;
         QCOMPARE(chart->plot(p)->isVisibleTo(t), present);
-        QCOMPARE(chart->table(p)->isVisibleTo(t), present);
+        QVERIFY(chart->table(p)->isVisibleTo(t));
         if (!present) {
             QCOMPARE(int(chart->curve(p, 0)->dataSize()), 0);
-            QCOMPARE(readOut(chart, p), kPlaceholders);
+            QCOMPARE(readOut(chart, p), expectedReadOut(0, p));
             continue;
         }
-        QCOMPARE(readOut(chart, p), expectedReadOut(0, p)); // from construction: record 0
+        QCOMPARE(readOut(chart, p), expectedReadOut(5, p)); // the pick's record
         static const QMap<char, Qt::GlobalColor> colours = {
             {'a', Qt::yellow}, {'b', Qt::green}, {'c', Qt::red}, {'t', Qt::white}, {'u', Qt::white}};
         for (int stat = 0; stat < 3; ++stat) {
@@ -340,9 +342,10 @@ void TestPowerEnergyTrends::optionsBoxesAgainstVisibleCurves()
     QVERIFY(d->box("Stot")->styleSheet().isEmpty() && d->box("Max")->styleSheet().isEmpty());
 }
 
-// With Max, Avg and Min unticked the curves hide but hold the page shown:
-// a pick after a page change shows a record of that page.
-void TestPowerEnergyTrends::noStatisticStillPicksThePageShown()
+// With Max, Avg and Min unticked a load draws nothing: the plots, their
+// boxes and curves stay as they were, also over a page change, and a pick
+// reads the record its curve shows.
+void TestPowerEnergyTrends::noStatisticLeavesThePlotsAsTheyWere()
 {
     PowerStore s;
     s.window()->openingFile(s.addFile(2, 1200));
@@ -350,16 +353,18 @@ void TestPowerEnergyTrends::noStatisticStillPicksThePageShown()
     PowerEnergyTrendsDisplayOptionsDialog *d = t->displayOptions();
     for (const char *stat : {"Max", "Avg", "Min"})
         d->box(stat)->setChecked(false);
+    d->box("Pa")->setChecked(false);
     closeOptions(t);
     t->pageDown();
     const TrendChart *chart = t->chart();
+    QVERIFY(chart->plot(6)->isVisibleTo(t)); // Pa: its box was unticked after the last draw
     for (int p = 0; p < 39; ++p)
         for (int stat = 0; stat < 3; ++stat)
-            QVERIFY(!chart->curve(p, stat)->isVisible());
-    QCOMPARE(chart->curve(5, 0)->sample(0).x(), timeX(600));
+            QVERIFY(chart->curve(p, stat)->isVisible());
+    QCOMPARE(chart->curve(5, 0)->sample(0).x(), timeX(0));
     chart->picker(5)->setSelectedPoint(3);
-    QCOMPARE(readOut(chart, 5), expectedReadOut(603, 5));
-    QCOMPARE(readOut(chart, 30), expectedReadOut(603, 30));
+    QCOMPARE(readOut(chart, 5), expectedReadOut(3, 5));
+    QCOMPARE(readOut(chart, 30), expectedReadOut(3, 30));
 }
 
 void TestPowerEnergyTrends::drawAllDataOnALargerFile()

@@ -254,9 +254,12 @@ void TestTriggerTrends::pagingRefreshesReadOuts()
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);
     QCOMPARE(readOut(t->chart(), 18), expectedReadOut(605, 18));
-    t->pageDown(); // page 2 holds nothing: the chart keeps page 1
-    QCOMPARE(t->currentPage(), 1);
+    t->pageDown(); // page 2 holds nothing: the chart keeps page 1's curves
+    QCOMPARE(t->currentPage(), 2);
     QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 600);
+    t->pageUp();
+    QCOMPARE(t->currentPage(), 1);
+    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(605, 1));
     t->pageUp();
     QCOMPARE(readOut(t->chart(), 1), expectedReadOut(5, 1));
 }

@@ -198,7 +198,7 @@ private slots:
     void pickedRowWithoutFamily();
     void paging_data();
     void paging();
-    void pageExportLeavesOutTheIndex();
+    void pageExportWritesTheIndexColumn();
     void allPagesExportReadBack();
     void allPagesExportFollowsThePhaseBoxes_data();
     void allPagesExportFollowsThePhaseBoxes();
@@ -504,7 +504,7 @@ void TestUnbalanceTable::paging()
     QCOMPARE(list->pageNumberLabel()->text(), QString("1"));
 }
 
-void TestUnbalanceTable::pageExportLeavesOutTheIndex()
+void TestUnbalanceTable::pageExportWritesTheIndexColumn()
 {
     UnbalanceStore s;
     s.window()->openingFile(s.addFile(7, 3));
@@ -515,15 +515,19 @@ void TestUnbalanceTable::pageExportLeavesOutTheIndex()
     QCOMPARE(path, s.tempPath("page.xlsx"));
     const QList<QStringList> rows = xlsxCells(path);
     QCOMPARE(rows.size(), 1 + 6);
-    QCOMPARE(rows[0], QStringList({"s:事件发生时间", "s:通道", "s:Max.P(W)", "s:Avg.P(W)", "s:ΦUa(°)",
-                                   "s:ΦUb(°)", "s:ΦUc(°)"}));
+    // Every column of the model, the hidden index too (the number 0: its
+    // item has no text).
+    QCOMPARE(rows[0], QStringList({"s:事件发生时间", "s:通道", "s:index", "s:Max.P(W)", "s:Avg.P(W)",
+                                   "s:ΦUa(°)", "s:ΦUb(°)", "s:ΦUc(°)"}));
     const QStringList n = rows[2]; // record 0, phase N
     QCOMPARE(n[0], "s:" + fixtureTime(0).toString("yy-MM-dd hh:mm:ss.zzz"));
     QCOMPARE(n[1], QString("s:N"));
-    QCOMPARE(n.mid(2, 2), QStringList({"s:------", "s:------"}));
-    QCOMPARE(n[4], QString("n:0.0@0.0000"));
-    QCOMPARE(rows[1][2], "n:" + pyRepr(unbalanceFixtureValue(0, 0, 34)) + "@0.0000");
-    QCOMPARE(rows[1][5], "n:" + pyRepr(unbalanceFixtureValue(0, 1, 30)) + "@0.0000");
+    QCOMPARE(n[2], QString("n:0.0@0.0000"));
+    QCOMPARE(n.mid(3, 2), QStringList({"s:------", "s:------"}));
+    QCOMPARE(n[5], QString("n:0.0@0.0000"));
+    QCOMPARE(rows[5][2], QString("n:0.0@0.0000")); // record 1
+    QCOMPARE(rows[1][3], "n:" + pyRepr(unbalanceFixtureValue(0, 0, 34)) + "@0.0000");
+    QCOMPARE(rows[1][6], "n:" + pyRepr(unbalanceFixtureValue(0, 1, 30)) + "@0.0000");
     // No message on success.
     QCOMPARE(s.prompts.messages(), QStringList());
 }
@@ -552,14 +556,17 @@ void TestUnbalanceTable::allPagesExportReadBack()
 
     const QList<QStringList> rows = xlsxCells(path);
     QCOMPARE(rows.size(), 1 + 601 * 4);
-    QStringList header = expectedHeader(allUnbalanceBoxes());
-    header.removeAt(2);
-    QCOMPARE(rows[0].size(), 68);
+    // The header of the list, "index" included; 69 cells a row.
+    const QStringList header = expectedHeader(allUnbalanceBoxes());
+    QCOMPARE(rows[0].size(), 69);
     for (int c = 0; c < header.size(); ++c)
         QCOMPARE(rows[0][c], "s:" + header[c]);
     const QStringList last = rows.last(); // record 600, phase N
+    QCOMPARE(last.size(), 69);
     QCOMPARE(last[0], "s:" + fixtureTime(600).toString("yy-MM-dd hh:mm:ss.zzz"));
     QCOMPARE(last[1], QString("s:N"));
+    QCOMPARE(last[2], QString("n:0.0@General"));
+    QCOMPARE(rows[5][2], QString("n:0.0@General")); // record 1
     QCOMPARE(last[header.indexOf("Max.P(W)")], QString("s:------"));
     QCOMPARE(last[header.indexOf("ΦUa(°)")], QString("n:0.0@General"));
     QCOMPARE(last[header.indexOf("ΦUb(°)")], QString("n:120.0@General"));
@@ -629,9 +636,9 @@ void TestUnbalanceTable::allPagesExportUsesOneOptionSnapshot()
     QVERIFY(!list->exportAllToExcel(nullptr).isEmpty());
     const QList<QStringList> rows = xlsxCells(s.tempPath("snap.xlsx"));
     QCOMPARE(rows.size(), 1 + 16);
-    QCOMPARE(rows[0], QStringList({"s:事件发生时间", "s:通道", "s:Avg.Hz"}));
-    QCOMPARE(rows[1].size(), 3);
-    QCOMPARE(rows[1][2], "n:" + pyRepr(unbalanceFixtureValue(0, 1, 0)) + "@General");
+    QCOMPARE(rows[0], QStringList({"s:事件发生时间", "s:通道", "s:index", "s:Avg.Hz"}));
+    QCOMPARE(rows[1].size(), 4);
+    QCOMPARE(rows[1][3], "n:" + pyRepr(unbalanceFixtureValue(0, 1, 0)) + "@General");
 }
 
 void TestUnbalanceTable::exportsCancelledOrFailing()

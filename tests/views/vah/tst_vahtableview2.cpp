@@ -105,18 +105,19 @@ void TestVahTableView2::sliderFollowsPages()
     QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(300).toString("yyyy-MM-dd hh:mm:ss.zzz"));
     b->pageDown();
     QCOMPARE(b->currentPage(), 1);
-    // Record 0 of the new page, and the slider on it.
-    QCOMPARE(ui->Slider->value(), 0.0);
+    // Record 0 of the new page; the slider keeps its place.
+    QCOMPARE(ui->Slider->value(), 300.0);
     QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
     b->pageDown();
     QCOMPARE(ui->Slider->upperBound(), 99.0);
-    b->pageDown(); // a short page is the last one
+    QCOMPARE(ui->Slider->value(), 99.0); // past the page's last record: on it
+    b->pageDown();                       // a short page is the last one
     QCOMPARE(b->currentPage(), 2);
     ui->Slider->setValue(50);
     QCOMPARE(ui->tableWidgetAvg->item(1, 1)->text(), v4(fixtureValue(1250, 1, 0, 0)));
     b->pageUp();
     QCOMPARE(b->currentPage(), 1);
-    QCOMPARE(ui->Slider->value(), 0.0);
+    QCOMPARE(ui->Slider->value(), 50.0);
     QCOMPARE(ui->tableWidgetAvg->item(1, 1)->text(), v4(fixtureValue(600, 1, 0, 0)));
 }
 

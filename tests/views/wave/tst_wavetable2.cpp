@@ -75,7 +75,7 @@ private slots:
     void formAsBuilt();
     void tablesOfPickedRecord_data();
     void tablesOfPickedRecord();
-    void sliderAndRecordAgreeAfterPageChange();
+    void sliderKeepsItsPlaceAfterPageChange();
     void emptyPageKeepsTheRecordShown();
     void optionsChooseTables();
     void delegatesPaintPhaseSquares();
@@ -170,8 +170,9 @@ void TestWaveTable2::tablesOfPickedRecord()
         QCOMPARE(double(b->phasorDiagram()->phasorAngle(k)), waveValue(5, 1, KeyPhiIa + k));
 }
 
-// A new page shows its record 0 with the slider at 0, so the two agree.
-void TestWaveTable2::sliderAndRecordAgreeAfterPageChange()
+// A new page shows its record 0; the slider keeps its place, on the page's
+// last record where the page is shorter.
+void TestWaveTable2::sliderKeepsItsPlaceAfterPageChange()
 {
     WaveStore s;
     s.window()->openingFile(s.addCapture(4, 700));
@@ -181,23 +182,25 @@ void TestWaveTable2::sliderAndRecordAgreeAfterPageChange()
     QCOMPARE(shownRecord(ui), 250 % 160);
     b->pageDown();
     QCOMPARE(b->currentPage(), 1);
-    QCOMPARE(ui->Slider->value(), 0.0);
+    QCOMPARE(ui->Slider->value(), 99.0);
     QCOMPARE(ui->Slider->upperBound(), 99.0);
     QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(600).toString("yyyy-MM-dd hh:mm:ss.zzz"));
-    ui->Slider->setValue(99);
-    QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(699).toString("yyyy-MM-dd hh:mm:ss.zzz"));
+    ui->Slider->setValue(98);
+    QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(698).toString("yyyy-MM-dd hh:mm:ss.zzz"));
     b->pageDown(); // a short page is the last
     QCOMPARE(b->currentPage(), 1);
     b->pageUp();
     QCOMPARE(b->currentPage(), 0);
-    QCOMPARE(ui->Slider->value(), 0.0);
+    QCOMPARE(ui->Slider->value(), 98.0);
     QCOMPARE(ui->Slider->upperBound(), 599.0);
     QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(0).toString("yyyy-MM-dd hh:mm:ss.zzz"));
     b->pageUp();
     QCOMPARE(b->currentPage(), 0);
 }
 
-// A full last page: the page after it holds nothing and is not taken.
+// A full last page: the page after it holds nothing; it is taken, the slider
+// at 0 with no room, the record shown before stays; a page up reads the
+// full page again.
 void TestWaveTable2::emptyPageKeepsTheRecordShown()
 {
     WaveStore s;
@@ -207,10 +210,15 @@ void TestWaveTable2::emptyPageKeepsTheRecordShown()
     ui->Slider->setValue(42);
     const QString shown = ui->TextLabelDateTime->plainText();
     b->pageDown();
-    QCOMPARE(b->currentPage(), 0);
-    QCOMPARE(ui->Slider->value(), 42.0);
+    QCOMPARE(b->currentPage(), 1);
+    QCOMPARE(ui->Slider->value(), 0.0);
+    QCOMPARE(ui->Slider->upperBound(), 0.0);
     QCOMPARE(ui->TextLabelDateTime->plainText(), shown);
     QCOMPARE(tableRow(ui->tableWidgetAvg, 1), expectedRow(2, 1, 42, 1));
+    b->pageUp();
+    QCOMPARE(b->currentPage(), 0);
+    QCOMPARE(ui->Slider->upperBound(), 599.0);
+    QCOMPARE(ui->TextLabelDateTime->plainText(), fixtureTime(0).toString("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 
 void TestWaveTable2::optionsChooseTables()

@@ -300,8 +300,8 @@ void TestWaveTrends::paging()
     WaveStore exact;
     exact.window()->openingFile(exact.addCapture(7, 600));
     auto *e = exact.view<WaveTrends>();
-    e->pageDown(); // the page after a full last page holds nothing: the page stays
-    QCOMPARE(e->currentPage(), 0);
+    e->pageDown(); // the page after a full last page holds nothing: its curves stay
+    QCOMPARE(e->currentPage(), 1);
     QCOMPARE(int(e->chart()->curve(0, 0)->dataSize()), 600);
 }
 

@@ -176,13 +176,22 @@ void TestWaveWave::pagesOfTenRecords()
     QVERIFY(w->lastPage());
     QCOMPARE(w->currentPage(), 2);
 
-    // An exact multiple of ten: the page after the last holds nothing and is not taken.
+    // An exact multiple of ten: the page after the last holds nothing; it is
+    // taken with no records, the curves of the page before stay, and a page
+    // up draws that page again.
     WaveStore exact;
     exact.window()->openingFile(exact.addCapture(8, 1, 20));
     auto *e = exact.view<WaveWave>();
     e->pageDown();
     e->pageDown();
+    QCOMPARE(e->currentPage(), 2);
+    QCOMPARE(e->recordCount(), 0);
+    checkPage(e, 8, 1, 10, kFixtureFactors);
+    e->pageDown(); // nothing after an empty page
+    QCOMPARE(e->currentPage(), 2);
+    e->pageUp();
     QCOMPARE(e->currentPage(), 1);
+    QCOMPARE(e->recordCount(), 10);
     checkPage(e, 8, 1, 10, kFixtureFactors);
 }
 
