@@ -1,11 +1,13 @@
 #include "views/common/wavedisplayoptionsdialog.h"
 
 #include "ui_wavedisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 WaveDisplayOptionsDialog::WaveDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::WaveDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
 }
 
 WaveDisplayOptionsDialog::~WaveDisplayOptionsDialog()

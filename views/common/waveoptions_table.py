@@ -16,6 +16,7 @@ FORM = {
     'title': '显示选择',
     'icon': ':/mainwindow/images/checkedBox.png',
     'columns': 4,
+    'size': (490, 98),
     'rows': [
         channels('U', '电压'),
         channels('I', '电流'),

@@ -1,6 +1,7 @@
 #include "views/flicker/flickerdisplayoptionsdialog.h"
 
 #include "ui_flickerdisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,6 +10,7 @@ FlickerDisplayOptionsDialog::FlickerDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::FlickerDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     QCheckBox *const inOrder[9] = {ui->checkBoxAFlicker1M,  ui->checkBoxBFlicker1M,  ui->checkBoxCFlicker1M,
                                    ui->checkBoxAFlicker10M, ui->checkBoxBFlicker10M, ui->checkBoxCFlicker10M,
                                    ui->checkBoxAFlicker2H,  ui->checkBoxBFlicker2H,  ui->checkBoxCFlicker2H};

@@ -9,7 +9,9 @@ FORM = {
     'class': 'FlickerDisplayOptionsDialog',
     'title': '显示选择',
     'columns': 3,
+    'size': (490, 118),
+    'band_x2': '0.37',
     'rows': [[box('checkBox%sFlicker%s' % (p, suffix), '%s %s' % (p, text), band=p) for p in 'ABC']
              for suffix, text in LISTS]
-    + [[None, button('pushButton', '确定', min_height=20)]],
+    + [[None, button('pushButton', '确定', min_width=80)]],
 }

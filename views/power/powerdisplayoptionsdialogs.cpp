@@ -2,12 +2,14 @@
 
 #include "ui_powerenergydisplayoptionsdialog.h"
 #include "ui_powerenergytrendsdisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 #include "views/power/poweroptions.h"
 
 PowerEnergyDisplayOptionsDialog::PowerEnergyDisplayOptionsDialog(QWidget *parent)
     : PowerOptionsDialog(parent), ui(new Ui::PowerEnergyDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     collectBoxes();
 }
 
@@ -37,6 +39,7 @@ PowerEnergyTrendsDisplayOptionsDialog::PowerEnergyTrendsDisplayOptionsDialog(QWi
     : PowerOptionsDialog(parent), ui(new Ui::PowerEnergyTrendsDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     collectBoxes();
 }
 

@@ -37,6 +37,7 @@ FORM = {
     'class': 'PowerEnergyDisplayOptionsDialog',
     'title': '显示选择',
     'columns': 4,
+    'size': (490, 418),
     'rows': QUANTITY_ROWS + [
         line('line'),
         STATISTICS + [button('pushButton', '确定', min_height=22, max_width=80)],

@@ -12,6 +12,7 @@ FORM = {
     'class': 'PowerEnergyTrendsDisplayOptionsDialog',
     'title': '显示选择',
     'columns': 4,
+    'size': (490, 289),
     'rows': _list['QUANTITY_ROWS'][:11] + [
         line('line'),
         _list['STATISTICS'] + [button('pushButton', '确定')],

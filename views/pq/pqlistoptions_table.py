@@ -9,6 +9,8 @@ FORM = {
     'class': 'PQSummaryTableDisplayOptionsDialog',
     'title': 'Dialog',
     'columns': 4,
+    'size': (400, 319),
+    'band_x2': '1.36',
     'rows': [
         [box('checkBoxURms', '电压有效值'), box('checkBoxIRms', '电流有效值'), box('checkBoxUDev', '电压偏差')],
         line('line_4'),

@@ -1,11 +1,13 @@
 #include "views/pq/pqsummarytabledisplayoptionsdialog.h"
 
 #include "ui_pqsummarytabledisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 PQSummaryTableDisplayOptionsDialog::PQSummaryTableDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::PQSummaryTableDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     setModal(true);
 }
 

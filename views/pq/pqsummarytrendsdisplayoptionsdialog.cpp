@@ -1,11 +1,13 @@
 #include "views/pq/pqsummarytrendsdisplayoptionsdialog.h"
 
 #include "ui_pqsummarytrendsdisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 PQSummaryTrendsDisplayOptionsDialog::PQSummaryTrendsDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::PQSummaryTrendsDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
 }
 
 PQSummaryTrendsDisplayOptionsDialog::~PQSummaryTrendsDisplayOptionsDialog()

@@ -9,6 +9,8 @@ FORM = {
     'class': 'PQSummaryTrendsDisplayOptionsDialog',
     'title': '显示选择',
     'columns': 3,
+    'size': (391, 258),
+    'band_x2': '1.36',
     'rows': [
         [box('checkBoxURms', '电压有效值'), box('checkBoxIRms', '电流有效值'), box('checkBoxUDev', '电压偏差')],
         [row('layoutUHarm', [label('label_3', '电压谐波H:'), combo('comboBoxUH1', ORDERS)]),

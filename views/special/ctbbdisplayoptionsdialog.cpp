@@ -1,11 +1,13 @@
 #include "views/special/ctbbdisplayoptionsdialog.h"
 
 #include "ui_ctbbdisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 CTBBDisplayOptionsDialog::CTBBDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::CTBBDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     setModal(true);
 }
 

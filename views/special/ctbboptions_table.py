@@ -14,6 +14,7 @@ FORM = {
     'class': 'CTBBDisplayOptionsDialog',
     'title': 'Dialog',
     'columns': 3,
+    'size': (378, 168),
     'rows': [
         quantity('I1', '一次电流(A)'),
         quantity('I2', '二次电流(A)'),

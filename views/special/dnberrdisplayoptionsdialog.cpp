@@ -1,11 +1,13 @@
 #include "views/special/dnberrdisplayoptionsdialog.h"
 
 #include "ui_dnberrdisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 DnbErrDisplayOptionsDialog::DnbErrDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::DnbErrDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     setModal(true);
 }
 

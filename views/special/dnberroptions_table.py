@@ -7,6 +7,7 @@ FORM = {
     'class': 'DnbErrDisplayOptionsDialog',
     'title': '显示选择',
     'columns': 4,
+    'size': (493, 165),
     'rows': [
         [box('checkBoxDnbErr1', '电能误差1'), box('checkBoxDnbErr2', '电能误差2'), box('checkBoxFreq', 'Hz'),
          box('checkBoxCos', 'COSΦ')],

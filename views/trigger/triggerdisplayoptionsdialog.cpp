@@ -1,6 +1,7 @@
 #include "views/trigger/triggerdisplayoptionsdialog.h"
 
 #include "ui_triggerdisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,6 +10,7 @@ TriggerDisplayOptionsDialog::TriggerDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::TriggerDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     QCheckBox *const inOrder[kTriggerBoxes] = {
         ui->checkBoxAVtUn,    ui->checkBoxBVtUn,    ui->checkBoxCVtUn,    ui->checkBoxNVtUn,
         ui->checkBoxAItUn,    ui->checkBoxBItUn,    ui->checkBoxCItUn,    ui->checkBoxNItUn,

@@ -19,6 +19,8 @@ FORM = {
     'class': 'TriggerDisplayOptionsDialog',
     'title': '显示选择',
     'columns': 6,
+    'size': (632, 208),
+    'band_x2': '0.38',
     'rows': [
         quantity('VtUn', '电压突变量(%Un)'),
         quantity('ItUn', '电流突变量(%In)'),
@@ -28,6 +30,6 @@ FORM = {
         [box('checkBoxFreq', '频率(Hz)')],
         line('line'),
         [box('checkBoxMax', '最大值'), box('checkBoxAvg', '平均值'), None, box('checkBoxMin', '最小值'), None,
-         button('pushButton', '确定', min_height=20)],
+         button('pushButton', '确定')],
     ],
 }

@@ -1,6 +1,7 @@
 #include "views/vah/vahdisplayoptionsdialog.h"
 
 #include "ui_vahdisplayoptionsdialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 int VahOptions::checkedBoxes(int phase) const
 {
@@ -14,6 +15,7 @@ VAHDisplayOptionsDialog::VAHDisplayOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::VAHDisplayOptionsDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     phaseABoxes = {ui->checkBoxUaRms, ui->checkBoxUaPk, ui->checkBoxUaCF,
                    ui->checkBoxIaRms, ui->checkBoxIaPk, ui->checkBoxIaCF};
     phaseBBoxes = {ui->checkBoxUbRms, ui->checkBoxUbPk, ui->checkBoxUbCF,

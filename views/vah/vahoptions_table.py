@@ -16,6 +16,7 @@ FORM = {
     'title': '显示选择',
     'icon': ':/mainwindow/images/checkedBox.png',
     'columns': 4,
+    'size': (490, 197),
     'rows': [
         quantity('U', 'Rms', '电压有效值'),
         quantity('U', 'Pk', '电压峰值'),

@@ -1,6 +1,7 @@
 #include "views/wave/wavedisplayoptionstabledialog.h"
 
 #include "ui_wavedisplayoptionstabledialog.h"
+#include "views/common/checkboxgriddialog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,6 +10,7 @@ WaveDisplayOptionsTableDialog::WaveDisplayOptionsTableDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::WaveDisplayOptionsTableDialog)
 {
     ui->setupUi(this);
+    keepFormSize(this, size());
     setModal(true);
 }
 

@@ -1,8 +1,8 @@
 // What every measurement view does alike, one row per file kind naming the
 // views the kind opens (the meter-error views, which no kind opens, are built
 // directly): "Last page" right after opening, before any page turn, the
-// modality of the options dialog, and what the lists' two Excel exports
-// write for a value that is no finite number.
+// options dialog's modality, fixed size, colour bands and OK button, and what
+// the lists' two Excel exports write for a value that is no finite number.
 #include "tests/views/dips/dipsfixture.h"
 #include "tests/views/everyview/listfamilies.h"
 #include "tests/views/flicker/flickerfixture.h"
@@ -20,8 +20,10 @@
 
 #include "tests/support/paintrecorder.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -57,9 +59,44 @@ QDialog *showOptions(SubWindow *view)
     return shown;
 }
 
+// Shows the options of the last view of class `view`; the dialog shown, or
+// null.
+QDialog *optionsOf(ViewStore &s, const QString &view)
+{
+    SubWindow *shownBy = lastViewOfClass(s, view);
+    return shownBy ? showOptions(shownBy) : nullptr;
+}
+
 Opener openFile(int kind, const Parts &parts, const QByteArray &set = setFile(2))
 {
     return [=](ViewStore &s) { s.window()->openingFile(addParts(s, kind, parts, set)); };
+}
+
+Opener openFlicker()
+{
+    return openFile(13, {{0, flickerRecords(0, 1)}, {4, dipsRecords(1)}});
+}
+
+Opener openTrigger()
+{
+    return openFile(17, {{0, triggerRecords(1)}});
+}
+
+// The meter-error views, which no file kind opens, built on a file of
+// `records` records of zeros.
+Opener openMeterError(int records)
+{
+    return [records](ViewStore &s) {
+        const FILE_INFO e = addParts(s, 25, {{0, QByteArray(4340 * records, '\0')}}, setFile(2));
+        new DnbErrTable(s.window(), e);
+        new DnbErrTrends(s.window(), e);
+        new DnbErrTable2(s.window(), e);
+    };
+}
+
+Opener openPowerQuality()
+{
+    return openFile(15, {{0, summaryRecords(1)}, {1, oneMinuteRecords(1)}, {2, flickerRecords(1, 1)}});
 }
 } // namespace
 
@@ -80,6 +117,10 @@ private slots:
     void optionsDialogModality();
     void optionsDialogSizes_data();
     void optionsDialogSizes();
+    void optionsBandStops_data();
+    void optionsBandStops();
+    void optionsButtonMinimumSize_data();
+    void optionsButtonMinimumSize();
     void drawAllWithNoRecords_data();
     void drawAllWithNoRecords();
     void nonFiniteValuesExportAsDashes_data();
@@ -148,12 +189,8 @@ void addEveryKindRows(int records, int waveforms)
                                 << QStringList{"DirectCurrentTable"};
     QTest::newRow("CT ratio") << openFile(26, {{0, QByteArray(60 * records, '\0')}})
                               << QStringList{"CTBBTable"};
-    QTest::newRow("meter error") << Opener([records](ViewStore &s) {
-        const FILE_INFO e = addParts(s, 25, {{0, QByteArray(4340 * records, '\0')}}, setFile(2));
-        new DnbErrTable(s.window(), e);
-        new DnbErrTrends(s.window(), e);
-        new DnbErrTable2(s.window(), e);
-    }) << QStringList{"DnbErrTable", "DnbErrTrends", "DnbErrTable2"};
+    QTest::newRow("meter error") << openMeterError(records)
+                                 << QStringList{"DnbErrTable", "DnbErrTrends", "DnbErrTable2"};
 }
 } // namespace
 
@@ -207,6 +244,100 @@ void TestEveryView::optionsDialogSizes_data()
                                      << QStringList{"DipSwellsTable", "DipSwellsTrends"} << QSize(490, 118);
     QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(1)}})
                                << QStringList{"UnbalanceTable", "UnbalanceTrends"} << QSize(490, 248);
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, 1)}})
+                         << QStringList{"VAHTableView", "VAHTrendsView"} << QSize(490, 197);
+    QTest::newRow("power list") << openFile(11, {{0, powerRecords(1)}}) << QStringList{"PowerEnergyTable"}
+                                << QSize(490, 418);
+    QTest::newRow("power trends") << openFile(11, {{0, powerRecords(1)}}) << QStringList{"PowerEnergyTrends"}
+                                  << QSize(490, 289);
+    QTest::newRow("flicker") << openFlicker() << QStringList{"FlickerTable", "FlickerTrends"}
+                             << QSize(490, 118);
+    QTest::newRow("trigger") << openTrigger() << QStringList{"TriggerTable", "TriggerTrends"}
+                             << QSize(632, 208);
+    QTest::newRow("power-quality list")
+        << openPowerQuality() << QStringList{"PQSummaryTableView"} << QSize(400, 319);
+    QTest::newRow("power-quality trends")
+        << openPowerQuality() << QStringList{"PQSummaryTrends"} << QSize(391, 258);
+    QTest::newRow("CT ratio") << openFile(26, {{0, QByteArray(60, '\0')}}) << QStringList{"CTBBTable"}
+                              << QSize(378, 168);
+    QTest::newRow("meter error") << openMeterError(1)
+                                 << QStringList{"DnbErrTable", "DnbErrTrends", "DnbErrTable2"}
+                                 << QSize(493, 165);
+    const Opener waveform =
+        openFile(18, {{0, waveRecords(2, 1)}, {2, waveformRecords(2, 1)}}, waveSetFile(2, kFixtureFactors));
+    QTest::newRow("waveform list") << waveform << QStringList{"WaveTable"} << QSize(490, 162);
+    QTest::newRow("waveform channels") << waveform << QStringList{"WaveTrends", "WaveWave"} << QSize(490, 98);
+}
+
+namespace {
+void addBandStopRow(const char *row, const Opener &open, const char *view, const char *box, const char *x2)
+{
+    QTest::newRow(row) << open << QString(view) << QString(box) << QString(x2);
+}
+} // namespace
+
+void TestEveryView::optionsBandStops_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("x2");
+    addBandStopRow("flicker", openFlicker(), "FlickerTable", "checkBoxBFlicker10M", "0.37");
+    addBandStopRow("trigger", openTrigger(), "TriggerTable", "checkBoxCItUn", "0.38");
+    addBandStopRow("power-quality list", openPowerQuality(), "PQSummaryTableView", "checkBoxA", "1.36");
+    addBandStopRow("power-quality trends", openPowerQuality(), "PQSummaryTrends", "checkBoxB", "1.36");
+    addBandStopRow("CT ratio", openFile(26, {{0, QByteArray(60, '\0')}}), "CTBBTable", "checkBoxI1C", "0.5");
+    const Opener unbalance = openFile(12, {{0, unbalanceRecords(1)}});
+    addBandStopRow("unbalance A", unbalance, "UnbalanceTable", "checkBoxPhaseA", "1.0");
+    addBandStopRow("unbalance B", unbalance, "UnbalanceTable", "checkBoxPhaseB", "1");
+    addBandStopRow("unbalance N", unbalance, "UnbalanceTable", "checkBoxPhaseN", "0.73");
+}
+
+// A phase box's colour band ends where its form puts the gradient's end.
+void TestEveryView::optionsBandStops()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    QFETCH(QString, box);
+    QFETCH(QString, x2);
+    ViewStore s;
+    open(s);
+    QDialog *shown = optionsOf(s, view);
+    QVERIFY2(shown, qPrintable(view));
+    const QCheckBox *banded = shown->findChild<QCheckBox *>(box);
+    QVERIFY(banded);
+    QVERIFY2(banded->styleSheet().contains(
+                 QString("qlineargradient(spread:pad, x1:0, y1:0, x2:%1, y2:0,").arg(x2)),
+             qPrintable(banded->styleSheet()));
+    shown->close();
+}
+
+void TestEveryView::optionsButtonMinimumSize_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("flicker") << openFlicker() << QString("FlickerTable") << QSize(80, 0);
+    QTest::newRow("trigger") << openTrigger() << QString("TriggerTable") << QSize(0, 0);
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(1)}}) << QString("UnbalanceTable")
+                               << QSize(0, 0);
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, 1)}}) << QString("VAHTableView") << QSize(0, 20);
+}
+
+// The OK button of the options has its form's minimum size.
+void TestEveryView::optionsButtonMinimumSize()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    QFETCH(QSize, minimum);
+    ViewStore s;
+    open(s);
+    QDialog *shown = optionsOf(s, view);
+    QVERIFY2(shown, qPrintable(view));
+    const QPushButton *ok = shown->findChild<QPushButton *>("pushButton");
+    QVERIFY(ok);
+    QCOMPARE(ok->minimumSize(), minimum);
+    shown->close();
 }
 
 // The options dialogs of a fixed size keep it, larger only by what their

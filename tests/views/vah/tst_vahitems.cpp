@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -378,10 +379,11 @@ void TestVahItems::optionsDialog()
     VAHDisplayOptionsDialog d;
     QCOMPARE(d.objectName(), QString("VAHDisplayOptionsDialog"));
     QCOMPARE(d.windowTitle(), QString("显示选择"));
-    // Fixed at the size its layout needs (tst_vahoptionsform checks that nothing is cut).
-    d.adjustSize();
-    QCOMPARE(d.minimumSize(), d.maximumSize());
-    QCOMPARE(d.size(), d.sizeHint());
+    // Fixed at 490 x 197, larger only where its layout needs more
+    // (tst_vahoptionsform checks that nothing is cut).
+    QCOMPARE(d.size(), QSize(490, 197).expandedTo(d.layout()->minimumSize()));
+    QCOMPARE(d.minimumSize(), d.size());
+    QCOMPARE(d.maximumSize(), d.size());
     const QStringList a = {"checkBoxUaRms", "checkBoxUaPk", "checkBoxUaCF",
                            "checkBoxIaRms", "checkBoxIaPk", "checkBoxIaCF"};
     for (int i = 0; i < 6; ++i) {

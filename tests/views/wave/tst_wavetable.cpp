@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -263,9 +264,10 @@ void TestWaveTable::optionsStartAndHold()
     QVERIFY(!d->isUAngChecked() && !d->isIAngChecked());
     QVERIFY(d->isModal());
     QCOMPARE(d->windowTitle(), QString("显示选择"));
-    QCOMPARE(d->size(), QSize(490, 162)); // fixed
-    QCOMPARE(d->minimumSize(), QSize(490, 162));
-    QCOMPARE(d->maximumSize(), QSize(490, 162));
+    // Fixed, larger only where its boxes need more in the font shown.
+    QCOMPARE(d->size(), QSize(490, 162).expandedTo(d->layout()->minimumSize()));
+    QCOMPARE(d->minimumSize(), d->size());
+    QCOMPARE(d->maximumSize(), d->size());
     // "确定", Escape and the close button each reload the list once.
     QSignalSpy rejected(d, &QDialog::rejected);
     applyOptions(d, {"-checkBoxHz"});

@@ -8,12 +8,16 @@ and this script writes the Designer form from it, so object names, texts,
 order and looks stay in one readable place and every family's dialog has the
 same fixed look:
 
-- a phase box keeps its colour band (the left half of its background in the
-  phase colour) and its indicator is drawn explicitly, white with a frame and
-  a tick when checked: a background on a QCheckBox otherwise turns the
-  indicator into the same black square whether ticked or not;
+- a phase box keeps its colour band (the left half of a gradient over its
+  background in the phase colour; the gradient ends at x2 = 0.5 of the box's
+  width unless the table's 'band_x2' or the box's x2 gives another) and its
+  indicator is drawn explicitly, white with a frame and a tick when checked:
+  a background on a QCheckBox otherwise turns the indicator into the same
+  black square whether ticked or not;
 - the dialog takes its size from the layout, so no text is cut, unless the
-  table gives a fixed size of its own that its boxes fit.
+  table gives a fixed size of its own; the dialog's class then keeps that
+  size, larger only where its boxes need more (keepFormSize in
+  views/common/checkboxgriddialog.h).
 
 Run: python3 views/common/forms/make_options_ui.py TABLE.py OUT.ui
      python3 views/common/forms/make_options_ui.py --check TABLE.py OUT.ui
@@ -25,14 +29,16 @@ FORM = {
     'icon': ':/mainwindow/images/x.png',   # optional window icon
     'columns': 4,                          # grid width, for lines
     'size': (490, 162),                    # optional fixed size (else the layout's)
+    'band_x2': '0.37',                     # optional end of the bands' gradient (else 0.5)
     'rows': [                              # grid rows, top to bottom
         [box('checkBoxUaRms', 'A 电压有效值', band='A'), None, ...],
         line('line'),
         [box('checkBoxMax', '最大值'), button('pushButton', '确定', min_height=20)],
     ],
 }
-A cell is None (empty), box(name, text, band=None, checked=True, span=1),
-button(name, text, min_height=0, max_width=0, span=1), label(name, text),
+A cell is None (empty), box(name, text, band=None, checked=True, span=1, x2=None)
+(x2: this box's own gradient end instead of the form's),
+button(name, text, min_width=0, min_height=0, max_width=0, span=1), label(name, text),
 combo(name, items, current=0, width=0) (a fixed width when width > 0) or
 row(name, cells) (the cells side by side in one grid cell); `span` is the
 number of grid columns a box or button covers. Bands: 'A', 'B', 'C', 'N'.
@@ -46,13 +52,13 @@ BANDS = {'A': (255, 255, 0), 'B': (0, 255, 0), 'C': (255, 0, 0), 'N': (182, 182,
 TICK = ':/mainwindow/images/checkMark.png'
 
 
-def box(name, text, band=None, checked=True, span=1):
-    return {'kind': 'box', 'name': name, 'text': text, 'band': band, 'checked': checked, 'span': span}
+def box(name, text, band=None, checked=True, span=1, x2=None):
+    return {'kind': 'box', 'name': name, 'text': text, 'band': band, 'checked': checked, 'span': span, 'x2': x2}
 
 
-def button(name, text, min_height=0, max_width=0, span=1):
-    return {'kind': 'button', 'name': name, 'text': text, 'min_height': min_height, 'max_width': max_width,
-            'span': span}
+def button(name, text, min_width=0, min_height=0, max_width=0, span=1):
+    return {'kind': 'button', 'name': name, 'text': text, 'min_width': min_width, 'min_height': min_height,
+            'max_width': max_width, 'span': span}
 
 
 def line(name):
@@ -71,14 +77,14 @@ def row(name, cells):
     return {'kind': 'row', 'name': name, 'cells': cells}
 
 
-def band_sheet(band):
+def band_sheet(band, x2):
     r, g, b = BANDS[band]
     colour = 'rgba(%d, %d, %d, 255)' % (r, g, b)
-    return ('QCheckBox { background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0.5, y2:0, '
+    return ('QCheckBox { background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:%s, y2:0, '
             'stop:0 %s, stop:0.495 %s, stop:0.505 rgba(0, 0, 0, 0), stop:1 rgba(0, 0, 0, 0)); }\n'
             'QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid rgb(90, 90, 90); '
             'background-color: rgb(255, 255, 255); }\n'
-            'QCheckBox::indicator:checked { image: url(%s); }' % (colour, colour, TICK))
+            'QCheckBox::indicator:checked { image: url(%s); }' % (x2, colour, colour, TICK))
 
 
 class Writer:
@@ -107,11 +113,12 @@ def string(text, notr=False):
     return '<string%s>%s</string>' % (' notr="true"' if notr else '', escape(text))
 
 
-def cell_xml(w, cell):
+def cell_xml(w, cell, form):
     if cell['kind'] == 'box':
         w.open('widget', ' class="QCheckBox" name="%s"' % cell['name'])
         if cell['band']:
-            w.prop('styleSheet', string(band_sheet(cell['band']), True))
+            x2 = cell['x2'] or form.get('band_x2', '0.5')
+            w.prop('styleSheet', string(band_sheet(cell['band'], x2), True))
         w.prop('text', string(cell['text']))
         w.prop('checked', '<bool>%s</bool>' % ('true' if cell['checked'] else 'false'))
         w.close('widget')
@@ -137,13 +144,14 @@ def cell_xml(w, cell):
         w.open('layout', ' class="QHBoxLayout" name="%s"' % cell['name'])
         for sub in cell['cells']:
             w.open('item')
-            cell_xml(w, sub)
+            cell_xml(w, sub, form)
             w.close('item')
         w.close('layout')
     elif cell['kind'] == 'button':
         w.open('widget', ' class="QPushButton" name="%s"' % cell['name'])
-        if cell['min_height']:
-            w.prop('minimumSize', '<size><width>0</width><height>%d</height></size>' % cell['min_height'])
+        if cell['min_width'] or cell['min_height']:
+            w.prop('minimumSize', '<size><width>%d</width><height>%d</height></size>'
+                   % (cell['min_width'], cell['min_height']))
         if cell.get('max_width'):
             w.prop('maximumSize', '<size><width>%d</width><height>16777215</height></size>' % cell['max_width'])
         w.prop('text', string(cell['text']))
@@ -186,7 +194,7 @@ def form_xml(form):
                 continue
             span = cell.get('span', 1)
             w.open('item', ' row="%d" column="%d"%s' % (r, c, ' colspan="%d"' % span if span > 1 else ''))
-            cell_xml(w, cell)
+            cell_xml(w, cell, form)
             w.close('item')
     w.close('layout')
     w.close('widget')
