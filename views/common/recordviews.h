@@ -513,17 +513,22 @@ protected:
         buildCurves();
         followPicks();
     }
-    // The tools exist; the picks and read-outs follow the new curves.
+    // The tools exist. The first page fills every read-out from its record
+    // 0; a later page or a draw of every record leaves the read-outs and
+    // the picks as they are, until the next pick.
     void followPicks()
     {
         m_chart->createTools();
-        const int picked = m_chart->pickedIndex();
-        const int index = picked < 0 ? 0 : std::min(picked, pickCount() - 1);
-        m_chart->refreshPicks(index);
-        writeReadOuts(index);
+        if (readOutsStarted)
+            return;
+        readOutsStarted = true;
+        writeReadOuts(0);
     }
+    // An empty first page fills no read-out, nor does a later page.
+    void showEmptyPage() override { readOutsStarted = true; }
 
     TrendChart *m_chart = nullptr;
+    bool readOutsStarted = false; // the first page's read-outs are written
     int readAllLimit = 0;
     int progressDelay = 800;
 

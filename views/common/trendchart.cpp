@@ -40,7 +40,6 @@ QTableWidget *newTable(QWidget *parent, const TrendReadOut &readOut, const Trend
     t->setObjectName(readOut.tableName);
     t->setRowCount(rows);
     t->setColumnCount(2);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers); // a read-out, not an input
     t->setMinimumSize(style.tableSize);
     t->setMaximumSize(style.tableSize);
     t->horizontalHeader()->setVisible(false);
@@ -77,9 +76,11 @@ QTableWidget *makeTitledTable(QWidget *parent, const TrendReadOut &readOut, cons
                               const QStringList &labels, const char *context)
 {
     QTableWidget *t = newTable(parent, readOut, style, 1 + labels.size());
-    t->horizontalHeader()->setDefaultSectionSize(99);
-    t->horizontalHeader()->setCascadingSectionResizes(false);
-    t->horizontalHeader()->setHighlightSections(true);
+    if (style.tableColumnWidth > 0) {
+        t->horizontalHeader()->setDefaultSectionSize(style.tableColumnWidth);
+        t->horizontalHeader()->setCascadingSectionResizes(false);
+        t->horizontalHeader()->setHighlightSections(true);
+    }
     if (style.tableRowHeight > 0)
         t->verticalHeader()->setDefaultSectionSize(style.tableRowHeight);
     const bool sorting = t->isSortingEnabled();
@@ -571,24 +572,4 @@ int TrendChart::syncPickersFrom(int from, int index)
     }
     m_syncing = false;
     return from;
-}
-
-void TrendChart::refreshPicks(int index)
-{
-    if (m_picked >= 0)
-        m_picked = index;
-    for (int i = 0; i < m_pickers.size(); ++i)
-        refreshPick(i, index);
-}
-
-void TrendChart::refreshPick(int plot, int index)
-{
-    CanvasPicker *p = m_pickers[plot];
-    if (p->isSelectedPoint(-1))
-        return;
-    const QSignalBlocker block(p);
-    if (p->isSelectedPoint(index))
-        p->refreshCursor();
-    else
-        p->setSelectedPoint(index);
 }

@@ -71,6 +71,9 @@ struct TrendChartStyle
     bool labelledTables = false;
     QSize tableSize = QSize(200, 147);
     int tableRowHeight = 29; // of a table with a name row; 0: the style's
+    // Its columns' width, the header's sections not cascading but
+    // highlighted; 0: the header's defaults.
+    int tableColumnWidth = 99;
     int plotMaxHeight = 150; // 0: no limit
     int widgetMaxHeight = 0; // of `widget`; 0: no limit
     QRect contentsGeometry = QRect(0, 0, 736, 3930);
@@ -189,11 +192,6 @@ public:
     // their signals; returns `from`, or -1 while a move is under way or when
     // `from` is no plot (nothing moves).
     int syncPickersFrom(int from, int index);
-    // After new curves: every picker that holds a pick shows `index` of
-    // the new samples, without signals.
-    void refreshPicks(int index);
-    // The same for the picker of one plot (charts whose plots pick apart).
-    void refreshPick(int plot, int index);
     // The index the pickers hold, -1 when nothing was picked yet.
     int pickedIndex() const { return m_picked; }
 

@@ -87,6 +87,9 @@ FlickerTrends::FlickerTrends(QWidget *parent, const FILE_INFO &file, int source)
     openFlicker(file, 1, 8);
     canDrawAllData = true;
     loadPage();
+    // The read-outs start at record 0 of each list; pages leave them.
+    for (int list = 0; list < 3; ++list)
+        readOut(list, 0);
     connectToMainWindow(parent);
 }
 
@@ -217,7 +220,7 @@ void FlickerTrends::drawAllData()
         }
         allDrawn = true;
         showSamples(familyIndex);
-        followPicks();
+        m_chart->createTools();
     }
     // The records of the three lists together.
     qint64 drawnAll = 0, recordedAll = 0, untimedAll = 0;
@@ -249,23 +252,7 @@ void FlickerTrends::showLists()
                              &FlickerTrends::buildCurvesWiring2, &FlickerTrends::buildCurvesWiring4,
                              &FlickerTrends::buildCurvesWiring8, &FlickerTrends::buildCurvesWiring7,
                              &FlickerTrends::buildCurvesWiring9});
-    followPicks();
-}
-
-void FlickerTrends::followPicks()
-{
     m_chart->createTools();
-    for (int list = 0; list < 3; ++list) {
-        const int n = pickCount(list);
-        if (n == 0)
-            continue;
-        const int index = picked[list] < 0 ? 0 : std::min(picked[list], n - 1);
-        if (picked[list] >= 0) {
-            picked[list] = index;
-            m_chart->refreshPick(list, index);
-        }
-        readOut(list, index);
-    }
 }
 
 // The families differ only in the phases they draw.
@@ -359,9 +346,6 @@ void FlickerTrends::readOut(int list, int point)
 
 void FlickerTrends::pick(int list, int point)
 {
-    if (point < 0 || point >= pickCount(list))
-        return;
-    picked[list] = point;
     readOut(list, point);
 }
 

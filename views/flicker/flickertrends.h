@@ -59,14 +59,12 @@ private:
     // Puts `samples` on the plots: the curves of the family's phases, one
     // time range for the three plots.
     void showSamples(int familyIndex);
-    // The tools exist; each read-out follows its plot's pick into the new curves.
-    void followPicks();
     // The records plot `list` can pick: the page's, or every drawn one.
     int pickCount(int list) const { return allDrawn ? drawnCount[list] : m_lists.size(list); }
     // The three phases of record `point` of what plot `list` shows (read
     // back from the file after draw-all); false when it cannot be read.
     bool pickedValues(int list, int point, float values[3]);
-    // A pick on the plot of `list`: its read-out, remembered for the next page.
+    // A pick on the plot of `list`: its read-out (a page load writes none).
     void pick(int list, int point);
     void readOut(int list, int point);
 
@@ -74,7 +72,6 @@ private:
     ItemDelegateForFlickerTrendTable *tableDelegate = nullptr;
     FlickerDisplayOptionsDialog *optionsDialog = nullptr;
     TrendSamples samples[3]; // what each plot's curves show; curve = phase
-    int picked[3] = {-1, -1, -1};
     PagedDraw draw;
     int progressDelay = 800;
     bool allDrawn = false; // the curves show every drawn record, not the page

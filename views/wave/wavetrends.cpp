@@ -17,6 +17,8 @@ TrendChartStyle waveTrendStyle()
 {
     TrendChartStyle style;
     style.tableSize = QSize(202, 92);
+    style.tableRowHeight = 0;
+    style.tableColumnWidth = 0;
     style.plotMaxHeight = 0;
     style.widgetMinHeight = 796;
     style.arrows = true;

@@ -530,8 +530,10 @@ void TestViewBases::trendPickMovesEveryReadOut()
     // A pick past the page's records changes nothing.
     t.pick(0, 10);
     QCOMPARE(readOutText(chart, 0, 2), QString("4"));
-    // The pick follows to the next page.
+    // A page load writes no read-out; the next pick reads the new page.
     t.pageDown();
+    QCOMPARE(readOutText(chart, 0, 2), QString("4"));
+    t.pick(0, 4);
     QCOMPARE(readOutText(chart, 0, 2), QString("14"));
     QCOMPARE(chart->table(0)->item(2, 0)->text(), QString("Min"));
 }

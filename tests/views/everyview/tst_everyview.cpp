@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
@@ -103,7 +104,8 @@ Q_DECLARE_METATYPE(Opener)
 
 namespace {
 void addEveryKindRows(int records, int waveforms);
-}
+void addTrendRows();
+} // namespace
 
 class TestEveryView : public QObject
 {
@@ -133,6 +135,10 @@ private slots:
     void pageDownToAnEmptyPageAndBack();
     void recordListColumnsAtTheirHeaderWidths_data();
     void recordListColumnsAtTheirHeaderWidths();
+    void readOutsStayOnAPageChange_data() { addTrendRows(); }
+    void readOutsStayOnAPageChange();
+    void readOutTablesAsTheirFormsMakeThem_data() { addTrendRows(); }
+    void readOutTablesAsTheirFormsMakeThem();
 };
 
 namespace {
@@ -784,6 +790,90 @@ void TestEveryView::pageDownToAnEmptyPageAndBack()
             return;
     }
     QCOMPARE(s.prompts.messages(), QStringList());
+}
+
+namespace {
+// The trend charts with read-outs, on two full pages of records.
+void addTrendRows()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("sized"); // columns 99 and rows 29 pixels wide, or the header's defaults
+    constexpr int n = 1200;
+    const QByteArray frequency =
+        repeated(n, [](int i) { return frequencyRecord(50.0f + 0.001f * i, 0.01f, 0, fixtureTime(i)); });
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, n)}}) << "VAHTrendsView" << true;
+    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(n)}}) << "DipSwellsTrends" << true;
+    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, n)}}) << "HarmoTrends" << true;
+    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, n)}}) << "HarmiTrends"
+                                    << true;
+    QTest::newRow("power") << openFile(11, {{0, powerRecords(n)}}) << "PowerEnergyTrends" << true;
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(n)}}) << "UnbalanceTrends" << true;
+    QTest::newRow("flicker") << openFile(13, {{0, flickerRecords(0, n)}}) << "FlickerTrends" << true;
+    QTest::newRow("power quality summary")
+        << openFile(15, {{0, summaryRecords(n)}}) << "PQSummaryTrends" << true;
+    QTest::newRow("frequency") << openFile(15, {{4, frequency}}) << "FreqTrends" << true;
+    QTest::newRow("trigger") << openFile(17, {{0, triggerRecords(n)}}) << "TriggerTrends" << true;
+    QTest::newRow("waveform") << openFile(18, {{0, waveRecords(2, n)}, {2, waveformRecords(2, 20)}},
+                                          waveSetFile(2, kFixtureFactors))
+                              << "WaveTrends" << false;
+}
+} // namespace
+
+namespace {
+// The last view of class `name` that `open` opens in `s`.
+QWidget *openedView(ViewStore &s, const Opener &open, const QString &name)
+{
+    open(s);
+    return dynamic_cast<QWidget *>(lastViewOfClass(s, name));
+}
+} // namespace
+
+// A page load writes no read-out: after a pick, a page down and a page up
+// leave the read-outs showing the picked record of the page it was made on.
+void TestEveryView::readOutsStayOnAPageChange()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    ViewStore s;
+    QWidget *trends = openedView(s, open, view);
+    QVERIFY(trends);
+    const QStringList first = shownCellTexts(trends);
+    pickRecordOf(trends, 3);
+    const QStringList picked = shownCellTexts(trends);
+    QVERIFY(picked != first);
+    auto *pages = dynamic_cast<SubWindow *>(trends);
+    pages->pageDown();
+    QCOMPARE(shownCellTexts(trends), picked);
+    pages->pageUp();
+    QCOMPARE(shownCellTexts(trends), picked);
+    pages->drawAllData();
+    QCOMPARE(shownCellTexts(trends), picked);
+}
+
+// The read-out tables edit as a table widget does by default (their
+// delegates decide which events open an editor), their cells as wide and
+// high as their forms give them.
+void TestEveryView::readOutTablesAsTheirFormsMakeThem()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    QFETCH(bool, sized);
+    ViewStore s;
+    QWidget *trends = openedView(s, open, view);
+    QVERIFY(trends);
+    const QTableWidget plain;
+    const QList<QTableWidget *> tables = trends->findChildren<QTableWidget *>();
+    QVERIFY(!tables.isEmpty());
+    for (const QTableWidget *t : tables) {
+        QVERIFY2(t->editTriggers() == plain.editTriggers(), qPrintable(t->objectName()));
+        if (t->item(0, 0) && t->columnSpan(0, 0) != 2)
+            continue; // a labelled table sizes its columns to its labels
+        QCOMPARE(t->horizontalHeader()->defaultSectionSize(),
+                 sized ? 99 : plain.horizontalHeader()->defaultSectionSize());
+        QCOMPARE(t->verticalHeader()->defaultSectionSize(),
+                 sized ? 29 : plain.verticalHeader()->defaultSectionSize());
+    }
 }
 
 QTEST_MAIN(TestEveryView)

@@ -1,6 +1,6 @@
 // The flicker trend chart inside a real main window: the form, the curves of
 // each wiring family and option set, picks that stay on their own plot,
-// paging together with read-outs that follow, drawing all data, the sources,
+// paging together with read-outs that a page leaves, drawing all data, the sources,
 // mouse modes, the picture piece and English texts.
 #include "framework/picreportelement.h"
 #include "framework/plot/canvaspicker.h"
@@ -267,9 +267,12 @@ void TestFlickerTrends::pagingTogetherWithReadOuts()
     QCOMPARE(int(t->chart()->curve(1, 1)->dataSize()), 60);
     QCOMPARE(int(t->chart()->curve(2, 0)->dataSize()), 0);   // an empty list of the page draws nothing
     QCOMPARE(readOut(t->chart(), 2), expectedReadOut(2, 0)); // and keeps its read-out
-    // The read-outs follow the new page: the pick of plot 0, record 0 of the others.
-    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(0, 620));
-    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 60));
+    // The page writes no read-out: the pick of plot 0, record 0 of the others.
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(0, 20));
+    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 0));
+    // A pick reads the new page.
+    t->chart()->picker(1)->setSelectedPoint(3);
+    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(1, 63));
     // The 1-minute list is short: no page down, though the 10-minute list filled its page.
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);

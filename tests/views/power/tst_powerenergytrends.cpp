@@ -122,7 +122,7 @@ private slots:
     void plotsAndCurvesOfEachFamily();
     void timeAxisFromFirstToLastRecord();
     void keyPressFillsEveryReadOut();
-    void pagingRefreshesReadOuts();
+    void pagingLeavesReadOuts();
     void optionsBoxesAgainstVisibleCurves();
     void noStatisticLeavesThePlotsAsTheyWere();
     void drawAllDataOnALargerFile();
@@ -270,9 +270,9 @@ void TestPowerEnergyTrends::keyPressFillsEveryReadOut()
     QCOMPARE(counters.take(), QVector<int>(39, 0));
 }
 
-// The read-outs follow the page: after a page change they show the picked
-// index of the new page.
-void TestPowerEnergyTrends::pagingRefreshesReadOuts()
+// A page change writes no read-out and leaves the picks where they are;
+// the next pick reads the new page.
+void TestPowerEnergyTrends::pagingLeavesReadOuts()
 {
     PowerStore s;
     s.window()->openingFile(s.addFile(9, 1250));
@@ -285,16 +285,18 @@ void TestPowerEnergyTrends::pagingRefreshesReadOuts()
     for (int p = 0; p < 39; ++p) {
         if (!served(9, kPlots[p]))
             continue;
-        QCOMPARE(readOut(chart, p), expectedReadOut(617, p));
+        QCOMPARE(readOut(chart, p), expectedReadOut(17, p));
         QVERIFY(chart->picker(p)->isSelectedPoint(17));
     }
-    t->pageDown(); // the short last page: the pick stays within it
+    chart->picker(38)->setSelectedPoint(18);
+    QCOMPARE(readOut(chart, 6), expectedReadOut(618, 6));
+    t->pageDown(); // the short last page
     QCOMPARE(int(chart->curve(0, 0)->dataSize()), 50);
-    QCOMPARE(readOut(chart, 0), expectedReadOut(1217, 0));
+    QCOMPARE(readOut(chart, 0), expectedReadOut(618, 0));
     t->pageDown();
     QCOMPARE(t->currentPage(), 2);
     t->firstPage();
-    QCOMPARE(readOut(chart, 13), expectedReadOut(17, 13));
+    QCOMPARE(readOut(chart, 13), expectedReadOut(618, 13));
     t->pageUp(); // on page 0: nothing
     QCOMPARE(t->currentPage(), 0);
 }
@@ -385,7 +387,7 @@ void TestPowerEnergyTrends::drawAllDataOnALargerFile()
     QCOMPARE(int(chart->curve(38, 2)->dataSize()), 1500);
     QCOMPARE(int(chart->curve(1, 0)->dataSize()), 0); // phase B: not of family 7
     QCOMPARE(chart->plot(0)->axisScaleDiv(QwtPlot::xBottom).upperBound(), timeX(1499));
-    QCOMPARE(readOut(chart, 38), expectedReadOut(4, 38)); // the pick held, now of the whole file
+    QCOMPARE(readOut(chart, 38), expectedReadOut(604, 38)); // the draw writes no read-out
     chart->picker(3)->setSelectedPoint(1234);
     QCOMPARE(readOut(chart, 0), expectedReadOut(1234, 0));
     QCOMPARE(readOut(chart, 38), expectedReadOut(1234, 38));
@@ -399,7 +401,7 @@ void TestPowerEnergyTrends::drawAllDataOnALargerFile()
     t->pageDown(); // counts from the page kept
     QCOMPARE(t->currentPage(), 2);
     QCOMPARE(int(chart->curve(0, 0)->dataSize()), 300);
-    QCOMPARE(readOut(chart, 0), expectedReadOut(1200 + 299, 0));
+    QCOMPARE(readOut(chart, 0), expectedReadOut(1234, 0)); // nor does the page
 }
 
 void TestPowerEnergyTrends::drawAllDataAtTheReadLimit()

@@ -86,7 +86,7 @@ private slots:
     void timeAxisFromTheRecordTimes();
     void keyPressMovesEveryPicker();
     void noStatisticKeepsThePageAndItsReadOuts();
-    void pagingRefreshesReadOuts();
+    void pagingLeavesReadOuts();
     void drawAllDataHoldsTheFileOnly();
     void mouseModesBeforeAndAfterTools();
     void noDataWithoutSettingsOrFamily_data();
@@ -245,7 +245,7 @@ void TestTriggerTrends::noStatisticKeepsThePageAndItsReadOuts()
     QCOMPARE(t->chart()->curve(5, 0)->sample(9).y(), triggerFixtureValue(9, 0, 5));
 }
 
-void TestTriggerTrends::pagingRefreshesReadOuts()
+void TestTriggerTrends::pagingLeavesReadOuts()
 {
     TriggerStore s;
     s.window()->openingFile(s.addFile(4, 1200));
@@ -253,15 +253,17 @@ void TestTriggerTrends::pagingRefreshesReadOuts()
     t->chart()->picker(0)->setSelectedPoint(5);
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);
-    QCOMPARE(readOut(t->chart(), 18), expectedReadOut(605, 18));
+    QCOMPARE(readOut(t->chart(), 18), expectedReadOut(5, 18)); // the page writes no read-out
+    t->chart()->picker(0)->setSelectedPoint(6);
+    QCOMPARE(readOut(t->chart(), 18), expectedReadOut(606, 18));
     t->pageDown(); // page 2 holds nothing: the chart keeps page 1's curves
     QCOMPARE(t->currentPage(), 2);
     QCOMPARE(int(t->chart()->curve(0, 0)->dataSize()), 600);
     t->pageUp();
     QCOMPARE(t->currentPage(), 1);
-    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(605, 1));
+    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(606, 1));
     t->pageUp();
-    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(5, 1));
+    QCOMPARE(readOut(t->chart(), 1), expectedReadOut(606, 1));
 }
 
 // Drawing all data holds the drawn values of the records the file has, not

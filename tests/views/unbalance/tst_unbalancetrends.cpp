@@ -157,7 +157,7 @@ private slots:
     void timeAxisFromTheRecordTimes();
     void readOutDecimalsAndOrder();
     void keyPressMovesEveryPicker();
-    void pagingRefreshesReadOuts();
+    void pagingLeavesReadOuts();
     void drawAllData();
     void optionsHideCurvesAndPlots();
     void noStatisticKeepsThePage();
@@ -342,7 +342,7 @@ void TestUnbalanceTrends::keyPressMovesEveryPicker()
     QCOMPARE(chart->pickedIndex(), 2);
 }
 
-void TestUnbalanceTrends::pagingRefreshesReadOuts()
+void TestUnbalanceTrends::pagingLeavesReadOuts()
 {
     UnbalanceStore s;
     s.window()->openingFile(s.addFile(9, 1250));
@@ -352,17 +352,19 @@ void TestUnbalanceTrends::pagingRefreshesReadOuts()
     QCOMPARE(readOut(chart, 20), expectedReadOut(5, 20));
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);
-    for (int p = 0; p < 42; ++p)
-        QCOMPARE(readOut(chart, p), expectedReadOut(605, p));
+    for (int p = 0; p < 42; ++p) // the page writes no read-out
+        QCOMPARE(readOut(chart, p), expectedReadOut(5, p));
+    chart->picker(5)->setSelectedPoint(6);
+    QCOMPARE(readOut(chart, 20), expectedReadOut(606, 20));
     t->pageDown();
     QCOMPARE(int(chart->curve(0, 0)->dataSize()), 50);
-    QCOMPARE(readOut(chart, 0), expectedReadOut(1205, 0));
+    QCOMPARE(readOut(chart, 0), expectedReadOut(606, 0));
     t->pageDown(); // a short page is the last one
     QCOMPARE(t->currentPage(), 2);
     t->pageUp();
     QCOMPARE(t->currentPage(), 1);
     t->firstPage();
-    QCOMPARE(readOut(chart, 13), expectedReadOut(5, 13));
+    QCOMPARE(readOut(chart, 13), expectedReadOut(606, 13));
 }
 
 void TestUnbalanceTrends::drawAllData()
@@ -441,7 +443,9 @@ void TestUnbalanceTrends::noStatisticKeepsThePage()
     applyAndClose(t->displayOptions(), startUnbalanceBoxes());
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);
-    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(607, 0));
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(7, 0)); // the page writes no read-out
+    t->chart()->picker(0)->setSelectedPoint(8);
+    QCOMPARE(readOut(t->chart(), 0), expectedReadOut(608, 0));
 }
 
 void TestUnbalanceTrends::mouseModesBeforeAndAfterTools()

@@ -75,7 +75,7 @@ private slots:
     void plotsAndCurvesOfEachFamily();
     void timeAxisInNineSteps();
     void keyPressMovesEveryPicker();
-    void pagingRefreshesReadOuts();
+    void pagingLeavesReadOuts();
     void drawAllData();
     void drawAllDataAtTheReadLimit_data();
     void drawAllDataAtTheReadLimit();
@@ -221,7 +221,7 @@ void TestVahTrendsView::keyPressMovesEveryPicker()
     QCOMPARE(chart->pickedIndex(), 2);
 }
 
-void TestVahTrendsView::pagingRefreshesReadOuts()
+void TestVahTrendsView::pagingLeavesReadOuts()
 {
     VahStore s;
     s.window()->openingFile(s.addFile(2, 1250));
@@ -231,25 +231,27 @@ void TestVahTrendsView::pagingRefreshesReadOuts()
     QCOMPARE(readOut(chart, 20), expectedReadOut(5, 20));
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);
-    for (int p = 0; p < 25; ++p) {
-        QCOMPARE(readOut(chart, p), expectedReadOut(605, p));
+    for (int p = 0; p < 25; ++p) { // the page writes no read-out
+        QCOMPARE(readOut(chart, p), expectedReadOut(5, p));
         QVERIFY(chart->picker(p)->isSelectedPoint(5));
     }
+    chart->picker(3)->setSelectedPoint(6);
+    QCOMPARE(readOut(chart, 20), expectedReadOut(606, 20));
     t->pageDown();
     QCOMPARE(int(chart->curve(0, 0)->dataSize()), 50);
-    QCOMPARE(readOut(chart, 0), expectedReadOut(1205, 0));
+    QCOMPARE(readOut(chart, 0), expectedReadOut(606, 0));
     t->pageDown(); // a short page is the last one
     QCOMPARE(t->currentPage(), 2);
     t->firstPage();
-    QCOMPARE(readOut(chart, 13), expectedReadOut(5, 13));
+    QCOMPARE(readOut(chart, 13), expectedReadOut(606, 13));
     // A value cell holds its text, light grey and centring, nothing more,
-    // whatever it held before the page.
+    // whatever it held before the pick.
     QTableWidget *table = chart->table(0);
     table->item(1, 1)->setData(Qt::UserRole, "kept");
     table->item(2, 1)->setForeground(Qt::red);
     table->item(3, 1)->setFlags(Qt::ItemIsEnabled);
-    t->pageDown();
-    QCOMPARE(readOut(chart, 0), expectedReadOut(605, 0));
+    chart->picker(3)->setSelectedPoint(7);
+    QCOMPARE(readOut(chart, 0), expectedReadOut(7, 0));
     for (int r = 1; r <= 3; ++r) {
         const QTableWidgetItem *item = table->item(r, 1);
         QCOMPARE(table->model()->itemData(table->model()->index(r, 1)).keys(),

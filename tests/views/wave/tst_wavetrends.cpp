@@ -73,7 +73,7 @@ private slots:
     void pickOnOnePlotMovesTheOther();
     void keyPressPicksTheNextRecord();
     void readOutOutsideThePageDoesNothing();
-    void readOutsAreNotEditable();
+    void readOutValuesAreNotEditable();
     void optionsChooseCurvesAndSides();
     void paging();
     void drawAllDataPageByPage();
@@ -225,7 +225,7 @@ void TestWaveTrends::readOutOutsideThePageDoesNothing()
         QCOMPARE(readOut(t->chart(), slot), expectedReadOut(2, 4, slot));
 }
 
-void TestWaveTrends::readOutsAreNotEditable()
+void TestWaveTrends::readOutValuesAreNotEditable()
 {
     WaveStore s;
     s.window()->openingFile(s.addCapture(2, 10));
@@ -234,11 +234,12 @@ void TestWaveTrends::readOutsAreNotEditable()
     t->parentWidget()->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(s.window()));
     QTableWidget *table = t->chart()->readOutTable(0, 1);
-    for (int column : {0, 1}) {
+    // The delegate lets a double click edit only a label (column 0).
+    for (int column : {1, 0}) {
         const QPoint at = table->visualItemRect(table->item(1, column)).center();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
-        QVERIFY(!table->findChild<QLineEdit *>());
+        QCOMPARE(table->findChild<QLineEdit *>() != nullptr, column == 0);
     }
     QCOMPARE(readOut(t->chart(), 1), expectedReadOut(2, 0, 1));
 }
@@ -287,9 +288,11 @@ void TestWaveTrends::paging()
     t->pageDown();
     QCOMPARE(t->currentPage(), 1);
     QCOMPARE(chart->curve(0, 0)->sample(0).x(), timeX(600));
-    // The pick stays on index 5 of the new page and the read-outs follow it.
+    // The pick stays on index 5; the page writes no read-out, a pick reads it.
     QVERIFY(chart->picker(0)->isSelectedPoint(5));
-    QCOMPARE(readOut(chart, 7), expectedReadOut(7, 605, 7));
+    QCOMPARE(readOut(chart, 7), expectedReadOut(7, 5, 7));
+    chart->picker(1)->setSelectedPoint(6);
+    QCOMPARE(readOut(chart, 7), expectedReadOut(7, 606, 7));
     t->pageDown();
     QCOMPARE(int(chart->curve(1, 0)->dataSize()), 50);
     t->pageDown(); // a short page is the last
