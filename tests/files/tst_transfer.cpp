@@ -853,7 +853,8 @@ private slots:
 
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked.first().kind, UiPromptRequest::Information);
-        QVERIFY2(prompts.asked.first().text.contains(QStringLiteral("TASK")), qPrintable(prompts.asked.first().text));
+        const QString summary = prompts.asked.first().text;
+        QVERIFY2(summary.contains(QStringLiteral("TASK")), qPrintable(summary));
         QCOMPARE(fixture::readFile(target + "MYDB/TASK/00000000.TSK"), QByteArray(440, 't'));
         QCOMPARE(fixture::snapshot(other), otherBefore);
         QCOMPARE(view2->model()->rowCount(), 3);
