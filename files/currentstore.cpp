@@ -55,8 +55,8 @@ void makeCurrentStore(const QString &folder)
 
 QString normalisedStoreFolder(const QString &folder)
 {
-    QString f = folder.trimmed();
-    f.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Blanks and "\" are a folder name's own characters: nothing but the "/" changes.
+    QString f = folder;
     if (!f.isEmpty() && !f.endsWith(QLatin1Char('/')))
         f += QLatin1Char('/');
     return f;

@@ -16,7 +16,7 @@ void makeCurrentStore(const QString &folder);
 // The status-bar text for what opening a store found; empty when there is nothing to say.
 QString storeOpeningNote(const StoreOpening &opening);
 
-// `folder` with "\" turned into "/" and a trailing "/"; "" stays "".
+// `folder` as given, with a trailing "/"; "" stays "".
 QString normalisedStoreFolder(const QString &folder);
 // Whether `folder` (ending in "/") holds a store (holdsStore); "" holds none.
 bool folderHoldsStore(const QString &folder);

@@ -143,13 +143,7 @@ void DownloadUploadDialog::on_pushButton_clicked()
             listAllFiles(folder2, model2, form->tableView_2, &files2);
         return;
     }
-    const Pane p1 = pane(1);
-    if (!confirmListedFolder(this, p1.pathEdit, folder1, [this](const QString &f) { openPane(1, f); }))
-        return;
-    const Pane p2 = pane(2);
-    if (!confirmListedFolder(this, p2.pathEdit, folder2, [this](const QString &f) { openPane(2, f); }))
-        return;
-
+    // Between the stores the browses listed; what the folder lines say now plays no part.
     QList<FILE_INFO> entries;
     for (const QModelIndex &index : rows)
         if (const FILE_INFO *e = entryOfRow(listModel, files, index.row()))

@@ -84,7 +84,8 @@ void ExportAllPicForm::on_pushButton_3_clicked()
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     deleteListedEntry(this, entry);
-    listStore(folderPath);
+    // Listed again as when the page was built: the current store's screenshots.
+    listStore(parentPath());
 }
 
 void ExportAllPicForm::on_pushButton_clicked()

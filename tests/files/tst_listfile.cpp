@@ -331,6 +331,51 @@ private slots:
         QCOMPARE(fixture::readFile(db + QStringLiteral("SYS/CFG.SYS")), QByteArray(104, '\0'));
     }
 
+    // The folder chosen is the store folder as it is named, with "/"
+    // appended: a "\" or a trailing blank is part of the name.
+    void aChosenFolderIsTakenAsNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("holdsStore");
+        QTest::newRow("a\\b, new") << "a\\b" << false;
+        QTest::newRow("a\\b, a store") << "a\\b" << true;
+        QTest::newRow("trailing blank, new") << "store " << false;
+        QTest::newRow("trailing blank, a store") << "store " << true;
+    }
+
+    void aChosenFolderIsTakenAsNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, holdsStore);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/") + name;
+        if (holdsStore) {
+            fixture::Store s(folder + QStringLiteral("/"));
+            fixture::Entry e;
+            e.name = "ONLY";
+            e.kind = 3;
+            e.files = {{"INS", QByteArray(232, 'i')}};
+            s.add(e);
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+        }
+        PromptRecorder prompts;
+        Lister l;
+        prompts.answerFolder(folder);
+        const QString result = l.chooseStoreListAll(nullptr, &l.edit, &l.model, &l.view, &l.list);
+        const QString chosen = folder + QStringLiteral("/");
+        QCOMPARE(result, chosen);
+        QCOMPARE(l.folder(), chosen);
+        QCOMPARE(l.edit.text(), chosen);
+        QCOMPARE(currentStoreFolder(), chosen);
+        QCOMPARE(prompts.messages(), holdsStore ? QStringList() : QStringList{"提示!: 没有发现数据"});
+        QCOMPARE(l.model.rowCount(), holdsStore ? 1 : 0);
+        QVERIFY(QFileInfo(chosen + QStringLiteral("MYDB/SYS/CFG.SYS")).isFile());
+        // Nothing was made beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{name});
+    }
+
     void delegatePicksTheTypeIcon_data()
     {
         QTest::addColumn<QString>("text");

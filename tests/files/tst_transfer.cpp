@@ -812,6 +812,57 @@ private slots:
         QVERIFY(!QFile::exists(into + "MYDB/DATA/00000007/00000002.000"));
     }
 
+    // ">>>" copies from the store pane 1's browse listed into the one pane
+    // 2's listed, whatever either folder line says by then.
+    void anEditedFolderLineDoesNotMoveTheCopy_data()
+    {
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QString>("line"); // "other": a third store; "none": a folder without one
+        QTest::newRow("pane 1, another store") << 1 << "other";
+        QTest::newRow("pane 2, another store") << 2 << "other";
+        QTest::newRow("pane 1, no store") << 1 << "none";
+        QTest::newRow("pane 2, emptied") << 2 << "";
+    }
+
+    void anEditedFolderLineDoesNotMoveTheCopy()
+    {
+        QFETCH(int, pane);
+        QFETCH(QString, line);
+        const QString other = tmp.path() + QStringLiteral("/other%1/").arg(run);
+        fixture::Store third(other);
+        fixture::Entry e;
+        e.name = "THIRD";
+        e.kind = 3;
+        e.files = {{"INS", QByteArray(232, 'x')}};
+        third.add(e);
+        const QString none = tmp.path() + QStringLiteral("/none%1/").arg(run);
+        QVERIFY(QDir().mkpath(none));
+        PromptRecorder prompts;
+        DownloadUploadDialog d;
+        d.openPane(1, source);
+        d.openPane(2, target);
+        auto *edit = d.findChild<QLineEdit *>(pane == 1 ? "lineEdit" : "lineEdit_3");
+        edit->setText(line == "other" ? other : line == "none" ? none : QString());
+        const auto otherBefore = fixture::snapshot(other);
+        auto *view = d.findChild<QTableView *>("tableView");
+        auto *view2 = d.findChild<QTableView *>("tableView_2");
+        view->sortByColumn(0, Qt::AscendingOrder); // ABCDEFGHIJKL, REC, TASK
+        view->selectionModel()->select(view->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        d.findChild<QPushButton *>("pushButton")->click();
+
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked.first().kind, UiPromptRequest::Information);
+        const QString summary = prompts.asked.first().text;
+        QVERIFY2(summary.contains(QStringLiteral("TASK")), qPrintable(summary));
+        QCOMPARE(fixture::readFile(target + "MYDB/TASK/00000000.TSK"), QByteArray(440, 't'));
+        QCOMPARE(fixture::snapshot(other), otherBefore);
+        QCOMPARE(view2->model()->rowCount(), 3);
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(d.pane1Folder(), source);
+        QCOMPARE(d.pane2Folder(), target);
+    }
+
     // ">>>" while a pane has no store folder copies nothing and says nothing.
     void withoutBothStoresNothingIsCopied()
     {

@@ -22,7 +22,7 @@ void setScreenshotPixel(QByteArray &bytes, int x, int y, uint16_t word)
     bytes[at + 1] = char(word >> 8);
 }
 
-FILE_INFO addScreenshot(ViewStore &s, const QByteArray &name, const QByteArray &data,
+FILE_INFO addScreenshot(FixtureStore &store, const QByteArray &name, const QByteArray &data,
                         const QByteArray &modified)
 {
     FixtureEntry wanted;
@@ -30,10 +30,16 @@ FILE_INFO addScreenshot(ViewStore &s, const QByteArray &name, const QByteArray &
     wanted.name = name;
     wanted.modified = modified;
     wanted.size = uint32_t(data.size());
-    const FixtureEntry e = s.store().addEntry(wanted);
+    const FixtureEntry e = store.addEntry(wanted);
     if (!data.isNull())
-        s.store().writeDataPart(e, 0, data);
+        store.writeDataPart(e, 0, data);
     return toFileInfo(e);
+}
+
+FILE_INFO addScreenshot(ViewStore &s, const QByteArray &name, const QByteArray &data,
+                        const QByteArray &modified)
+{
+    return addScreenshot(s.store(), name, data, modified);
 }
 
 QImage pieceImage(int width, int height, const QColor &fill, const QColor &corner)

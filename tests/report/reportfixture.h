@@ -17,6 +17,9 @@ void setScreenshotPixel(QByteArray &bytes, int x, int y, uint16_t word);
 // A screenshot entry named `name` (raw GBK bytes) with `data` as its part 0.
 FILE_INFO addScreenshot(ViewStore &s, const QByteArray &name, const QByteArray &data,
                         const QByteArray &modified = "2018-09-13 10:20:30");
+// The same in another store.
+FILE_INFO addScreenshot(FixtureStore &store, const QByteArray &name, const QByteArray &data,
+                        const QByteArray &modified = "2018-09-13 10:20:30");
 
 // A picture of one colour with a marker square of another at its top-left.
 QImage pieceImage(int width, int height, const QColor &fill, const QColor &corner = Qt::black);

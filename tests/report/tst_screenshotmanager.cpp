@@ -1,6 +1,7 @@
 // The screenshot manager on a fixture store: its listing, view and delete,
 // and the PNG export with its progress, hostile names, short data parts and
 // the files the folder held before.
+#include "framework/settings.h"
 #include "report/exportallpicform.h"
 #include "report/exportallpicthread.h"
 #include "report/formscreenplayback.h"
@@ -12,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,6 +29,7 @@ private slots:
     void viewOpensTheViewer();
     void deletion_data();
     void deletion();
+    void deletionListsTheCurrentStore();
     void exportWritesEveryPicture();
     void picturesAreWrittenAtQuality100_data();
     void picturesAreWrittenAtQuality100();
@@ -155,6 +158,30 @@ void TestScreenshotManager::deletion()
         QCOMPARE(shownNames(m), (QStringList{"shot1", "shot2", "shot3"}));
         QVERIFY(QFile::exists(part));
     }
+}
+
+// The page deletes from the store it listed, then lists the current store,
+// as when it was built, though another store has become current meanwhile.
+void TestScreenshotManager::deletionListsTheCurrentStore()
+{
+    ViewStore s;
+    const FILE_INFO first = addScreenshot(s, "shot1", screenshotBytes());
+    addScreenshot(s, "shot2", screenshotBytes());
+    FixtureStore other(s.tempPath("other/"));
+    other.createSkeleton();
+    const FILE_INFO elsewhere = addScreenshot(other, "elsewhere", screenshotBytes());
+    ExportAllPicForm *m = openManager(s);
+    QVERIFY(m);
+    QCOMPARE(shownNames(m), (QStringList{"shot1", "shot2"}));
+    setParentPath(other.parent());
+    selectRow(m, 0);
+    s.prompts.answerButton(QMessageBox::Yes);
+    QTest::mouseClick(m->findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
+    QVERIFY(!QFile::exists(s.folder() + QString::fromLatin1(first.storePath).replace(".SCR", ".000")));
+    QVERIFY(QFile::exists(other.parent() + QString::fromLatin1(elsewhere.storePath).replace(".SCR", ".000")));
+    QCOMPARE(shownNames(m), QStringList{"elsewhere"});
+    QCOMPARE(m->findChild<QLineEdit *>("lineEdit")->text(), other.parent());
+    QCOMPARE(s.prompts.asked.size(), 1); // the question alone
 }
 
 void TestScreenshotManager::exportWritesEveryPicture()

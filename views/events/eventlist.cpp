@@ -84,8 +84,9 @@ void EventList::listStoreEntries()
 
 void EventList::takeListSettings()
 {
+    m_listHasSettings = hasSettings();
     m_listWiring = wiringCode();
-    m_listFrequencyCycle = wiringCode() >= 0 ? int(setup.measurement2.frequencyCycleIndex) : -1;
+    m_listFrequencyCycle = hasSettings() ? int(setup.measurement2.frequencyCycleIndex) : -1;
 }
 
 void EventList::addEntry(const FILE_INFO &entry)
@@ -119,7 +120,11 @@ void EventList::loadPage()
         const int subFile = m_entries[i].subFile;
         if (subFile == SubFileNone || subFile == SubFilePart4)
             continue; // stands for no listed part
-        if (!dispatchWiringFamily(m_listWiring, this, fills, i))
+        // The rows take nothing from the settings: a list without them fills
+        // every entry all the same.
+        if (!m_listHasSettings)
+            appendEntryRows(i);
+        else if (!dispatchWiringFamily(m_listWiring, this, fills, i))
             ++m_skipped;
     }
     setRows(m_rows);

@@ -4,8 +4,9 @@
 // part of an event recording; its rows follow those of the entries before
 // it: the events of part 1, the limit rows of parts 3, 5, 6 and 7. The
 // settings of the list (those of its first entry) choose the fill of every
-// entry; an entry's own ".SET" gives its frequency period and the layout and
-// axis of its waveform.
+// entry, and a list without settings lists every entry all the same; an
+// entry's own ".SET" gives its frequency period and the layout and axis of
+// its waveform, and an entry without one draws no waveform.
 
 #include "views/events/eventlistview.h"
 
@@ -33,7 +34,7 @@ public:
     FILE_INFO listedEntry(int i) const { return m_entries.at(i).entry; }
     // Entries that should give rows but could not be read: an invalid path,
     // a part that is missing, unreadable or short, or all of them where the
-    // list's settings give no wiring family.
+    // list's settings give no wiring family (a wiring code of 10 or more).
     int skippedEntryCount() const { return m_skipped; }
 
 protected:
@@ -69,6 +70,7 @@ private:
     QHash<QString, int> m_settingsOfPath; // one read per ".SET"
     QVector<EventRow> m_rows;             // while filling
     int m_skipped = 0;
+    bool m_listHasSettings = false;
     int m_listWiring = -1;         // the list's wiring code
     int m_listFrequencyCycle = -1; // and its frequency period, for an entry without its own
     bool m_storeWide = false;      // every event entry of the store

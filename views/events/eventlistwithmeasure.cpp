@@ -54,9 +54,17 @@ void EventListWithMeasure::loadPage()
     m_records.clear();
     m_rows.clear();
     // A record that carries no event parts (a setting, an event file, a page
-    // of no stored file) lists nothing: its parts of these numbers hold other records.
-    if (hasMeasureEvents(storePath(), file, isFromTask()))
-        dispatchWiringFamily(wiringCode(), this, fills);
+    // of no stored file) lists nothing: its parts of these numbers hold other
+    // records. The rows take nothing from the settings: a file without them
+    // lists its rows all the same.
+    if (hasMeasureEvents(storePath(), file, isFromTask())) {
+        if (!hasSettings()) {
+            fillEventRows();
+            fillLimitRows();
+        } else {
+            dispatchWiringFamily(wiringCode(), this, fills);
+        }
+    }
     setRows(m_rows);
     m_rows = QVector<EventRow>();
     ui->tableView->setColumnHidden(EventIndexColumn, true);
@@ -163,7 +171,8 @@ void EventListWithMeasure::fillFrequencyRows()
 {
     QVector<MeasureFrequencyRecord> records;
     readEventPart(storePath(), file, m_parts.frequency.part, records);
-    const int interval = frequencyIntervalSeconds(setup.measurement2.frequencyCycleIndex);
+    // Without settings the period is unknown: no interval, no shift.
+    const int interval = hasSettings() ? frequencyIntervalSeconds(setup.measurement2.frequencyCycleIndex) : 0;
     int untimed = 0;
     for (int r = 0; r < records.size(); ++r)
         untimed += !appendFrequencyRows(m_rows, records[r].limits.fields, stampOf(records[r]), interval, r,

@@ -3,7 +3,8 @@
 // file, or 16 to 20 of a task file for a measurement of the task. The table
 // holds the events of every block of the event part, then the statistic,
 // short- and long-term flicker and frequency limit rows; the plots draw a
-// block from the records read, its waveforms from the file its record names.
+// block from the records read, its waveforms from the file its record names
+// and the layout of the file's wiring code (none without settings).
 
 #include "views/events/eventlistview.h"
 

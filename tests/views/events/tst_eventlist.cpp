@@ -103,6 +103,8 @@ private slots:
     void eachEntryReadsItsOwnSettings();
     void listSettingsChooseTheFill_data();
     void listSettingsChooseTheFill();
+    void entriesWithoutSettingsAreListed_data();
+    void entriesWithoutSettingsAreListed();
     void emptyStoreWideList_data();
     void emptyStoreWideList();
     void oneEntryFromTheMainWindow();
@@ -329,14 +331,17 @@ void TestEventList::listSettingsChooseTheFill_data()
         << QStringList({"2;00:00:03.000", "2;00:00:10.000"});
     QTest::newRow("code 10, then code 2") << eventSetFile(10, 1.0f, 1) << eventSetFile(2, 1.0f, 2)
                                           << QStringList();
-    QTest::newRow("no settings first") << QByteArray() << eventSetFile(2, 1.0f, 2) << QStringList();
+    // A list without settings lists every entry; the first, with no period, shows none.
+    QTest::newRow("no settings first") << QByteArray() << eventSetFile(2, 1.0f, 2)
+                                       << QStringList({"2", "2;00:00:10.000"});
     // Without settings of its own an entry takes the list's frequency period.
     QTest::newRow("no settings second")
         << eventSetFile(2, 1.0f, 2) << QByteArray() << QStringList({"2;00:00:10.000", "2;00:00:10.000"});
 }
 
 // The settings of the list, those of its first entry, choose the fill of
-// every entry; the rows are the same for every wiring family.
+// every entry; the rows are the same for every wiring family, and a list
+// without settings lists them all the same.
 void TestEventList::listSettingsChooseTheFill()
 {
     QFETCH(QByteArray, firstSet);
@@ -347,6 +352,55 @@ void TestEventList::listSettingsChooseTheFill()
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 2);
     QTEST(column(v->tableModel(), 3), "durations");
+}
+
+void TestEventList::entriesWithoutSettingsAreListed_data()
+{
+    QTest::addColumn<bool>("storeWide"); // else the list of the first entry
+    QTest::addColumn<QStringList>("indexes");
+    QTest::addColumn<int>("drawnRow"); // a row of the recording with settings; -1: none listed
+    QTest::newRow("store-wide") << true << QStringList({"0;1", "0;1", "1;2", "2;6", "3;1", "4;6"}) << 4;
+    QTest::newRow("one entry") << false << QStringList({"0;1", "0;1"}) << -1;
+}
+
+// The first recording's ".SET" is gone: its rows are listed all the same,
+// and so are those of the second recording, whose ".SET" is fine. An event
+// without settings draws its RMS trend and no waveform; one with settings
+// its waveform in its own layout.
+void TestEventList::entriesWithoutSettingsAreListed()
+{
+    QFETCH(bool, storeWide);
+    QFETCH(QStringList, indexes);
+    QFETCH(int, drawnRow);
+    EventStore s;
+    const FILE_INFO first = s.addPart(1, 1, block(2), QByteArray());
+    s.writePart(1, 2, eventWaveformRecords(2, 3));
+    s.addPart(1, 3, statistics(1), QByteArray());
+    s.addPart(1, 7, frequencies(1), QByteArray());
+    s.addPart(2, 1, block(1, 10), eventSetFile(8, 1.0f, 2));
+    s.writePart(2, 2, eventWaveformRecords(8, 2));
+    s.addPart(2, 7, frequencies(1), eventSetFile(8, 1.0f, 2));
+    EventList *v = nullptr;
+    if (storeWide) {
+        v = storeWideList(s);
+    } else {
+        s.window()->openingFile(first);
+        v = s.view<EventList>();
+    }
+    QVERIFY(v);
+    QCOMPARE(indexTexts(v), indexes);
+    QCOMPARE(v->skippedEntryCount(), 0);
+    // Row 0, drawn when built: its trend, no waveform.
+    QVERIFY(v->plotArea()->isVisibleTo(v));
+    QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(60));
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0));
+    if (drawnRow < 0)
+        return;
+    QCOMPARE(column(v->tableModel(), 3).mid(3), QStringList({"2", "0;00:00:01.500", "2;00:00:10.000"}));
+    v->table()->verticalHeader()->sectionDoubleClicked(drawnRow);
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(2 * 1024));
+    QCOMPARE(v->waveCurve(ChannelIa)->dataSize(), size_t(2 * 1024));
+    QCOMPARE(v->waveCurve(ChannelUb)->dataSize(), size_t(0));
 }
 
 void TestEventList::emptyStoreWideList_data()

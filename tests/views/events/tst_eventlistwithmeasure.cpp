@@ -216,20 +216,35 @@ void TestEventListWithMeasure::frequencyPeriod()
 
 void TestEventListWithMeasure::sameRowsForEveryFamily_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("code"); // -1: no ".SET"
+    QTest::addColumn<QString>("frequencyDuration");
+    QTest::addColumn<QString>("frequencyTime");
     for (int code : {2, 0, 8, 7, 9})
-        QTest::newRow(qPrintable(QString::number(code))) << code;
+        QTest::newRow(qPrintable(QString::number(code))) << code << "2;00:00:01.000" << t(30, 1);
+    // No frequency period: no interval, no shift.
+    QTest::newRow("no .SET") << -1 << "2" << t(30);
 }
 
+// The rows of every family, and of a file without settings; the event drawn
+// when built shows its waveform in its family's layout, none without settings.
 void TestEventListWithMeasure::sameRowsForEveryFamily()
 {
     QFETCH(int, code);
-    ViewStore s;
-    const FILE_INFO e = addMeasurement(s, sampleParts(), setFile(code));
+    QFETCH(QString, frequencyDuration);
+    QFETCH(QString, frequencyTime);
+    EventStore s;
+    const QByteArray path = "MYDB/DATA/00000024/00000003.001";
+    s.writePart(3, 2, eventWaveformRecords(code < 0 ? 2 : code, 2));
+    const FILE_INFO e = addMeasurement(s, sampleParts(path), code < 0 ? QByteArray() : setFile(code));
     EventListWithMeasure *v = openEvents(s, e);
     QCOMPARE(column(v->tableModel(), 1),
              QStringList({"0;A;DIP", "0;B;DIP", "0;C;DIP", "2;A;VDEV;s95;", "2;B;VDEV;d95;", "2;A;FLK;s100;",
                           "2;B;FLK;s95;", "2;A;FRQ;d95;"}));
+    QCOMPARE(column(v->tableModel(), 3).last(), frequencyDuration);
+    QCOMPARE(column(v->tableModel(), 0).last(), frequencyTime);
+    QVERIFY(v->plotArea()->isVisibleTo(v));
+    QCOMPARE(v->rmsCurve(ChannelUa)->dataSize(), size_t(30));
+    QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(code < 0 ? 0 : 2 * 1024));
 }
 
 void TestEventListWithMeasure::noFamilyOrNoParts_data()
@@ -237,7 +252,6 @@ void TestEventListWithMeasure::noFamilyOrNoParts_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("parts");
     QTest::newRow("wiring code 10") << 10 << true;
-    QTest::newRow("no .SET") << -1 << true;
     QTest::newRow("no parts") << 2 << false;
 }
 
@@ -246,7 +260,7 @@ void TestEventListWithMeasure::noFamilyOrNoParts()
     QFETCH(int, code);
     QFETCH(bool, parts);
     ViewStore s;
-    const QByteArray set = code < 0 ? QByteArray() : setFile(code);
+    const QByteArray set = setFile(code);
     const FILE_INFO e =
         parts ? addMeasurement(s, sampleParts(), set) : s.addEntry(15, QByteArray(800, '\0'), set);
     EventListWithMeasure *v = openEvents(s, e);
