@@ -531,24 +531,34 @@ void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne_data()
 // Where the lock call says the file system gives no lock, the store is
 // written without one, as a program that takes no locks writes it: the
 // opening says so in its note, each write's result and a copy's summary.
+// The opening settles nothing of what a crash left (it cannot tell it from
+// another program's commit half-way); the next write does.
 void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne()
 {
     QFETCH(int, error);
-    const TwoStores stores;
-    const FixtureStore &source = stores.source, &target = stores.target;
+    TwoStores stores;
+    FixtureStore &source = stores.source, &target = stores.target;
     const FILE_INFO copied = stores.copied;
+    const FILE_INFO cut = crashInADelete(target);
+    const QMap<QString, QByteArray> crashed = rawStoreFiles(target.parent());
+    QVERIFY(QFile::exists(journalPath(target.parent())));
     StoreLock::failLockCallsWith(error);
     const auto back = qScopeGuard([] { StoreLock::failLockCallsWith(0); });
 
     const StoreOpening opened = openStore(target.parent());
     QCOMPARE(storeOpeningNote(opened), QString("此文件库所在的文件系统不提供文件锁:本程序不加锁写入此文件库,"
                                                "不能防止另一个程序同时写入。"));
+    QCOMPARE(int(opened.journal), int(JournalState::None));
+    QCOMPARE(rawStoreFiles(target.parent()), crashed);
     StoreRefusal why;
     QElapsedTimer saving;
     saving.start();
     QCOMPARE(saveSettings(target.parent(), "next", &why), 1);
     QVERIFY2(saving.elapsed() < kAtOnceMs, qPrintable(QString::number(saving.elapsed()) + " ms"));
     QVERIFY(!why.refused() && why.unlocked);
+    QVERIFY(!QFile::exists(journalPath(target.parent())));
+    QCOMPARE(FixtureStore::parse(target.readRecord(FixtureStore::masterList(0), cut.masterSlot)).deleted,
+             true);
     const TransferReport report = transferEntries(source.parent(), target.parent(), {copied});
     QCOMPARE(report.copied.size(), 1);
     QVERIFY2(report.summary().contains("\n目标文件库所在的文件系统不提供文件锁,已不加锁写入。\n"),
