@@ -218,7 +218,7 @@ Attempt attempt(int folder)
         const bool there = ::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (there && !lockFileOfItsOwn(st))
             return notALock(st); // put there meanwhile
-        if (there && (error == EACCES || error == EPERM)) {
+        if (there && (error == EACCES || error == EPERM) && ::faccessat(folder, ".", W_OK, AT_EACCESS) == 0) {
             // The folder may be written, the file not: only its owner, or its removal, lets writers in.
             a.refusal.cause = StoreRefusal::Cause::NotPermitted;
             a.refusal.owner = ownerName(st.st_uid);

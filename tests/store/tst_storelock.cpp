@@ -574,13 +574,16 @@ void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne()
 
 void TestStoreLock::anotherUserWritesTheStore_data()
 {
+    QTest::addColumn<int>("folders");   // the store's folders' mode
     QTest::addColumn<bool>("narrowed"); // the lock's file made 0644 by its owner
     QTest::addColumn<QString>("message");
-    QTest::newRow("the lock's file as the first user made it") << false << "";
+    QTest::newRow("the lock's file as the first user made it") << 0777 << false << "";
     QTest::newRow("a lock's file the second user may not write")
-        << true
+        << 0777 << true
         << "保存失败: 本用户不能写入锁文件 MYDB/SYS/.LOCK(属于用户 root):请该用户允许写入,"
            "或在没有程序使用此文件库时删除此文件";
+    // Neither the folders nor the file: as any write into a read-only folder.
+    QTest::newRow("folders the second user may not write") << 0755 << false << "保存失败";
 }
 
 // A store whose folders every user may write, made and opened by one user
@@ -589,6 +592,7 @@ void TestStoreLock::anotherUserWritesTheStore_data()
 // narrowed refuses the save, naming the file, its owner and what to do.
 void TestStoreLock::anotherUserWritesTheStore()
 {
+    QFETCH(int, folders);
     QFETCH(bool, narrowed);
     QFETCH(QString, message);
     if (::geteuid() != 0)
@@ -599,17 +603,17 @@ void TestStoreLock::anotherUserWritesTheStore()
     const auto back = qScopeGuard([&] { ::umask(mask); });
     FixtureStore store(dir.path() + "/store");
     store.createSkeleton();
-    QStringList folders{dir.path()};
+    QStringList paths{dir.path()};
     for (QDirIterator it(dir.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
          it.hasNext();)
-        folders << it.next();
-    for (const QString &folder : folders)
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        paths << it.next();
+    for (const QString &folder : paths)
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folders)) == 0);
     const QString lock = store.path("MYDB/SYS/.LOCK");
     QVERIFY(!openStore(store.parent()).lock.refused());
     if (narrowed)
         QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0644) == 0);
-    else
+    else if (folders == 0777)
         QCOMPARE(QFileInfo(lock).permissions() & 0x7777,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
                      QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
@@ -636,7 +640,7 @@ void TestStoreLock::anotherUserWritesTheStore()
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
-    QCOMPARE(QString::fromUtf8(said), QString::number(int(!narrowed)) + '\n' + message);
+    QCOMPARE(QString::fromUtf8(said), QString::number(int(message.isEmpty())) + '\n' + message);
     QCOMPARE(storeFaults(store.parent()), QStringList());
 }
 
