@@ -22,7 +22,8 @@
 //
 // The file is made with its folder's read and write bits (set with fchmod,
 // so no umask narrows them): whoever may write the store's folder may write
-// it. One that this user may not write is refused, named with its owner.
+// it. One that this user may not write, in a folder this user may write, is
+// refused, named with its owner.
 //
 // The file is opened without following a link and without blocking, and
 // only when it is a regular file of one name: something else at its name (a
@@ -66,7 +67,7 @@ struct StoreRefusal
         NotALock,     // path, shape: something that is no lock file of its own stands at the lock's name
         Link,         // path: a folder below MYDB on the write's way is a symbolic link
         Unwritable,   // path, error: the lock's file can be neither made nor opened for writing
-        NotPermitted, // path, owner: the lock's file stands, but this user may not write it
+        NotPermitted, // path, owner: in a writable folder, a lock file this user may not write
     };
     // Other: a FIFO, a socket, a device; HardLink: a regular file with more than one name
     enum class Shape { Folder, Link, DanglingLink, HardLink, Other };

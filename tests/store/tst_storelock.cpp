@@ -8,11 +8,12 @@
 // and for a save, and nothing outside the store is touched. The lock's file
 // stays, writable by whoever may write its folder; one another user cannot
 // write is refused naming it. The name is looked at again once the lock is
-// held, and the lock is let go explicitly, so no forked child keeps it. A second thread of this program
-// that writes the same store waits for the lock without the page buffer's
-// mutex, and a refusal by it says so; a refusal is the write's own, never an
-// earlier one's. A file system without record locks is written without one,
-// and the opening and a copy say so.
+// held, and the lock is let go explicitly, so no forked child keeps it. A
+// second thread of this program that writes the same store waits for the
+// lock without the page buffer's mutex, and a refusal by it says so; a
+// refusal is the write's own, never an earlier one's. A file system without
+// record locks is written without one, the opening and a copy say so, and
+// the opening settles nothing.
 
 #include "files/currentstore.h"
 #include "files/storetransfer.h"
