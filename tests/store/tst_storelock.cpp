@@ -166,17 +166,23 @@ struct TwoStores
     }
 };
 
-// The test hook's rename at the step "looked": `from` over `to`, once.
+// What the test hook does at the step "looked", once: renames `from` over
+// `to`, or makes `to` a second name of `from`.
 struct Replacing
 {
     QString from, to;
+    bool link = false;
 } g_replacing;
 
 void replaceAtLooked(const char *step)
 {
     if (qstrcmp(step, "looked") != 0 || g_replacing.from.isEmpty())
         return;
-    ::rename(QFile::encodeName(g_replacing.from).constData(), QFile::encodeName(g_replacing.to).constData());
+    const QByteArray from = QFile::encodeName(g_replacing.from), to = QFile::encodeName(g_replacing.to);
+    if (g_replacing.link)
+        ::link(from.constData(), to.constData());
+    else
+        ::rename(from.constData(), to.constData());
     g_replacing.from.clear();
 }
 
@@ -213,6 +219,7 @@ private slots:
     void anotherUserWritesTheStore_data();
     void anotherUserWritesTheStore();
     void theFileAtTheNameIsLocked();
+    void aHardLinkMadeBeforeTheLockIsNeverWritten();
     void aForkedChildKeepsNoLock();
     void aLockWithLockingOffLeavesTheHeldOne();
 };
@@ -670,6 +677,33 @@ void TestStoreLock::theFileAtTheNameIsLocked()
         QCOMPARE(readFixtureFile(lock), lockLines(QCoreApplication::applicationPid()));
     }
     QVERIFY(!lockedElsewhere(lock));
+}
+
+// A second name given to the lock's file between its open and the lock (a
+// hard link made from outside the store) is found once the lock is held: the
+// lock is let go, refused as a hard link, and nothing is written to the file.
+void TestStoreLock::aHardLinkMadeBeforeTheLockIsNeverWritten()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path() + "/store");
+    store.createSkeleton();
+    const QString lock = store.path("MYDB/SYS/.LOCK");
+    QVERIFY(writeFixtureFile(lock, lockLines(deadPid())));
+    const QString outside = dir.path() + "/outside";
+    g_replacing = {lock, outside, true};
+    StoreLock::setHook(replaceAtLooked);
+    const auto back = qScopeGuard([] { StoreLock::setHook(nullptr); });
+    const FileMark before = markOf(lock);
+    const StoreLock refused(store.parent());
+    QVERIFY(g_replacing.from.isEmpty()); // the link was made
+    QVERIFY(!refused.held());
+    QCOMPARE(int(refused.refusal().cause), int(StoreRefusal::Cause::NotALock));
+    QCOMPARE(int(refused.refusal().shape), int(StoreRefusal::Shape::HardLink));
+    QCOMPARE(refused.refusal().path, QString("MYDB/SYS/.LOCK"));
+    FileMark after = markOf(outside);
+    after.st.st_ctim = before.st.st_ctim; // the link's own change
+    QVERIFY(after == before);
+    QVERIFY(!lockedElsewhere(outside));
 }
 
 // A child forked while the lock is held (as a plain fork does, keeping
