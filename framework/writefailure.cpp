@@ -33,8 +33,7 @@ int writeFailureError(const QString &path, int error)
     if (::access(native.constData(), W_OK) != 0)
         return errno == EROFS ? EROFS : EACCES;
     struct statvfs fs;
-    if (::statvfs(native.constData(), &fs) == 0 &&
-        (unsigned long long)fs.f_bavail * fs.f_frsize < kFullBytes)
+    if (::statvfs(native.constData(), &fs) == 0 && (unsigned long long)fs.f_bavail * fs.f_frsize < kFullBytes)
         return ENOSPC;
     return 0;
 }
@@ -95,6 +94,10 @@ QString storeRefusalText(const StoreRefusal &refusal)
         case Shape::Link:
             return QCoreApplication::translate("WriteFailure", "%1 不是锁文件,而是一个链接")
                 .arg(refusal.path);
+        case Shape::HardLink:
+            return QCoreApplication::translate("WriteFailure",
+                                               "%1 不是本文件库自己的锁文件,而是另一个文件的硬链接")
+                .arg(refusal.path);
         case Shape::DanglingLink:
             return QCoreApplication::translate("WriteFailure", "%1 不是锁文件,而是一个目标不存在的链接")
                 .arg(refusal.path);
@@ -103,6 +106,11 @@ QString storeRefusalText(const StoreRefusal &refusal)
                 .arg(refusal.path);
         }
         break;
+    case Cause::NotPermitted:
+        return QCoreApplication::translate("WriteFailure",
+                                           "本用户不能写入锁文件 %1(属于用户 "
+                                           "%2):请该用户允许写入,或在没有程序使用此文件库时删除此文件")
+            .arg(refusal.path, refusal.owner);
     case Cause::Link:
         return QCoreApplication::translate("WriteFailure", "文件夹 %1 是一个链接").arg(refusal.path);
     case Cause::Unwritable: {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kRetryMs = 10;
 constexpr int kLockBytesMax = 4096; // far beyond the three lines a holder writes
+constexpr char kName[] = ".LOCK";
+constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 struct Held
 {
@@ -103,7 +106,9 @@ StoreLockHolder holderOf(int fd)
 // unless they stand there already (the same process again): a card is not
 // written for nothing. They are read through a descriptor of their own, as
 // a file system may drop what is written through one that was read (fusefat
-// does). Whether they could be written: the lock is held either way.
+// does). Nothing is written once the file has another name (a hard link made
+// since it was opened). Whether they could be written: the lock is held
+// either way.
 bool nameHolder(int folder, const char *name, int fd)
 {
     const QByteArray lines = holderLines();
@@ -114,6 +119,9 @@ bool nameHolder(int folder, const char *name, int fd)
         ::close(reading);
     if (read == ssize_t(lines.size()) && there.startsWith(lines))
         return true;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_nlink != 1)
+        return false;
     return ::pwrite(fd, lines.constData(), size_t(lines.size()), 0) == ssize_t(lines.size()) &&
            ::ftruncate(fd, lines.size()) == 0;
 }
@@ -121,6 +129,8 @@ bool nameHolder(int folder, const char *name, int fd)
 StoreRefusal::Shape shapeOf(const struct stat &st, int folder, const char *name)
 {
     struct stat target;
+    if (S_ISREG(st.st_mode))
+        return StoreRefusal::Shape::HardLink;
     if (S_ISDIR(st.st_mode))
         return StoreRefusal::Shape::Folder;
     if (!S_ISLNK(st.st_mode))
@@ -134,6 +144,54 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A lock's file of its own: a regular file with this one name. Anything
+// else is neither opened nor written.
+bool lockFileOfItsOwn(const struct stat &st)
+{
+    return S_ISREG(st.st_mode) && st.st_nlink <= 1;
+}
+
+// The user owning a file, by name where the system knows one.
+QString ownerName(uid_t uid)
+{
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    char buffer[2048];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+// Opens the lock's file for writing, making it where there is none; one made
+// here gets its folder's read and write bits, whatever the umask, so that
+// whoever may write the folder may write it. -1 with errno set.
+int openLockFile(int folder)
+{
+    for (;;) {
+        const int fd = ::openat(folder, kName, kOpenFlags);
+        if (fd >= 0 || errno != ENOENT)
+            return fd;
+        const int made = ::openat(folder, kName, kOpenFlags | O_CREAT | O_EXCL, 0666);
+        if (made < 0 && errno == EEXIST)
+            continue; // made by another meanwhile
+        struct stat sys;
+        if (made >= 0 && ::fstat(folder, &sys) == 0)
+            ::fchmod(made, sys.st_mode & 0666); // a file system without modes (FAT) keeps its own
+        return made;
+    }
+}
+
+// Lets go of the lock `fd` may hold and closes it. A descriptor's copy in a
+// forked child would otherwise keep the lock of the open file after its close.
+void release(int fd)
+{
+    struct flock whole = {};
+    whole.l_type = F_UNLCK;
+    whole.l_whence = SEEK_SET;
+    ::fcntl(fd, F_OFD_SETLK, &whole);
+    ::close(fd);
+}
+
 // One try at the lock in the open folder MYDB/SYS.
 struct Attempt
 {
@@ -144,7 +202,6 @@ struct Attempt
 
 Attempt attempt(int folder)
 {
-    static const char kName[] = ".LOCK";
     Attempt a;
     auto notALock = [&](const struct stat &st) {
         a.refusal.cause = StoreRefusal::Cause::NotALock;
@@ -152,20 +209,27 @@ Attempt attempt(int folder)
         return a;
     };
     struct stat st = {};
-    // Only a regular file is opened: nothing else at the name is, not even to look.
-    if (::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+    // Only a lock file of its own is opened: nothing else at the name is, not even to look.
+    if (::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0 && !lockFileOfItsOwn(st))
         return notALock(st);
-    a.fd = ::openat(folder, kName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    a.fd = openLockFile(folder);
     if (a.fd < 0) {
         const int error = errno;
-        if (::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+        const bool there = ::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (there && !lockFileOfItsOwn(st))
             return notALock(st); // put there meanwhile
+        if (there && (error == EACCES || error == EPERM) && ::faccessat(folder, ".", W_OK, AT_EACCESS) == 0) {
+            // The folder may be written, the file not: only its owner, or its removal, lets writers in.
+            a.refusal.cause = StoreRefusal::Cause::NotPermitted;
+            a.refusal.owner = ownerName(st.st_uid);
+            return a;
+        }
         a.outcome = error == EAGAIN || error == EINTR ? Attempt::Outcome::Busy : Attempt::Outcome::Refused;
         a.refusal.cause = StoreRefusal::Cause::Unwritable;
         a.refusal.error = error;
         return a;
     }
-    if (::fstat(a.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(a.fd, &st) != 0 || !lockFileOfItsOwn(st)) {
         ::close(a.fd);
         a.fd = -1;
         return notALock(st);
@@ -177,8 +241,15 @@ Attempt attempt(int folder)
     const int failWith = registry().failWith.load();
     const int locked = failWith ? (errno = failWith, -1) : ::fcntl(a.fd, F_OFD_SETLK, &whole);
     const int error = locked == 0 ? 0 : errno;
+    // Held: the name must still lead to the file locked. One replaced between
+    // the open and the lock is let go, and the next try locks the file there.
     struct stat named;
     if (locked == 0 && ::fstatat(folder, kName, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, st)) {
+        if (!lockFileOfItsOwn(named)) {
+            release(a.fd); // linked meanwhile: never written
+            a.fd = -1;
+            return notALock(named);
+        }
         a.outcome = Attempt::Outcome::Held;
         nameHolder(folder, kName, a.fd);
         return a;
@@ -195,7 +266,7 @@ Attempt attempt(int folder)
         a.refusal.cause = StoreRefusal::Cause::Unwritable;
         a.refusal.error = error;
     }
-    ::close(a.fd);
+    release(a.fd);
     a.fd = -1;
     return a;
 }
@@ -236,7 +307,7 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
     for (;;) {
         std::unique_lock<std::mutex> lock(r.mutex);
         if (!r.locking) {
-            m_held = true;
+            m_held = true; // never in the table: it meets no lock of this process
             return;
         }
         auto it = r.held.find(m_key);
@@ -245,8 +316,9 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
             break;
         }
         if (it->thread == self) {
+            // Within this thread's own write, with or without a lock.
             ++it->depth;
-            m_held = true;
+            m_held = m_counted = true;
             m_refusal.unlocked = it->unlocked;
             return;
         }
@@ -289,7 +361,9 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
             m_held = true;
             break;
         case Attempt::Outcome::Unlocked:
-            m_held = true;
+            // A writer writes on without a lock; a reader cannot tell whether
+            // another program writes, so it settles nothing.
+            m_held = wait == Wait::Briefly;
             m_refusal.unlocked = true;
             break;
         case Attempt::Outcome::Busy:
@@ -298,8 +372,8 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
             break;
         case Attempt::Outcome::Refused:
             m_refusal = a.refusal;
-            m_refusal.path = a.refusal.cause == StoreRefusal::Cause::NotALock ? sys + QStringLiteral("/.LOCK")
-                                                                              : sys;
+            m_refusal.path =
+                a.refusal.cause == StoreRefusal::Cause::Unwritable ? sys : sys + QStringLiteral("/.LOCK");
             break;
         }
     }
@@ -309,6 +383,7 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
         r.held.remove(m_key);
         return;
     }
+    m_counted = true;
     Held &held = r.held[m_key];
     held.fd = a.fd;
     held.unlocked = m_refusal.unlocked;
@@ -319,7 +394,7 @@ StoreLock::StoreLock(const QString &storeParent, Wait wait) : m_key(keyOf(storeP
 
 StoreLock::~StoreLock()
 {
-    if (!m_held)
+    if (!m_counted)
         return;
     Registry &r = registry();
     std::unique_lock<std::mutex> lock(r.mutex);
@@ -328,10 +403,11 @@ StoreLock::~StoreLock()
         return;
     const int fd = it->fd;
     lock.unlock();
-    // The file stays; closing it ends the lock.
+    // The file stays; the lock ends here, whatever copies of its descriptor
+    // a forked child has.
     if (fd >= 0) {
         step("releasing");
-        ::close(fd);
+        release(fd);
     }
     lock.lock();
     r.held.remove(m_key);

@@ -4,8 +4,11 @@
 // over the whole file MYDB/SYS/.LOCK, the kernel's open-file-description
 // record lock (fcntl F_OFD_SETLK, the kind of lock SQLite takes on its
 // database file). The kernel drops it the moment its holder's process ends,
-// however it ends, and NFS and SMB carry it to the server; no file's age,
-// content or inode number decides who holds it.
+// however it ends, and NFS and SMB carry it to the server; no file's age or
+// content decides who holds it. Once the lock is taken, the name is looked
+// at again: it must still lead to the file locked (its device and inode), or
+// the lock is let go and taken on the file now at the name, so that a file
+// replaced between the open and the lock never lets two writers in.
 //
 // The file stays in MYDB/SYS once a writer has made it: it is never taken
 // over, renamed or removed. The lock is held on an open file, so a file
@@ -13,16 +16,25 @@
 // another file at the same name. Its holder writes its process id, program
 // and host into it once it holds the lock, only so that a refused writer can
 // name it: the lines decide nothing. Nothing else takes this lock (no other
-// program or tool knows the store), so it need not be a QLockFile's.
+// program or tool knows the store), so it need not be a QLockFile's. The
+// lock is let go explicitly (F_UNLCK) before its descriptor is closed: a
+// copy of the descriptor in a forked child never keeps it.
+//
+// The file is made with its folder's read and write bits (set with fchmod,
+// so no umask narrows them): whoever may write the store's folder may write
+// it. One that this user may not write, in a folder this user may write, is
+// refused, named with its owner.
 //
 // The file is opened without following a link and without blocking, and
-// only when it is a regular file: something else at its name (a folder, a
-// link, a FIFO, a socket) refuses every write, named; a linked folder below
-// MYDB refuses before anything of the lock is touched. A medium that takes no
+// only when it is a regular file of one name: something else at its name (a
+// folder, a link, a FIFO, a socket, a hard link of another file) refuses
+// every write, named, and is never written; a linked folder below MYDB
+// refuses before anything of the lock is touched. A medium that takes no
 // writes refuses at once. Where the file system gives no record locks at all
 // (ENOLCK, as an NFS mount without its lock service), the store is written
 // without a lock, as a program that takes no locks writes it, and the lock
-// says so (unlocked()).
+// says so (unlocked()); a reader that would settle what a crash left (Wait::No)
+// then holds nothing, since it cannot tell whether another program writes.
 //
 // Order: a thread takes a store's lock before pageBufferLock() (blockio.h),
 // and never waits for a store's lock while it holds that mutex; a writer that
@@ -38,7 +50,10 @@
 
 struct StoreLockHolder
 {
-    qint64 pid = 0; // 0: not known (the holder had not written its lines yet)
+    // 0: not known (the file held no lines a holder writes). Between a
+    // holder's lock and its lines a refused writer reads the lines of the
+    // holder before it.
+    qint64 pid = 0;
     QString host;
 };
 
@@ -49,16 +64,19 @@ struct StoreRefusal
         None,
         OtherProgram, // holder: another program writes the store
         OtherThread,  // another thread of this program writes the store
-        NotALock,     // path, shape: something that is no regular file stands at the lock's name
+        NotALock,     // path, shape: something that is no lock file of its own stands at the lock's name
         Link,         // path: a folder below MYDB on the write's way is a symbolic link
         Unwritable,   // path, error: the lock's file can be neither made nor opened for writing
+        NotPermitted, // path, owner: in a writable folder, a lock file this user may not write
     };
-    enum class Shape { Folder, Link, DanglingLink, Other }; // Other: a FIFO, a socket, a device
+    // Other: a FIFO, a socket, a device; HardLink: a regular file with more than one name
+    enum class Shape { Folder, Link, DanglingLink, HardLink, Other };
     Cause cause = Cause::None;
     StoreLockHolder holder;
     QString path; // relative to the store's parent folder
     Shape shape = Shape::Other;
     int error = 0; // an errno value
+    QString owner; // NotPermitted: the user owning the lock's file (a name, or a user id)
     // Not a refusal: the write went on without a lock, since the store's file
     // system gives none.
     bool unlocked = false;
@@ -75,7 +93,8 @@ class StoreLock
 {
 public:
     // Briefly: a writer, waits up to kStoreLockWaitMs; No: a reader that
-    // would settle what a crash left, only if no one writes.
+    // would settle what a crash left, only if no one writes: without a lock
+    // it is held only within this thread's own write (refusal().unlocked).
     enum class Wait { Briefly, No };
     explicit StoreLock(const QString &storeParent, Wait wait = Wait::Briefly);
     ~StoreLock();
@@ -86,8 +105,9 @@ public:
     // Why it is not held; no cause when it is (unlocked: held without a lock).
     const StoreRefusal &refusal() const { return m_refusal; }
 
-    // Off: held() is true without any lock file; only the benchmark's
-    // reference turns it off. On by default.
+    // Off: held() is true without any lock file, and the lock meets no other
+    // of this process; only the benchmark's reference turns it off. On by
+    // default.
     static void setLocking(bool on);
     // Test hooks. Every lock call fails with `error` (0: none fails), as on a
     // file system without record locks. The hook is called at each step of a
@@ -100,6 +120,7 @@ public:
 private:
     QString m_key;
     bool m_held = false;
+    bool m_counted = false; // held through this process's table of locks
     StoreRefusal m_refusal;
 };
 

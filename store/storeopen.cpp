@@ -176,7 +176,8 @@ StoreOpening openStore(const QString &parentIn)
     const QString parent = slashEnded(parentIn);
     StoreOpening result;
     // Only the holder of the lock settles, cleans or mends: while another
-    // program writes, its journal and staged files are its own.
+    // program writes, its journal and staged files are its own. Without
+    // record locks no one can tell, and nothing is done.
     const StoreLock storeLock(parent, StoreLock::Wait::No);
     QMutexLocker lock(&pageBufferLock());
     result.lock = storeLock.refusal();

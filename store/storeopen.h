@@ -16,8 +16,8 @@ struct StoreOpening
     int staleRemoved = 0;   // staged files removed
     int mended = 0;         // master entries whose TYPE, DATE or TYPEDATE records were rewritten
     bool mendFailed = false;
-    StoreRefusal lock; // why the store's lock was not taken (busy: another writer): nothing was done
-                       // then; unlocked: its file system gives no lock
+    StoreRefusal lock; // why the store's lock was not taken (busy: another writer; unlocked: its
+                       // file system gives no lock): nothing was done then
 };
 
 // All of it under the store's lock, taken without waiting; while another
@@ -25,8 +25,9 @@ struct StoreOpening
 // file cannot be made or opened for writing (a read-only medium) a journal
 // left behind is an unfinished write (Failed); something at the lock's name
 // that is no regular file, or a linked MYDB/SYS, is named in `lock` and
-// nothing is touched. Where the file system gives no lock, all of it is done
-// without one (lock.unlocked).
+// nothing is touched. Where the file system gives no lock (lock.unlocked)
+// nothing of it is done either, as over a busy store: another program may be
+// half-way through its commit; the next write settles a journal left.
 StoreOpening openStore(const QString &parent);
 
 // Mends the TYPE, DATE and TYPEDATE lists from the master list, the authority:

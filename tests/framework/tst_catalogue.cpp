@@ -173,6 +173,14 @@ void TestCatalogue::exportPrompts()
     refusal.path = "MYDB/SYS/.LOCK";
     refusal.shape = StoreRefusal::Shape::DanglingLink;
     QCOMPARE(storeRefusalText(refusal), QString("MYDB/SYS/.LOCK is no lock file but a link to nothing"));
+    refusal.shape = StoreRefusal::Shape::HardLink;
+    QCOMPARE(storeRefusalText(refusal),
+             QString("MYDB/SYS/.LOCK is not this store's own lock file but a hard link to another file"));
+    refusal.cause = StoreRefusal::Cause::NotPermitted;
+    refusal.owner = "anna";
+    QCOMPARE(storeRefusalText(refusal),
+             QString("this user may not write the lock file MYDB/SYS/.LOCK (owned by user anna): ask that user "
+                     "to allow writing it, or remove the file while no program uses this store"));
     refusal.cause = StoreRefusal::Cause::Link;
     refusal.path = "MYDB/SYS";
     QCOMPARE(storeRefusalText(refusal), QString("the folder MYDB/SYS is a link"));

@@ -5,12 +5,13 @@
 // writer started in its place. Each writer proves the lock's exclusion
 // itself: holding the lock, it makes a marker with O_EXCL naming itself, and
 // finds any marker there of a holder still running. Two interleavings are
-// laid step by step through the lock's test hook: a writer that had seen a
-// dead holder's lock, going on once another has taken the lock (the lock
-// file's inode used again), and an opening's cleanup of staged files while
-// a writer takes the lock. Afterwards: no overlap, every save that said it
-// succeeded is in the store under its own number, and the store is
-// consistent after the program's own opening.
+// laid step by step through the lock's test hook, each after a holder was
+// killed holding the lock: a writer that has opened the lock's file when
+// another takes the lock first, and a writer that has opened it when an
+// opening takes the lock and cleans staged files. The one that opened it
+// waits for the lock and then writes. Afterwards: no overlap, every save
+// that said it succeeded is in the store under its own number, and the
+// store is consistent after the program's own opening.
 //
 // The writers are this test program run again ("--writer ..."). The number
 // of kills a row makes is fixed; TARN_LOCKRACE_KILLS asks for more.
@@ -57,7 +58,8 @@ int fromEnvironment(const char *name, int fallback)
 
 bool appendLine(const QString &path, const QByteArray &line)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     const QByteArray whole = line + '\n';
     const bool ok = fd >= 0 && ::write(fd, whole.constData(), size_t(whole.size())) == whole.size();
     if (fd >= 0)
@@ -93,7 +95,7 @@ bool running(const QByteArray &mark)
 
 struct WriterState
 {
-    QString control; // the race's folder: marker, overlaps, logs, stop
+    QString control;         // the race's folder: marker, overlaps, logs, stop
     QSet<QByteArray> pauses; // steps to stop at, once each
     bool marked = false;
 };
@@ -325,9 +327,10 @@ void TestLockRaces::oneHolderAtAnyMoment_data()
                                          .arg(writers)
                                          .arg(fat ? "FAT" : "temporary folder")))
                 << "kills" << fat << writers;
-    QTest::newRow("a writer that saw a dead holder's lock goes on once another holds it")
-        << "seen dead" << false << 2;
-    QTest::newRow("an opening cleans staged files while a writer takes the lock") << "cleanup" << false << 2;
+    QTest::newRow("a writer that opened the lock's file waits while another writes")
+        << "opened first" << false << 2;
+    QTest::newRow("a writer that opened the lock's file waits while an opening cleans")
+        << "cleanup" << false << 2;
 }
 
 void TestLockRaces::oneHolderAtAnyMoment()
@@ -335,7 +338,7 @@ void TestLockRaces::oneHolderAtAnyMoment()
     QFETCH(QString, race);
     QFETCH(bool, fat);
     QFETCH(int, writers);
-    QTemporaryDir dir; // the temporary folder: ext4 here, which uses a freed inode again
+    QTemporaryDir dir;
     std::unique_ptr<FatFileSystem> card;
     if (fat) {
         card.reset(new FatFileSystem);
@@ -375,53 +378,31 @@ void TestLockRaces::oneHolderAtAnyMoment()
             if (w.pid > 0)
                 QVERIFY(w.reap(20000));
     } else {
-        // A holder killed while it holds the lock; the next two meet as the row
-        // says. A freed inode is used again only now and then: three times.
-        for (int trial = 0; trial < (race == "seen dead" ? 3 : 1); ++trial) {
-            Writer &dead = r.start("save", {"held"});
-            QCOMPARE(dead.next(), QByteArray("paused held"));
-            dead.kill();
-            QVERIFY(dead.reap());
-            if (race == "seen dead") {
-                // B has seen the dead holder's lock and is about to take it; C takes it first.
-                Writer &b = r.start("save", {"looked"});
-                QCOMPARE(b.next(), QByteArray("paused looked"));
-                Writer &c = r.start("save", {"held"});
-                QCOMPARE(c.next(), QByteArray("paused held"));
-                QVERIFY(b.resume());
-                QThread::msleep(300); // B waits for the lock, or takes what it saw
-                QVERIFY(c.resume());
-                QCOMPARE(c.next(), QByteArray("done saved"));
-                const QByteArray bDone = b.next();
-                QVERIFY2(bDone.startsWith("done"), bDone.constData());
-                saved << c.name;
-                if (bDone == "done saved")
-                    saved << b.name;
-            } else {
-                // T has seen the dead holder's lock; an opening takes it first
-                // and cleans the staged files while T moves aside what it saw
-                // (where a lock does), then holds on before it lets go.
-                Writer &t = r.start("save", {"looked", "moved"});
-                QCOMPARE(t.next(), QByteArray("paused looked"));
-                Writer &o = r.start("open", {"held", "releasing"});
-                QCOMPARE(o.next(), QByteArray("paused held"));
-                QVERIFY(t.resume());
-                QByteArray tNext = t.next(300); // nothing while it waits for the lock
-                QVERIFY(o.resume());
-                QCOMPARE(o.next(), QByteArray("paused releasing"));
-                if (tNext == "paused moved") {
-                    QVERIFY(t.resume());
-                    tNext = t.next();
-                }
-                QVERIFY(o.resume());
-                QCOMPARE(o.next(), QByteArray("done opened"));
-                if (tNext.isEmpty())
-                    tNext = t.next();
-                QVERIFY2(tNext.startsWith("done"), tNext.constData());
-                if (tNext == "done saved")
-                    saved << t.name;
-            }
+        // A holder killed while it holds the lock; the next two meet as the row says.
+        Writer &dead = r.start("save", {"held"});
+        QCOMPARE(dead.next(), QByteArray("paused held"));
+        dead.kill();
+        QVERIFY(dead.reap());
+        // T has opened the lock's file and is about to ask for the lock; H takes it first.
+        Writer &t = r.start("save", {"looked"});
+        QCOMPARE(t.next(), QByteArray("paused looked"));
+        Writer &h =
+            race == "opened first" ? r.start("save", {"held"}) : r.start("open", {"held", "releasing"});
+        QCOMPARE(h.next(), QByteArray("paused held"));
+        QVERIFY(t.resume());
+        QCOMPARE(t.next(300), QByteArray()); // it waits for the lock
+        QVERIFY(h.resume());
+        if (race == "cleanup") {
+            // The opening has cleaned the staged files and holds on before it lets go.
+            QCOMPARE(h.next(), QByteArray("paused releasing"));
+            QCOMPARE(t.next(300), QByteArray());
+            QVERIFY(h.resume());
         }
+        QCOMPARE(h.next(), QByteArray(race == "cleanup" ? "done opened" : "done saved"));
+        if (race != "cleanup")
+            saved << h.name;
+        QCOMPARE(t.next(), QByteArray("done saved"));
+        saved << t.name;
         for (Writer &w : r.writers)
             if (w.pid > 0)
                 QVERIFY(w.reap());
@@ -449,7 +430,8 @@ void TestLockRaces::oneHolderAtAnyMoment()
     QSet<QString> paths;
     for (uint32_t file = 0; store.recordCount(FixtureStore::masterList(file)) > 0; ++file)
         for (int slot = 0; slot < store.recordCount(FixtureStore::masterList(file)); ++slot) {
-            const FixtureEntry e = FixtureStore::parse(store.readRecord(FixtureStore::masterList(file), slot));
+            const FixtureEntry e =
+                FixtureStore::parse(store.readRecord(FixtureStore::masterList(file), slot));
             if (e.deleted)
                 continue;
             QVERIFY2(!paths.contains(e.storePath), qPrintable(e.storePath + " is listed twice"));

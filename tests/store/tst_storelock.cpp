@@ -2,14 +2,18 @@
 // Whatever the lines in MYDB/SYS/.LOCK say (none, unreadable, a dead
 // process, another machine), a lock no process holds is taken at once; a
 // held one is waited for and names its holder from its lines; a read-only
-// medium, something at the lock's name that is no regular file (a folder, a
-// link, a dangling link, a FIFO, a socket) and a linked MYDB/SYS name their
-// cause at once, both for an opening and for a save, and nothing outside the
-// store is touched. The lock's file stays. A second thread of this program
-// that writes the same store waits for the lock without the page buffer's
-// mutex, and a refusal by it says so; a refusal is the write's own, never an
-// earlier one's. A file system without record locks is written without one,
-// and the opening and a copy say so.
+// medium, something at the lock's name that is no lock file of its own (a
+// folder, a link, a dangling link, a FIFO, a socket, a hard link of another
+// file) and a linked MYDB/SYS name their cause at once, both for an opening
+// and for a save, and nothing outside the store is touched. The lock's file
+// stays, writable by whoever may write its folder; one another user cannot
+// write is refused naming it. The name is looked at again once the lock is
+// held, and the lock is let go explicitly, so no forked child keeps it. A
+// second thread of this program that writes the same store waits for the
+// lock without the page buffer's mutex, and a refusal by it says so; a
+// refusal is the write's own, never an earlier one's. A file system without
+// record locks is written without one, the opening and a copy say so, and
+// the opening settles nothing.
 
 #include "files/currentstore.h"
 #include "files/storetransfer.h"
@@ -17,6 +21,7 @@
 #include "store/checkedwrite.h"
 #include "store/fileinfo.h"
 #include "store/journal.h"
+#include "store/layout.h"
 #include "store/storelock.h"
 #include "store/storeopen.h"
 #include "store/storing.h"
@@ -41,6 +46,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <memory>
 #include <mutex>
 #include <sys/socket.h>
@@ -76,13 +82,25 @@ Save timedSave(const QString &parent)
 // "At once": far within the wait for another writer.
 constexpr int kAtOnceMs = 500;
 
-bool setAge(const QString &path, int seconds)
+// A file's bytes, modes and time stamps, as a write through any of its names would change them.
+struct FileMark
 {
-    struct timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= seconds;
-    times[1] = times[0];
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    QByteArray bytes;
+    struct stat st = {};
+    bool operator==(const FileMark &o) const
+    {
+        return bytes == o.bytes && st.st_mode == o.st.st_mode && st.st_mtim.tv_sec == o.st.st_mtim.tv_sec &&
+               st.st_mtim.tv_nsec == o.st.st_mtim.tv_nsec && st.st_ctim.tv_sec == o.st.st_ctim.tv_sec &&
+               st.st_ctim.tv_nsec == o.st.st_ctim.tv_nsec;
+    }
+};
+
+FileMark markOf(const QString &path)
+{
+    FileMark m;
+    m.bytes = readFixtureFile(path);
+    ::lstat(QFile::encodeName(path).constData(), &m.st);
+    return m;
 }
 
 // The lines of a lock's holder: process id, program, host.
@@ -148,6 +166,32 @@ struct TwoStores
     }
 };
 
+// What the test hook does at the step "looked", once: renames `from` over
+// `to`, or makes `to` a second name of `from`.
+struct Replacing
+{
+    QString from, to;
+    bool link = false;
+} g_replacing;
+
+void replaceAtLooked(const char *step)
+{
+    if (qstrcmp(step, "looked") != 0 || g_replacing.from.isEmpty())
+        return;
+    const QByteArray from = QFile::encodeName(g_replacing.from), to = QFile::encodeName(g_replacing.to);
+    if (g_replacing.link)
+        ::link(from.constData(), to.constData());
+    else
+        ::rename(from.constData(), to.constData());
+    g_replacing.from.clear();
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 QStringList lockNames(const QString &parent)
 {
     return QDir(parent + "MYDB/SYS")
@@ -172,6 +216,12 @@ private slots:
     void anOlderProgramsStagedLockIsCleanedTheLockStays();
     void aFileSystemWithoutLocksIsWrittenWithoutOne_data();
     void aFileSystemWithoutLocksIsWrittenWithoutOne();
+    void anotherUserWritesTheStore_data();
+    void anotherUserWritesTheStore();
+    void theFileAtTheNameIsLocked();
+    void aHardLinkMadeBeforeTheLockIsNeverWritten();
+    void aForkedChildKeepsNoLock();
+    void aLockWithLockingOffLeavesTheHeldOne();
 };
 
 void TestStoreLock::lockStates_data()
@@ -182,12 +232,10 @@ void TestStoreLock::lockStates_data()
     QTest::addColumn<QString>("note");    // of the opening; the same
 
     const QString busy = "另一个程序正在写入此文件库(主机 HOST,进程 PID)";
-    QTest::newRow("empty, old") << "empty old" << true << ""
+    QTest::newRow("empty") << "empty" << true << ""
+                           << "";
+    QTest::newRow("unreadable") << "unreadable" << true << ""
                                 << "";
-    QTest::newRow("empty, fresh") << "empty fresh" << true << ""
-                                  << "";
-    QTest::newRow("unreadable, old") << "unreadable old" << true << ""
-                                     << "";
     QTest::newRow("of a dead process") << "dead" << true << ""
                                        << "";
     QTest::newRow("of another machine, held by no one") << "foreign left" << true << ""
@@ -197,7 +245,7 @@ void TestStoreLock::lockStates_data()
     QTest::newRow("of a live process after another, on FAT")
         << "live fat" << false << "保存失败: " + busy << "打开时未检查文件库:" + busy + "。";
     const QString elsewhere = "另一个程序正在写入此文件库(主机 pc-elsewhere,进程 4711)";
-    QTest::newRow("of another machine, held, a minute old")
+    QTest::newRow("of another machine, held")
         << "foreign held" << false << "保存失败: " + elsewhere << "打开时未检查文件库:" + elsewhere + "。";
     QTest::newRow("of a dead process, on a read-only medium")
         << "read-only" << false << "保存失败"
@@ -214,17 +262,21 @@ void TestStoreLock::lockStates_data()
                             << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件。";
     QTest::newRow("a socket") << "socket" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件"
                               << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件。";
-    QTest::newRow("behind a linked MYDB/SYS, an old one")
-        << "linked" << false << "保存失败: 文件夹 MYDB/SYS 是一个链接"
-        << "打开时未检查文件库:文件夹 MYDB/SYS 是一个链接。";
+    const QString hardLink = "MYDB/SYS/.LOCK 不是本文件库自己的锁文件,而是另一个文件的硬链接";
+    QTest::newRow("a hard link of a file outside")
+        << "hard link outside" << false << "保存失败: " + hardLink << "打开时未检查文件库:" + hardLink + "。";
+    QTest::newRow("a hard link of the store's master list")
+        << "hard link master" << false << "保存失败: " + hardLink << "打开时未检查文件库:" + hardLink + "。";
+    QTest::newRow("behind a linked MYDB/SYS") << "linked" << false << "保存失败: 文件夹 MYDB/SYS 是一个链接"
+                                              << "打开时未检查文件库:文件夹 MYDB/SYS 是一个链接。";
 }
 
 // The opening, then a save, each on the state freshly laid: a lock file no
-// process holds is taken at once, whatever it holds and however old it is,
-// and then names this program; a held one is waited for and named by its
-// lines, whatever its age; anything else is refused at once with its cause.
-// Nothing outside the store changes, and nothing of the lock is made but
-// its file.
+// process holds is taken at once, whatever it holds, and then names this
+// program; a held one is waited for and named by its lines; anything else is
+// refused at once with its cause. Nothing outside the store changes (a file
+// a hard link at the lock's name leads to neither in its bytes nor in its
+// time stamps), and nothing of the lock is made but its file.
 void TestStoreLock::lockStates()
 {
     QFETCH(QString, state);
@@ -243,6 +295,8 @@ void TestStoreLock::lockStates()
     const QString top = (state == "read-only" ? medium.path() : card ? card->path() : dir.path()) + "/";
     FixtureStore store(top + "store");
     store.createSkeleton();
+    if (state == "hard link master")
+        addSettingsFile(store, "listed", 3);
     const QString parent = store.parent();
     const QString lock = parent + "MYDB/SYS/.LOCK";
     const QString outside = top + "outside/";
@@ -260,23 +314,26 @@ void TestStoreLock::lockStates()
         QVERIFY(QDir().rename(parent + "MYDB/SYS", outside + "SYS"));
         QVERIFY(QFile::link(outside + "SYS", parent + "MYDB/SYS"));
         QVERIFY(writeFixtureFile(outside + "SYS/.LOCK", lockLines(4711, "pc-elsewhere")));
-        QVERIFY(setAge(outside + "SYS/.LOCK", 60));
     }
     const qint64 deadHolder = deadPid();
+    const QString linked =
+        state == "hard link master" ? store.path(FixtureStore::masterList(0)) : outside + "canary";
     int socket = -1;
     const auto closeSocket = qScopeGuard([&] {
         if (socket >= 0)
             ::close(socket);
     });
     auto lay = [&] {
-        if (state == "empty old" || state == "empty fresh")
-            return writeFixtureFile(lock, QByteArray()) && setAge(lock, state == "empty old" ? 5 : 0);
-        if (state == "unreadable old")
-            return writeFixtureFile(lock, "\x01\xff\n") && setAge(lock, 5);
+        if (state == "empty")
+            return writeFixtureFile(lock, QByteArray());
+        if (state == "unreadable")
+            return writeFixtureFile(lock, "\x01\xff\n");
         if (state == "dead")
             return writeFixtureFile(lock, lockLines(deadHolder));
         if (state == "foreign left" || state == "foreign held")
-            return writeFixtureFile(lock, lockLines(4711, "pc-elsewhere")) && setAge(lock, 60);
+            return writeFixtureFile(lock, lockLines(4711, "pc-elsewhere"));
+        if (state.startsWith("hard link"))
+            return ::link(QFile::encodeName(linked).constData(), QFile::encodeName(lock).constData()) == 0;
         if (state == "folder")
             return QDir().mkpath(lock);
         if (state == "link")
@@ -290,6 +347,7 @@ void TestStoreLock::lockStates()
         return true;
     };
     QVERIFY(lay());
+    const FileMark linkedBefore = markOf(linked); // the link made: its ctime stands from here on
     if (state == "read-only") {
         QVERIFY(QFile::exists(lock) && QFile::exists(journalPath(parent)));
         QVERIFY(medium.setReadOnly(true));
@@ -305,6 +363,7 @@ void TestStoreLock::lockStates()
     QVERIFY2(opening.elapsed() < kAtOnceMs, qPrintable(QString::number(opening.elapsed()) + " ms"));
     QCOMPARE(storeOpeningNote(opened), note);
     QCOMPARE(folderTree(outside), outsideBefore);
+    QVERIFY(markOf(linked) == linkedBefore);
     if (!taken)
         QCOMPARE(folderTree(parent), storeBefore);
 
@@ -316,6 +375,7 @@ void TestStoreLock::lockStates()
     QCOMPARE(save.done, int(taken));
     QCOMPARE(save.message, message);
     QCOMPARE(folderTree(outside), outsideBefore);
+    QVERIFY(markOf(linked) == linkedBefore);
     if (!taken) {
         QCOMPARE(folderTree(parent), storeBefore);
         // A held lock is waited for; nothing else is.
@@ -398,8 +458,7 @@ void TestStoreLock::aRefusalIsTheWritesOwn()
     std::memcpy(unlisted.storePath, "MYDB/SETTING/00000003/00000009.SET", 35);
     StoreRefusal why;
     QCOMPARE(deleteStoreFile(store.parent(), &unlisted, nullptr, &why), 0);
-    QCOMPARE(withStoreRefusal(QStringLiteral("删除失败"), why),
-             QString("删除失败"));
+    QCOMPARE(withStoreRefusal(QStringLiteral("删除失败"), why), QString("删除失败"));
 }
 
 void TestStoreLock::aLinkedFolderIsNamed_data()
@@ -480,24 +539,34 @@ void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne_data()
 // Where the lock call says the file system gives no lock, the store is
 // written without one, as a program that takes no locks writes it: the
 // opening says so in its note, each write's result and a copy's summary.
+// The opening settles nothing of what a crash left (it cannot tell it from
+// another program's commit half-way); the next write does.
 void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne()
 {
     QFETCH(int, error);
-    const TwoStores stores;
-    const FixtureStore &source = stores.source, &target = stores.target;
+    TwoStores stores;
+    FixtureStore &source = stores.source, &target = stores.target;
     const FILE_INFO copied = stores.copied;
+    const FILE_INFO cut = crashInADelete(target);
+    const QMap<QString, QByteArray> crashed = rawStoreFiles(target.parent());
+    QVERIFY(QFile::exists(journalPath(target.parent())));
     StoreLock::failLockCallsWith(error);
     const auto back = qScopeGuard([] { StoreLock::failLockCallsWith(0); });
 
     const StoreOpening opened = openStore(target.parent());
     QCOMPARE(storeOpeningNote(opened), QString("此文件库所在的文件系统不提供文件锁:本程序不加锁写入此文件库,"
                                                "不能防止另一个程序同时写入。"));
+    QCOMPARE(int(opened.journal), int(JournalState::None));
+    QCOMPARE(rawStoreFiles(target.parent()), crashed);
     StoreRefusal why;
     QElapsedTimer saving;
     saving.start();
     QCOMPARE(saveSettings(target.parent(), "next", &why), 1);
     QVERIFY2(saving.elapsed() < kAtOnceMs, qPrintable(QString::number(saving.elapsed()) + " ms"));
     QVERIFY(!why.refused() && why.unlocked);
+    QVERIFY(!QFile::exists(journalPath(target.parent())));
+    QCOMPARE(FixtureStore::parse(target.readRecord(FixtureStore::masterList(0), cut.masterSlot)).deleted,
+             true);
     const TransferReport report = transferEntries(source.parent(), target.parent(), {copied});
     QCOMPARE(report.copied.size(), 1);
     QVERIFY2(report.summary().contains("\n目标文件库所在的文件系统不提供文件锁,已不加锁写入。\n"),
@@ -509,6 +578,187 @@ void TestStoreLock::aFileSystemWithoutLocksIsWrittenWithoutOne()
     QCOMPARE(storeOpeningNote(openStore(target.parent())), QString());
     QCOMPARE(saveSettings(target.parent(), "again", &why), 1);
     QVERIFY(!why.unlocked);
+}
+
+void TestStoreLock::anotherUserWritesTheStore_data()
+{
+    QTest::addColumn<int>("folders");   // the store's folders' mode
+    QTest::addColumn<bool>("narrowed"); // the lock's file made 0644 by its owner
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the lock's file as the first user made it") << 0777 << false << "";
+    QTest::newRow("a lock's file the second user may not write")
+        << 0777 << true
+        << "保存失败: 本用户不能写入锁文件 MYDB/SYS/.LOCK(属于用户 root):请该用户允许写入,"
+           "或在没有程序使用此文件库时删除此文件";
+    // Neither the folders nor the file: as any write into a read-only folder.
+    QTest::newRow("folders the second user may not write") << 0755 << false << "保存失败";
+}
+
+// A store whose folders every user may write, made and opened by one user
+// under the usual umask (022), is saved by a second user: the lock's file
+// was made with its folder's bits, so the save goes through. One its owner
+// narrowed refuses the save, naming the file, its owner and what to do.
+void TestStoreLock::anotherUserWritesTheStore()
+{
+    QFETCH(int, folders);
+    QFETCH(bool, narrowed);
+    QFETCH(QString, message);
+    if (::geteuid() != 0)
+        QSKIP("a second user's save needs root to change to that user");
+    constexpr uid_t kOther = 65534;
+    QTemporaryDir dir(scratchTemplate());
+    const mode_t mask = ::umask(022);
+    const auto back = qScopeGuard([&] { ::umask(mask); });
+    FixtureStore store(dir.path() + "/store");
+    store.createSkeleton();
+    QStringList paths{dir.path()};
+    for (QDirIterator it(dir.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        paths << it.next();
+    for (const QString &folder : paths)
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folders)) == 0);
+    const QString lock = store.path("MYDB/SYS/.LOCK");
+    QVERIFY(!openStore(store.parent()).lock.refused());
+    if (narrowed)
+        QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0644) == 0);
+    else if (folders == 0777)
+        QCOMPARE(QFileInfo(lock).permissions() & 0x7777,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                     QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+
+    int result[2];
+    QVERIFY(::pipe(result) == 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(result[0]);
+        setCounterState(CounterState::Unloaded);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOther) != 0 || ::setuid(kOther) != 0)
+            ::_exit(2);
+        const Save save = timedSave(store.parent());
+        const QByteArray said = QByteArray::number(save.done) + '\n' + save.message.toUtf8();
+        ::_exit(::write(result[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 3);
+    }
+    ::close(result[1]);
+    QByteArray said;
+    char chunk[512];
+    for (ssize_t n; (n = ::read(result[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, int(n));
+    ::close(result[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(QString::fromUtf8(said), QString::number(int(message.isEmpty())) + '\n' + message);
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+}
+
+// Once the lock is held its name is looked at again: a file put at the name
+// between the open and the lock (another program's rename) is the one the
+// writer then locks, not the one it opened, which no name leads to.
+void TestStoreLock::theFileAtTheNameIsLocked()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    store.createSkeleton();
+    const QString lock = store.path("MYDB/SYS/.LOCK");
+    QVERIFY(StoreLock(store.parent()).held());
+    const QString other = store.path("MYDB/SYS/other");
+    QVERIFY(writeFixtureFile(other, QByteArray()));
+    const ino_t put = inodeOf(other);
+    g_replacing = {other, lock};
+    StoreLock::setHook(replaceAtLooked);
+    const auto back = qScopeGuard([] { StoreLock::setHook(nullptr); });
+    {
+        const StoreLock held(store.parent());
+        QVERIFY(held.held());
+        QVERIFY(g_replacing.from.isEmpty()); // the rename was made
+        QCOMPARE(inodeOf(lock), put);
+        QVERIFY(lockedElsewhere(lock));
+        QCOMPARE(readFixtureFile(lock), lockLines(QCoreApplication::applicationPid()));
+    }
+    QVERIFY(!lockedElsewhere(lock));
+}
+
+// A second name given to the lock's file between its open and the lock (a
+// hard link made from outside the store) is found once the lock is held: the
+// lock is let go, refused as a hard link, and nothing is written to the file.
+void TestStoreLock::aHardLinkMadeBeforeTheLockIsNeverWritten()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path() + "/store");
+    store.createSkeleton();
+    const QString lock = store.path("MYDB/SYS/.LOCK");
+    QVERIFY(writeFixtureFile(lock, lockLines(deadPid())));
+    const QString outside = dir.path() + "/outside";
+    g_replacing = {lock, outside, true};
+    StoreLock::setHook(replaceAtLooked);
+    const auto back = qScopeGuard([] { StoreLock::setHook(nullptr); });
+    const FileMark before = markOf(lock);
+    const StoreLock refused(store.parent());
+    QVERIFY(g_replacing.from.isEmpty()); // the link was made
+    QVERIFY(!refused.held());
+    QCOMPARE(int(refused.refusal().cause), int(StoreRefusal::Cause::NotALock));
+    QCOMPARE(int(refused.refusal().shape), int(StoreRefusal::Shape::HardLink));
+    QCOMPARE(refused.refusal().path, QString("MYDB/SYS/.LOCK"));
+    FileMark after = markOf(outside);
+    after.st.st_ctim = before.st.st_ctim; // the link's own change
+    QVERIFY(after == before);
+    QVERIFY(!lockedElsewhere(outside));
+}
+
+// A child forked while the lock is held (as a plain fork does, keeping
+// copies of every descriptor) keeps nothing of it once the holder lets go:
+// another program takes the lock at once.
+void TestStoreLock::aForkedChildKeepsNoLock()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    store.createSkeleton();
+    int wait[2];
+    QVERIFY(::pipe(wait) == 0);
+    pid_t child = -1;
+    const auto reap = qScopeGuard([&] {
+        ::close(wait[1]);
+        if (child > 0)
+            waitpid(child, nullptr, 0);
+    });
+    {
+        const StoreLock held(store.parent());
+        QVERIFY(held.held());
+        child = fork();
+        if (child == 0) {
+            ::close(wait[1]);
+            char c = 0;
+            ::_exit(::read(wait[0], &c, 1) >= 0 ? 0 : 1); // until the test is done
+        }
+        ::close(wait[0]);
+        QVERIFY(child > 0);
+    }
+    QElapsedTimer taking;
+    taking.start();
+    LockHolder other;
+    QVERIFY(other.start(store.parent()));
+    QVERIFY2(taking.elapsed() < kAtOnceMs, qPrintable(QString::number(taking.elapsed()) + " ms"));
+    QVERIFY(other.end(false));
+}
+
+// A lock taken while locking is off (the benchmark's reference) meets no
+// lock of this process: when it goes, the store's lock held before it stays.
+void TestStoreLock::aLockWithLockingOffLeavesTheHeldOne()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path());
+    store.createSkeleton();
+    const QString lock = store.path("MYDB/SYS/.LOCK");
+    const StoreLock held(store.parent());
+    QVERIFY(held.held());
+    StoreLock::setLocking(false);
+    const auto back = qScopeGuard([] { StoreLock::setLocking(true); });
+    QVERIFY(StoreLock(store.parent()).held());
+    StoreLock::setLocking(true);
+    QVERIFY(lockedElsewhere(lock));
+    QVERIFY(StoreLock(store.parent()).held()); // nested in the one held
+    QVERIFY(lockedElsewhere(lock));
 }
 
 QTEST_GUILESS_MAIN(TestStoreLock)

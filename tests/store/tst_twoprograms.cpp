@@ -2,10 +2,12 @@
 // copy entries into one store at once for many rounds, each opening the store
 // now and then as a program starting on it does; every operation is done
 // whole or refused with a message naming the other program, and the store
-// then holds exactly what the children report done. A lock whose program
-// died is taken by the next writer at once; while another program holds
-// the lock, a reader settles nothing of its journal and a writer waits
-// briefly, then refuses, naming it.
+// then holds exactly what the children report done. A lock no process holds
+// (its program died, or its lines are another machine's) is taken by the
+// next writer at once; while another program holds the lock, a reader
+// settles nothing of its journal and a writer waits briefly, then refuses,
+// naming it. Without record locks, a program that only opens the store
+// settles nothing either, and another's saves all go through.
 
 #include "files/currentstore.h"
 #include "files/storetransfer.h"
@@ -132,17 +134,18 @@ QStringList liveNames(const FixtureStore &store)
 }
 
 // A lock file as another machine's program writes it: process id, program,
-// host, machine id, boot id; its time `age` seconds back.
-bool writeForeignLock(const QString &parent, int ageSeconds)
+// host, machine id, boot id.
+bool writeForeignLock(const QString &parent)
 {
-    const QString path = parent + "MYDB/SYS/.LOCK";
-    if (!writeFixtureFile(path, "4711\ntarn\npc-elsewhere\n0123456789abcdef0123456789abcdef\nboot\n"))
-        return false;
-    struct timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= ageSeconds;
-    times[1] = times[0];
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    return writeFixtureFile(parent + "MYDB/SYS/.LOCK",
+                            "4711\ntarn\npc-elsewhere\n0123456789abcdef0123456789abcdef\nboot\n");
+}
+
+// Reaps a child; its exit status, -1 when it did not exit.
+int reaped(pid_t child)
+{
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace
@@ -152,9 +155,10 @@ class TestTwoPrograms : public QObject
     Q_OBJECT
 private slots:
     void twoWritersLoseNothing();
-    void leftLockIsTakenOver_data();
-    void leftLockIsTakenOver();
+    void aLockNoProcessHoldsIsTakenAtOnce_data();
+    void aLockNoProcessHoldsIsTakenAtOnce();
     void readerSettlesNothingWhileLocked();
+    void readerSettlesNothingWithoutLocks();
 };
 
 void TestTwoPrograms::twoWritersLoseNothing()
@@ -223,19 +227,18 @@ void TestTwoPrograms::twoWritersLoseNothing()
     QCOMPARE(live, expected);
 }
 
-void TestTwoPrograms::leftLockIsTakenOver_data()
+void TestTwoPrograms::aLockNoProcessHoldsIsTakenAtOnce_data()
 {
     QTest::addColumn<QString>("left");
     QTest::newRow("holder killed with SIGKILL") << "killed";
     QTest::newRow("holder ended inside a commit") << "crashed";
-    QTest::newRow("another machine's lines, a minute old") << "foreign old";
-    QTest::newRow("another machine's lines, written now") << "foreign new";
+    QTest::newRow("another machine's lines") << "foreign";
 }
 
 // The next writer takes a lock whose holder is gone at once (and settles the
 // journal it left), whatever the lock's file says: no process holds it. The
 // file stays and then names that writer.
-void TestTwoPrograms::leftLockIsTakenOver()
+void TestTwoPrograms::aLockNoProcessHoldsIsTakenAtOnce()
 {
     QFETCH(QString, left);
     QTemporaryDir dir(scratchTemplate());
@@ -249,9 +252,9 @@ void TestTwoPrograms::leftLockIsTakenOver()
         QVERIFY(holder.start(store.parent()));
         QVERIFY(readFixtureFile(lockPath).startsWith(QByteArray::number(holder.pid) + '\n'));
         QVERIFY(holder.end(true));
-    } else if (left.startsWith("foreign")) {
+    } else if (left == "foreign") {
         openStore(store.parent());
-        QVERIFY(writeForeignLock(store.parent(), left == "foreign old" ? 60 : 0));
+        QVERIFY(writeForeignLock(store.parent()));
     }
     QVERIFY(QFile::exists(lockPath));
 
@@ -261,7 +264,8 @@ void TestTwoPrograms::leftLockIsTakenOver()
     QCOMPARE(saveSettings(store.parent(), "next", &why), 1);
     const qint64 ms = waited.elapsed();
     QVERIFY2(ms < kStoreLockWaitMs / 4, qPrintable(QString::number(ms) + " ms"));
-    QVERIFY(readFixtureFile(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    QVERIFY(
+        readFixtureFile(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
     QCOMPARE(storeFaults(store.parent()), QStringList());
     QVERIFY(!QFile::exists(journalPath(store.parent())));
 }
@@ -308,6 +312,45 @@ void TestTwoPrograms::readerSettlesNothingWhileLocked()
     QCOMPARE(int(openStore(store.parent()).journal), int(JournalState::Completed));
     QCOMPARE(storeFaults(store.parent()), QStringList());
     QVERIFY(FixtureStore::parse(store.readRecord(FixtureStore::masterList(0), 0)).deleted);
+}
+
+// Where the file system gives no record locks (the test hook), one program
+// saves in a loop while another only opens the store in a loop: the opening
+// cannot tell that a commit is half-way and settles, cleans and mends
+// nothing, so every save goes through and the store is whole.
+void TestTwoPrograms::readerSettlesNothingWithoutLocks()
+{
+    QTemporaryDir dir(scratchTemplate());
+    FixtureStore store(dir.path() + "/store");
+    store.createSkeleton();
+    const QString saved = dir.path() + "/saved", opened = dir.path() + "/opened";
+    const pid_t saver = fork();
+    QVERIFY(saver >= 0);
+    if (saver == 0) {
+        StoreLock::failLockCallsWith(ENOLCK);
+        setCounterState(CounterState::Unloaded);
+        int done = 0;
+        for (int round = 0; round < kRounds; ++round)
+            done += saveSettings(store.parent(), ("s" + QByteArray::number(round)).constData());
+        ::_exit(writeFixtureFile(saved, QByteArray::number(done)) ? 0 : 2);
+    }
+    const pid_t opener = fork();
+    QVERIFY(opener >= 0);
+    if (opener == 0) {
+        StoreLock::failLockCallsWith(ENOLCK);
+        int openings = 0;
+        for (; !QFile::exists(saved); ++openings)
+            openStore(store.parent());
+        ::_exit(writeFixtureFile(opened, QByteArray::number(openings)) ? 0 : 2);
+    }
+    QCOMPARE(reaped(saver), 0);
+    QCOMPARE(reaped(opener), 0);
+    qInfo("%s saves, %s openings meanwhile", readFixtureFile(saved).constData(),
+          readFixtureFile(opened).constData());
+    QVERIFY(readFixtureFile(opened).toInt() > 1);
+    QCOMPARE(readFixtureFile(saved).toInt(), kRounds);
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+    QCOMPARE(liveNames(store).size(), kRounds);
 }
 
 QTEST_GUILESS_MAIN(TestTwoPrograms)
