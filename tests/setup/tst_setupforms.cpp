@@ -1320,6 +1320,13 @@ void TestSetupForms::englishTexts()
     QCOMPARE(lim.ui->comboBox->itemText(0), QString("Chinese GB Series"));
     TaskForm task(m_main);
     QCOMPARE(task.ui->checkBox_9->text(), QString("Power Quality"));
+    // The notes on files of another size.
+    writeFile("MYDB/SETTING/00000004/00000002.MEA", measurementFixture().left(200));
+    MeasurementSetupForm cut(entryFor(4, "MYDB/SETTING/00000004/00000002.MEA"), m_main, false);
+    QCOMPARE(cut.missingParts(), QStringList{"the settings file is 200 bytes long (276 expected)"});
+    writeFile("MYDB/TASK/00000002.TSK", taskFixture().left(100));
+    TaskForm cutTask(entryFor(1, "MYDB/TASK/00000002.TSK"), m_main);
+    QCOMPARE(cutTask.missingParts(), QStringList{"the task file is 100 bytes long (440 expected)"});
     m_main->setLanguage("chinese");
 }
 
