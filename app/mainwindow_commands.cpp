@@ -209,10 +209,12 @@ void MainWindow::openActiveFileSetups(FILE_INFO file, const QString &store)
     // store; a page without a stored file shows empty forms. A ".SET" that
     // cannot be read says so and opens no pages.
     SharedSetupBlocks blocks = newSetupBlocks();
+    QString sizeNote; // a ".SET" of another size is shown as far as it reaches
     if (!validStorePath(file).isEmpty()) {
         const QString set =
             storeFilePath(store.isEmpty() ? parentPath() : store, file, QStringLiteral("SET"));
-        const SetupLoad loaded = set.isEmpty() ? SetupLoad::Missing : loadSetupFile(set, SaveTotal, *blocks);
+        const SetupLoad loaded =
+            set.isEmpty() ? SetupLoad::Missing : loadSetupFile(set, SaveTotal, *blocks, &sizeNote);
         if (loaded != SetupLoad::Ok) {
             UiPrompt::critical(
                 this, QCoreApplication::translate("SetupForm", "提示"),
@@ -224,8 +226,10 @@ void MainWindow::openActiveFileSetups(FILE_INFO file, const QString &store)
         new InstrumentSetupForm(file, this, true, blocks), new MeasurementSetupForm(file, this, true, blocks),
         new LimitsSetupForm(file, this, true, blocks), new RecordingSetupForm(file, this, true, blocks)};
     // The form's own children: its save dialog, a window of its own, stays usable.
-    for (SetupFormBase *page : pages)
+    for (SetupFormBase *page : pages) {
         setInputsEnabled(page->children(), false);
+        page->setSizeNote(sizeNote);
+    }
     placeTotalSetup(this, pages,
                     {tr("查看设置 | 仪器设置"), tr("查看设置 | 测量设置"), tr("查看设置 | 越限设置"),
                      tr("查看设置 | 记录设置")},

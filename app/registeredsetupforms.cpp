@@ -22,6 +22,7 @@ struct TotalSetupGroup
 {
     SetupBlockSet blocks{};
     bool loaded = false;
+    QString sizeNote; // a file of another size, read as far as it reaches
     QList<SetupFormBase *> pages;
 };
 
@@ -42,7 +43,7 @@ CreatedView buildSetupForm(QWidget *parent, ViewForm form, const FILE_INFO &file
     auto shared = group.shared<TotalSetupGroup>([&file]() {
         auto *g = new TotalSetupGroup;
         const QString path = storeFilePath(parentPath(), file);
-        const SetupLoad result = loadSetupFile(path, SaveTotal, g->blocks);
+        const SetupLoad result = loadSetupFile(path, SaveTotal, g->blocks, &g->sizeNote);
         g->loaded = result == SetupLoad::Ok;
         if (!g->loaded)
             UiPrompt::critical(nullptr, QCoreApplication::translate("SetupForm", "提示"),
@@ -52,6 +53,7 @@ CreatedView buildSetupForm(QWidget *parent, ViewForm form, const FILE_INFO &file
     if (!shared->loaded)
         return {};
     auto *f = new Form(file, parent, true, SharedSetupBlocks(shared, &shared->blocks));
+    f->setSizeNote(shared->sizeNote);
     shared->pages.append(f);
     for (SetupFormBase *page : shared->pages)
         page->setTotalSetupPages(shared->pages);

@@ -1,6 +1,7 @@
 #include "framework/measuredateandsetting.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -10,6 +11,15 @@
 #include <cmath>
 
 MeasureDateAndSetting::MeasureDateAndSetting() = default;
+
+QString setSiblingSizeNote(int64_t bytes)
+{
+    if (bytes == kSetFileWithScaleSize || bytes == kSetFileSize)
+        return QString();
+    return QCoreApplication::translate("MeasurementView", "设置部分(.SET)长度为 %1 字节(应为 %2 字节)")
+        .arg(bytes)
+        .arg(kSetFileWithScaleSize);
+}
 
 namespace {
 // A ratio the file cannot sensibly hold (NaN, infinite, zero or negative)

@@ -61,6 +61,10 @@ protected:
     bool settingsRead = false;
 };
 
+// The note on a ".SET" of `bytes` bytes, which fills the blocks as far as it
+// reaches: empty for one of 848 bytes or of the PC's 804.
+QString setSiblingSizeNote(int64_t bytes);
+
 // Enables or disables every combo box, line edit, time edit, date edit and
 // check box among `children`, descending into other widgets but not into
 // the matched ones.

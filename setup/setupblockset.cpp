@@ -1,11 +1,11 @@
 #include "setup/setupblockset.h"
 
-#include "store/blockio.h"
+#include "framework/measuredateandsetting.h"
 #include "store/filekind.h"
+#include "store/settingsfiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <cstring>
 
 QVector<Block> setupBlocksFor(SetupBlockSet &set, int kind)
 {
@@ -52,32 +52,50 @@ int saveKindOfFileKind(int fileKind)
     return -1;
 }
 
-SetupLoad loadSetupFile(const QString &path, int kind, SetupBlockSet &set)
+SetupLoad loadBlocks(const QString &path, const QVector<Block> &blocks, qint64 *fileBytes)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return SetupLoad::Missing;
-    const qint64 size = info.size();
-    const int expected = setupBytesFor(kind);
-    const bool withScale = kind == SaveTotal && size == qint64(sizeof(SetupBlockSet));
-    if (expected == 0 || (size != expected && !withScale))
-        return SetupLoad::WrongSize;
+    if (fillBlocksFromPath(path, blocks.constData(), blocks.size()) < 0)
+        return SetupLoad::ReadFailed;
+    if (fileBytes)
+        *fileBytes = info.size();
+    return SetupLoad::Ok;
+}
+
+namespace {
+
+QString sizeNoteOf(int kind, qint64 fileBytes)
+{
+    if (kind == SaveTotal)
+        return setSiblingSizeNote(fileBytes);
+    const int whole = setupBytesFor(kind);
+    if (fileBytes == whole)
+        return QString();
+    return QCoreApplication::translate("SetupForm", "设置文件长度为 %1 字节(应为 %2 字节)")
+        .arg(fileBytes)
+        .arg(whole);
+}
+
+} // namespace
+
+SetupLoad loadSetupFile(const QString &path, int kind, SetupBlockSet &set, QString *sizeNote)
+{
     SetupBlockSet copy = set;
     QVector<Block> blocks = setupBlocksFor(copy, kind);
-    if (withScale)
-        blocks.append(Block{uint32_t(sizeof copy.scale), reinterpret_cast<char *>(&copy.scale)});
-    QByteArray bytes(int(size), '\0');
-    if (readFileBlock(path, bytes.data(), 0, size) != size)
+    if (blocks.isEmpty())
         return SetupLoad::ReadFailed;
-    int at = 0;
-    for (const Block &b : blocks) {
-        std::memcpy(b.data, bytes.constData() + at, b.length);
-        at += int(b.length);
-    }
-    if (kind == SaveTotal && !withScale)
-        std::memset(&copy.scale, 0, sizeof copy.scale);
+    if (kind == SaveTotal)
+        blocks.append(Block{uint32_t(sizeof copy.scale), reinterpret_cast<char *>(&copy.scale)});
+    qint64 bytes = 0;
+    const SetupLoad result = loadBlocks(path, blocks, &bytes);
+    if (result != SetupLoad::Ok)
+        return result;
     set = copy;
-    return SetupLoad::Ok;
+    if (sizeNote)
+        *sizeNote = sizeNoteOf(kind, bytes);
+    return result;
 }
 
 QString setupLoadMessage(SetupLoad result, const QString &path)
@@ -86,8 +104,6 @@ QString setupLoadMessage(SetupLoad result, const QString &path)
     switch (result) {
     case SetupLoad::Missing:
         return QCoreApplication::translate("SetupForm", "设置文件不存在: %1").arg(name);
-    case SetupLoad::WrongSize:
-        return QCoreApplication::translate("SetupForm", "设置文件大小不正确: %1").arg(name);
     case SetupLoad::ReadFailed:
         return QCoreApplication::translate("SetupForm", "读取设置文件失败: %1").arg(name);
     case SetupLoad::Ok:

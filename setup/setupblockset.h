@@ -51,13 +51,20 @@ inline SharedSetupBlocks newSetupBlocks()
 QVector<Block> setupBlocksFor(SetupBlockSet &set, int kind);
 int setupBytesFor(int kind);
 
-enum class SetupLoad { Ok, Missing, WrongSize, ReadFailed };
+enum class SetupLoad { Ok, Missing, ReadFailed };
 
-// Reads a stored settings file of `kind` (0..4) into the set. A total setup
-// may be 804 or 848 bytes; single files must have their exact size. On any
-// failure the set is left unchanged.
-SetupLoad loadSetupFile(const QString &path, int kind, SetupBlockSet &set);
+// Fills `blocks` in order from the start of the file at `path`, as far as the
+// file reaches; what it does not reach is zeroed and what lies past the
+// blocks is not read. `fileBytes`, when given, gets the file's size. Missing
+// or ReadFailed: the blocks may be zeroed (read into a copy).
+SetupLoad loadBlocks(const QString &path, const QVector<Block> &blocks, qint64 *fileBytes = nullptr);
+// Reads a stored settings file of `kind` (0..4) into the set, as loadBlocks
+// does; a total setup fills all thirteen blocks, the waveform scale block
+// zero from a file of 804 bytes. `sizeNote`, when given, gets the note on a
+// file of another size than its kind's (a total setup: 804 or 848), empty
+// for one of its size. On Missing or ReadFailed the set is left unchanged.
+SetupLoad loadSetupFile(const QString &path, int kind, SetupBlockSet &set, QString *sizeNote = nullptr);
 // The same for a file kind of the store (2..6); -1 for other kinds.
 int saveKindOfFileKind(int fileKind);
-// A message for a failed load, naming the file.
+// A message for a file that could not be read, naming it.
 QString setupLoadMessage(SetupLoad result, const QString &path);

@@ -116,8 +116,7 @@ void SetupFormBase::loadSettings()
 {
     if (!isTotalSetup()) {
         const QString path = storeFilePath(storePath(), file);
-        SetupBlockSet loaded = *m_blocks;
-        const SetupLoad result = loadSetupFile(path, m_texts.saveKind, loaded);
+        const SetupLoad result = loadSetupFile(path, m_texts.saveKind, *m_blocks, &m_sizeNote);
         m_loadFailed = result != SetupLoad::Ok;
         if (m_loadFailed) {
             UiPrompt::critical(this, QCoreApplication::translate("SetupForm", "提示"),
@@ -125,11 +124,15 @@ void SetupFormBase::loadSettings()
             m_edits.markClean();
             return; // never show stale values as if they were the file's
         }
-        *m_blocks = loaded;
     }
     binder().load(formBlocks());
     afterLoad();
     m_edits.markClean();
+}
+
+QStringList SetupFormBase::missingParts() const
+{
+    return m_sizeNote.isEmpty() ? QStringList() : QStringList{m_sizeNote};
 }
 
 void SetupFormBase::collectSettings()

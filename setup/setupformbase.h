@@ -44,6 +44,11 @@ public:
     void setSharedBlocks(SharedSetupBlocks blocks);
     // Did the stored file load? A stored single form that failed shows no values.
     bool loadFailed() const { return m_loadFailed; }
+    // The note on a stored file of another size, which the form shows as far
+    // as the file reaches (the pages of a total setup are told it by the
+    // shell, which reads their file).
+    QStringList missingParts() const override;
+    void setSizeNote(const QString &note) { m_sizeNote = note; }
     SaveFileDialog *saveDialog() const { return m_saveDialog; }
 
     // Controls into the form's blocks, each field as its text parses.
@@ -82,6 +87,7 @@ protected:
     SaveFileDialog *m_saveDialog = nullptr;
     QList<QPointer<SetupFormBase>> m_pages;
     bool m_loadFailed = false;
+    QString m_sizeNote;
     bool m_filterInstalled = false;
     UnsavedEdits m_edits{this};
     // The pages whose input the save dialog stores when it is confirmed.

@@ -9,7 +9,6 @@
 #include "setup/fieldbinding.h"
 #include "setup/selectsetupdialog.h"
 #include "setup/setupblockset.h"
-#include "store/blockio.h"
 #include "store/storepath.h"
 #include "store/textfield.h"
 
@@ -160,16 +159,17 @@ void TaskForm::loadSettings()
     if (!isViewMode())
         return;
     const QString path = storeFilePath(storePath(), file, QStringLiteral("TSK"));
-    TaskBlock loaded;
-    std::memset(&loaded, 0, sizeof loaded);
-    const bool ok =
-        !path.isEmpty() && QFileInfo(path).size() == qint64(sizeof loaded) &&
-        readFileBlock(path, reinterpret_cast<char *>(&loaded), 0, sizeof loaded) == qint64(sizeof loaded);
-    if (!ok) {
+    TaskBlock loaded{};
+    qint64 bytes = 0;
+    // A file of another size fills the block as far as it reaches, the rest zero.
+    if (loadBlocks(path, {Block{uint32_t(sizeof loaded), reinterpret_cast<char *>(&loaded)}}, &bytes) !=
+        SetupLoad::Ok) {
         m_loadFailed = true;
         UiPrompt::critical(this, tr("提示"), tr("无法读取任务文件: %1").arg(QFileInfo(path).fileName()));
         return; // an unreadable task opens no views
     }
+    if (bytes != qint64(sizeof loaded))
+        m_sizeNote = tr("任务文件长度为 %1 字节(应为 %2 字节)").arg(bytes).arg(sizeof loaded);
     m_task = loaded;
     const QList<QCheckBox *> boxes = flagBoxes(this);
     for (int n = 0; n < 15; ++n)
@@ -181,6 +181,11 @@ void TaskForm::loadSettings()
     binder().load(taskBlocks());
     ui->lineEdit_3->setText(decodeGbkField(file.remark, sizeof file.remark));
     ui->lineEdit_7->setText(m_task.taskState == 1 ? tr("已完成") : tr("未完成"));
+}
+
+QStringList TaskForm::missingParts() const
+{
+    return m_sizeNote.isEmpty() ? QStringList() : QStringList{m_sizeNote};
 }
 
 void TaskForm::collectTask()

@@ -39,6 +39,8 @@ public:
     const TaskBlock &taskBlock() const { return m_task; }
     const FILE_INFO &taskSetupFileInfo() const { return m_setup; }
     bool loadFailed() const { return m_loadFailed; }
+    // The note on a task file of another size, read as far as it reaches.
+    QStringList missingParts() const override;
     SaveFileDialog *saveDialog() const { return m_saveDialog; }
     SelectSetupDialog *selectSetupDialog() const { return m_selectDialog; }
 
@@ -71,5 +73,6 @@ private:
     SelectSetupDialog *m_selectDialog = nullptr;
     bool m_stored = false;
     bool m_loadFailed = false;
+    QString m_sizeNote;
     UnsavedEdits m_edits{this};
 };

@@ -97,31 +97,24 @@ BlockSequence settingsBlocksForKind(SetupBlocks &b, int kind)
 
 namespace {
 
-void zeroBlocks(const BlockList &list)
+void zeroBlocks(const Block *blocks, int count)
 {
-    for (int i = 0; i < list.count; ++i)
-        if (list.blocks[i].data)
-            std::memset(list.blocks[i].data, 0, list.blocks[i].length);
+    for (int i = 0; i < count; ++i)
+        if (blocks[i].data)
+            std::memset(blocks[i].data, 0, blocks[i].length);
 }
 
-// Fills the list's blocks from the entry's file with extension `ext` (empty:
-// the entry's own), from its start as far as the file reaches; the rest of
-// the blocks is zeroed. The bytes filled, -1 when the file was not read.
-int64_t fillBlocks(const QString &parent, const BlockList *list, const QString &ext)
+// Fills the blocks from the open file, as far as it reaches; the rest is
+// zeroed. The bytes filled, -1 (every block zeroed) when a read failed.
+int64_t fillFromFile(StoreFile &file, const Block *blocks, int count)
 {
-    if (!list || !list->blocks || list->count <= 0)
-        return -1;
-    zeroBlocks(*list);
-    StoreFile file;
-    if (!list->entry || !file.openEntry(parent, *list->entry, ext))
-        return -1;
     const uint64_t size = uint64_t(qMax<int64_t>(0, file.size()));
     uint64_t offset = 0;
-    for (int i = 0; i < list->count && offset < size; ++i) {
-        const Block &b = list->blocks[i];
+    for (int i = 0; i < count && offset < size; ++i) {
+        const Block &b = blocks[i];
         const uint64_t length = qMin<uint64_t>(b.length, size - offset);
         if (b.data && !file.readAt(int64_t(offset), b.data, int64_t(length))) {
-            zeroBlocks(*list);
+            zeroBlocks(blocks, count);
             return -1;
         }
         offset += length;
@@ -129,7 +122,31 @@ int64_t fillBlocks(const QString &parent, const BlockList *list, const QString &
     return int64_t(offset);
 }
 
+// Fills the list's blocks from the entry's file with extension `ext` (empty:
+// the entry's own). The bytes filled, -1 when the file was not read.
+int64_t fillBlocks(const QString &parent, const BlockList *list, const QString &ext)
+{
+    if (!list || !list->blocks || list->count <= 0)
+        return -1;
+    zeroBlocks(list->blocks, list->count);
+    StoreFile file;
+    if (!list->entry || !file.openEntry(parent, *list->entry, ext))
+        return -1;
+    return fillFromFile(file, list->blocks, list->count);
+}
+
 } // namespace
+
+int64_t fillBlocksFromPath(const QString &path, const Block *blocks, int count)
+{
+    if (!blocks || count <= 0)
+        return -1;
+    zeroBlocks(blocks, count);
+    StoreFile file;
+    if (!file.openPath(path))
+        return -1;
+    return fillFromFile(file, blocks, count);
+}
 
 int readSetSibling(const QString &parent, const BlockList *list, uint32_t)
 {

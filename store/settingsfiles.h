@@ -92,6 +92,10 @@ int64_t fillFromSetSibling(const QString &parent, const BlockList *list);
 // The bytes of the ".SET" beside the entry; -1 when there is none (or the
 // entry's path is no store path).
 int64_t setSiblingBytes(const QString &parent, const FILE_INFO &entry);
+// Fills `count` blocks in order from the regular file at `path` as the
+// readers do: the bytes filled, -1 (every block zeroed) when the file could
+// not be opened or read.
+int64_t fillBlocksFromPath(const QString &path, const Block *blocks, int count);
 // The entry's own file (".INS", ".MEA", ".LIM", ".REC" or ".SET").
 int readSettingsFile(const QString &parent, const BlockList *list);
 // The entry's ".TSK" file.

@@ -360,8 +360,9 @@
 <context><name>SetupForm</name>
 <message><source>提示</source><translation>Note</translation></message>
 <message><source>设置文件不存在: %1</source><translation>The settings file does not exist: %1</translation></message>
-<message><source>设置文件大小不正确: %1</source><translation>The settings file has a wrong size: %1</translation></message>
+<message><source>设置文件长度为 %1 字节(应为 %2 字节)</source><translation>the settings file is %1 bytes long (%2 expected)</translation></message>
 <message><source>读取设置文件失败: %1</source><translation>Could not read the settings file: %1</translation></message>
+<message><source>请输入有效的值: %1</source><translation>Please enter a valid value: %1</translation></message>
 </context>
 <context><name>TaskForm</name>
 <message><source>新建任务</source><translation>New Task</translation></message>
@@ -369,6 +370,7 @@
 <message><source>正在打开任务窗口,请稍后......</source><translation>Is opening task, please wait later ......</translation></message>
 <message><source>提示</source><translation>Note</translation></message>
 <message><source>无法读取任务文件: %1</source><translation>Cannot read the task file: %1</translation></message>
+<message><source>任务文件长度为 %1 字节(应为 %2 字节)</source><translation>the task file is %1 bytes long (%2 expected)</translation></message>
 <message><source>未完成</source><translation>Undone</translation></message>
 <message><source>已完成</source><translation>Done</translation></message>
 <message><source>任务</source><translation>Task</translation></message>

@@ -230,7 +230,8 @@ private slots:
     void fieldsAreStoredAsTheyParse();
     void addressesTakeAnyTextAsTyped_data();
     void addressesTakeAnyTextAsTyped();
-    void shortFileOpensNoValues();
+    void otherSizesReadAsFarAsTheyReach_data();
+    void otherSizesReadAsFarAsTheyReach();
     void singleFileRoundTrips_data();
     void singleFileRoundTrips();
     void totalSetupPagesShareOneSet();
@@ -702,14 +703,222 @@ void TestSetupForms::addressesTakeAnyTextAsTyped()
     QCOMPARE(bytesOf(setupBlocksFor(*reopened.blocks(), SaveInstrument)), ins);
 }
 
-void TestSetupForms::shortFileOpensNoValues()
+namespace {
+
+// A task of the form's fields at their offsets; bit 12 opens no views.
+QByteArray taskFixture()
 {
-    writeFile("MYDB/SETTING/00000004/00000001.MEA", measurementFixture().left(200));
-    MeasurementSetupForm form(entryFor(4, "MYDB/SETTING/00000004/00000001.MEA"), m_main, false);
-    QVERIFY(form.loadFailed());
-    QCOMPARE(m_prompts.size(), 1);
-    QCOMPARE(m_prompts.first().kind, UiPromptRequest::Critical);
-    QCOMPARE(form.blocks()->mea1.wiringCode, 0); // nothing half-read
+    ByteWriter w(440);
+    w.u32(0, 1u << 12).gbk(4, QString::fromUtf8("任务")).i32(304, 1);
+    w.str(312, "T-9").str(362, "2026-01-02").str(382, "setupA");
+    return w.bytes();
+}
+
+// The whole file of a kind (0: a measurement's ".SET", 1 task, 2 total setup,
+// 3..6 the single setups); the ".SET" of both kinds with its scale block.
+QByteArray wholeFileOf(int kind)
+{
+    switch (kind) {
+    case 0:
+    case 2:
+        return instrumentFixture() + measurementFixture() + limitsFixture(2) + recordingFixture() +
+               QByteArray(44, '\x03');
+    case 1:
+        return taskFixture();
+    case 3:
+        return instrumentFixture();
+    case 4:
+        return measurementFixture();
+    case 5:
+        return limitsFixture(2);
+    default:
+        return recordingFixture();
+    }
+}
+
+} // namespace
+
+void TestSetupForms::otherSizesReadAsFarAsTheyReach_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("bytes");    // of the file: cut from the whole file or longer
+    QTest::addColumn<QString>("form"); // the form and line edit that show a field
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("note");
+    const QString set = QString::fromUtf8("设置部分(.SET)长度为 %1 字节(应为 848 字节)");
+    const QString one = QString::fromUtf8("设置文件长度为 %1 字节(应为 %2 字节)");
+    const QString task = QString::fromUtf8("任务文件长度为 %1 字节(应为 440 字节)");
+    // The measurement's settings through the view-settings command.
+    QTest::newRow("view SET 600") << 0 << 600 << "MeasurementSetupForm"
+                                  << "lineEdit_3"
+                                  << "Line 7" << set.arg(600);
+    QTest::newRow("view SET 600, recording zero") << 0 << 600 << "RecordingSetupForm"
+                                                  << "lineEdit_12"
+                                                  << "0" << set.arg(600);
+    QTest::newRow("view SET 100") << 0 << 100 << "InstrumentSetupForm"
+                                  << "lineEdit" << QString::fromUtf8("用户") << set.arg(100);
+    QTest::newRow("view SET 100, measurement empty") << 0 << 100 << "MeasurementSetupForm"
+                                                     << "lineEdit_3"
+                                                     << "" << set.arg(100);
+    QTest::newRow("view SET empty") << 0 << 0 << "InstrumentSetupForm"
+                                    << "lineEdit"
+                                    << "" << set.arg(0);
+    QTest::newRow("view SET long") << 0 << 900 << "RecordingSetupForm"
+                                   << "lineEdit_12"
+                                   << "500" << set.arg(900);
+    // A stored total setup.
+    QTest::newRow("total 700") << 2 << 700 << "RecordingSetupForm"
+                               << "lineEdit_12"
+                               << "0" << set.arg(700);
+    QTest::newRow("total 700, measurement") << 2 << 700 << "MeasurementSetupForm"
+                                            << "lineEdit_3"
+                                            << "Line 7" << set.arg(700);
+    QTest::newRow("total empty") << 2 << 0 << "MeasurementSetupForm"
+                                 << "lineEdit_3"
+                                 << "" << set.arg(0);
+    QTest::newRow("total long") << 2 << 1000 << "RecordingSetupForm"
+                                << "lineEdit_12"
+                                << "500" << set.arg(1000);
+    // The single setups.
+    QTest::newRow("INS 100") << 3 << 100 << "InstrumentSetupForm"
+                             << "lineEdit" << QString::fromUtf8("用户") << one.arg(100).arg(232);
+    QTest::newRow("INS 100, cellular empty") << 3 << 100 << "InstrumentSetupForm"
+                                             << "lineEdit_10"
+                                             << "" << one.arg(100).arg(232);
+    QTest::newRow("INS empty") << 3 << 0 << "InstrumentSetupForm"
+                               << "lineEdit_4"
+                               << "" << one.arg(0).arg(232);
+    QTest::newRow("INS long") << 3 << 240 << "InstrumentSetupForm"
+                              << "lineEdit_10"
+                              << "203.0.113.5" << one.arg(240).arg(232);
+    QTest::newRow("MEA 150") << 4 << 150 << "MeasurementSetupForm"
+                             << "lineEdit_3"
+                             << "Line 7" << one.arg(150).arg(276);
+    QTest::newRow("MEA 150, block 2 empty") << 4 << 150 << "MeasurementSetupForm"
+                                            << "lineEdit_4"
+                                            << "" << one.arg(150).arg(276);
+    QTest::newRow("MEA empty") << 4 << 0 << "MeasurementSetupForm"
+                               << "lineEdit_3"
+                               << "" << one.arg(0).arg(276);
+    QTest::newRow("MEA long") << 4 << 400 << "MeasurementSetupForm"
+                              << "lineEdit_4" << QString::fromUtf8("工况A") << one.arg(400).arg(276);
+    QTest::newRow("LIM 100") << 5 << 100 << "LimitsSetupForm"
+                             << "lineEdit_31"
+                             << "0.0" << one.arg(100).arg(204);
+    QTest::newRow("LIM empty") << 5 << 0 << ""
+                               << ""
+                               << "" << one.arg(0).arg(204); // group 0 shows its preset
+    QTest::newRow("LIM long") << 5 << 210 << "LimitsSetupForm"
+                              << "lineEdit_31"
+                              << "115.0" << one.arg(210).arg(204);
+    QTest::newRow("REC 40") << 6 << 40 << "RecordingSetupForm"
+                            << "lineEdit"
+                            << "3" << one.arg(40).arg(92);
+    QTest::newRow("REC 40, transient zero") << 6 << 40 << "RecordingSetupForm"
+                                            << "lineEdit_12"
+                                            << "0" << one.arg(40).arg(92);
+    QTest::newRow("REC empty") << 6 << 0 << "RecordingSetupForm"
+                               << "lineEdit"
+                               << "0" << one.arg(0).arg(92);
+    QTest::newRow("REC long") << 6 << 93 << "RecordingSetupForm"
+                              << "lineEdit_12"
+                              << "500" << one.arg(93).arg(92);
+    QTest::newRow("TSK 100") << 1 << 100 << "TaskForm"
+                             << "lineEdit" << QString::fromUtf8("任务") << task.arg(100);
+    QTest::newRow("TSK 100, ID empty") << 1 << 100 << "TaskForm"
+                                       << "lineEdit_2"
+                                       << "" << task.arg(100);
+    QTest::newRow("TSK empty") << 1 << 0 << "TaskForm"
+                               << "lineEdit"
+                               << "" << task.arg(0);
+    QTest::newRow("TSK long") << 1 << 441 << "TaskForm"
+                              << "lineEdit_4"
+                              << "setupA" << task.arg(441);
+}
+
+// A settings or task file of another size opens without a word: its blocks
+// are filled as far as the file reaches, the rest zero, the status bar notes
+// the size, and saving writes the whole blocks.
+void TestSetupForms::otherSizesReadAsFarAsTheyReach()
+{
+    QFETCH(int, kind);
+    QFETCH(int, bytes);
+    QFETCH(QString, form);
+    QFETCH(QString, edit);
+    QFETCH(QString, shown);
+    QFETCH(QString, note);
+    ViewRegistry::clear();
+    registerViews();
+    FixtureStore store(m_dir->path());
+    store.createSkeleton();
+    setParentPath(store.parent());
+    const QByteArray whole = wholeFileOf(kind);
+    const QByteArray content =
+        bytes <= whole.size() ? whole.left(bytes) : whole + QByteArray(bytes - whole.size(), '\xee');
+    FixtureEntry entry = store.addEntry(kind == 0 ? 7 : kind, "2024-03-04 05:06:07");
+    if (kind == 0) {
+        store.writeDataPart(entry, 0, QByteArray(352, '\0'));
+        store.writeSibling(entry, "SET", content);
+        auto *page = new ProbePage(m_main, infoOf(entry));
+        m_main->addSubWindowMaximized(page, "vah", page);
+        m_main->findChild<QAction *>("actionSetups")->trigger();
+    } else {
+        store.writeContent(entry, content);
+        m_main->openingFile(infoOf(entry));
+    }
+    QVERIFY2(m_prompts.isEmpty(), qPrintable(m_prompts.value(0).text));
+
+    // The bytes the file holds, then zero.
+    QByteArray read;
+    SubWindow *saver = nullptr;
+    SaveFileDialog *dialog = nullptr;
+    const QList<SetupFormBase *> pages = m_main->findChildren<SetupFormBase *>();
+    if (kind == 1) {
+        auto *task = m_main->findChild<TaskForm *>();
+        QVERIFY(task && !task->loadFailed());
+        read = QByteArray(reinterpret_cast<const char *>(&task->taskBlock()), sizeof(TaskBlock));
+        saver = task;
+        dialog = task->saveDialog();
+    } else {
+        QCOMPARE(pages.size(), kind == 0 || kind == 2 ? 4 : 1);
+        SetupBlockSet &set = *pages.first()->blocks();
+        if (kind == 0 || kind == 2)
+            read = bytesOf(setupBlocksFor(set, SaveTotal)) +
+                   QByteArray(reinterpret_cast<const char *>(&set.scale), sizeof set.scale);
+        else
+            read = bytesOf(setupBlocksFor(set, saveKindOfFileKind(kind)));
+        saver = pages.first();
+        dialog = pages.first()->saveDialog();
+    }
+    QCOMPARE(read, whole.left(bytes).leftJustified(whole.size(), '\0', true));
+
+    // What a form shows of a field the file reaches, or of one it does not.
+    if (!form.isEmpty()) {
+        QLineEdit *line = nullptr;
+        for (QWidget *w : m_main->findChildren<QWidget *>())
+            if (QLatin1String(w->metaObject()->className()) == form)
+                line = w->findChild<QLineEdit *>(edit);
+        QVERIFY(line);
+        QCOMPARE(line->text(), shown);
+    }
+    QCOMPARE(m_main->findChild<QLabel *>("fileNote")->text(),
+             QString::fromUtf8("文件\"fixture\"不完整: %1。").arg(note));
+
+    // Saved: the whole blocks of its kind, as the form holds them.
+    saver->save();
+    QVERIFY2(dialog->saveNow(), qPrintable(m_prompts.value(0).text));
+    const FILE_INFO saved = dialog->savedEntry();
+    const QByteArray written = store.readFile(QString::fromLatin1(saved.storePath));
+    if (kind == 1)
+        QCOMPARE(written, QByteArray(reinterpret_cast<const char *>(
+                                         &m_main->findChild<TaskForm *>()->taskBlock()),
+                                     sizeof(TaskBlock)));
+    else
+        QCOMPARE(written, bytesOf(setupBlocksFor(*pages.first()->blocks(),
+                                                 kind == 0 || kind == 2 ? int(SaveTotal)
+                                                                        : saveKindOfFileKind(kind))));
+    QCOMPARE(written.size(), kind == 0 || kind == 2 ? 804 : kind == 1 ? 440 : whole.size());
 }
 
 void TestSetupForms::singleFileRoundTrips_data()
@@ -965,8 +1174,7 @@ void TestSetupForms::taskRoundTripKeepsUnusedBitsAndClearsState()
 
 void TestSetupForms::unreadableTaskOpensNoViews()
 {
-    writeFile("MYDB/TASK/00000002.TSK", QByteArray(100, '\0'));
-    TaskForm form(entryFor(1, "MYDB/TASK/00000002.TSK"), m_main);
+    TaskForm form(entryFor(1, "MYDB/TASK/00000002.TSK"), m_main); // no such file
     QVERIFY(form.loadFailed());
     QCOMPARE(m_prompts.size(), 1);
     QCOMPARE(form.ui->lineEdit->text(), QString());
@@ -1041,12 +1249,13 @@ void TestSetupForms::openingStoredSetups_data()
     const QByteArray set = instrumentFixture() + measurementFixture() + limitsFixture(2) + recordingFixture();
     QTest::newRow("total setup") << 2 << set << 4;
     QTest::newRow("total setup with scale block") << 2 << (set + QByteArray(44, '\x01')) << 4;
-    QTest::newRow("short total setup") << 2 << set.left(700) << 0;
+    QTest::newRow("short total setup") << 2 << set.left(700) << 4;
     QTest::newRow("instrument") << 3 << instrumentFixture() << 1;
     QTest::newRow("measurement") << 4 << measurementFixture() << 1;
     QTest::newRow("limits") << 5 << limitsFixture(0) << 1;
     QTest::newRow("recording") << 6 << recordingFixture() << 1;
-    QTest::newRow("long recording") << 6 << (recordingFixture() + "x") << 0;
+    QTest::newRow("long recording") << 6 << (recordingFixture() + "x") << 1;
+    QTest::newRow("missing") << 6 << QByteArray() << 0;
 }
 
 void TestSetupForms::openingStoredSetups()
@@ -1059,7 +1268,8 @@ void TestSetupForms::openingStoredSetups()
     const QString ext = QStringList{"", "", "SET", "INS", "MEA", "LIM", "REC"}.at(kind);
     const QByteArray rel =
         QStringLiteral("MYDB/SETTING/%1/00000004.%2").arg(kind, 8, 10, QChar('0')).arg(ext).toLatin1();
-    writeFile(QString::fromLatin1(rel), content);
+    if (!content.isEmpty())
+        writeFile(QString::fromLatin1(rel), content);
     m_main->openingFile(entryFor(kind, rel));
     const QList<SetupFormBase *> opened = m_main->findChildren<SetupFormBase *>();
     QCOMPARE(opened.size(), forms);
@@ -1068,7 +1278,8 @@ void TestSetupForms::openingStoredSetups()
         // One set of blocks, read once, behind all four pages.
         for (SetupFormBase *f : opened)
             QCOMPARE(f->blocks().get(), opened.first()->blocks().get());
-        QCOMPARE(bytesOf(setupBlocksFor(*opened.first()->blocks(), SaveTotal)), content.left(804));
+        QCOMPARE(bytesOf(setupBlocksFor(*opened.first()->blocks(), SaveTotal)),
+                 content.left(804).leftJustified(804, '\0'));
         QCOMPARE(opened.first()->blocks()->scale.raw[0], uint8_t(content.size() == 848 ? 1 : 0));
     }
 }
@@ -1109,6 +1320,13 @@ void TestSetupForms::englishTexts()
     QCOMPARE(lim.ui->comboBox->itemText(0), QString("Chinese GB Series"));
     TaskForm task(m_main);
     QCOMPARE(task.ui->checkBox_9->text(), QString("Power Quality"));
+    // The notes on files of another size.
+    writeFile("MYDB/SETTING/00000004/00000002.MEA", measurementFixture().left(200));
+    MeasurementSetupForm cut(entryFor(4, "MYDB/SETTING/00000004/00000002.MEA"), m_main, false);
+    QCOMPARE(cut.missingParts(), QStringList{"the settings file is 200 bytes long (276 expected)"});
+    writeFile("MYDB/TASK/00000002.TSK", taskFixture().left(100));
+    TaskForm cutTask(entryFor(1, "MYDB/TASK/00000002.TSK"), m_main);
+    QCOMPARE(cutTask.missingParts(), QStringList{"the task file is 100 bytes long (440 expected)"});
     m_main->setLanguage("chinese");
 }
 
@@ -1292,7 +1510,7 @@ void TestSetupForms::viewSetupsOpensOrSaysWhy_data()
     QTest::newRow("a folder in its place") << -2 << 0 << "设置文件不存在: 00000000.SET";
     QTest::newRow("sibling") << 848 << 4 << "";
     QTest::newRow("total setup of the PC") << 804 << 4 << "";
-    QTest::newRow("short sibling") << 100 << 0 << "设置文件大小不正确: 00000000.SET";
+    QTest::newRow("short sibling") << 100 << 4 << "";
 }
 
 void TestSetupForms::viewSetupsOpensOrSaysWhy()
@@ -1306,7 +1524,7 @@ void TestSetupForms::viewSetupsOpensOrSaysWhy()
     FixtureEntry vah = store.addEntry(7, "2024-03-04 05:06:07");
     store.writeDataPart(vah, 0, QByteArray(16, '\0'));
     QByteArray set(qMax(siblingBytes, 0), '\0');
-    if (siblingBytes > 4)
+    if (siblingBytes > 240)
         set[232 + 4] = 3; // the measurement page's wiring code
     if (siblingBytes >= 0)
         store.writeSibling(vah, "SET", set);
@@ -1330,7 +1548,7 @@ void TestSetupForms::viewSetupsOpensOrSaysWhy()
     }
     if (pages) {
         auto *mea = m_main->findChild<MeasurementSetupForm *>();
-        QCOMPARE(mea->ui->comboBox->currentIndex(), 3);
+        QCOMPARE(mea->ui->comboBox->currentIndex(), siblingBytes > 240 ? 3 : 0); // as far as it reaches
         QVERIFY(!mea->ui->comboBox->isEnabled());
     }
 }

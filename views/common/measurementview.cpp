@@ -69,9 +69,8 @@ void MeasurementView::openEntry(const FILE_INFO &entry, int recordsPerPage, uint
     const int64_t setBytes = setSiblingBytes(storePath(), file);
     if (setBytes < 0)
         m_missing << tr("设置部分(.SET)缺失");
-    else if (setBytes != kSetFileWithScaleSize && setBytes != kSetFileSize)
-        m_missing
-            << tr("设置部分(.SET)长度为 %1 字节(应为 %2 字节)").arg(setBytes).arg(kSetFileWithScaleSize);
+    else if (const QString note = setSiblingSizeNote(setBytes); !note.isEmpty())
+        m_missing << note;
     else if (hasSettings() && (wiringCode() < 0 || wiringCode() >= kWiringModes))
         m_missing << tr("设置部分(.SET)的接线方式 %1 无效").arg(wiringCode()); // its bytes are no settings
 }
