@@ -403,15 +403,11 @@ void TestXlsx::streamedSaveStopsWhileClosing()
         QVERIFY(doc);
         fill(*doc);
         clock.start();
-        // The user cancels 30 ms into the close.
-        QVERIFY(!doc->save([&] {
-            ++asked;
-            return clock.elapsed() >= 30;
-        }));
+        // The user cancels the third time the close asks.
+        QVERIFY(!doc->save([&] { return ++asked == 3; }));
         stoppedAfter = clock.elapsed();
         QCOMPARE(doc->errorString(), QString("已取消"));
     }
-    QVERIFY2(asked > 1, "asked only once the close was over");
     QVERIFY2(stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     xlsx::waitForAbandonedCloses();
