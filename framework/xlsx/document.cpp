@@ -9,14 +9,16 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
-#include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
-#include <csignal>
+#include <condition_variable>
 #include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <xlsxwriter.h>
 
 namespace xlsx {
@@ -115,69 +117,135 @@ lxw_format *makeFormat(lxw_workbook *wb, const Format &f)
     return x;
 }
 
-// workbook_close of a large streamed workbook compresses for seconds and
-// cannot be stopped half-way. With a cancel to follow it runs in a child
-// process that a cancel ends at once; the parent frees its copy unwritten.
-// *stopped tells whether the cancel ended it.
-// *error takes errno as the close left it (the child's, through a pipe).
-lxw_error closeWorkbook(lxw_workbook *workbook, const std::function<bool()> &cancelled, bool *stopped,
-                        int *error)
+// What a close's thread and the caller waiting for it share.
+struct CloseJob
+{
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;      // under lock
+    bool abandoned = false; // under lock: the thread then owns the workbook and its file
+    lxw_error result = LXW_NO_ERROR;
+    int error = 0;
+
+    bool isDone()
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        return done;
+    }
+};
+
+// Every workbook_close of the process runs under `closing`: the close calls
+// gmtime, whose result lives in one static buffer. A close whose caller a
+// cancel stopped waiting for runs on to its end on its own thread; such
+// threads are joined once they are done, and at the latest at exit.
+class Closes
+{
+public:
+    ~Closes() { joinAbandoned(); }
+
+    std::mutex closing;
+
+    void abandon(std::thread thread, std::shared_ptr<CloseJob> job)
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        for (auto it = m_abandoned.begin(); it != m_abandoned.end();) {
+            if (it->second->isDone()) {
+                it->first.join();
+                it = m_abandoned.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_abandoned.emplace_back(std::move(thread), std::move(job));
+    }
+
+    void joinAbandoned()
+    {
+        for (;;) {
+            std::vector<std::pair<std::thread, std::shared_ptr<CloseJob>>> threads;
+            {
+                const std::lock_guard<std::mutex> hold(m_lock);
+                threads.swap(m_abandoned);
+            }
+            if (threads.empty())
+                return;
+            for (auto &t : threads)
+                t.first.join();
+        }
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::pair<std::thread, std::shared_ptr<CloseJob>>> m_abandoned; // under m_lock
+};
+
+Closes &closes()
+{
+    static Closes instance;
+    return instance;
+}
+
+// errno as the close left it goes to *error.
+lxw_error closeHere(lxw_workbook *workbook, int *error)
+{
+    const std::lock_guard<std::mutex> lock(closes().closing);
+    errno = 0;
+    const lxw_error e = workbook_close(workbook);
+    *error = errno;
+    return e;
+}
+
+// workbook_close of a large workbook compresses for seconds and cannot be
+// stopped half-way. With a cancel to ask, it runs on a thread of its own
+// while `cancelled` is asked every 20 ms; a cancel ends the wait at once
+// (*stopped) and hands the workbook to that thread, which removes
+// `temporary`, the close's output, when the close has ended. Otherwise
+// *error takes errno as the close left it.
+lxw_error closeWorkbook(lxw_workbook *workbook, const QString &temporary,
+                        const std::function<bool()> &cancelled, bool *stopped, int *error)
 {
     *stopped = false;
-    const auto closeHere = [&] {
-        errno = 0;
-        const lxw_error e = workbook_close(workbook);
-        *error = errno;
-        return e;
-    };
-#if defined(__SANITIZE_THREAD__)
-    // The thread checker's runtime does not survive a fork of a process with
-    // threads (the child can stop on a lock another thread held): close here.
-    return closeHere();
-#endif
-    int channel[2];
-    if (!cancelled || pipe(channel) != 0)
-        return closeHere();
-    const pid_t child = fork();
-    if (child < 0) {
-        ::close(channel[0]);
-        ::close(channel[1]);
-        return closeHere();
-    }
-    if (child == 0) { // the child touches nothing but the workbook
-        const lxw_error e = closeHere();
-        const ssize_t told = write(channel[1], error, sizeof *error);
-        _exit(told == ssize_t(sizeof *error) ? int(e) : int(LXW_ERROR_CREATING_XLSX_FILE));
-    }
-    ::close(channel[1]);
-    int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child)
-            break;
-        if (done < 0 && errno != EINTR) {
-            status = -1;
-            break;
-        }
-        if (cancelled()) {
-            kill(child, SIGKILL);
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    if (!cancelled)
+        return closeHere(workbook, error);
+    const auto job = std::make_shared<CloseJob>();
+    std::thread thread;
+    try {
+        thread = std::thread([job, workbook, output = QFile::encodeName(temporary)] {
+            int closeError = 0;
+            const lxw_error e = closeHere(workbook, &closeError);
+            bool abandoned;
+            {
+                const std::lock_guard<std::mutex> hold(job->lock);
+                job->result = e;
+                job->error = closeError;
+                job->done = true;
+                abandoned = job->abandoned;
+                job->ended.notify_all();
             }
-            *stopped = true;
-            break;
-        }
-        QThread::msleep(10);
+            if (abandoned)
+                std::remove(output.constData());
+        });
+    } catch (const std::system_error &) { // no thread to be had: closed here, to its end
+        return closeHere(workbook, error);
     }
-    lxw_workbook_free(workbook);
-    *error = 0;
-    if (!*stopped && read(channel[0], error, sizeof *error) != ssize_t(sizeof *error))
-        *error = 0;
-    ::close(channel[0]);
-    if (*stopped)
-        return LXW_NO_ERROR;
-    if (status == -1 || !WIFEXITED(status))
-        return LXW_ERROR_CREATING_XLSX_FILE;
-    return lxw_error(WEXITSTATUS(status));
+    std::unique_lock<std::mutex> lock(job->lock);
+    while (!job->ended.wait_for(lock, std::chrono::milliseconds(20), [&] { return job->done; })) {
+        lock.unlock();
+        const bool stop = cancelled();
+        lock.lock();
+        if (stop && !job->done) {
+            job->abandoned = true;
+            lock.unlock();
+            closes().abandon(std::move(thread), job);
+            *stopped = true;
+            *error = 0;
+            return LXW_NO_ERROR;
+        }
+    }
+    lock.unlock();
+    thread.join();
+    *error = job->error;
+    return job->result;
 }
 
 } // namespace
@@ -250,8 +318,9 @@ std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsP
     if (!first) {
         if (error)
             *error = text("无法在 %1 新建工作簿").arg(path);
+        int ignored = 0;
         if (s->workbook)
-            workbook_close(s->workbook);
+            closeHere(s->workbook, &ignored);
         s->closed = true;
         QFile::remove(s->temporary);
         return nullptr;
@@ -557,12 +626,6 @@ bool Document::save(const std::function<bool()> &cancelled)
 bool Document::saveAs(const QString &path, const std::function<bool()> &cancelled)
 {
     m_errorNumber = 0;
-    const auto isCancelled = [&] {
-        if (!cancelled || !cancelled())
-            return false;
-        m_error = text("已取消");
-        return true;
-    };
     if (m_stream) {
         Stream &s = *m_stream;
         if (s.closed || path != s.target) {
@@ -570,19 +633,9 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
             return false;
         }
         s.closed = true;
-        bool stopped = false;
-        int closeError = 0;
-        const lxw_error e = closeWorkbook(s.workbook, cancelled, &stopped, &closeError);
+        lxw_workbook *const workbook = s.workbook;
         s.workbook = nullptr;
-        if (e != LXW_NO_ERROR)
-            m_errorNumber = writeFailureError(s.temporary, closeError); // while its bytes still take room
-        if (e != LXW_NO_ERROR || stopped || isCancelled()) {
-            QFile::remove(s.temporary);
-            if (e != LXW_NO_ERROR)
-                m_error = lxwError(e);
-            return false;
-        }
-        return replaceWith(s.temporary, s.target, &m_error, &m_errorNumber);
+        return closeInto(workbook, s.temporary, s.target, true, cancelled);
     }
 
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
@@ -641,21 +694,33 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
                       &o) == LXW_NO_ERROR;
         }
     }
-    errno = 0;
-    const lxw_error e = workbook_close(wb);
-    if (e != LXW_NO_ERROR)
-        m_errorNumber = writeFailureError(temporary, errno); // while its bytes still take room
-    if (!ok || e != LXW_NO_ERROR || isCancelled()) {
-        QFile::remove(temporary);
-        if (!ok || e != LXW_NO_ERROR)
-            m_error = e != LXW_NO_ERROR ? lxwError(e) : text("有单元格未能写入");
-        return false;
-    }
-    if (!replaceWith(temporary, path, &m_error, &m_errorNumber))
+    if (!closeInto(wb, temporary, path, ok, cancelled))
         return false;
     m_path = path;
     m_error.clear();
     return true;
+}
+
+bool Document::closeInto(lxw_workbook *workbook, const QString &temporary, const QString &target,
+                         bool cellsWritten, const std::function<bool()> &cancelled)
+{
+    bool stopped = false;
+    int closeError = 0;
+    const lxw_error e = closeWorkbook(workbook, temporary, cancelled, &stopped, &closeError);
+    if (e != LXW_NO_ERROR)
+        m_errorNumber = writeFailureError(temporary, closeError); // while its bytes still take room
+    if (e != LXW_NO_ERROR || !cellsWritten || stopped || (cancelled && cancelled())) {
+        if (!stopped)
+            QFile::remove(temporary); // a stopped close removes it when it ends
+        m_error = e != LXW_NO_ERROR ? lxwError(e) : !cellsWritten ? text("有单元格未能写入") : text("已取消");
+        return false;
+    }
+    return replaceWith(temporary, target, &m_error, &m_errorNumber);
+}
+
+void waitForAbandonedCloses()
+{
+    closes().joinAbandoned();
 }
 
 } // namespace xlsx

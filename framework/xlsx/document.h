@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+struct lxw_workbook;
 struct lxw_worksheet;
 
 namespace xlsx {
@@ -91,8 +92,11 @@ public:
     bool keepRowsTogether(int firstRow, int count);
 
     // Writes the workbook; streaming documents only to their own path, once.
-    // `cancelled` is asked once the workbook is complete, before it replaces
-    // the target: when it answers true, nothing is written and save fails.
+    // `cancelled` is asked while libxlsxwriter closes the workbook (every
+    // 20 ms, the close running on a thread of its own) and once it is
+    // complete, before it replaces the target: when it answers true, save
+    // fails at once and leaves no file (a close it stopped waiting for
+    // removes its temporary file when it ends: waitForAbandonedCloses()).
     bool save(const std::function<bool()> &cancelled = {});
     bool saveAs(const QString &path, const std::function<bool()> &cancelled = {});
     QString errorString() const { return m_error; }
@@ -146,6 +150,11 @@ private:
     lxw_worksheet *addStreamedSheet(int firstRow);
     bool putStreamed(lxw_worksheet *ws, int row, int column, const Cell &cell);
     QString uniqueSheetName(const QString &wanted) const;
+    // Closes `workbook`, written to `temporary`, which then replaces
+    // `target` when the close went well, every cell was written and no
+    // cancel came; sets the error otherwise.
+    bool closeInto(lxw_workbook *workbook, const QString &temporary, const QString &target, bool cellsWritten,
+                   const std::function<bool()> &cancelled);
 
     std::vector<Format> m_formats;
     std::vector<Sheet> m_sheets;
@@ -155,5 +164,9 @@ private:
     int m_errorNumber = 0;
     std::unique_ptr<Stream> m_stream;
 };
+
+// Waits until every close a cancel stopped waiting for has ended and removed
+// its temporary file. The program waits for them at exit as well.
+void waitForAbandonedCloses();
 
 } // namespace xlsx

@@ -10,6 +10,7 @@
 #include "app/viewdispatch.h"
 #include "framework/backgroundtask.h"
 #include "framework/settings.h"
+#include "framework/xlsx/document.h"
 #include "store/storelists.h"
 #include "tests/app/recordingview.h"
 #include "tests/support/promptrecorder.h"
@@ -161,6 +162,7 @@ private slots:
             QTRY_VERIFY2(acted, what); // the act, when it comes after the work
             QTest::qWait(50);
             settle();
+            xlsx::waitForAbandonedCloses(); // a close a cancel left removes its file when it ends
             QVERIFY2(leftovers(out.path()).isEmpty(), what + ": " + leftovers(out.path()).join(' ').toUtf8());
             QVERIFY2(!BackgroundWork::runsUnder(window.get()), what);
             const bool closes = act == CloseTab || act == CloseSubWindow || act == DrawAndClose;

@@ -1,6 +1,8 @@
 #include "framework/subwindow.h"
+#include "framework/xlsx/document.h"
 #include "store/records.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/forkcounter.h"
 #include "tests/support/progressprobe.h"
 #include "tests/support/promptrecorder.h"
 #include "tests/support/xlsxreadback.h"
@@ -450,10 +452,11 @@ void TestTableExport::exportAllStaysLiveWhileWriting_data()
 }
 
 // The window's event loop turns while the workbook is closed, under a
-// "writing" stage whose cancel leaves no file.
+// "writing" stage whose cancel leaves no file; the close forks no child.
 void TestTableExport::exportAllStaysLiveWhileWriting()
 {
     QFETCH(bool, cancel);
+    const ForkCounter forks;
     QTemporaryDir dir;
     PromptRecorder prompts;
     prompts.nextPath = dir.filePath("big.xlsx");
@@ -485,6 +488,8 @@ void TestTableExport::exportAllStaysLiveWhileWriting()
         QCOMPARE(labels.last(), QString("正在取消..."));
         QCOMPARE(path, QString());
         QCOMPARE(prompts.messages(), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        xlsx::waitForAbandonedCloses(); // the temporary file goes when the close ends
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     } else {
         QCOMPARE(labels.size(), 2);
@@ -492,6 +497,7 @@ void TestTableExport::exportAllStaysLiveWhileWriting()
         QCOMPARE(prompts.messages(), QStringList{"提示: 保存成功"});
         QVERIFY(QFileInfo(path).size() > 0);
     }
+    QCOMPARE(forks.count(), 0);
 }
 
 // The pages of an export come through the data part opened for the first:

@@ -1,4 +1,5 @@
 #include "framework/xlsx/document.h"
+#include "tests/support/forkcounter.h"
 #include "tests/support/xlsxreadback.h"
 
 #include <QElapsedTimer>
@@ -380,17 +381,17 @@ void TestXlsx::unsavedStreamLeavesNoFile()
     QVERIFY(!error.isEmpty());
 }
 
-// A cancel while the workbook is being closed stops the close itself, at
-// once, and leaves no file, as does dropping it unsaved; without a cancel
-// the same workbook is written.
+// A cancel while the workbook is being closed ends the wait at once, long
+// before the close would have ended; the close runs on to its end in the
+// process (no child is forked) and then removes what it wrote, so nothing
+// is left, as dropping the workbook unsaved leaves nothing. Without a
+// cancel the same workbook is written.
 void TestXlsx::streamedSaveStopsWhileClosing()
 {
-#if defined(__SANITIZE_THREAD__)
-    QSKIP("the ThreadSanitizer build closes a workbook in the process: no cancel during the close");
-#endif
+    const ForkCounter forks;
     QTemporaryDir dir;
     const auto fill = [](Document &doc) {
-        for (int r = 1; r <= 60000; ++r)
+        for (int r = 1; r <= 120000; ++r)
             for (int c = 1; c <= 8; ++c)
                 doc.write(r, c, r * 0.001 + c);
     };
@@ -402,15 +403,14 @@ void TestXlsx::streamedSaveStopsWhileClosing()
         QVERIFY(doc);
         fill(*doc);
         clock.start();
-        // The user cancels 30 ms into the close.
-        QVERIFY(!doc->save([&] {
-            ++asked;
-            return clock.elapsed() >= 30;
-        }));
+        // The user cancels the third time the close asks.
+        QVERIFY(!doc->save([&] { return ++asked == 3; }));
         stoppedAfter = clock.elapsed();
+        QCOMPARE(doc->errorString(), QString("已取消"));
     }
-    QVERIFY2(asked > 1, "asked only once the close was over");
     QVERIFY2(stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    xlsx::waitForAbandonedCloses();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // A workbook dropped unsaved (an export cancelled in its pages) is not
@@ -429,13 +429,16 @@ void TestXlsx::streamedSaveStopsWhileClosing()
     fill(*doc);
     clock.restart();
     QVERIFY(doc->save([] { return false; }));
-    QVERIFY2(clock.elapsed() > 30, "the close is too short to be cancelled during it");
-    QVERIFY2(dropped * 5 < clock.elapsed(), qPrintable(QString("%1 ms to drop, %2 to save").arg(dropped).arg(clock.elapsed())));
+    const qint64 closed = clock.elapsed();
+    qInfo("stopped after %lld ms, dropped in %lld ms, closed in %lld ms", stoppedAfter, dropped, closed);
+    QVERIFY2(stoppedAfter * 3 < closed, "the close is too short to be cancelled during it");
+    QVERIFY2(dropped * 5 < closed, qPrintable(QString("%1 ms to drop, %2 to save").arg(dropped).arg(closed)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"written.xlsx"});
     QFile written(dir.filePath("written.xlsx"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.read(2), QByteArray("PK"));
     QVERIFY(written.size() > 100000);
+    QCOMPARE(forks.count(), 0);
 }
 
 void TestXlsx::floatValuesAsShortestDecimals_data()

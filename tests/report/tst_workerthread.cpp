@@ -5,7 +5,9 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <numeric>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,35 @@ private:
     std::atomic<bool> m_running{false};
 };
 
+// A worker whose work reports item after item until the GUI thread has
+// delivered some of them while it went on: reports and deliveries overlap.
+class Reporter : public ReportWorker
+{
+public:
+    ~Reporter() override { stop(); }
+
+    void start()
+    {
+        startWork([this] {
+            int n = 0;
+            for (; n < kMaxReports && !stopRequested() && delivered.load() < kOverlap; ++n) {
+                report([this, n] {
+                    received.push_back(n);
+                    ++delivered;
+                });
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            reported.store(n);
+        });
+    }
+
+    static constexpr int kOverlap = 200;
+    static constexpr int kMaxReports = 200000;
+    std::atomic<int> delivered{0};
+    std::atomic<int> reported{-1};
+    std::vector<int> received; // on the GUI thread
+};
+
 } // namespace
 
 class TestWorkerThread : public QObject
@@ -45,6 +76,7 @@ class TestWorkerThread : public QObject
 private slots:
     void stopWorkerJoinsBeforeDestruction_data();
     void stopWorkerJoinsBeforeDestruction();
+    void reportsWhileDelivering();
 };
 
 void TestWorkerThread::stopWorkerJoinsBeforeDestruction_data()
@@ -67,6 +99,22 @@ void TestWorkerThread::stopWorkerJoinsBeforeDestruction()
         QTRY_VERIFY(finished);
     stopWorker(worker, &page);
     QVERIFY(!ranIntoDestruction);
+}
+
+// The work reports while the GUI thread delivers what came before: every
+// report arrives once, in order.
+void TestWorkerThread::reportsWhileDelivering()
+{
+    Reporter worker;
+    bool finished = false;
+    connect(&worker, &ReportWorker::finished, this, [&finished] { finished = true; });
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+    const int reported = worker.reported.load();
+    QVERIFY2(reported < Reporter::kMaxReports, "nothing was delivered while the work reported");
+    std::vector<int> all(static_cast<size_t>(reported));
+    std::iota(all.begin(), all.end(), 0);
+    QCOMPARE(worker.received, all);
 }
 
 QTEST_MAIN(TestWorkerThread)
