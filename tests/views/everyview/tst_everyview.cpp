@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
@@ -124,6 +125,8 @@ private slots:
     void optionsButtonMinimumSize();
     void drawAllWithNoRecords_data();
     void drawAllWithNoRecords();
+    void drawAllSaysSoInEnglish_data() { drawAllWithNoRecords_data(); }
+    void drawAllSaysSoInEnglish();
     void nonFiniteValuesExportAsDashes_data();
     void nonFiniteValuesExportAsDashes();
     void nonFiniteValuesShowAsFormatted_data();
@@ -399,6 +402,27 @@ void TestEveryView::drawAllWithNoRecords()
         QVERIFY2(view->isDrawAllDataPossible(), qPrintable(name));
         view->drawAllData();
         QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中")); // none left out
+    }
+}
+
+// In English every trend chart's draw-all says what the views' base says,
+// in a box without parent.
+void TestEveryView::drawAllSaysSoInEnglish()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("://english.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removed = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        view->drawAllData();
+        QCOMPARE(s.prompts.messages().last(), QString("Note: All data has been drawn into the trend graph"));
+        QVERIFY2(!s.prompts.asked.last().parent, qPrintable(name));
     }
 }
 
