@@ -22,6 +22,7 @@
 #include "tests/support/paintrecorder.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -145,6 +146,8 @@ private slots:
     void readOutTablesAsTheirFormsMakeThem();
     void untimedPageEndsKeepThePageDrawn_data();
     void untimedPageEndsKeepThePageDrawn();
+    void fewRowsShareTheArea_data();
+    void fewRowsShareTheArea();
 };
 
 namespace {
@@ -1039,4 +1042,49 @@ void TestEveryView::untimedPageEndsKeepThePageDrawn()
         QCOMPARE(div.upperBound(), times.last());
     }
     QVERIFY2(drawn > 0, qPrintable(view));
+}
+
+void TestEveryView::fewRowsShareTheArea_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("power") << openFile(11, {{0, powerRecords(3)}}) << "PowerEnergyTrends";
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(3)}}) << "UnbalanceTrends";
+}
+
+// The rows' grid holds the plots and tables alone: two rows shown share the
+// area between them, none stays at the top above a spacer.
+void TestEveryView::fewRowsShareTheArea()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    ViewStore s;
+    QWidget *trends = openedView(s, open, view);
+    QVERIFY(trends);
+    auto *rows = trends->findChild<QWidget *>("widget");
+    QVERIFY(rows);
+    auto *grid = qobject_cast<QGridLayout *>(rows->layout());
+    QVERIFY(grid && grid->objectName() == "gridLayout_3");
+    QVector<QWidget *> second;
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget *cell = grid->itemAt(i)->widget();
+        QVERIFY2(cell, qPrintable(QString("item %1 is no widget").arg(i)));
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(rowSpan * columnSpan, 1);
+        if (row == 1)
+            second << cell;
+        cell->setVisible(row < 2);
+    }
+    QCOMPARE(grid->count(), 2 * grid->rowCount());
+    QCOMPARE(second.size(), 2);
+    s.window()->resize(1200, 900);
+    s.window()->show();
+    trends->parentWidget()->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QApplication::processEvents();
+    QVERIFY2(rows->height() > 600, qPrintable(QString::number(rows->height())));
+    for (const QWidget *cell : second)
+        QVERIFY2(cell->y() >= rows->height() / 2 - grid->verticalSpacing(),
+                 qPrintable(QString("%1 at %2 of %3").arg(cell->objectName()).arg(cell->y()).arg(rows->height())));
 }
