@@ -12,7 +12,9 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,11 +45,49 @@ bool placeMarker(QwtPlotMarker *marker, const QPointF &at, const QwtText &label)
     return changed;
 }
 
+// The pick's line, its time up along it from the canvas bottom: in the
+// canvas font while the canvas is high enough, else in the largest smaller
+// font that shows the time whole.
+class TimeLineMarker : public QwtPlotMarker
+{
+public:
+    using QwtPlotMarker::QwtPlotMarker;
+    static constexpr double kSmallestPoints = 5.0, kSmallestPixels = 7.0;
+
+protected:
+    void drawLabel(QPainter *painter, const QRectF &canvasRect, const QPointF &pos) const override
+    {
+        // Qwt lays the label from a pixel above the bottom, its spacing
+        // further up; a pixel is left at the top for the text's edge.
+        const double room = canvasRect.height() - 2 - spacing();
+        QFont font = painter->font();
+        double length = label().textSize(font).width();
+        const bool points = font.pointSizeF() > 0;
+        double size = points ? font.pointSizeF() : font.pixelSize();
+        const double smallest = points ? kSmallestPoints : kSmallestPixels;
+        const auto resize = [&](double to) {
+            size = std::max(to, smallest);
+            points ? font.setPointSizeF(size) : font.setPixelSize(int(size));
+            length = label().textSize(font).width();
+        };
+        if (length > room && room > 0 && size > smallest) {
+            // From the size the text scales to, down in small steps.
+            resize(std::floor(size * room / length * 2) / 2);
+            while (length > room && size > smallest)
+                resize(size - (points ? 0.5 : 1.0));
+        }
+        painter->save();
+        painter->setFont(font);
+        QwtPlotMarker::drawLabel(painter, canvasRect, pos);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 CanvasPicker::CanvasPicker(QwtPlot *plot) : QObject(plot)
 {
-    cursorMarker = new QwtPlotMarker(QString());
+    cursorMarker = new TimeLineMarker(QString());
     cursorMarker->setLabel(QwtText());
     cursorMarker->setLabelAlignment(Qt::AlignLeft | Qt::AlignBottom);
     cursorMarker->setLabelOrientation(Qt::Vertical);

@@ -8,8 +8,9 @@ class QwtPlotCurve;
 class QwtPlotMarker;
 
 // Picks one sample of a plot's curves with a mouse press or the arrow keys,
-// marks it with a vertical line labelled with its time (and, when enabled, up
-// to four arrows with the values of the visible curves), and announces the
+// marks it with a vertical line labelled with its time (whole within the
+// canvas: a smaller font where the canvas is too low) and, when enabled, up
+// to four arrows with the values of the visible curves, and announces the
 // sample index. Mouse presses are seen, never swallowed, so the zoomer,
 // magnifier and panner of the canvas get them whatever the filter order.
 class CanvasPicker : public QObject

@@ -168,6 +168,17 @@ void setCurveSamples(QwtPlotCurve *curve, const QVector<double> &x, const QVecto
     curve->setData(new TrendSeries(x, y));
 }
 
+namespace {
+// New data: the y axis fits it again, the plot shows it, and "restore"
+// returns to this view.
+void showNewData(QwtPlot *plot)
+{
+    plot->setAxisAutoScale(QwtPlot::yLeft);
+    plot->replot();
+    resetZoomBase(plot);
+}
+} // namespace
+
 void setTimeAxisDivision(QwtPlot *plot, double min, double max)
 {
     if (!std::isfinite(min) || !std::isfinite(max))
@@ -183,16 +194,25 @@ void setTimeAxisDivision(QwtPlot *plot, double min, double max)
     QwtScaleDiv div(ticks.first(), ticks.last());
     div.setTicks(QwtScaleDiv::MajorTick, ticks);
     plot->setAxisScaleDiv(QwtPlot::xBottom, div);
-    // New data: the y axis fits it again, and "restore" returns to this view.
-    plot->setAxisAutoScale(QwtPlot::yLeft);
-    plot->replot();
-    resetZoomBase(plot);
+    showNewData(plot);
 }
 
 void setTimeAxisDivision(QwtPlot *plot, const QVector<double> &x)
 {
-    if (!x.isEmpty())
-        setTimeAxisDivision(plot, x.first(), x.last());
+    if (x.isEmpty())
+        return;
+    const auto timed = [](double v) { return std::isfinite(v); };
+    const auto first = std::find_if(x.cbegin(), x.cend(), timed);
+    if (first == x.cend()) {
+        // Not one time: the axis shows none (neither ticks nor the times
+        // of the data before), and the curves of this data are shown.
+        const QwtScaleDiv before = plot->axisScaleDiv(QwtPlot::xBottom);
+        plot->setAxisScaleDiv(QwtPlot::xBottom, QwtScaleDiv(before.lowerBound(), before.upperBound()));
+        showNewData(plot);
+        return;
+    }
+    const auto last = std::find_if(x.crbegin(), x.crend(), timed);
+    setTimeAxisDivision(plot, *first, *last);
 }
 
 void resetZoomBase(QwtPlot *plot)

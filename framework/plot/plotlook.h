@@ -43,7 +43,9 @@ void setCurveSamples(QwtPlotCurve *curve, const QVector<double> &x, const QVecto
 // Bottom axis from min to max in 9 equal steps, y autoscaled again, replot,
 // and the zoom base taken from the new scales. Non-finite bounds change nothing.
 void setTimeAxisDivision(QwtPlot *plot, double min, double max);
-// The same from the first to the last x; an empty x leaves the axis alone.
+// The same from the first to the last finite x (an untimed record's x is
+// none); x without a finite value: an axis without ticks, y autoscaled,
+// replot. An empty x leaves the plot alone.
 void setTimeAxisDivision(QwtPlot *plot, const QVector<double> &x);
 // The zoomers of the plot take its current scales as their zoom base.
 void resetZoomBase(QwtPlot *plot);

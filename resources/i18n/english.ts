@@ -832,10 +832,6 @@
         <translation>The first %1 records have been drawn into the trend chart (the file holds %2)</translation>
     </message>
     <message>
-        <source>已经将所有数据绘制到趋势图中</source>
-        <translation>All data have been drawn into the trend chart</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Note</translation>
     </message>

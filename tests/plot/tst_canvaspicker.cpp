@@ -3,12 +3,14 @@
 #include "framework/plot/arrowsymbol.h"
 #include "framework/plot/canvaspicker.h"
 #include "framework/plot/plotlook.h"
+#include "tests/support/paintrecorder.h"
 
 #include <QDateTime>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 
 #include <QFocusEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -30,6 +32,8 @@ private slots:
     void arrowsSkipHiddenCurves();
     void deletedCurveIsNotUsed();
     void arrowSymbolShape();
+    void timeLabelWithinTheCanvas_data();
+    void timeLabelWithinTheCanvas();
 };
 
 namespace {
@@ -385,3 +389,55 @@ void TestCanvasPicker::arrowSymbolShape()
 
 QTEST_MAIN(TestCanvasPicker)
 #include "tst_canvaspicker.moc"
+
+void TestCanvasPicker::timeLabelWithinTheCanvas_data()
+{
+    QTest::addColumn<int>("height"); // of the plot
+    QTest::newRow("a high plot") << 400;
+    QTest::newRow("a trend chart's plot") << 150;
+    QTest::newRow("a lower plot") << 120;
+}
+
+// The picked point's time, drawn up along its line from the canvas bottom,
+// lies whole inside the canvas: in the canvas font where the canvas is high
+// enough for it, smaller where it is not.
+void TestCanvasPicker::timeLabelWithinTheCanvas()
+{
+    QFETCH(int, height);
+    PickFixture f({3});
+    auto picker = new CanvasPicker(&f.plot);
+    f.plot.resize(600, height);
+    f.plot.updateLayout();
+    picker->setSelectedPoint(1);
+    QwtPlotMarker *line = markersOf(f.plot)[0];
+    const QString time = line->label().text();
+    QCOMPARE(time, QDateTime::fromMSecsSinceEpoch(100).toString("MM-dd hh:mm:ss.zzz"));
+
+    // The canvas as the plot draws it.
+    const QRectF canvas = f.canvas()->contentsRect();
+    PaintRecorder recorder(f.canvas()->width(), f.canvas()->height());
+    QPainter painter(&recorder);
+    painter.setFont(f.canvas()->font());
+    line->draw(&painter, f.plot.canvasMap(QwtPlot::xBottom), f.plot.canvasMap(QwtPlot::yLeft), canvas);
+    painter.end();
+    QString drawn;
+    QRectF box;
+    for (const PaintRecorder::Text &t : recorder.texts()) {
+        drawn += t.text;
+        box |= t.box;
+    }
+    QCOMPARE(drawn.remove(' '), QString(time).remove(' '));
+    const QString at = QString("the time at (%1, %2, %3 x %4) in a canvas of %5 x %6")
+                           .arg(box.x())
+                           .arg(box.y())
+                           .arg(box.width())
+                           .arg(box.height())
+                           .arg(canvas.width())
+                           .arg(canvas.height());
+    QVERIFY2(canvas.contains(box), qPrintable(at));
+    // Drawn upright along the line, as long as the canvas font makes it
+    // where that fits.
+    QVERIFY(box.height() > box.width());
+    const double full = QFontMetricsF(f.canvas()->font()).horizontalAdvance(time);
+    QVERIFY2(std::abs(box.height() - full) < 2 || full > canvas.height() - 2, qPrintable(at));
+}

@@ -39,6 +39,8 @@ private slots:
     void timeAxisDivision_data();
     void timeAxisDivision();
     void emptyOrNonFiniteRangeLeavesAxisAlone();
+    void untimedEndsOfTheData_data();
+    void untimedEndsOfTheData();
     void newAxisLabelsRepaintTheAxesAlone();
     void defaultPhaseBars();
     void phaseBarTitles();
@@ -274,6 +276,42 @@ void TestPlotLook::emptyOrNonFiniteRangeLeavesAxisAlone()
     QCOMPARE(ticks.size(), 10);
     QCOMPARE(ticks.first(), t0);
     QCOMPARE(ticks.last(), t1);
+}
+
+void TestPlotLook::untimedEndsOfTheData_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("last untimed") << QVector<double>{900, 1800, 2700, 9000, nan, nan, nan}
+                                  << QList<double>{900, 1800, 2700, 3600, 4500, 5400, 6300, 7200, 8100, 9000};
+    QTest::newRow("first untimed") << QVector<double>{nan, 0, 4500, 9000}
+                                   << QList<double>{0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+    QTest::newRow("both ends, one timed") << QVector<double>{nan, 5, nan} << QList<double>{5, 5};
+    QTest::newRow("none timed") << QVector<double>{nan, nan} << QList<double>();
+}
+
+// Untimed records at either end of a page: the time axis runs from its
+// first to its last timed record; a page of untimed records alone shows no
+// time. Either way the y axis fits the page and the plot shows it.
+void TestPlotLook::untimedEndsOfTheData()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QList<double>, ticks);
+    CountingPlot plot;
+    initTrendPlot(&plot, QwtText("V"));
+    setTimeAxisDivision(&plot, 1536818709120.0, 1536818709120.0 + 3600e3); // the page before
+    plot.setAxisScale(QwtPlot::yLeft, 0, 1);
+    const int replots = plot.replots;
+    setTimeAxisDivision(&plot, x);
+    const QwtScaleDiv div = plot.axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(div.ticks(QwtScaleDiv::MajorTick), ticks);
+    if (!ticks.isEmpty()) {
+        QCOMPARE(div.lowerBound(), ticks.first());
+        QCOMPARE(div.upperBound(), ticks.last());
+    }
+    QVERIFY(plot.axisAutoScale(QwtPlot::yLeft));
+    QCOMPARE(plot.replots, replots + 1);
 }
 
 // A page's new time range repaints the axes; the plot behind them, and

@@ -73,10 +73,9 @@ void PageNumberLabel::fit()
         }
         return textWidth;
     };
-    const auto tooBig = [&](int pixels) {
-        return widthAt(pixels) > room.width() ||
-               QFontMetrics(fontAt(pixels)).height() > std::max(room.height(), 1);
-    };
+    // Only a number wider than the corner is cut: a line higher than the
+    // corner still shows its digits, at the parent's font.
+    const auto tooBig = [&](int pixels) { return widthAt(pixels) > room.width(); };
     int size = QFontInfo(m_base).pixelSize();
     if (size > kSmallestPixelSize && tooBig(size)) {
         // A text scales with its size: the largest size that fits is
@@ -84,15 +83,14 @@ void PageNumberLabel::fit()
         // down (each size is a font engine of its own to find).
         const int full = size;
         const double wide = double(room.width()) / std::max(widthAt(full), 1);
-        const double high =
-            double(std::max(room.height(), 1)) / std::max(QFontMetrics(fontAt(full)).height(), 1);
-        size = std::clamp(int(full * std::min(wide, high)), kSmallestPixelSize, full - 1);
+        size = std::clamp(int(full * wide), kSmallestPixelSize, full - 1);
         while (size + 1 < full && !tooBig(size + 1))
             ++size;
         while (size > kSmallestPixelSize && tooBig(size))
             --size;
     }
-    const QFont &f = fontAt(size);
+    // The parent's own font while the number fits; a sized copy else.
+    const QFont &f = size == QFontInfo(m_base).pixelSize() ? m_base : fontAt(size);
     setFont(f);
     const QFontMetrics metrics(f);
     const int width = std::max(widthAt(size), 1);

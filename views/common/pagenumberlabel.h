@@ -1,9 +1,10 @@
 #pragma once
 // The page number in a list's corner, the small square between its scroll
-// bars, in a plain label's alignment. The whole number stays readable there:
-// the font shrinks to a floor, then the text is narrowed to fit; only a
-// number too long even for that is elided. A number narrowed or elided has
-// the whole number as its tool tip.
+// bars, in a plain label's alignment, at the parent's font while the number
+// fits the corner's width. A wider number stays readable there: the font
+// shrinks to a floor, then the text is narrowed to fit; only a number too
+// long even for that is elided. A number narrowed or elided has the whole
+// number as its tool tip; one shown whole has none.
 
 #include <QLabel>
 

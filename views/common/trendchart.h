@@ -83,6 +83,9 @@ struct TrendChartStyle
     const char *contentsGrid = "gridLayout_2";
     // Of `widget`; above 0 the plots fill that height (no spacer below them).
     int widgetMinHeight = 0;
+    // A spacer below the rows keeps a few shown rows at the top; without
+    // it the grid holds the rows alone and they share the area.
+    bool spacerBelowRows = true;
     bool arrows = false;      // arrows with the values of the picked point
     bool cachedCurves = true; // long curves keep their picture between replots
 };

@@ -49,6 +49,7 @@ void PowerEnergyTrends::setupForm()
     TrendChartStyle style;
     style.contentsName = "scrollAreaWidgetContents";
     style.contentsGeometry = QRect(0, 0, 738, 6114);
+    style.spacerBelowRows = false;
     buildChart(powerTrendRows(), "PowerEnergyTrends", style);
     setWindowTitle(tr("功率能量趋势图"));
 }
@@ -63,8 +64,6 @@ void PowerEnergyTrends::initView(QWidget *parent, const FILE_INFO &file)
     sharePageReads(); // the list of the file reads the same first page
     drawAllByPages(recordKindInfo(RecordKind::PowerEnergy).readAllCap);
     openRecords(file);
-    // Without a wiring family no curve takes the file's records.
-    canDrawAllData = familyRowsOf(wiringCode()) != nullptr;
     m_chart->setVoltageUnit(isUnityVoltageRatio());
     loadPage();
     showUndrawnReadOuts();
@@ -178,8 +177,13 @@ void PowerEnergyTrends::showSamples()
     for (int i = 0; i < kPlots; ++i) {
         if (!familyServesPlot(*family, kPowerTrendPlots[i]))
             continue;
-        for (int s = 0; s < 3; ++s)
-            m_chart->setCurve(i, s, samples.times, samples.curveAt(3 * i + s), o.stat[s]);
+        // The curves of an unticked statistic keep, hidden, what they were given last.
+        for (int s = 0; s < 3; ++s) {
+            if (o.stat[s])
+                m_chart->setCurve(i, s, samples.times, samples.curveAt(3 * i + s), true);
+            else
+                m_chart->setCurveVisible(i, s, false);
+        }
         m_chart->divideTimeAxis(i, samples.times);
     }
 }

@@ -684,16 +684,25 @@ void TestViewBases::plotsOutOfSightWaitForTheirLayout()
 void TestViewBases::pageNumberIsReadableInTheCorner_data()
 {
     QTest::addColumn<int>("page");
-    QTest::newRow("1") << 0;
-    QTest::newRow("144") << 143;
-    QTest::newRow("1000") << 999;
+    QTest::addColumn<int>("pixels"); // of the table's font; 0: the default
+    QTest::newRow("1") << 0 << 0;
+    QTest::newRow("9") << 8 << 0;
+    QTest::newRow("9, a smaller font") << 8 << 12;
+    QTest::newRow("144") << 143 << 0;
+    QTest::newRow("1000") << 999 << 0;
 }
 
 void TestViewBases::pageNumberIsReadableInTheCorner()
 {
     QFETCH(int, page);
+    QFETCH(int, pixels);
     fileRecords = (page + 1) * 10;
     SampleList list;
+    if (pixels > 0) {
+        QFont font = list.table->font();
+        font.setPixelSize(pixels);
+        list.table->setFont(font);
+    }
     list.resize(120, 90); // both scroll bars show: the corner is a scroll bar wide
     list.table->resize(120, 90);
     list.show();
@@ -708,8 +717,16 @@ void TestViewBases::pageNumberIsReadableInTheCorner()
     // is drawn narrowed.
     QCOMPARE(label->alignment(), QLabel().alignment());
     QCOMPARE(label->toolTip(), label->horizontalScale() < 1.0 ? number : QString());
+    // At the font it inherits while the number fits the corner's width,
+    // whatever its line height; no tool tip then.
+    const QFont inherited = label->parentWidget()->font();
+    if (QFontMetrics(inherited).horizontalAdvance(number) <= label->contentsRect().width()) {
+        QCOMPARE(QFontInfo(label->font()).pixelSize(), QFontInfo(inherited).pixelSize());
+        QCOMPARE(label->horizontalScale(), 1.0);
+        QCOMPARE(label->toolTip(), QString());
+    }
     // Drawn whole, at a readable size, inside the corner.
-    QVERIFY(label->font().pixelSize() >= PageNumberLabel::kSmallestPixelSize);
+    QVERIFY(QFontInfo(label->font()).pixelSize() >= PageNumberLabel::kSmallestPixelSize);
     const double drawn = label->fontMetrics().horizontalAdvance(number) * label->horizontalScale();
     QVERIFY2(drawn <= label->contentsRect().width() &&
                  label->horizontalScale() >= PageNumberLabel::kNarrowest,

@@ -13,6 +13,7 @@
 #include "views/common/pagenumberlabel.h"
 #include "views/vah/vahtableview2.h"
 
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -312,8 +313,8 @@ void TestEveryList::columnWidths()
     }
 }
 
-// The page number in a plain label's alignment, with no tool tip where it
-// is drawn whole and unnarrowed.
+// The page number in a plain label's alignment, at its inherited font and
+// with no tool tip where it is shown whole.
 void TestEveryList::pageNumberLabel()
 {
     QFETCH(ListFamily, family);
@@ -325,8 +326,10 @@ void TestEveryList::pageNumberLabel()
     QCOMPARE(label->text(), QString("1"));
     QCOMPARE(label->alignment(), QLabel().alignment());
     QVERIFY(drawnWidth(label) <= label->contentsRect().width());
-    const auto *number = dynamic_cast<const PageNumberLabel *>(label);
-    QCOMPARE(label->toolTip(), number && number->horizontalScale() < 1.0 ? QString("1") : QString());
+    // "1" fits any corner at the font the label inherits: drawn at it, as it is.
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), QFontInfo(label->parentWidget()->font()).pixelSize());
+    QCOMPARE(drawnWidth(label), double(label->fontMetrics().horizontalAdvance("1")));
+    QCOMPARE(label->toolTip(), QString());
 }
 
 void TestEveryList::flickerPageNumbersFit_data()

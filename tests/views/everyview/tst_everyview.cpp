@@ -17,16 +17,19 @@
 #include "views/special/dnberrtable.h"
 #include "views/special/dnberrtable2.h"
 #include "views/special/dnberrtrends.h"
+#include "store/records.h"
 
 #include "tests/support/paintrecorder.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
@@ -123,6 +126,8 @@ private slots:
     void optionsButtonMinimumSize();
     void drawAllWithNoRecords_data();
     void drawAllWithNoRecords();
+    void drawAllSaysSoInEnglish_data() { drawAllWithNoRecords_data(); }
+    void drawAllSaysSoInEnglish();
     void nonFiniteValuesExportAsDashes_data();
     void nonFiniteValuesExportAsDashes();
     void nonFiniteValuesShowAsFormatted_data();
@@ -139,6 +144,10 @@ private slots:
     void readOutsStayOnAPageChange();
     void readOutTablesAsTheirFormsMakeThem_data() { addTrendRows(); }
     void readOutTablesAsTheirFormsMakeThem();
+    void untimedPageEndsKeepThePageDrawn_data();
+    void untimedPageEndsKeepThePageDrawn();
+    void fewRowsShareTheArea_data();
+    void fewRowsShareTheArea();
 };
 
 namespace {
@@ -396,6 +405,27 @@ void TestEveryView::drawAllWithNoRecords()
         QVERIFY2(view->isDrawAllDataPossible(), qPrintable(name));
         view->drawAllData();
         QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中")); // none left out
+    }
+}
+
+// In English every trend chart's draw-all says what the views' base says,
+// in a box without parent.
+void TestEveryView::drawAllSaysSoInEnglish()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, views);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("://english.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removed = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    ViewStore s;
+    open(s);
+    for (const QString &name : views) {
+        SubWindow *view = lastViewOfClass(s, name);
+        QVERIFY2(view, qPrintable(name));
+        view->drawAllData();
+        QCOMPARE(s.prompts.messages().last(), QString("Note: All data has been drawn into the trend graph"));
+        QVERIFY2(!s.prompts.asked.last().parent, qPrintable(name));
     }
 }
 
@@ -878,3 +908,183 @@ void TestEveryView::readOutTablesAsTheirFormsMakeThem()
 
 QTEST_MAIN(TestEveryView)
 #include "tst_everyview.moc"
+
+namespace {
+// `records` of `kind` with records [from, to) under a stamp of no date.
+QByteArray withUntimed(QByteArray records, RecordKind kind, int from, int to)
+{
+    const RecordKindInfo &k = recordKindInfo(kind);
+    for (int r = from; r < to; ++r)
+        records.replace(r * int(k.size) + int(k.timeStampOffset), 8, untimedStamp(r));
+    return records;
+}
+
+// A trend chart's file: its kind, the part its records are in and the
+// records of each part given `untimed` (records [from, to) untimed).
+struct TrendFile
+{
+    const char *row;
+    const char *view;
+    int kind;
+    RecordKind records;
+    std::function<Parts(const std::function<QByteArray(QByteArray, RecordKind)> &untimed, int n)> parts;
+    QByteArray set = setFile(2);
+    std::function<QDateTime(int)> time = fixtureTime; // of record i
+};
+} // namespace
+
+void TestEveryView::untimedPageEndsKeepThePageDrawn_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("records"); // of page 1
+    // Of page 1: an untimed record, the times of the first and the last
+    // timed (none: no times).
+    QTest::addColumn<int>("untimed");
+    QTest::addColumn<QVector<double>>("times");
+    using Untimed = std::function<QByteArray(QByteArray, RecordKind)>;
+    const QVector<TrendFile> files{
+        {"vah", "VAHTrendsView", 7, RecordKind::Vah,
+         [](const Untimed &u, int n) { return Parts{{0, u(vahRecords(2, n), RecordKind::Vah)}}; }},
+        {"dips and swells", "DipSwellsTrends", 8, RecordKind::DipSwell,
+         [](const Untimed &u, int n) { return Parts{{0, u(dipsRecords(n), RecordKind::DipSwell)}}; }},
+        {"harmonics", "HarmoTrends", 9, RecordKind::Harmonic,
+         [](const Untimed &u, int n) { return Parts{{0, u(harmonicRecords(2, n), RecordKind::Harmonic)}}; }},
+        {"power", "PowerEnergyTrends", 11, RecordKind::PowerEnergy,
+         [](const Untimed &u, int n) { return Parts{{0, u(powerRecords(n), RecordKind::PowerEnergy)}}; }},
+        {"unbalance", "UnbalanceTrends", 12, RecordKind::Unbalance,
+         [](const Untimed &u, int n) { return Parts{{0, u(unbalanceRecords(n), RecordKind::Unbalance)}}; }},
+        {"flicker", "FlickerTrends", 13, RecordKind::Flicker1M,
+         [](const Untimed &u, int n) { return Parts{{0, u(flickerRecords(0, n), RecordKind::Flicker1M)}}; },
+         setFile(2), [](int i) { return fixtureTime(0).addSecs(60 * i); }},
+        {"frequency", "FreqTrends", 15, RecordKind::Frequency,
+         [](const Untimed &u, int n) {
+             return Parts{{4, u(repeated(n, [](int i) {
+                                    return frequencyRecord(50.0f + 0.001f * i, 0.01f, 0, fixtureTime(i));
+                                }),
+                                RecordKind::Frequency)}};
+         }},
+        {"trigger", "TriggerTrends", 17, RecordKind::Trigger,
+         [](const Untimed &u, int n) { return Parts{{0, u(triggerRecords(n), RecordKind::Trigger)}}; }},
+        {"waveform", "WaveTrends", 18, RecordKind::Wave,
+         [](const Untimed &u, int n) {
+             return Parts{{0, u(waveRecords(2, n), RecordKind::Wave)}, {2, waveformRecords(2, 20)}};
+         },
+         waveSetFile(2, kFixtureFactors)},
+    };
+    constexpr int onPage1 = 400;
+    // Untimed records and the first and last timed (-1: none), counted from
+    // page 1's first record.
+    struct Case
+    {
+        const char *name;
+        QVector<QPair<int, int>> untimed;
+        int firstTimed, lastTimed;
+    };
+    const Case cases[] = {{"last three untimed", {{397, 400}}, 0, 396},
+                          {"first three untimed", {{0, 3}}, 3, 399},
+                          {"both ends untimed", {{0, 2}, {398, 400}}, 2, 397},
+                          {"none timed", {{0, 400}}, -1, -1}};
+    for (const TrendFile &f : files) {
+        const int page = recordKindInfo(f.records).perPage;
+        for (const Case &c : cases) {
+            const Untimed untimed = [page, c](QByteArray records, RecordKind kind) {
+                for (const auto &range : c.untimed)
+                    records = withUntimed(records, kind, page + range.first, page + range.second);
+                return records;
+            };
+            QVector<double> times;
+            for (int r : {c.firstTimed, c.lastTimed})
+                if (r >= 0)
+                    times << double(f.time(page + r).toMSecsSinceEpoch());
+            QTest::addRow("%s, %s", f.row, c.name)
+                << openFile(f.kind, f.parts(untimed, page + onPage1), f.set) << QString(f.view) << onPage1
+                << c.untimed.first().first << times;
+        }
+    }
+}
+
+// Page 1 whose first or last records have no valid time: its curves are
+// drawn, and its plots' time axes run from its first to its last timed
+// record; a page of untimed records alone shows no time, nor the times of
+// the page before.
+void TestEveryView::untimedPageEndsKeepThePageDrawn()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    QFETCH(int, records);
+    QFETCH(int, untimed);
+    QFETCH(QVector<double>, times);
+    ViewStore s;
+    QWidget *trends = openedView(s, open, view);
+    QVERIFY(trends);
+    dynamic_cast<SubWindow *>(trends)->pageDown();
+    int drawn = 0;
+    for (const QwtPlot *plot : trends->findChildren<QwtPlot *>()) {
+        if (!plot->isVisibleTo(trends))
+            continue;
+        const auto *curve =
+            static_cast<const QwtPlotCurve *>(plot->itemList(QwtPlotItem::Rtti_PlotCurve).value(0));
+        if (!curve || curve->dataSize() == 0)
+            continue;
+        ++drawn;
+        const QString at = view + " " + plot->objectName();
+        QVERIFY2(int(curve->dataSize()) == records, qPrintable(at));
+        QVERIFY2(std::isnan(curve->sample(size_t(untimed)).x()), qPrintable(at));
+        const QwtScaleDiv div = plot->axisScaleDiv(QwtPlot::xBottom);
+        const QList<double> ticks = div.ticks(QwtScaleDiv::MajorTick);
+        if (times.isEmpty()) {
+            QVERIFY2(ticks.isEmpty(), qPrintable(at));
+            continue;
+        }
+        QVERIFY2(ticks.size() == 10, qPrintable(at));
+        QCOMPARE(div.lowerBound(), times.first());
+        QCOMPARE(div.upperBound(), times.last());
+    }
+    QVERIFY2(drawn > 0, qPrintable(view));
+}
+
+void TestEveryView::fewRowsShareTheArea_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("power") << openFile(11, {{0, powerRecords(3)}}) << "PowerEnergyTrends";
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(3)}}) << "UnbalanceTrends";
+}
+
+// The rows' grid holds the plots and tables alone: two rows shown share the
+// area between them, none stays at the top above a spacer.
+void TestEveryView::fewRowsShareTheArea()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, view);
+    ViewStore s;
+    QWidget *trends = openedView(s, open, view);
+    QVERIFY(trends);
+    auto *rows = trends->findChild<QWidget *>("widget");
+    QVERIFY(rows);
+    auto *grid = qobject_cast<QGridLayout *>(rows->layout());
+    QVERIFY(grid && grid->objectName() == "gridLayout_3");
+    QVector<QWidget *> second;
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget *cell = grid->itemAt(i)->widget();
+        QVERIFY2(cell, qPrintable(QString("item %1 is no widget").arg(i)));
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(rowSpan * columnSpan, 1);
+        if (row == 1)
+            second << cell;
+        cell->setVisible(row < 2);
+    }
+    QCOMPARE(grid->count(), 2 * grid->rowCount());
+    QCOMPARE(second.size(), 2);
+    s.window()->resize(1200, 900);
+    s.window()->show();
+    trends->parentWidget()->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QApplication::processEvents();
+    QVERIFY2(rows->height() > 600, qPrintable(QString::number(rows->height())));
+    for (const QWidget *cell : second)
+        QVERIFY2(cell->y() >= rows->height() / 2 - grid->verticalSpacing(),
+                 qPrintable(QString("%1 at %2 of %3").arg(cell->objectName()).arg(cell->y()).arg(rows->height())));
+}

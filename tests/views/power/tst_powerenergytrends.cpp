@@ -125,6 +125,8 @@ private slots:
     void pagingLeavesReadOuts();
     void optionsBoxesAgainstVisibleCurves();
     void noStatisticLeavesThePlotsAsTheyWere();
+    void untickedStatisticKeepsItsLastSamples_data();
+    void untickedStatisticKeepsItsLastSamples();
     void drawAllDataOnALargerFile();
     void drawAllDataAtTheReadLimit();
     void drawAllDataWhenTheReadFails();
@@ -150,7 +152,9 @@ void TestPowerEnergyTrends::formAsBuilt()
     QVERIFY(contents && t->findChild<QScrollArea *>("scrollArea")->widget() == contents);
     auto *grid = t->findChild<QGridLayout *>("gridLayout_3");
     QVERIFY(grid && grid->parentWidget() == t->findChild<QWidget *>("widget"));
-    QVERIFY(grid->rowCount() >= 39); // and a spacer below the rows
+    // The 39 rows and no other cell.
+    QCOMPARE(grid->rowCount(), 39);
+    QCOMPARE(grid->count(), 78);
     for (int r = 0; r < 39; ++r) {
         const QString stem = kPlots[r].stem;
         QCOMPARE(grid->itemAtPosition(r, 0)->widget()->objectName(), "qwtPlot" + stem);
@@ -369,6 +373,54 @@ void TestPowerEnergyTrends::noStatisticLeavesThePlotsAsTheyWere()
     QCOMPARE(readOut(chart, 30), expectedReadOut(3, 30));
 }
 
+void TestPowerEnergyTrends::untickedStatisticKeepsItsLastSamples_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("stat");
+    QTest::addColumn<int>("curve");
+    QTest::newRow("Max, family 2") << 2 << "Max" << 0;
+    QTest::newRow("Avg, family 2") << 2 << "Avg" << 1;
+    QTest::newRow("Min, family 8") << 8 << "Min" << 2;
+}
+
+// The curves of a statistic whose box is off are hidden and keep the
+// samples they were given last, over a page change and a draw of every
+// record; the other curves show the page.
+void TestPowerEnergyTrends::untickedStatisticKeepsItsLastSamples()
+{
+    QFETCH(int, code);
+    QFETCH(QString, stat);
+    QFETCH(int, curve);
+    PowerStore s;
+    s.window()->openingFile(s.addFile(code, 1200));
+    auto *t = s.view<PowerEnergyTrends>();
+    t->displayOptions()->box(stat)->setChecked(false);
+    closeOptions(t);
+    t->pageDown();
+    const TrendChart *chart = t->chart();
+    const int other = (curve + 1) % 3;
+    int served = 0;
+    for (int p = 0; p < 39; ++p) {
+        if (!chart->plot(p)->isVisibleTo(t))
+            continue; // a quantity the family lacks
+        ++served;
+        const QwtPlotCurve *kept = chart->curve(p, curve);
+        QVERIFY(!kept->isVisible());
+        QCOMPARE(int(kept->dataSize()), 600);
+        QCOMPARE(kept->sample(0).x(), timeX(0));
+        QVERIFY(chart->curve(p, other)->isVisible());
+        QCOMPARE(chart->curve(p, other)->sample(0).x(), timeX(600));
+    }
+    QCOMPARE(served, code == 2 ? 39 : 11);
+    t->drawAllData();
+    for (int p = 0; p < 39; ++p) {
+        if (!chart->plot(p)->isVisibleTo(t))
+            continue;
+        QCOMPARE(int(chart->curve(p, curve)->dataSize()), 600);
+        QCOMPARE(int(chart->curve(p, other)->dataSize()), 1200);
+    }
+}
+
 void TestPowerEnergyTrends::drawAllDataOnALargerFile()
 {
     PowerStore s;
@@ -545,8 +597,12 @@ void TestPowerEnergyTrends::noDataWithoutSettingsOrFamily()
         QCOMPARE(int(t->chart()->curve(p, 0)->dataSize()), 0);
         QCOMPARE(readOut(t->chart(), p), kPlaceholders);
     }
-    // Nothing to draw the file into: the main window offers no draw-all.
-    QVERIFY(!t->isDrawAllDataPossible());
+    // Draw-all is offered for every file; it draws no curve here.
+    QVERIFY(t->isDrawAllDataPossible());
+    t->drawAllData();
+    QCOMPARE(s.prompts.texts().last(), QString("已经将所有数据绘制到趋势图中"));
+    for (int p = 0; p < 39; ++p)
+        QCOMPARE(int(t->chart()->curve(p, 0)->dataSize()), 0);
 }
 
 void TestPowerEnergyTrends::pictureReportPiece()
