@@ -380,28 +380,33 @@ void TestEveryList::exportWithoutRows_data()
     QTest::addColumn<ListFamily>("family");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("records");
+    QTest::addColumn<int>("headerRows");
     for (const auto &f : listFamilies()) {
-        QTest::newRow(qPrintable(f.second + ", no records")) << f.first << 2 << 0;
-        // Wiring code 10 gives no rows but where rows do not depend on it.
+        // A list that never loaded a page has no header: an empty sheet.
+        QTest::newRow(qPrintable(f.second + ", no records")) << f.first << 2 << 0 << 0;
+        // Wiring code 10 gives no rows but where rows do not depend on it;
+        // the page built the header, one per table.
+        const int tables = f.first == ListFamily::Flicker ? 3 : 1;
         if (f.first != ListFamily::DcCharger && f.first != ListFamily::PqFrequency)
-            QTest::newRow(qPrintable(f.second + ", wiring code 10")) << f.first << 10 << 3;
+            QTest::newRow(qPrintable(f.second + ", wiring code 10")) << f.first << 10 << 3 << tables;
     }
 }
 
 // A data part without records, or of a wiring code of no family: both
-// exports save the header alone; the all-pages export says "保存成功".
+// exports save the header the last page built (an empty sheet when no page
+// found records); the all-pages export says "保存成功".
 void TestEveryList::exportWithoutRows()
 {
     QFETCH(ListFamily, family);
     QFETCH(int, code);
     QFETCH(int, records);
+    QFETCH(int, headerRows);
     ViewStore s;
     SubWindow *list = openList(s, family, {records, code});
     QVERIFY(list);
     const QAbstractItemModel *model = listTable(list)->model(); // none before a page with records
     QCOMPARE(model ? model->rowCount() : 0, 0);
-    const int tables = family == ListFamily::Flicker ? 3 : 1;
-    QCOMPARE(s.headerOnlyExportProblem(list, pageExportSaysOutcome(family), tables), QString());
+    QCOMPARE(s.headerOnlyExportProblem(list, pageExportSaysOutcome(family), headerRows), QString());
 }
 
 // A data part missing since the file was opened: nothing to export, and
