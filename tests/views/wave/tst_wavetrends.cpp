@@ -253,18 +253,21 @@ void TestWaveTrends::readOutValuesAreNotEditable()
 void TestWaveTrends::readOutRowsWholeInEveryStyle_data()
 {
     QTest::addColumn<QString>("style");
-    for (const QString &style : QStyleFactory::keys())
-        QTest::newRow(qPrintable(style)) << style;
+    // The styles built into Qt (a plugin may add others).
+    for (const char *style : {"Fusion", "Windows"})
+        QTest::newRow(style) << QString::fromLatin1(style);
 }
 
-// In each style Qt brings (their frames differ), Chinese and English, every
+// In each style built into Qt (their frames differ), Chinese and English, every
 // row and column of the eight 202 x 92 tables lies inside the viewport, and
 // no scroll bar shows.
 void TestWaveTrends::readOutRowsWholeInEveryStyle()
 {
     QFETCH(QString, style);
     const QString before = QApplication::style()->objectName();
-    QApplication::setStyle(QStyleFactory::create(style));
+    QStyle *chosen = QStyleFactory::create(style);
+    QVERIFY(chosen);
+    QApplication::setStyle(chosen);
     const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
     for (bool english : {false, true}) {
         WaveStore s;
