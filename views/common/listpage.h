@@ -261,12 +261,3 @@ private:
     };
     QVector<Column> m_columns;
 };
-// Every shown column fitted to its texts but the time column, which keeps
-// its 150 pixels (a wider time drawn narrowed).
-inline void fitColumnsToTexts(QTableView *table)
-{
-    table->setColumnWidth(0, kTimeColumnWidth);
-    for (int c = 1; table->model() && c < table->model()->columnCount(); ++c)
-        if (!table->isColumnHidden(c))
-            fitColumnToTexts(table, c);
-}

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <cmath>
 
 bool paintNarrowed(QPainter *painter, const QRect &rect, double need, int room,
@@ -22,6 +24,35 @@ bool paintNarrowed(QPainter *painter, const QRect &rect, double need, int room,
     paint(wide);
     painter->restore();
     return true;
+}
+
+int lineEditTextRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    // QLineEdit keeps 2 pixels beside its text inside the style's contents.
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+           edit->textMargins().left() - edit->textMargins().right() - 4;
+}
+
+void narrowToFit(QLineEdit *edit)
+{
+    const int room = lineEditTextRoom(edit);
+    const QFont inherited = edit->parentWidget() ? edit->parentWidget()->font() : QApplication::font();
+    const double need = QFontMetricsF(inherited).horizontalAdvance(edit->text());
+    QFont own; // only the stretch is the field's own
+    if (need > room && room >= need * kNarrowestText) {
+        QFont narrowed = inherited;
+        for (int stretch = int(100.0 * room / need); stretch >= int(100 * kNarrowestText); --stretch) {
+            narrowed.setStretch(stretch);
+            if (QFontMetricsF(narrowed).horizontalAdvance(edit->text()) <= room)
+                break;
+        }
+        own.setStretch(narrowed.stretch());
+    }
+    if (own.resolve() != edit->font().resolve() || own.stretch() != edit->font().stretch())
+        edit->setFont(own);
 }
 
 bool paintNarrowedCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,

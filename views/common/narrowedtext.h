@@ -14,6 +14,7 @@
 #include <functional>
 #include <type_traits>
 
+class QLineEdit;
 class QPainter;
 
 inline constexpr double kNarrowestText = 0.5;
@@ -23,6 +24,13 @@ inline constexpr double kNarrowestText = 0.5;
 // nothing, when it fits as it is or would have to be narrowed further.
 bool paintNarrowed(QPainter *painter, const QRect &rect, double need, int room,
                    const std::function<void(const QRect &)> &paint);
+
+// Narrows the font of `edit` (its parent's, stretched) so that its whole
+// text fits the room the field draws text in, down to kNarrowestText; a
+// text that fits, or would need more, is drawn in the parent's font.
+void narrowToFit(QLineEdit *edit);
+// How wide a text `edit` shows at its width without scrolling.
+int lineEditTextRoom(const QLineEdit *edit);
 
 // The same for the display text of a list cell, as both standard delegates
 // place it.

@@ -262,11 +262,13 @@ protected:
     // gets each page's records (a snapshot the caller made of the options
     // goes with it) on the export's worker thread, where it writes rows and
     // touches no widget. `writes` false: the pages are read and no row is
-    // written (the header alone is saved).
+    // written (the header alone is saved). A list that never built its
+    // header (no page held records) writes none.
     template <class WriteRows>
     QString exportRecordPages(const QStringList &header, bool writes, WriteRows writeRows)
     {
-        return this->exportAllPages(this, header, exportPageCount(), exportPageReader(writes, writeRows));
+        return this->exportAllPages(this, listModel->columnCount() > 0 ? header : QStringList(),
+                                    exportPageCount(), exportPageReader(writes, writeRows));
     }
     // The same into a text file: `writeLines(records, stream)` appends the
     // lines of each page (on the export's worker thread, as `writeRows`).

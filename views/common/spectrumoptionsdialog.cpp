@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <optional>
 
 namespace {
 // The phase band of a box, and its indicator drawn explicitly: a background
@@ -249,8 +250,9 @@ void SpectrumOptionsDialog::setupForm()
 // The form's places cut some texts at this program's fonts (an order "30" or
 // "THD" in a combo 39 pixels wide, "%f" in a group box 18 pixels high): a
 // widget whose text would be cut gets the size it needs, the widgets right of
-// it in its row move along by as much, and the dialog widens with them.
-// Everything else keeps its place.
+// it in its row move along by as much (and further where it would stand on
+// the text left of it), and the dialog widens with them. Everything else
+// keeps its place.
 void SpectrumOptionsDialog::fitOrderRow()
 {
     QHash<QWidget *, QRect> places; // before a combo's new width moves anything
@@ -268,11 +270,20 @@ void SpectrumOptionsDialog::fitOrderRow()
     for (QList<QWidget *> &row : rows) {
         std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
         int shift = 0;
+        std::optional<int> textEnd; // of a check box left of the widget
         for (QWidget *w : row) {
             const QRect at = places.value(w);
-            const int width = std::max(at.width(), textWidth(w));
+            // Not over that text (the form lets the OK button overlap the
+            // percent box by a pixel, where the box's text may reach).
+            if (textEnd)
+                shift = std::max(shift, *textEnd - at.x());
+            const int text = textWidth(w);
+            const int width = std::max(at.width(), text);
             w->setGeometry(at.x() + shift, at.y(), width, std::max(at.height(), textHeight(w)));
             shift += width - at.width();
+            textEnd.reset();
+            if (qobject_cast<QCheckBox *>(w))
+                textEnd = w->x() + text;
             right = std::max(right, w->geometry().right() + 1);
         }
     }

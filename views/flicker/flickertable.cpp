@@ -237,7 +237,9 @@ QString FlickerTable::exportAllToExcel(QWidget *)
     int pages = 0;
     const uint64_t sizes[3] = {fileBytes, fileBytes2, fileBytes3};
     for (int list = 0; list < 3; ++list) {
-        headers[list] = headerOf(list, o);
+        // A list that never built its header (no page held records) writes none.
+        if (models[list]->columnCount() > 0)
+            headers[list] = headerOf(list, o);
         pages += std::max(0, lastPageIndex(sizes[list], uint64_t(kFlickerLists[list].perPage) *
                                                             uint64_t(kFlickerLists[list].recordSize)) +
                                  1);
@@ -292,7 +294,8 @@ QString FlickerTable::exportAllToExcel(QWidget *)
                 QVector<ExcelValue> header;
                 for (const QString &h : headers[list])
                     header << ExcelValue(h);
-                writeExcelRow(header);
+                if (!header.isEmpty())
+                    writeExcelRow(header);
                 listPage = 0;
             }
         }

@@ -118,7 +118,10 @@ ReportStats reportStats(QVector<float> &values, float limit, LimitSide side, boo
     s.avg = float(sum / n);
 
     // k = ceil(0.95 n) - 1: the k+1 smallest values are 95 % of them. The
-    // lower-limit value mirrors it: the k+1 largest, from index n - 1 - k.
+    // lower-limit value mirrors it at index n - 1 - k, the smallest of the
+    // k+1 largest, so at most 5 % lie under it; n - k would lie past the end
+    // for a single value (which is its own 95 % value) and leave more than
+    // 5 % under it.
     const int k = int((int64_t(19) * n - 1) / 20);
     const int index = side == LimitSide::Upper ? k : n - 1 - k;
     std::nth_element(values.begin(), values.begin() + index, values.end(), ascending);

@@ -1,10 +1,13 @@
 #include "views/pq/simplereportdialog.h"
 
 #include "framework/uiprompt.h"
+#include "views/common/narrowedtext.h"
 #include "ui_simplereportdialog.h"
 
 #include <QDir>
 #include <QDoubleValidator>
+#include <QLayout>
+#include <algorithm>
 
 SimpleReportDialog::SimpleReportDialog(QWidget *parent) : QDialog(parent), ui(new Ui::SimpleReportDialog)
 {
@@ -19,6 +22,44 @@ SimpleReportDialog::SimpleReportDialog(QWidget *parent) : QDialog(parent), ui(ne
         e->setValidator(v);
     }
     on_comboBoxVolLevel_currentIndexChanged(ui->comboBoxVolLevel->currentIndex());
+    for (QLineEdit *e : fittedFields())
+        connect(e, &QLineEdit::textChanged, this, [e] { narrowToFit(e); });
+}
+
+QList<QLineEdit *> SimpleReportDialog::fittedFields() const
+{
+    return {ui->lineEditMeasureTime, ui->lineEditJzdlrl, ui->lineEditZxdlrl, ui->lineEditYhxyrl,
+            ui->lineEditGdsbrl};
+}
+
+void SimpleReportDialog::showEvent(QShowEvent *event)
+{
+    fitFields();
+    QDialog::showEvent(event);
+}
+
+void SimpleReportDialog::fitFields()
+{
+    const QList<QLineEdit *> fields = fittedFields();
+    for (QLineEdit *e : fields) {
+        e->setFont(QFont());
+        e->setMinimumWidth(0);
+        e->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    layout()->activate();
+    // The monitoring time takes what it needs of the room it shares with the
+    // location, which keeps room for eight characters.
+    QLineEdit *time = ui->lineEditMeasureTime;
+    const int shared = ui->lineEditMeasureLocale->width() + time->width();
+    const int keep = 8 * fontMetrics().averageCharWidth() + time->width() - lineEditTextRoom(time);
+    const int need = time->fontMetrics().horizontalAdvance(time->text()) + time->width() - lineEditTextRoom(time);
+    time->setFixedWidth(std::max(time->width(), std::min(need, shared - keep)));
+    layout()->activate();
+    // Fixed widths: a narrowed font moves nothing.
+    for (QLineEdit *e : fields) {
+        e->setFixedWidth(e->width());
+        narrowToFit(e);
+    }
 }
 
 void SimpleReportDialog::accept()

@@ -3,8 +3,11 @@
 // through the getters when the report is written.
 
 #include <QDialog>
+#include <QList>
 
 #include <functional>
+
+class QLineEdit;
 
 namespace Ui {
 class SimpleReportDialog;
@@ -64,7 +67,15 @@ private slots:
     void on_buttonBox_accepted() {}
     void on_buttonBox_rejected() {}
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The fields whose texts the program sets: the monitoring time, as wide
+    // as its text within its row, and the capacities, each narrowed to show
+    // its text whole.
+    QList<QLineEdit *> fittedFields() const;
+    void fitFields();
     Ui::SimpleReportDialog *ui;
     std::function<bool()> m_acceptCheck;
 };

@@ -8,7 +8,6 @@
 #include "views/common/recordrows.h"
 #include "views/trigger/triggerdisplayoptionsdialog.h"
 
-#include <QHeaderView>
 #include <array>
 
 TriggerTable::TriggerTable(QWidget *parent)
@@ -74,8 +73,8 @@ void TriggerTable::showRecords()
                              &TriggerTable::fillPageWiring2, &TriggerTable::fillPageWiring4,
                              &TriggerTable::fillPageWiring8, &TriggerTable::fillPageWiring7,
                              &TriggerTable::fillPageWiring9});
-    ui->tableView->horizontalHeader()->setResizeContentsPrecision(20);
-    fitColumnsToTexts(ui->tableView);
+    // The header's widths, a value column wider where its texts would be cut.
+    widths.give(ui->tableView);
     showPageNumber();
 }
 

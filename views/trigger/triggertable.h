@@ -67,4 +67,5 @@ private:
     ItemDelegateForVAHTable *delegate = nullptr;
     TriggerDisplayOptionsDialog *optionsDialog = nullptr;
     TriggerListLayout shownLayout; // the layout of the header on screen
+    HeaderWidthsShowingTexts widths;
 };

@@ -16,9 +16,10 @@ const QString kAbsent = QStringLiteral("------");
 TrendChartStyle waveTrendStyle()
 {
     TrendChartStyle style;
+    // The other read-out tables' 29-pixel rows and 99-pixel columns: three
+    // rows and two columns fit inside the frame of every style, where the
+    // header's defaults (30 and 100) fill it exactly only in a 1-pixel frame.
     style.tableSize = QSize(202, 92);
-    style.tableRowHeight = 0;
-    style.tableColumnWidth = 0;
     style.plotMaxHeight = 0;
     style.widgetMinHeight = 796;
     style.arrows = true;

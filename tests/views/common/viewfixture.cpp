@@ -181,8 +181,9 @@ void addNothingToExportRows()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("records");
-    QTest::newRow("no records") << 2 << 0;
-    QTest::newRow("wiring code 10") << 10 << 3;
+    QTest::addColumn<int>("headerRows"); // an empty sheet where no page built the header
+    QTest::newRow("no records") << 2 << 0 << 0;
+    QTest::newRow("wiring code 10") << 10 << 3 << 1;
 }
 
 QDateTime fixtureTime(int record)
@@ -294,22 +295,32 @@ FILE_INFO ViewStore::addTask(const QByteArray &data, const QByteArray &set, int 
 QString ViewStore::headerOnlyExportProblem(SubWindow *list, bool pageSaysSaved, int headerRows)
 {
     const QStringList saved{QStringLiteral("提示: 保存成功")};
-    const auto headerOnly = [headerRows](const QString &path) {
-        int rows = 0; // the empty rows between tables aside
+    // The non-empty rows of the workbook at `path` (the empty rows between
+    // tables aside), -1 when there is none.
+    const auto rowsOf = [](const QString &path) {
+        if (!QFile::exists(path))
+            return -1;
+        int rows = 0;
         for (const QString &row : readXlsx(path))
             rows += !QString(row).remove('|').isEmpty();
-        return QFile::exists(path) && rows <= headerRows;
+        return rows;
+    };
+    const auto wrong = [&](const char *exportName, const QString &path) {
+        return QStringLiteral("the %1 export wrote %2 rows, not %3")
+            .arg(QLatin1String(exportName))
+            .arg(rowsOf(path))
+            .arg(headerRows);
     };
     prompts.asked.clear();
     prompts.nextPath = tempPath("all-header.xlsx");
-    if (list->exportAllToExcel(nullptr) != prompts.nextPath || !headerOnly(prompts.nextPath))
-        return QStringLiteral("the all-pages export wrote no workbook of the header alone");
+    if (list->exportAllToExcel(nullptr) != prompts.nextPath || rowsOf(prompts.nextPath) != headerRows)
+        return wrong("all-pages", prompts.nextPath);
     if (prompts.messages() != saved)
         return QStringLiteral("the all-pages export said: ") + prompts.messages().join("; ");
     prompts.asked.clear();
     prompts.nextPath = tempPath("page-header.xlsx");
-    if (list->exportPageToExcel(nullptr, nullptr) != prompts.nextPath || !headerOnly(prompts.nextPath))
-        return QStringLiteral("the page export wrote no workbook of the header alone");
+    if (list->exportPageToExcel(nullptr, nullptr) != prompts.nextPath || rowsOf(prompts.nextPath) != headerRows)
+        return wrong("page", prompts.nextPath);
     if (prompts.messages() != (pageSaysSaved ? saved : QStringList()))
         return QStringLiteral("the page export said: ") + prompts.messages().join("; ");
     return QString();

@@ -160,10 +160,10 @@ public:
     PromptRecorder prompts;
 
     // What is wrong when the page and all-pages exports of `list`, which has
-    // no rows to write, do not save a workbook of its header alone (at most
-    // `headerRows` rows, one per table), the all-pages export saying
-    // "保存成功", the page export too when `pageSaysSaved` (else nothing);
-    // empty when they do.
+    // no rows to write, do not save a workbook of exactly `headerRows`
+    // non-empty rows (its header rows, one per table; 0: an empty sheet),
+    // the all-pages export saying "保存成功", the page export too when
+    // `pageSaysSaved` (else nothing); empty when they do.
     QString headerOnlyExportProblem(SubWindow *list, bool pageSaysSaved, int headerRows = 1);
 
 private:

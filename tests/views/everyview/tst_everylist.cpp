@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
@@ -96,7 +97,8 @@ bool keepsHeaderWidths(ListFamily family)
 {
     return family == ListFamily::DcCharger || family == ListFamily::CtRatio ||
            family == ListFamily::MeterError || family == ListFamily::PqFrequency ||
-           family == ListFamily::Waveform || family == ListFamily::Power || family == ListFamily::Unbalance;
+           family == ListFamily::Waveform || family == ListFamily::Power || family == ListFamily::Unbalance ||
+           family == ListFamily::Trigger;
 }
 
 } // namespace
@@ -115,7 +117,7 @@ private slots:
     void rowClickOffThePage();
     void firstValueColumnIsText_data() { addListFamilyRows(); }
     void firstValueColumnIsText();
-    void columnWidths_data() { addListFamilyRows(); }
+    void columnWidths_data();
     void columnWidths();
     void pageNumberLabel_data() { addListFamilyRows(); }
     void pageNumberLabel();
@@ -273,13 +275,33 @@ void TestEveryList::firstValueColumnIsText()
 // Every list shows its time texts whole: its time column of 150 pixels
 // draws a time wider than it narrowed, as the standard paint narrows it (at
 // the test's font every time is wider). The lists of one row per record (CT
-// ratio, DC charger, meter error, frequency), the waveform list and the power
-// and unbalance lists keep the widths of their header: the first value column
-// its header's width, every other the header's default; a value column is
-// wider only where its header or texts would be cut.
+// ratio, DC charger, meter error, frequency), the waveform list, the power,
+// unbalance and trigger lists keep the widths of their header: the first
+// value column its header's width, every other the header's default; a value
+// column is wider only where its header or texts would be cut (at a small
+// font no narrower than the default either).
+void TestEveryList::columnWidths_data()
+{
+    QTest::addColumn<ListFamily>("family");
+    QTest::addColumn<int>("pointSize"); // 0: the default font
+    for (const auto &f : listFamilies()) {
+        QTest::newRow(qPrintable(f.second)) << f.first << 0;
+        // Headers narrower than the header's default width.
+        QTest::newRow(qPrintable(f.second + ", small font")) << f.first << 6;
+    }
+}
+
 void TestEveryList::columnWidths()
 {
     QFETCH(ListFamily, family);
+    QFETCH(int, pointSize);
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(font); });
+    if (pointSize > 0) {
+        QFont small = font;
+        small.setPointSize(pointSize);
+        QApplication::setFont(small);
+    }
     ViewStore s;
     SubWindow *list = openList(s, family, {20});
     QVERIFY(list && showList(s, list));
@@ -294,8 +316,10 @@ void TestEveryList::columnWidths()
         return need;
     };
     QCOMPARE(table->columnWidth(0), 150);
-    const QString whole = cellNarrowedWhole(table, model->index(0, 0));
-    QVERIFY2(whole.isEmpty(), qPrintable(whole));
+    if (pointSize == 0) { // where the time is wider than its column
+        const QString whole = cellNarrowedWhole(table, model->index(0, 0));
+        QVERIFY2(whole.isEmpty(), qPrintable(whole));
+    }
     if (!keepsHeaderWidths(family))
         return;
     for (int c = 1; c < model->columnCount(); ++c) {
@@ -383,28 +407,33 @@ void TestEveryList::exportWithoutRows_data()
     QTest::addColumn<ListFamily>("family");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("records");
+    QTest::addColumn<int>("headerRows");
     for (const auto &f : listFamilies()) {
-        QTest::newRow(qPrintable(f.second + ", no records")) << f.first << 2 << 0;
-        // Wiring code 10 gives no rows but where rows do not depend on it.
+        // A list that never loaded a page has no header: an empty sheet.
+        QTest::newRow(qPrintable(f.second + ", no records")) << f.first << 2 << 0 << 0;
+        // Wiring code 10 gives no rows but where rows do not depend on it;
+        // the page built the header, one per table.
+        const int tables = f.first == ListFamily::Flicker ? 3 : 1;
         if (f.first != ListFamily::DcCharger && f.first != ListFamily::PqFrequency)
-            QTest::newRow(qPrintable(f.second + ", wiring code 10")) << f.first << 10 << 3;
+            QTest::newRow(qPrintable(f.second + ", wiring code 10")) << f.first << 10 << 3 << tables;
     }
 }
 
 // A data part without records, or of a wiring code of no family: both
-// exports save the header alone; the all-pages export says "保存成功".
+// exports save the header the last page built (an empty sheet when no page
+// found records); the all-pages export says "保存成功".
 void TestEveryList::exportWithoutRows()
 {
     QFETCH(ListFamily, family);
     QFETCH(int, code);
     QFETCH(int, records);
+    QFETCH(int, headerRows);
     ViewStore s;
     SubWindow *list = openList(s, family, {records, code});
     QVERIFY(list);
     const QAbstractItemModel *model = listTable(list)->model(); // none before a page with records
     QCOMPARE(model ? model->rowCount() : 0, 0);
-    const int tables = family == ListFamily::Flicker ? 3 : 1;
-    QCOMPARE(s.headerOnlyExportProblem(list, pageExportSaysOutcome(family), tables), QString());
+    QCOMPARE(s.headerOnlyExportProblem(list, pageExportSaysOutcome(family), headerRows), QString());
 }
 
 // A data part missing since the file was opened: nothing to export, and

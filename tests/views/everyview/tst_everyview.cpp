@@ -828,25 +828,23 @@ void addTrendRows()
 {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QString>("view");
-    QTest::addColumn<bool>("sized"); // columns 99 and rows 29 pixels wide, or the header's defaults
     constexpr int n = 1200;
     const QByteArray frequency =
         repeated(n, [](int i) { return frequencyRecord(50.0f + 0.001f * i, 0.01f, 0, fixtureTime(i)); });
-    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, n)}}) << "VAHTrendsView" << true;
-    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(n)}}) << "DipSwellsTrends" << true;
-    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, n)}}) << "HarmoTrends" << true;
-    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, n)}}) << "HarmiTrends"
-                                    << true;
-    QTest::newRow("power") << openFile(11, {{0, powerRecords(n)}}) << "PowerEnergyTrends" << true;
-    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(n)}}) << "UnbalanceTrends" << true;
-    QTest::newRow("flicker") << openFile(13, {{0, flickerRecords(0, n)}}) << "FlickerTrends" << true;
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, n)}}) << "VAHTrendsView";
+    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(n)}}) << "DipSwellsTrends";
+    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, n)}}) << "HarmoTrends";
+    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, n)}}) << "HarmiTrends";
+    QTest::newRow("power") << openFile(11, {{0, powerRecords(n)}}) << "PowerEnergyTrends";
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(n)}}) << "UnbalanceTrends";
+    QTest::newRow("flicker") << openFile(13, {{0, flickerRecords(0, n)}}) << "FlickerTrends";
     QTest::newRow("power quality summary")
-        << openFile(15, {{0, summaryRecords(n)}}) << "PQSummaryTrends" << true;
-    QTest::newRow("frequency") << openFile(15, {{4, frequency}}) << "FreqTrends" << true;
-    QTest::newRow("trigger") << openFile(17, {{0, triggerRecords(n)}}) << "TriggerTrends" << true;
+        << openFile(15, {{0, summaryRecords(n)}}) << "PQSummaryTrends";
+    QTest::newRow("frequency") << openFile(15, {{4, frequency}}) << "FreqTrends";
+    QTest::newRow("trigger") << openFile(17, {{0, triggerRecords(n)}}) << "TriggerTrends";
     QTest::newRow("waveform") << openFile(18, {{0, waveRecords(2, n)}, {2, waveformRecords(2, 20)}},
                                           waveSetFile(2, kFixtureFactors))
-                              << "WaveTrends" << false;
+                              << "WaveTrends";
 }
 } // namespace
 
@@ -882,13 +880,12 @@ void TestEveryView::readOutsStayOnAPageChange()
 }
 
 // The read-out tables edit as a table widget does by default (their
-// delegates decide which events open an editor), their cells as wide and
-// high as their forms give them.
+// delegates decide which events open an editor); a table with a name row
+// has 99-pixel columns and 29-pixel rows.
 void TestEveryView::readOutTablesAsTheirFormsMakeThem()
 {
     QFETCH(Opener, open);
     QFETCH(QString, view);
-    QFETCH(bool, sized);
     ViewStore s;
     QWidget *trends = openedView(s, open, view);
     QVERIFY(trends);
@@ -899,10 +896,8 @@ void TestEveryView::readOutTablesAsTheirFormsMakeThem()
         QVERIFY2(t->editTriggers() == plain.editTriggers(), qPrintable(t->objectName()));
         if (t->item(0, 0) && t->columnSpan(0, 0) != 2)
             continue; // a labelled table sizes its columns to its labels
-        QCOMPARE(t->horizontalHeader()->defaultSectionSize(),
-                 sized ? 99 : plain.horizontalHeader()->defaultSectionSize());
-        QCOMPARE(t->verticalHeader()->defaultSectionSize(),
-                 sized ? 29 : plain.verticalHeader()->defaultSectionSize());
+        QCOMPARE(t->horizontalHeader()->defaultSectionSize(), 99);
+        QCOMPARE(t->verticalHeader()->defaultSectionSize(), 29);
     }
 }
 

@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -25,6 +29,17 @@ QComboBox *combo(QDialog *d, const char *name)
 {
     return d->findChild<QComboBox *>(name);
 }
+// Where the percent box draws its text after its indicator, on the dialog.
+QRect percentTextRect(QDialog *d)
+{
+    const QCheckBox *percent = box(d, "checkBox");
+    QStyleOptionButton option;
+    option.initFrom(percent);
+    option.text = percent->text();
+    const QRect contents = percent->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, percent);
+    return QRect(percent->mapTo(d, contents.topLeft()),
+                 QSize(percent->fontMetrics().horizontalAdvance(percent->text()), contents.height()));
+}
 } // namespace
 
 class TestHarmoOptions : public QObject
@@ -32,6 +47,8 @@ class TestHarmoOptions : public QObject
     Q_OBJECT
 private slots:
     void formAsBuilt();
+    void percentTextClearOfTheButton_data();
+    void percentTextClearOfTheButton();
     void orderRangeKeepsH1BelowH2();
     void singleQuantityMode();
     void trendMode();
@@ -94,7 +111,8 @@ void TestHarmoOptions::formAsBuilt()
     QVERIFY(d.findChild<QRadioButton *>("radioButtonF")->isChecked());
     // The order row at the form's places; the combos, whose "30" and "THD"
     // 39 pixels cut, as wide as they need, and what stands right of them
-    // moved along ("~" no longer under the first combo). "确定" fits its 51.
+    // moved along ("~" no longer under the first combo), the OK button right
+    // of the percent text. "确定" fits its 51.
     const struct
     {
         const char *name;
@@ -106,6 +124,8 @@ void TestHarmoOptions::formAsBuilt()
     shift = 0;
     for (const auto &w : row) {
         const QWidget *widget = d.findChild<QWidget *>(w.name);
+        if (widget->objectName() == "pushButton")
+            shift = std::max(shift, percentTextRect(&d).right() + 1 - w.at.x());
         QVERIFY2(fitsFormPlace(widget, w.at, shift), w.name);
         shift += widget->width() - w.at.width();
     }
@@ -127,6 +147,35 @@ void TestHarmoOptions::formAsBuilt()
     QVERIFY(d.isNChecked() && !d.isAvgChecked() && !d.isRadioButtonFChecked());
     const SpectrumOptions o = d.options();
     QVERIFY(o.phase[3] && !o.stat[1] && !o.fundamentalBase && o.h2 == 30);
+}
+
+void TestHarmoOptions::percentTextClearOfTheButton_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("chinese") << false << "百分比";
+    QTest::newRow("english") << true << "percentage";
+}
+
+// The percent box's text, drawn after its indicator, ends left of the OK
+// button beside it.
+void TestHarmoOptions::percentTextClearOfTheButton()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+    QTranslator catalogue;
+    if (english)
+        QVERIFY(catalogue.load(QStringLiteral("://english.qm")) &&
+                QCoreApplication::installTranslator(&catalogue));
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+    HarmoDisplayOptionsDialog d(nullptr);
+    const QCheckBox *percent = box(&d, "checkBox");
+    QCOMPARE(percent->text(), text);
+    const QRect textRect = percentTextRect(&d);
+    const QRect button = d.findChild<QPushButton *>("pushButton")->geometry();
+    QVERIFY2(!textRect.intersects(button),
+             qPrintable(QStringLiteral("text right %1, button left %2").arg(textRect.right()).arg(button.left())));
+    QVERIFY(textRect.right() < percent->geometry().right() + 1);
 }
 
 void TestHarmoOptions::orderRangeKeepsH1BelowH2()

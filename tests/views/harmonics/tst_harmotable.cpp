@@ -434,7 +434,8 @@ void TestHarmoTable::headerOnlyExport()
     HarmonicStore s;
     s.window()->openingFile(s.addFile(code, records));
     auto *list = s.view<HarmoTable>();
-    QCOMPARE(s.headerOnlyExportProblem(list, true), QString());
+    QFETCH(int, headerRows);
+    QCOMPARE(s.headerOnlyExportProblem(list, true, headerRows), QString());
     // A cancelled dialog says "保存失败".
     s.prompts.asked.clear();
     s.prompts.nextPath.clear();

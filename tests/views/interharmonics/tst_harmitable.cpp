@@ -250,7 +250,8 @@ void TestHarmITable::headerOnlyExport()
     QFETCH(int, records);
     InterharmonicStore s;
     s.window()->openingFile(s.addFile(code, records));
-    QCOMPARE(s.headerOnlyExportProblem(s.view<HarmITable>(), false), QString());
+    QFETCH(int, headerRows);
+    QCOMPARE(s.headerOnlyExportProblem(s.view<HarmITable>(), false, headerRows), QString());
 }
 
 void TestHarmITable::pictureTaskAndNoSiblings()

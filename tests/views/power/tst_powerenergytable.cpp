@@ -708,21 +708,23 @@ void TestPowerEnergyTable::allPagesExportWithNothingToWrite_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("records");
-    QTest::newRow("empty data part") << 2 << 0;
-    QTest::newRow("wiring code 10") << 10 << 5;
+    QTest::addColumn<int>("rows"); // the header, built by a page that held records
+    QTest::newRow("empty data part") << 2 << 0 << 0;
+    QTest::newRow("wiring code 10") << 10 << 5 << 1;
 }
 
 void TestPowerEnergyTable::allPagesExportWithNothingToWrite()
 {
     QFETCH(int, code);
     QFETCH(int, records);
+    QFETCH(int, rows);
     PowerStore s;
     s.window()->openingFile(s.addFile(code, records));
     auto *list = s.view<PowerEnergyTable>();
-    // The header alone is saved.
+    // The header alone is saved, or an empty sheet where no page built it.
     s.prompts.nextPath = s.tempPath("none.xlsx");
     QCOMPARE(list->exportAllToExcel(nullptr), s.prompts.nextPath);
-    QCOMPARE(readXlsx(s.prompts.nextPath).size(), 1);
+    QCOMPARE(readXlsx(s.prompts.nextPath).size(), rows);
     QCOMPARE(s.prompts.texts().last(), QString("保存成功"));
     // A cancelled dialog says "保存失败".
     s.prompts.asked.clear();

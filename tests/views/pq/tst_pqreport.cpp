@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyleOptionFrame>
 #include <QTranslator>
 #include <QtTest>
 #include <cmath>
@@ -108,6 +109,21 @@ public:
 
     PQSummaryTable *summary = nullptr;
 };
+
+// Where a line edit draws its text: the style's contents rectangle less its
+// text margins and the 2-pixel margin QLineEdit keeps on either side.
+QRect lineEditTextRect(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+}
 
 // What the report stores for a float value.
 double f(float v)
@@ -320,8 +336,9 @@ void TestPqReport::dialogOfItsFixedSize_data()
 
 // The dialog is 559 x 372 whatever its texts, and at the interface's own
 // font (Qt's, "Sans Serif" 9 pt, where no desktop gives another) every
-// label, button and number stands whole in it; the monitoring time, two
-// date-times, scrolls in its field. Its buttons speak the interface's
+// label, button and field text stands whole in it: the monitoring time, two
+// date-times, and the widest reference capacity within their fields' text
+// rectangles. Its buttons speak the interface's
 // language (Qt's Chinese catalogue, loaded at a Chinese start, stays
 // installed after a switch to English).
 void TestPqReport::dialogOfItsFixedSize()
@@ -343,6 +360,7 @@ void TestPqReport::dialogOfItsFixedSize()
     });
     ReportStore s;
     SimpleReportDialog *d = s.dialog();
+    d->setVolLevel("220 KV"); // the widest reference capacity, "2000"
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QCOMPARE(d->size(), QSize(559, 372));
@@ -356,12 +374,11 @@ void TestPqReport::dialogOfItsFixedSize()
                      label->height() >= label->fontMetrics().height() && inside(label),
                  qPrintable(label->text()));
     }
+    QVERIFY(d->measureTime().contains(":"));
     for (QLineEdit *edit : d->findChildren<QLineEdit *>()) {
-        if (edit->objectName() == "lineEditMeasureTime")
-            continue;
-        // The text and the frame's padding fit inside the field.
+        // The text fits the rectangle the field draws its text in.
         const int need = edit->fontMetrics().horizontalAdvance(edit->text());
-        QVERIFY2(edit->width() >= need + 8 && inside(edit),
+        QVERIFY2(need <= lineEditTextRect(edit).width() && inside(edit),
                  qPrintable(edit->objectName() + ": " + edit->text()));
     }
     auto *box = d->findChild<QDialogButtonBox *>("buttonBox");

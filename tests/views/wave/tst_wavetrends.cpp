@@ -15,6 +15,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -74,6 +78,8 @@ private slots:
     void keyPressPicksTheNextRecord();
     void readOutOutsideThePageDoesNothing();
     void readOutValuesAreNotEditable();
+    void readOutRowsWholeInEveryStyle_data();
+    void readOutRowsWholeInEveryStyle();
     void optionsChooseCurvesAndSides();
     void paging();
     void drawAllDataPageByPage();
@@ -242,6 +248,56 @@ void TestWaveTrends::readOutValuesAreNotEditable()
         QCOMPARE(table->findChild<QLineEdit *>() != nullptr, column == 0);
     }
     QCOMPARE(readOut(t->chart(), 1), expectedReadOut(2, 0, 1));
+}
+
+void TestWaveTrends::readOutRowsWholeInEveryStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    // The styles built into Qt (a plugin may add others).
+    for (const char *style : {"Fusion", "Windows"})
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// In each style built into Qt (their frames differ), Chinese and English, every
+// row and column of the eight 202 x 92 tables lies inside the viewport, and
+// no scroll bar shows.
+void TestWaveTrends::readOutRowsWholeInEveryStyle()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->objectName();
+    QStyle *chosen = QStyleFactory::create(style);
+    QVERIFY(chosen);
+    QApplication::setStyle(chosen);
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(before)); });
+    for (bool english : {false, true}) {
+        WaveStore s;
+        QTranslator catalogue;
+        if (english)
+            QVERIFY(catalogue.load(QStringLiteral("://english.qm")) &&
+                    QCoreApplication::installTranslator(&catalogue));
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+        s.window()->openingFile(s.addCapture(2, 10));
+        auto *t = s.view<WaveTrends>();
+        s.window()->show();
+        t->parentWidget()->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+        for (const char *name : kTables) {
+            const auto *table = t->findChild<QTableWidget *>(name);
+            const QString where = QStringLiteral("%1%2").arg(name, english ? " (English)" : "");
+            QVERIFY2(table->isVisible(), qPrintable(where));
+            QCOMPARE(table->size(), QSize(202, 92));
+            QVERIFY2(!table->verticalScrollBar()->isVisible(), qPrintable(where));
+            QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(where));
+            const QRect viewport = table->viewport()->rect();
+            for (int r = 0; r < table->rowCount(); ++r)
+                QVERIFY2(viewport.contains(QRect(0, table->rowViewportPosition(r), 1, table->rowHeight(r))),
+                         qPrintable(QStringLiteral("%1 row %2").arg(where).arg(r)));
+            for (int c = 0; c < table->columnCount(); ++c)
+                QVERIFY2(
+                    viewport.contains(QRect(table->columnViewportPosition(c), 0, table->columnWidth(c), 1)),
+                    qPrintable(QStringLiteral("%1 column %2").arg(where).arg(c)));
+        }
+    }
 }
 
 void TestWaveTrends::optionsChooseCurvesAndSides()
