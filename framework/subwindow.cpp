@@ -332,8 +332,14 @@ void SubWindow::drawAllData()
     page = -1;
     loadPage();
     page = kept;
+    sayDrawn();
+}
+
+void SubWindow::sayDrawn(const QString &text)
+{
     UiPrompt::information(nullptr, QCoreApplication::translate("QObject", "提示"),
-                          QCoreApplication::translate("QObject", "已经将所有数据绘制到趋势图中"));
+                          text.isEmpty() ? QCoreApplication::translate("QObject", "已经将所有数据绘制到趋势图中")
+                                         : text);
 }
 
 QString SubWindow::chooseExportFile(QWidget *parent, const QString &suffix, const QString &proposedName)

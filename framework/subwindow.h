@@ -102,6 +102,9 @@ public:
     virtual QString exportAllToExcel(QWidget *parent);
     virtual QString exportAllToText(QWidget *parent);
     virtual void drawAllData();
+    // The box a draw of all data shows, without parent: `text`, or that all
+    // data was drawn.
+    static void sayDrawn(const QString &text = QString());
 
     // --- non-virtual operations ---
     void setStorePath(const QString &path) { storeRootPath = path; }

@@ -32,8 +32,8 @@ bool storeRefusalNamed(const StoreRefusal &refusal);
 QString withStoreRefusal(const QString &message, const StoreRefusal &refusal);
 // A refusal in words: another program (host H, process P) or another task of
 // this program writes the store, what stands at the lock's name instead of a
-// lock, whose lock's file may not be written, which folder is a link, or the cause that keeps the lock from being
-// made (read-only). Empty for no cause.
+// lock, whose lock's file may not be written, which folder is a link, or the
+// cause that keeps the lock from being made (read-only). Empty for no cause.
 QString storeRefusalText(const StoreRefusal &refusal);
 // The text for another program's lock.
 QString storeBusyText(const StoreLockHolder &holder);

@@ -5,12 +5,10 @@
 // back for its read-out, and what the draw says.
 
 #include "framework/backgroundtask.h"
-#include "framework/uiprompt.h"
 #include "store/records.h"
 #include "views/common/measurementview.h"
 #include "views/common/pagedread.h"
 
-#include <QCoreApplication>
 #include <QVector>
 #include <algorithm>
 #include <atomic>
@@ -176,7 +174,7 @@ private:
 // records taken that have no valid time (drawn as nothing), the records drawn
 // and those, or that none was drawn. A draw of nothing from a file gone since
 // it was opened (its data part `part`; -1 the view's) says that instead.
-// The box is the one of SubWindow::drawAllData, without parent.
+// The box is the one of SubWindow::drawAllData.
 inline void sayRecordsDrawn(MeasurementView *view, qint64 drawn, qint64 inFile, int part = -1,
                             qint64 untimed = 0)
 {
@@ -192,10 +190,7 @@ inline void sayRecordsDrawn(MeasurementView *view, qint64 drawn, qint64 inFile, 
                 .arg(drawn)
                 .arg(inFile)
                 .arg(untimed);
-    else if (everyRecord)
-        text = QCoreApplication::translate("QObject", "已经将所有数据绘制到趋势图中"); // SubWindow's text
-    else
+    else if (!everyRecord)
         text = MeasurementView::tr("已将前 %1 条记录绘制到趋势图中(文件共 %2 条)").arg(drawn).arg(inFile);
-    // The box of SubWindow::drawAllData: no parent, its title.
-    UiPrompt::information(nullptr, QCoreApplication::translate("QObject", "提示"), text);
+    SubWindow::sayDrawn(text);
 }
