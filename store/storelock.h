@@ -20,10 +20,19 @@
 // lock is let go explicitly (F_UNLCK) before its descriptor is closed: a
 // copy of the descriptor in a forked child never keeps it.
 //
-// The file is made with its folder's read and write bits (set with fchmod,
-// so no umask narrows them): whoever may write the store's folder may write
-// it. One that this user may not write, in a folder this user may write, is
-// refused, named with its owner.
+// The file is made with its folder's group (fchown: a user may give a file
+// of its own any group it is a member of, as a setgid folder does) and read
+// and write bits (fchmod, so no umask narrows them): whoever may write the
+// store's folders through their owner, group or other bits may write it. A
+// folder shared only through an access ACL, with no default ACL, is the one
+// case left: a user only its ACL lets in is refused. When the user owning the
+// file takes the lock, and the file is not in its folder's group or lacks
+// some of its folder's read and write bits (made before the folders were
+// shared, or 0644 by an earlier version), the owner gives them again on the
+// file it holds, never through its name. A group this user may not give and
+// a file system that keeps no owners or modes (FAT) leave the file as it is
+// and refuse nothing. One that this user may not write, in a folder this user
+// may write, is refused, named with its owner.
 //
 // The file is opened without following a link and without blocking, and
 // only when it is a regular file of one name: something else at its name (a
