@@ -236,8 +236,12 @@ Attempt attempt(int folder)
         const bool there = ::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (there && !lockFileOfItsOwn(st))
             return notALock(st); // put there meanwhile
-        if (there && (error == EACCES || error == EPERM) && ::faccessat(folder, ".", W_OK, AT_EACCESS) == 0) {
-            // The folder may be written, the file not: only its owner, or its removal, lets writers in.
+        // The folder may be written, the file not by this user for its modes:
+        // only its owner, or its removal, lets writers in. What keeps even its
+        // owner or root out (an immutable file: EPERM) is the system's reason.
+        const uid_t self = ::geteuid();
+        if (there && error == EACCES && st.st_uid != self && self != 0 &&
+            ::faccessat(folder, ".", W_OK, AT_EACCESS) == 0) {
             a.refusal.cause = StoreRefusal::Cause::NotPermitted;
             a.refusal.owner = ownerName(st.st_uid);
             return a;

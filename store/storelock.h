@@ -31,8 +31,11 @@
 // shared, or 0644 by an earlier version), the owner gives them again on the
 // file it holds, never through its name. A group this user may not give and
 // a file system that keeps no owners or modes (FAT) leave the file as it is
-// and refuse nothing. One that this user may not write, in a folder this user
-// may write, is refused, named with its owner.
+// and refuse nothing. Another user's file that this user's modes keep from
+// writing, in a folder this user may write, is refused, named with its owner;
+// one that even its owner or root cannot open for writing (an immutable file,
+// EPERM) is refused with the system's reason, as the lock's file that cannot
+// be made is.
 //
 // The file is opened without following a link and without blocking, and
 // only when it is a regular file of one name: something else at its name (a
@@ -76,7 +79,7 @@ struct StoreRefusal
         NotALock,     // path, shape: something that is no lock file of its own stands at the lock's name
         Link,         // path: a folder below MYDB on the write's way is a symbolic link
         Unwritable,   // path, error: the lock's file can be neither made nor opened for writing
-        NotPermitted, // path, owner: in a writable folder, a lock file this user may not write
+        NotPermitted, // path, owner: in a writable folder, another user's lock file this user may not write
     };
     // Other: a FIFO, a socket, a device; HardLink: a regular file with more than one name
     enum class Shape { Folder, Link, DanglingLink, HardLink, Other };

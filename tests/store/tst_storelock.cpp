@@ -8,7 +8,8 @@
 // and for a save, and nothing outside the store is touched. The lock's file
 // stays, in its folder's group with its folder's read and write bits, which
 // its owner's opening gives again, so users who share the folders write the
-// store; one another user cannot write is refused naming it. The name is
+// store; one another user cannot write is refused naming it, one that even
+// its owner cannot (an immutable file) for the system's reason. The name is
 // looked at again once the lock is held, and the lock is let go explicitly,
 // so no forked child keeps it. A second thread of this program that writes
 // the same store waits for the lock without the page buffer's mutex, and a
@@ -49,8 +50,10 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <linux/fs.h>
 #include <memory>
 #include <mutex>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -294,6 +297,23 @@ gid_t unusedGroup()
     return 0;
 }
 
+// Sets or clears the immutable attribute of `path`, as chattr does; false
+// where its file system keeps none.
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (set) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return set;
+}
 } // namespace
 
 class TestStoreLock : public QObject
@@ -315,6 +335,8 @@ private slots:
     void anotherUserWritesTheStore();
     void usersShareTheStore_data();
     void usersShareTheStore();
+    void anImmutableLockFileIsRefusedForItsReason_data();
+    void anImmutableLockFileIsRefusedForItsReason();
     void theFileAtTheNameIsLocked();
     void aHardLinkMadeBeforeTheLockIsNeverWritten();
     void aForkedChildKeepsNoLock();
@@ -785,6 +807,79 @@ void TestStoreLock::usersShareTheStore()
         QVERIFY2(user.save.done, qPrintable(step + ": " + user.save.message));
     }
     QCOMPARE(storeFaults(store.parent()), QStringList());
+}
+
+void TestStoreLock::anImmutableLockFileIsRefusedForItsReason_data()
+{
+    QTest::addColumn<QString>("writer"); // "root", "its owner" (another user id), "another user"
+    QTest::newRow("root") << "root";
+    QTest::newRow("the file's owner") << "its owner";
+    // Its modes let every user write it: nothing its owner could allow.
+    QTest::newRow("another user, of a file all may write") << "another user";
+}
+
+// A lock's file that no one may open for writing (an immutable file) refuses
+// every write with the system's reason, as the lock's file that cannot be
+// made does, not as a file its owner may open up. The file's owner
+// (root, or another user) made it, in folders its writer may write.
+void TestStoreLock::anImmutableLockFileIsRefusedForItsReason()
+{
+    QFETCH(QString, writer);
+    if (::geteuid() != 0)
+        QSKIP("an immutable file needs root");
+    // The first folder whose file system keeps the attribute.
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList tried;
+    for (const QString &place : {scratchTemplate(), QDir::tempPath() + "/tarn-store-XXXXXX",
+                                 QDir::currentPath() + "/tarn-store-XXXXXX"}) {
+        dir.reset(new QTemporaryDir(place));
+        const QString probe = dir->filePath("probe");
+        if (writeFixtureFile(probe, QByteArray()) && setImmutable(probe, true) && setImmutable(probe, false))
+            break;
+        tried << QFileInfo(place).absolutePath();
+        dir.reset();
+    }
+    if (!dir)
+        QSKIP(qPrintable("no immutable files in " + tried.join(", ")));
+    const User user{65534, 65534, {}};
+    const bool owned = writer == "its owner";
+    FixtureStore store(dir->path() + "/store");
+    store.createSkeleton();
+    const QString lock = store.path("MYDB/SYS/.LOCK");
+    QVERIFY(owned ? setFolders(foldersOf(dir->path()), 0755, user.uid, user.gid)
+                  : setFolders(foldersOf(dir->path()), writer == "root" ? 0755 : 0777));
+    const auto opened = [&] { return opening(store.parent()); };
+    const auto saved = [&] {
+        Save save = timedSave(store.parent());
+        // What stands in a copy's summary: the system's reason.
+        const StoreLock lock(store.parent());
+        save.message +=
+            '\n' + storeRefusalText(lock.refusal()) + '\n' + QString::number(lock.refusal().error);
+        return save;
+    };
+    const auto asOwner = [&](const std::function<Save()> &work) {
+        return owned ? asUser(user, work) : AsUser{0, work()};
+    };
+    const auto asWriter = [&](const std::function<Save()> &work) {
+        return writer == "root" ? AsUser{0, work()} : asUser(user, work);
+    };
+    const AsUser made = asOwner(opened);
+    QCOMPARE(made.exit, 0);
+    QVERIFY(made.save.done);
+    QVERIFY(setImmutable(lock, true));
+    const auto mutableAgain = qScopeGuard([&] { setImmutable(lock, false); });
+    const QMap<QString, QByteArray> before = folderTree(dir->path() + "/");
+
+    const AsUser refused = asWriter(saved);
+    QCOMPARE(refused.exit, 0);
+    QCOMPARE(refused.save.done, 0);
+    QCOMPARE(refused.save.message, QString("保存失败\n文件夹是只读的\n%1").arg(EPERM));
+    QCOMPARE(folderTree(dir->path() + "/"), before);
+    const AsUser reopened = asWriter(opened);
+    QCOMPARE(reopened.exit, 0);
+    QCOMPARE(reopened.save.message, QString()); // as a read-only folder: no note
+    QVERIFY(setImmutable(lock, false));
+    QCOMPARE(asWriter(saved).save.done, 1);
 }
 
 // Once the lock is held its name is looked at again: a file put at the name
