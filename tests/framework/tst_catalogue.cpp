@@ -174,8 +174,10 @@ void TestCatalogue::exportPrompts()
     refusal.shape = StoreRefusal::Shape::DanglingLink;
     QCOMPARE(storeRefusalText(refusal), QString("MYDB/SYS/.LOCK is no lock file but a link to nothing"));
     refusal.shape = StoreRefusal::Shape::HardLink;
-    QCOMPARE(storeRefusalText(refusal),
-             QString("MYDB/SYS/.LOCK is not this store's own lock file but a hard link to another file"));
+    QCOMPARE(
+        storeRefusalText(refusal),
+        QString("MYDB/SYS/.LOCK is not this store's own lock file but a hard link to another file: removing "
+                "MYDB/SYS/.LOCK while no program uses this store (it holds no data) lets writes in again"));
     refusal.cause = StoreRefusal::Cause::NotPermitted;
     refusal.owner = "anna";
     QCOMPARE(storeRefusalText(refusal),

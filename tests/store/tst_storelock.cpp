@@ -5,14 +5,15 @@
 // medium, something at the lock's name that is no lock file of its own (a
 // folder, a link, a dangling link, a FIFO, a socket, a hard link of another
 // file) and a linked MYDB/SYS name their cause at once, both for an opening
-// and for a save, and nothing outside the store is touched. The lock's file
-// stays, in its folder's group with its folder's read and write bits, which
-// its owner's opening gives again, so users who share the folders write the
-// store; one another user cannot write is refused naming it, one that even
-// its owner cannot (an immutable file) for the system's reason. The name is
-// looked at again once the lock is held, and the lock is let go explicitly,
-// so no forked child keeps it. A second thread of this program that writes
-// the same store waits for the lock without the page buffer's mutex, and a
+// and for a save, and nothing outside the store is touched; a hard link's
+// refusal says how to let writes in again. The lock's file stays, in its
+// folder's group with its folder's read and write bits, which its owner's
+// opening gives again, so users who share the folders write the store; one
+// another user cannot write is refused naming it, one that even its owner
+// cannot (an immutable file) for the system's reason. The name is looked at
+// again once the lock is held, and the lock is let go explicitly, so no
+// forked child keeps it. A second thread of this program that writes the
+// same store waits for the lock without the page buffer's mutex, and a
 // refusal by it says so; a refusal is the write's own, never an earlier
 // one's. A file system without record locks is written without one, the
 // opening and a copy say so, and the opening settles nothing.
@@ -381,7 +382,8 @@ void TestStoreLock::lockStates_data()
                             << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件。";
     QTest::newRow("a socket") << "socket" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件"
                               << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件。";
-    const QString hardLink = "MYDB/SYS/.LOCK 不是本文件库自己的锁文件,而是另一个文件的硬链接";
+    const QString hardLink = "MYDB/SYS/.LOCK 不是本文件库自己的锁文件,而是另一个文件的硬链接:在没有程序使用"
+                             "此文件库时删除 MYDB/SYS/.LOCK(它不存放数据),即可再写入";
     QTest::newRow("a hard link of a file outside")
         << "hard link outside" << false << "保存失败: " + hardLink << "打开时未检查文件库:" + hardLink + "。";
     QTest::newRow("a hard link of the store's master list")
