@@ -112,6 +112,9 @@ QString storeRefusalText(const StoreRefusal &refusal)
                                            "本用户不能写入锁文件 %1(属于用户 "
                                            "%2):请该用户允许写入,或在没有程序使用此文件库时删除此文件")
             .arg(refusal.path, refusal.owner);
+    case Cause::FileRefused:
+        return QCoreApplication::translate("WriteFailure", "无法写入锁文件 %1:%2")
+            .arg(refusal.path, qt_error_string(refusal.error));
     case Cause::Link:
         return QCoreApplication::translate("WriteFailure", "文件夹 %1 是一个链接").arg(refusal.path);
     case Cause::Unwritable: {

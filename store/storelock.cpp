@@ -236,17 +236,20 @@ Attempt attempt(int folder)
         const bool there = ::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (there && !lockFileOfItsOwn(st))
             return notALock(st); // put there meanwhile
-        // The folder may be written, the file not by this user for its modes:
-        // only its owner, or its removal, lets writers in. What keeps even its
-        // owner or root out (an immutable file: EPERM) is the system's reason.
+        // The folder may be written, the file not: another user's file that
+        // its modes keep this user out of is named with its owner, who (or
+        // its removal) lets writers in; what keeps even its owner or root out
+        // (an immutable file: EPERM) is named with the system's reason.
         const uid_t self = ::geteuid();
-        if (there && error == EACCES && st.st_uid != self && self != 0 &&
-            ::faccessat(folder, ".", W_OK, AT_EACCESS) == 0) {
-            a.refusal.cause = StoreRefusal::Cause::NotPermitted;
-            a.refusal.owner = ownerName(st.st_uid);
+        const bool busy = error == EAGAIN || error == EINTR;
+        if (there && !busy && error != EROFS && ::faccessat(folder, ".", W_OK, AT_EACCESS) == 0) {
+            const bool another = error == EACCES && st.st_uid != self && self != 0;
+            a.refusal.cause = another ? StoreRefusal::Cause::NotPermitted : StoreRefusal::Cause::FileRefused;
+            a.refusal.owner = another ? ownerName(st.st_uid) : QString();
+            a.refusal.error = another ? 0 : error;
             return a;
         }
-        a.outcome = error == EAGAIN || error == EINTR ? Attempt::Outcome::Busy : Attempt::Outcome::Refused;
+        a.outcome = busy ? Attempt::Outcome::Busy : Attempt::Outcome::Refused;
         a.refusal.cause = StoreRefusal::Cause::Unwritable;
         a.refusal.error = error;
         return a;

@@ -34,8 +34,7 @@
 // and refuse nothing. Another user's file that this user's modes keep from
 // writing, in a folder this user may write, is refused, named with its owner;
 // one that even its owner or root cannot open for writing (an immutable file,
-// EPERM) is refused with the system's reason, as the lock's file that cannot
-// be made is.
+// EPERM) is refused naming the file and the system's reason.
 //
 // The file is opened without following a link and without blocking, and
 // only when it is a regular file of one name: something else at its name (a
@@ -80,6 +79,7 @@ struct StoreRefusal
         Link,         // path: a folder below MYDB on the write's way is a symbolic link
         Unwritable,   // path, error: the lock's file can be neither made nor opened for writing
         NotPermitted, // path, owner: in a writable folder, another user's lock file this user may not write
+        FileRefused,  // path, error: in a writable folder, a lock file the system refuses for another reason (immutable)
     };
     // Other: a FIFO, a socket, a device; HardLink: a regular file with more than one name
     enum class Shape { Folder, Link, DanglingLink, HardLink, Other };

@@ -2491,6 +2491,10 @@ Do you want to replace it?</translation>
         <translation>this user may not write the lock file %1 (owned by user %2): ask that user to allow writing it, or remove the file while no program uses this store</translation>
     </message>
     <message>
+        <source>无法写入锁文件 %1:%2</source>
+        <translation>the lock file %1 cannot be written: %2</translation>
+    </message>
+    <message>
         <source>文件夹 %1 是一个链接</source>
         <translation>the folder %1 is a link</translation>
     </message>

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -183,6 +184,10 @@ void TestCatalogue::exportPrompts()
     QCOMPARE(storeRefusalText(refusal),
              QString("this user may not write the lock file MYDB/SYS/.LOCK (owned by user anna): ask that user "
                      "to allow writing it, or remove the file while no program uses this store"));
+    refusal.cause = StoreRefusal::Cause::FileRefused;
+    refusal.error = EPERM;
+    QCOMPARE(storeRefusalText(refusal),
+             "the lock file MYDB/SYS/.LOCK cannot be written: " + qt_error_string(EPERM));
     refusal.cause = StoreRefusal::Cause::Link;
     refusal.path = "MYDB/SYS";
     QCOMPARE(storeRefusalText(refusal), QString("the folder MYDB/SYS is a link"));

@@ -875,11 +875,12 @@ void TestStoreLock::anImmutableLockFileIsRefusedForItsReason()
     const AsUser refused = asWriter(saved);
     QCOMPARE(refused.exit, 0);
     QCOMPARE(refused.save.done, 0);
-    QCOMPARE(refused.save.message, QString("保存失败\n文件夹是只读的\n%1").arg(EPERM));
+    const QString reason = "无法写入锁文件 MYDB/SYS/.LOCK:" + qt_error_string(EPERM);
+    QCOMPARE(refused.save.message, QString("保存失败: %1\n%1\n%2").arg(reason).arg(EPERM));
     QCOMPARE(folderTree(dir->path() + "/"), before);
     const AsUser reopened = asWriter(opened);
     QCOMPARE(reopened.exit, 0);
-    QCOMPARE(reopened.save.message, QString()); // as a read-only folder: no note
+    QCOMPARE(reopened.save.message, "打开时未检查文件库:" + reason + "。");
     QVERIFY(setImmutable(lock, false));
     QCOMPARE(asWriter(saved).save.done, 1);
 }
