@@ -95,8 +95,9 @@ QString storeRefusalText(const StoreRefusal &refusal)
             return QCoreApplication::translate("WriteFailure", "%1 不是锁文件,而是一个链接")
                 .arg(refusal.path);
         case Shape::HardLink:
-            return QCoreApplication::translate("WriteFailure",
-                                               "%1 不是本文件库自己的锁文件,而是另一个文件的硬链接")
+            return QCoreApplication::translate(
+                       "WriteFailure", "%1 不是本文件库自己的锁文件,而是另一个文件的硬链接:在没有程序使用"
+                                       "此文件库时删除 %1(它不存放数据),即可再写入")
                 .arg(refusal.path);
         case Shape::DanglingLink:
             return QCoreApplication::translate("WriteFailure", "%1 不是锁文件,而是一个目标不存在的链接")
@@ -111,6 +112,9 @@ QString storeRefusalText(const StoreRefusal &refusal)
                                            "本用户不能写入锁文件 %1(属于用户 "
                                            "%2):请该用户允许写入,或在没有程序使用此文件库时删除此文件")
             .arg(refusal.path, refusal.owner);
+    case Cause::FileRefused:
+        return QCoreApplication::translate("WriteFailure", "无法写入锁文件 %1:%2")
+            .arg(refusal.path, qt_error_string(refusal.error));
     case Cause::Link:
         return QCoreApplication::translate("WriteFailure", "文件夹 %1 是一个链接").arg(refusal.path);
     case Cause::Unwritable: {

@@ -162,9 +162,28 @@ QString ownerName(uid_t uid)
     return QString::number(uid);
 }
 
-// Opens the lock's file for writing, making it where there is none; one made
-// here gets its folder's read and write bits, whatever the umask, so that
-// whoever may write the folder may write it. -1 with errno set.
+// Gives the lock's file `fd` in `folder` its folder's group and read and
+// write bits: to one just made exactly the folder's bits, whatever the umask;
+// to one that stands, those it lacks. The group is given where this user is
+// a member of it (or root); where it is not, and on a file system that keeps
+// no owners or modes (FAT), the file stays as it is. Never to a file of more
+// than one name.
+void shareAsItsFolder(int folder, int fd, bool made)
+{
+    struct stat st, sys;
+    if (::fstat(fd, &st) != 0 || !lockFileOfItsOwn(st) || ::fstat(folder, &sys) != 0)
+        return;
+    if (st.st_gid != sys.st_gid)
+        ::fchown(fd, uid_t(-1), sys.st_gid);
+    const mode_t bits = sys.st_mode & 0666;
+    if (made)
+        ::fchmod(fd, bits);
+    else if ((st.st_mode & bits) != bits)
+        ::fchmod(fd, (st.st_mode & 07777) | bits);
+}
+
+// Opens the lock's file for writing, making it where there is none, with its
+// folder's group and read and write bits. -1 with errno set.
 int openLockFile(int folder)
 {
     for (;;) {
@@ -174,9 +193,8 @@ int openLockFile(int folder)
         const int made = ::openat(folder, kName, kOpenFlags | O_CREAT | O_EXCL, 0666);
         if (made < 0 && errno == EEXIST)
             continue; // made by another meanwhile
-        struct stat sys;
-        if (made >= 0 && ::fstat(folder, &sys) == 0)
-            ::fchmod(made, sys.st_mode & 0666); // a file system without modes (FAT) keeps its own
+        if (made >= 0)
+            shareAsItsFolder(folder, made, true);
         return made;
     }
 }
@@ -218,13 +236,20 @@ Attempt attempt(int folder)
         const bool there = ::fstatat(folder, kName, &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (there && !lockFileOfItsOwn(st))
             return notALock(st); // put there meanwhile
-        if (there && (error == EACCES || error == EPERM) && ::faccessat(folder, ".", W_OK, AT_EACCESS) == 0) {
-            // The folder may be written, the file not: only its owner, or its removal, lets writers in.
-            a.refusal.cause = StoreRefusal::Cause::NotPermitted;
-            a.refusal.owner = ownerName(st.st_uid);
+        // The folder may be written, the file not: another user's file that
+        // its modes keep this user out of is named with its owner, who (or
+        // its removal) lets writers in; what keeps even its owner or root out
+        // (an immutable file: EPERM) is named with the system's reason.
+        const uid_t self = ::geteuid();
+        const bool busy = error == EAGAIN || error == EINTR;
+        if (there && !busy && error != EROFS && ::faccessat(folder, ".", W_OK, AT_EACCESS) == 0) {
+            const bool another = error == EACCES && st.st_uid != self && self != 0;
+            a.refusal.cause = another ? StoreRefusal::Cause::NotPermitted : StoreRefusal::Cause::FileRefused;
+            a.refusal.owner = another ? ownerName(st.st_uid) : QString();
+            a.refusal.error = another ? 0 : error;
             return a;
         }
-        a.outcome = error == EAGAIN || error == EINTR ? Attempt::Outcome::Busy : Attempt::Outcome::Refused;
+        a.outcome = busy ? Attempt::Outcome::Busy : Attempt::Outcome::Refused;
         a.refusal.cause = StoreRefusal::Cause::Unwritable;
         a.refusal.error = error;
         return a;
@@ -251,6 +276,10 @@ Attempt attempt(int folder)
             return notALock(named);
         }
         a.outcome = Attempt::Outcome::Held;
+        // Its owner mends a file made before its folders were shared (or
+        // 0644, by an earlier version), on the file it holds.
+        if (named.st_uid == ::geteuid())
+            shareAsItsFolder(folder, a.fd, false);
         nameHolder(folder, kName, a.fd);
         return a;
     }

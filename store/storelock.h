@@ -20,10 +20,21 @@
 // lock is let go explicitly (F_UNLCK) before its descriptor is closed: a
 // copy of the descriptor in a forked child never keeps it.
 //
-// The file is made with its folder's read and write bits (set with fchmod,
-// so no umask narrows them): whoever may write the store's folder may write
-// it. One that this user may not write, in a folder this user may write, is
-// refused, named with its owner.
+// The file is made with its folder's group (fchown: a user may give a file
+// of its own any group it is a member of, as a setgid folder does) and read
+// and write bits (fchmod, so no umask narrows them): whoever may write the
+// store's folders through their owner, group or other bits may write it. A
+// folder shared only through an access ACL, with no default ACL, is the one
+// case left: a user only its ACL lets in is refused. When the user owning the
+// file takes the lock, and the file is not in its folder's group or lacks
+// some of its folder's read and write bits (made before the folders were
+// shared, or 0644 by an earlier version), the owner gives them again on the
+// file it holds, never through its name. A group this user may not give and
+// a file system that keeps no owners or modes (FAT) leave the file as it is
+// and refuse nothing. Another user's file that this user's modes keep from
+// writing, in a folder this user may write, is refused, named with its owner;
+// one that even its owner or root cannot open for writing (an immutable file,
+// EPERM) is refused naming the file and the system's reason.
 //
 // The file is opened without following a link and without blocking, and
 // only when it is a regular file of one name: something else at its name (a
@@ -67,7 +78,8 @@ struct StoreRefusal
         NotALock,     // path, shape: something that is no lock file of its own stands at the lock's name
         Link,         // path: a folder below MYDB on the write's way is a symbolic link
         Unwritable,   // path, error: the lock's file can be neither made nor opened for writing
-        NotPermitted, // path, owner: in a writable folder, a lock file this user may not write
+        NotPermitted, // path, owner: in a writable folder, another user's lock file this user may not write
+        FileRefused,  // path, error: in a writable folder, a lock file the system refuses for another reason (immutable)
     };
     // Other: a FIFO, a socket, a device; HardLink: a regular file with more than one name
     enum class Shape { Folder, Link, DanglingLink, HardLink, Other };

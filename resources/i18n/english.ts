@@ -2483,12 +2483,16 @@ Do you want to replace it?</translation>
         <translation>%1 is no lock file but a special file</translation>
     </message>
     <message>
-        <source>%1 不是本文件库自己的锁文件,而是另一个文件的硬链接</source>
-        <translation>%1 is not this store's own lock file but a hard link to another file</translation>
+        <source>%1 不是本文件库自己的锁文件,而是另一个文件的硬链接:在没有程序使用此文件库时删除 %1(它不存放数据),即可再写入</source>
+        <translation>%1 is not this store's own lock file but a hard link to another file: removing %1 while no program uses this store (it holds no data) lets writes in again</translation>
     </message>
     <message>
         <source>本用户不能写入锁文件 %1(属于用户 %2):请该用户允许写入,或在没有程序使用此文件库时删除此文件</source>
         <translation>this user may not write the lock file %1 (owned by user %2): ask that user to allow writing it, or remove the file while no program uses this store</translation>
+    </message>
+    <message>
+        <source>无法写入锁文件 %1:%2</source>
+        <translation>the lock file %1 cannot be written: %2</translation>
     </message>
     <message>
         <source>文件夹 %1 是一个链接</source>

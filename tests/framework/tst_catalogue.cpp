@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -174,13 +175,19 @@ void TestCatalogue::exportPrompts()
     refusal.shape = StoreRefusal::Shape::DanglingLink;
     QCOMPARE(storeRefusalText(refusal), QString("MYDB/SYS/.LOCK is no lock file but a link to nothing"));
     refusal.shape = StoreRefusal::Shape::HardLink;
-    QCOMPARE(storeRefusalText(refusal),
-             QString("MYDB/SYS/.LOCK is not this store's own lock file but a hard link to another file"));
+    QCOMPARE(
+        storeRefusalText(refusal),
+        QString("MYDB/SYS/.LOCK is not this store's own lock file but a hard link to another file: removing "
+                "MYDB/SYS/.LOCK while no program uses this store (it holds no data) lets writes in again"));
     refusal.cause = StoreRefusal::Cause::NotPermitted;
     refusal.owner = "anna";
     QCOMPARE(storeRefusalText(refusal),
              QString("this user may not write the lock file MYDB/SYS/.LOCK (owned by user anna): ask that user "
                      "to allow writing it, or remove the file while no program uses this store"));
+    refusal.cause = StoreRefusal::Cause::FileRefused;
+    refusal.error = EPERM;
+    QCOMPARE(storeRefusalText(refusal),
+             "the lock file MYDB/SYS/.LOCK cannot be written: " + qt_error_string(EPERM));
     refusal.cause = StoreRefusal::Cause::Link;
     refusal.path = "MYDB/SYS";
     QCOMPARE(storeRefusalText(refusal), QString("the folder MYDB/SYS is a link"));

@@ -5,15 +5,18 @@
 // medium, something at the lock's name that is no lock file of its own (a
 // folder, a link, a dangling link, a FIFO, a socket, a hard link of another
 // file) and a linked MYDB/SYS name their cause at once, both for an opening
-// and for a save, and nothing outside the store is touched. The lock's file
-// stays, writable by whoever may write its folder; one another user cannot
-// write is refused naming it. The name is looked at again once the lock is
-// held, and the lock is let go explicitly, so no forked child keeps it. A
-// second thread of this program that writes the same store waits for the
-// lock without the page buffer's mutex, and a refusal by it says so; a
-// refusal is the write's own, never an earlier one's. A file system without
-// record locks is written without one, the opening and a copy say so, and
-// the opening settles nothing.
+// and for a save, and nothing outside the store is touched; a hard link's
+// refusal says how to let writes in again. The lock's file stays, in its
+// folder's group with its folder's read and write bits, which its owner's
+// opening gives again, so users who share the folders write the store; one
+// another user cannot write is refused naming it, one that even its owner
+// cannot (an immutable file) for the system's reason. The name is looked at
+// again once the lock is held, and the lock is let go explicitly, so no
+// forked child keeps it. A second thread of this program that writes the
+// same store waits for the lock without the page buffer's mutex, and a
+// refusal by it says so; a refusal is the write's own, never an earlier
+// one's. A file system without record locks is written without one, the
+// opening and a copy say so, and the opening settles nothing.
 
 #include "files/currentstore.h"
 #include "files/storetransfer.h"
@@ -46,9 +49,12 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
+#include <linux/fs.h>
 #include <memory>
 #include <mutex>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -199,6 +205,116 @@ QStringList lockNames(const QString &parent)
         .filter(".LOCK");
 }
 
+// A user a child process runs as: its user id, primary group and
+// supplementary groups.
+struct User
+{
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// What `work` gives in a child process run as `user`. `exit` is the child's
+// status: 0 once it reported, 2 where this process may not change to the user.
+struct AsUser
+{
+    int exit = -1;
+    Save save;
+};
+
+AsUser asUser(const User &user, const std::function<Save()> &work)
+{
+    AsUser r;
+    int result[2];
+    if (::pipe(result) != 0)
+        return r;
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(result[0]);
+        setCounterState(CounterState::Unloaded);
+        if (::setgroups(user.groups.size(), user.groups.data()) != 0 || ::setgid(user.gid) != 0 ||
+            ::setuid(user.uid) != 0)
+            ::_exit(2);
+        const Save save = work();
+        const QByteArray said = QByteArray::number(save.done) + '\n' + save.message.toUtf8();
+        ::_exit(::write(result[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 3);
+    }
+    ::close(result[1]);
+    QByteArray said;
+    char chunk[512];
+    for (ssize_t n; (n = ::read(result[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, int(n));
+    ::close(result[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return r;
+    r.exit = WEXITSTATUS(status);
+    const int cut = said.indexOf('\n');
+    r.save.done = said.left(cut).toInt();
+    r.save.message = QString::fromUtf8(said.mid(cut + 1));
+    return r;
+}
+
+// An opening of the store, as a save's result: done unless the lock was refused.
+Save opening(const QString &parent)
+{
+    const StoreOpening opened = openStore(parent);
+    Save save;
+    save.done = !opened.lock.refused();
+    save.message = storeOpeningNote(opened);
+    return save;
+}
+
+// `folder` and every folder below it.
+QStringList foldersOf(const QString &folder)
+{
+    QStringList paths{folder};
+    for (QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        paths << it.next();
+    return paths;
+}
+
+// Gives every folder of `paths` the mode `mode` and, where `uid` is not
+// -1, that owner and group.
+bool setFolders(const QStringList &paths, mode_t mode, uid_t uid = uid_t(-1), gid_t gid = gid_t(-1))
+{
+    for (const QString &folder : paths) {
+        const QByteArray native = QFile::encodeName(folder);
+        if ((uid != uid_t(-1) && ::chown(native.constData(), uid, gid) != 0) ||
+            ::chmod(native.constData(), mode) != 0)
+            return false;
+    }
+    return true;
+}
+
+// A group id no group of this system has.
+gid_t unusedGroup()
+{
+    for (gid_t gid = 60999; gid > 50000; --gid)
+        if (!::getgrgid(gid))
+            return gid;
+    return 0;
+}
+
+// Sets or clears the immutable attribute of `path`, as chattr does; false
+// where its file system keeps none.
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (set) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return set;
+}
 } // namespace
 
 class TestStoreLock : public QObject
@@ -218,6 +334,10 @@ private slots:
     void aFileSystemWithoutLocksIsWrittenWithoutOne();
     void anotherUserWritesTheStore_data();
     void anotherUserWritesTheStore();
+    void usersShareTheStore_data();
+    void usersShareTheStore();
+    void anImmutableLockFileIsRefusedForItsReason_data();
+    void anImmutableLockFileIsRefusedForItsReason();
     void theFileAtTheNameIsLocked();
     void aHardLinkMadeBeforeTheLockIsNeverWritten();
     void aForkedChildKeepsNoLock();
@@ -262,7 +382,8 @@ void TestStoreLock::lockStates_data()
                             << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件。";
     QTest::newRow("a socket") << "socket" << false << "保存失败: MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件"
                               << "打开时未检查文件库:MYDB/SYS/.LOCK 不是锁文件,而是一个特殊文件。";
-    const QString hardLink = "MYDB/SYS/.LOCK 不是本文件库自己的锁文件,而是另一个文件的硬链接";
+    const QString hardLink = "MYDB/SYS/.LOCK 不是本文件库自己的锁文件,而是另一个文件的硬链接:在没有程序使用"
+                             "此文件库时删除 MYDB/SYS/.LOCK(它不存放数据),即可再写入";
     QTest::newRow("a hard link of a file outside")
         << "hard link outside" << false << "保存失败: " + hardLink << "打开时未检查文件库:" + hardLink + "。";
     QTest::newRow("a hard link of the store's master list")
@@ -611,12 +732,7 @@ void TestStoreLock::anotherUserWritesTheStore()
     const auto back = qScopeGuard([&] { ::umask(mask); });
     FixtureStore store(dir.path() + "/store");
     store.createSkeleton();
-    QStringList paths{dir.path()};
-    for (QDirIterator it(dir.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-         it.hasNext();)
-        paths << it.next();
-    for (const QString &folder : paths)
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folders)) == 0);
+    QVERIFY(setFolders(foldersOf(dir.path()), mode_t(folders)));
     const QString lock = store.path("MYDB/SYS/.LOCK");
     QVERIFY(!openStore(store.parent()).lock.refused());
     if (narrowed)
@@ -626,30 +742,147 @@ void TestStoreLock::anotherUserWritesTheStore()
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
                      QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
 
-    int result[2];
-    QVERIFY(::pipe(result) == 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        ::close(result[0]);
-        setCounterState(CounterState::Unloaded);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kOther) != 0 || ::setuid(kOther) != 0)
-            ::_exit(2);
-        const Save save = timedSave(store.parent());
-        const QByteArray said = QByteArray::number(save.done) + '\n' + save.message.toUtf8();
-        ::_exit(::write(result[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 3);
-    }
-    ::close(result[1]);
-    QByteArray said;
-    char chunk[512];
-    for (ssize_t n; (n = ::read(result[0], chunk, sizeof chunk)) > 0;)
-        said.append(chunk, int(n));
-    ::close(result[0]);
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
-    QCOMPARE(QString::fromUtf8(said), QString::number(int(message.isEmpty())) + '\n' + message);
+    const AsUser other = asUser({kOther, kOther, {}}, [&] { return timedSave(store.parent()); });
+    QCOMPARE(other.exit, 0);
+    QCOMPARE(other.save.done, int(message.isEmpty()));
+    QCOMPARE(other.save.message, message);
     QCOMPARE(storeFaults(store.parent()), QStringList());
+}
+
+void TestStoreLock::usersShareTheStore_data()
+{
+    QTest::addColumn<QString>("folders"); // at first: "the group's" (root's, 0770) or "A's" (0755)
+    // In turn: "A saves", "B opens"..., or the folders changed: "folders 0777", "folders the group's 0770".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("withoutLocks"); // a file system without record locks: none is held
+    const QStringList inTurn{"A saves", "B saves", "A saves", "B saves", "A saves", "B saves"};
+    QTest::newRow("two members of a group, folders 0770 of the group") << "the group's" << inTurn << false;
+    QTest::newRow("two members of a group, on a file system without record locks")
+        << "the group's" << inTurn << true;
+    QTest::newRow("a lock's file made 0644 before the folders were opened to all")
+        << "A's" << QStringList{"A opens", "folders 0777", "A opens", "B saves", "A saves"} << false;
+    QTest::newRow("a lock's file made in its owner's group before the folders were given to a group")
+        << "A's" << QStringList{"A opens", "folders the group's 0770", "A opens", "B saves", "A saves"}
+        << false;
+}
+
+// Users A and B (each its own primary group, both in one supplementary group
+// no file of the system has) under the usual umask (022): every one of their
+// saves and openings goes through. The lock's file is made in its folder's
+// group, folders without the setgid bit included, and its owner's opening
+// gives a file made before the folders were shared the folder's group and
+// bits again. Without record locks no lock is held, and the file made is
+// in its folder's group all the same.
+void TestStoreLock::usersShareTheStore()
+{
+    QFETCH(QString, folders);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, withoutLocks);
+    if (::geteuid() != 0)
+        QSKIP("other users' saves need root to change to them");
+    const gid_t group = unusedGroup();
+    if (group == 0)
+        QSKIP("every group id from 50001 to 60999 is used here");
+    const User a{65534, 65534, {group}}, b{65533, 65533, {group}};
+    QTemporaryDir dir(scratchTemplate());
+    const mode_t mask = ::umask(022);
+    const auto back = qScopeGuard([&] { ::umask(mask); });
+    FixtureStore store(dir.path() + "/store");
+    store.createSkeleton();
+    const QStringList paths = foldersOf(dir.path());
+    QVERIFY(folders == "the group's" ? setFolders(paths, 0770, 0, group)
+                                     : setFolders(paths, 0755, a.uid, a.gid));
+    for (const QString &step : steps) {
+        if (step.startsWith("folders")) {
+            QVERIFY(step == "folders 0777" ? setFolders(paths, 0777) : setFolders(paths, 0770, a.uid, group));
+            continue;
+        }
+        const bool saves = step.endsWith("saves");
+        const AsUser user = asUser(step.startsWith('A') ? a : b, [&] {
+            if (withoutLocks)
+                StoreLock::failLockCallsWith(ENOLCK); // in the child alone
+            return saves ? timedSave(store.parent()) : opening(store.parent());
+        });
+        if (user.exit == 2)
+            QSKIP("this process cannot change to users 65534 and 65533");
+        QCOMPARE(user.exit, 0);
+        QVERIFY2(user.save.done, qPrintable(step + ": " + user.save.message));
+    }
+    QCOMPARE(storeFaults(store.parent()), QStringList());
+}
+
+void TestStoreLock::anImmutableLockFileIsRefusedForItsReason_data()
+{
+    QTest::addColumn<QString>("writer"); // "root", "its owner" (another user id), "another user"
+    QTest::newRow("root") << "root";
+    QTest::newRow("the file's owner") << "its owner";
+    // Its modes let every user write it: nothing its owner could allow.
+    QTest::newRow("another user, of a file all may write") << "another user";
+}
+
+// A lock's file that no one may open for writing (an immutable file) refuses
+// every write with the system's reason, as the lock's file that cannot be
+// made does, not as a file its owner may open up. The file's owner
+// (root, or another user) made it, in folders its writer may write.
+void TestStoreLock::anImmutableLockFileIsRefusedForItsReason()
+{
+    QFETCH(QString, writer);
+    if (::geteuid() != 0)
+        QSKIP("an immutable file needs root");
+    // The first folder whose file system keeps the attribute.
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList tried;
+    for (const QString &place : {scratchTemplate(), QDir::tempPath() + "/tarn-store-XXXXXX",
+                                 QDir::currentPath() + "/tarn-store-XXXXXX"}) {
+        dir.reset(new QTemporaryDir(place));
+        const QString probe = dir->filePath("probe");
+        if (writeFixtureFile(probe, QByteArray()) && setImmutable(probe, true) && setImmutable(probe, false))
+            break;
+        tried << QFileInfo(place).absolutePath();
+        dir.reset();
+    }
+    if (!dir)
+        QSKIP(qPrintable("no immutable files in " + tried.join(", ")));
+    const User user{65534, 65534, {}};
+    const bool owned = writer == "its owner";
+    FixtureStore store(dir->path() + "/store");
+    store.createSkeleton();
+    const QString lock = store.path("MYDB/SYS/.LOCK");
+    QVERIFY(owned ? setFolders(foldersOf(dir->path()), 0755, user.uid, user.gid)
+                  : setFolders(foldersOf(dir->path()), writer == "root" ? 0755 : 0777));
+    const auto opened = [&] { return opening(store.parent()); };
+    const auto saved = [&] {
+        Save save = timedSave(store.parent());
+        // What stands in a copy's summary: the system's reason.
+        const StoreLock lock(store.parent());
+        save.message +=
+            '\n' + storeRefusalText(lock.refusal()) + '\n' + QString::number(lock.refusal().error);
+        return save;
+    };
+    const auto asOwner = [&](const std::function<Save()> &work) {
+        return owned ? asUser(user, work) : AsUser{0, work()};
+    };
+    const auto asWriter = [&](const std::function<Save()> &work) {
+        return writer == "root" ? AsUser{0, work()} : asUser(user, work);
+    };
+    const AsUser made = asOwner(opened);
+    QCOMPARE(made.exit, 0);
+    QVERIFY(made.save.done);
+    QVERIFY(setImmutable(lock, true));
+    const auto mutableAgain = qScopeGuard([&] { setImmutable(lock, false); });
+    const QMap<QString, QByteArray> before = folderTree(dir->path() + "/");
+
+    const AsUser refused = asWriter(saved);
+    QCOMPARE(refused.exit, 0);
+    QCOMPARE(refused.save.done, 0);
+    const QString reason = "无法写入锁文件 MYDB/SYS/.LOCK:" + qt_error_string(EPERM);
+    QCOMPARE(refused.save.message, QString("保存失败: %1\n%1\n%2").arg(reason).arg(EPERM));
+    QCOMPARE(folderTree(dir->path() + "/"), before);
+    const AsUser reopened = asWriter(opened);
+    QCOMPARE(reopened.exit, 0);
+    QCOMPARE(reopened.save.message, "打开时未检查文件库:" + reason + "。");
+    QVERIFY(setImmutable(lock, false));
+    QCOMPARE(asWriter(saved).save.done, 1);
 }
 
 // Once the lock is held its name is looked at again: a file put at the name
