@@ -473,7 +473,7 @@ QString SubWindow::exportAllPages(QWidget *parent, const QStringList &header, in
     bool saved = false;
     const qint64 records = runExportPages(parent, pageCount, writePage, [&](TaskProgress &progress) {
         saved = excel->save([&progress] { return progress.isCanceled(); });
-        return !progress.isCanceled();
+        return saved || !progress.isCanceled(); // a file in place is said, whenever a cancel came
     });
     const int sheets = excel->streamedSheets();
     excel.reset(); // an unsaved stream removes its temporary file

@@ -16,10 +16,23 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <xlsxwriter.h>
+
+// libxlsxwriter's close dates the document (created, modified) with gmtime,
+// whose result is one static struct in the C library: two closes at once
+// would write it together. The program's own gmtime, exported to the
+// libraries it links (libxlsxwriter imports the name), comes before the C
+// library's, and a sanitizer's, in the dynamic linker's search, so every
+// call of the process reaches this one, whose result is per thread.
+extern "C" struct tm *gmtime(const time_t *timer) noexcept
+{
+    thread_local struct tm result;
+    return gmtime_r(timer, &result);
+}
 
 namespace xlsx {
 
@@ -134,16 +147,13 @@ struct CloseJob
     }
 };
 
-// Every workbook_close of the process runs under `closing`: the close calls
-// gmtime, whose result lives in one static buffer. A close whose caller a
-// cancel stopped waiting for runs on to its end on its own thread; such
-// threads are joined once they are done, and at the latest at exit.
+// The closes whose caller a cancel stopped waiting for. Each runs on to its
+// end on its own thread, beside any other close; such threads are joined
+// once they are done, and at the latest at exit.
 class Closes
 {
 public:
     ~Closes() { joinAbandoned(); }
-
-    std::mutex closing;
 
     void abandon(std::thread thread, std::shared_ptr<CloseJob> job)
     {
@@ -185,14 +195,22 @@ Closes &closes()
     return instance;
 }
 
-// errno as the close left it goes to *error.
+// errno as the close left it goes to *error. Closes run at once on any
+// number of threads: the one static result the library's close uses,
+// gmtime's, is per thread (gmtime above).
 lxw_error closeHere(lxw_workbook *workbook, int *error)
 {
-    const std::lock_guard<std::mutex> lock(closes().closing);
     errno = 0;
     const lxw_error e = workbook_close(workbook);
     *error = errno;
     return e;
+}
+
+// A workbook that is not to be written: freed, its output removed.
+void discard(lxw_workbook *workbook, const QString &temporary)
+{
+    lxw_workbook_free(workbook);
+    QFile::remove(temporary);
 }
 
 // workbook_close of a large workbook compresses for seconds and cannot be
@@ -284,10 +302,8 @@ struct Document::Stream
 
     ~Stream()
     {
-        if (!closed && workbook) {
-            lxw_workbook_free(workbook); // unwritten: closing would write the whole workbook first
-            QFile::remove(temporary);
-        }
+        if (!closed && workbook)
+            discard(workbook, temporary); // unwritten: closing would write the whole workbook first
     }
 };
 
@@ -704,6 +720,11 @@ bool Document::saveAs(const QString &path, const std::function<bool()> &cancelle
 bool Document::closeInto(lxw_workbook *workbook, const QString &temporary, const QString &target,
                          bool cellsWritten, const std::function<bool()> &cancelled)
 {
+    if (cancelled && cancelled()) { // before the close: nothing is written, no thread started
+        discard(workbook, temporary);
+        m_error = text("已取消");
+        return false;
+    }
     bool stopped = false;
     int closeError = 0;
     const lxw_error e = closeWorkbook(workbook, temporary, cancelled, &stopped, &closeError);

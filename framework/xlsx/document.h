@@ -92,11 +92,14 @@ public:
     bool keepRowsTogether(int firstRow, int count);
 
     // Writes the workbook; streaming documents only to their own path, once.
-    // `cancelled` is asked while libxlsxwriter closes the workbook (every
-    // 20 ms, the close running on a thread of its own) and once it is
-    // complete, before it replaces the target: when it answers true, save
-    // fails at once and leaves no file (a close it stopped waiting for
-    // removes its temporary file when it ends: waitForAbandonedCloses()).
+    // `cancelled` is asked before libxlsxwriter closes the workbook, while it
+    // does (every 20 ms, the close running on a thread of its own) and once
+    // it is complete, before it replaces the target: when it answers true,
+    // save fails at once and leaves no file. Before the close, nothing is
+    // written and no thread is started; a close it stopped waiting for runs
+    // on alone, holding up no other save, and removes its temporary file
+    // when it ends (waitForAbandonedCloses()). Any number of closes may run
+    // at once, on any threads.
     bool save(const std::function<bool()> &cancelled = {});
     bool saveAs(const QString &path, const std::function<bool()> &cancelled = {});
     QString errorString() const { return m_error; }
@@ -152,7 +155,8 @@ private:
     QString uniqueSheetName(const QString &wanted) const;
     // Closes `workbook`, written to `temporary`, which then replaces
     // `target` when the close went well, every cell was written and no
-    // cancel came; sets the error otherwise.
+    // cancel came; sets the error otherwise. A cancel before the close
+    // frees the workbook unwritten.
     bool closeInto(lxw_workbook *workbook, const QString &temporary, const QString &target, bool cellsWritten,
                    const std::function<bool()> &cancelled);
 
@@ -166,7 +170,8 @@ private:
 };
 
 // Waits until every close a cancel stopped waiting for has ended and removed
-// its temporary file. The program waits for them at exit as well.
+// its temporary file. The program waits for them at exit as well (a save
+// cancelled before its close left none).
 void waitForAbandonedCloses();
 
 } // namespace xlsx

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -19,10 +20,18 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <functional>
 #include <limits>
 
 namespace {
+
+// Run on the renaming thread once a file has been renamed to `renamedTo`
+// (an export's file replacing its target). Set while no export runs.
+QString renamedTo;
+std::function<void()> afterRename;
 
 class ListPage : public QWidget, public SubWindow
 {
@@ -59,6 +68,17 @@ QList<QStandardItem *> items(const QStringList &texts)
 
 } // namespace
 
+// The C library's rename, followed by afterRename.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    using Rename = int (*)(const char *, const char *);
+    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    const int result = real(from, to);
+    if (result == 0 && afterRename && QFile::decodeName(to) == renamedTo)
+        afterRename();
+    return result;
+}
+
 class TestTableExport : public QObject
 {
     Q_OBJECT
@@ -79,6 +99,7 @@ private slots:
     void closingProgressIsCancel();
     void exportAllStaysLiveWhileWriting_data();
     void exportAllStaysLiveWhileWriting();
+    void exportAllCancelledAfterRename();
     void exportAllReadsThroughOneOpenPart();
     void exportAllSaveFailure_data();
     void exportAllSaveFailure();
@@ -469,7 +490,15 @@ void TestTableExport::exportAllStaysLiveWhileWriting()
             labels << d->labelText();
         turnsWhileWriting += d->labelText() == QStringLiteral("正在写入文件...");
     });
-    probe.cancelWhen([&](QProgressDialog *) { return cancel && turnsWhileWriting > 0; });
+    QElapsedTimer clock;
+    clock.start();
+    qint64 pressed = -1;
+    probe.cancelWhen([&](QProgressDialog *) {
+        if (!cancel || turnsWhileWriting == 0)
+            return false;
+        pressed = clock.elapsed();
+        return true;
+    });
     // Enough rows that closing the workbook takes a while.
     constexpr int kPages = 40, kRows = 5000;
     const QString path = p.exportAllPages(&p, {"t", "v", "w"}, kPages, [&](int page) {
@@ -489,7 +518,15 @@ void TestTableExport::exportAllStaysLiveWhileWriting()
         QCOMPARE(path, QString());
         QCOMPARE(prompts.messages(), QStringList());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
-        xlsx::waitForAbandonedCloses(); // the temporary file goes when the close ends
+        // The export ended long before the close it left, which then removes
+        // its temporary file.
+        const qint64 returned = clock.elapsed();
+        xlsx::waitForAbandonedCloses();
+        const qint64 closed = clock.elapsed();
+        qInfo("cancelled at %lld ms, returned at %lld ms, the close ended at %lld ms", pressed, returned,
+              closed);
+        QVERIFY2((returned - pressed) * 3 < closed - pressed,
+                 qPrintable(QString("%1, %2, %3 ms").arg(pressed).arg(returned).arg(closed)));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     } else {
         QCOMPARE(labels.size(), 2);
@@ -498,6 +535,39 @@ void TestTableExport::exportAllStaysLiveWhileWriting()
         QVERIFY(QFileInfo(path).size() > 0);
     }
     QCOMPARE(forks.count(), 0);
+}
+
+// A cancel that comes once the workbook has replaced its target, before
+// the work has ended: the export says it saved, and the file is whole.
+void TestTableExport::exportAllCancelledAfterRename()
+{
+    QTemporaryDir dir;
+    PromptRecorder prompts;
+    const QString target = dir.filePath("late.xlsx");
+    prompts.nextPath = target;
+    ListPage p;
+    ProgressProbe probe(&p);
+    std::atomic<bool> renamed{false};
+    probe.cancelWhen([&](QProgressDialog *) { return renamed.load(); });
+    renamedTo = target;
+    afterRename = [&] {
+        renamed = true;
+        waitFor(probe.pressed);
+    };
+    const QString path = p.exportAllPages(&p, {"t", "v"}, 2, [&](int page) {
+        if (page == 0)
+            waitFor(probe.shown);
+        if (page >= 2)
+            return 0;
+        p.writeExcelRow(QVector<ExcelValue>{"t", double(page)});
+        return 1;
+    });
+    afterRename = nullptr;
+    QVERIFY(probe.pressed);
+    QCOMPARE(path, target);
+    QCOMPARE(prompts.messages(), QStringList{"提示: 保存成功"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"late.xlsx"});
+    QCOMPARE(readXlsx(target), (QStringList{"s:t|s:v", "s:t|n:0.0@General", "s:t|n:1.0@General"}));
 }
 
 // The pages of an export come through the data part opened for the first:

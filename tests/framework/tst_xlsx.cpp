@@ -2,16 +2,106 @@
 #include "tests/support/forkcounter.h"
 #include "tests/support/xlsxreadback.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <ctime>
+#include <dlfcn.h>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 using xlsx::Document;
 using xlsx::Format;
+
+namespace {
+
+// Rows of eight numbers: 120,000 of them take about a second to close.
+void fillRows(Document &doc, int rows)
+{
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= 8; ++c)
+            doc.write(r, c, r * 0.001 + c);
+}
+
+// A document streamed to `path`, or one in memory; saved to `path`.
+std::unique_ptr<Document> newDocument(bool streamed, const QString &path)
+{
+    return streamed ? Document::openStreaming(path) : std::make_unique<Document>();
+}
+
+bool saveDocument(Document &doc, const QString &path, const std::function<bool()> &cancelled)
+{
+    return doc.isStreaming() ? doc.save(cancelled) : doc.saveAs(path, cancelled);
+}
+
+void streamedOrInMemory()
+{
+    QTest::addColumn<bool>("streamed");
+    QTest::newRow("streamed") << true;
+    QTest::newRow("in memory") << false;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// The threads, and the open descriptors, of this process.
+int threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+int descriptorCount()
+{
+    return QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+// Milliseconds of the system's monotonic clock, the same in every process.
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Whether `path` ends in a zip's end-of-directory record (no comment): the
+// close has written all of it.
+bool endsAsZip(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.size() >= 22 && f.seek(f.size() - 22) &&
+           f.read(4) == QByteArray("PK\x05\x06");
+}
+
+// The child of exitWaitsOnlyForWritingCloses: a large workbook in `folder`,
+// its save cancelled before its close ("before") or while it writes
+// ("writing"); prints when the save returned and quits at once.
+int saveAndQuit(const char *cancel, const QString &folder)
+{
+    auto doc = Document::openStreaming(folder + "/quit.xlsx");
+    if (!doc)
+        return 2;
+    fillRows(*doc, 120000);
+    const bool before = qstrcmp(cancel, "before") == 0;
+    int asked = 0;
+    const bool saved = doc->save([&] { return before || ++asked == 3; });
+    std::printf("%lld\n", monotonicMs());
+    std::fflush(stdout);
+    return saved ? 1 : 0;
+}
+
+} // namespace
 
 class TestXlsx : public QObject
 {
@@ -32,6 +122,14 @@ private slots:
     void streamingKeepsRowsTogether();
     void unsavedStreamLeavesNoFile();
     void streamedSaveStopsWhileClosing();
+    void cancelledCloseHoldsUpNoSave_data();
+    void cancelledCloseHoldsUpNoSave();
+    void cancelBeforeCloseWritesNothing_data();
+    void cancelBeforeCloseWritesNothing();
+    void cancelAfterCloseKeepsTarget_data();
+    void cancelAfterCloseKeepsTarget();
+    void exitWaitsOnlyForWritingCloses();
+    void documentDateIsUtcPerThread();
     void floatValuesAsShortestDecimals_data();
     void floatValuesAsShortestDecimals();
 };
@@ -390,11 +488,7 @@ void TestXlsx::streamedSaveStopsWhileClosing()
 {
     const ForkCounter forks;
     QTemporaryDir dir;
-    const auto fill = [](Document &doc) {
-        for (int r = 1; r <= 120000; ++r)
-            for (int c = 1; c <= 8; ++c)
-                doc.write(r, c, r * 0.001 + c);
-    };
+    const auto fill = [](Document &doc) { fillRows(doc, 120000); };
     QElapsedTimer clock;
     int asked = 0;
     qint64 stoppedAfter = -1;
@@ -441,6 +535,188 @@ void TestXlsx::streamedSaveStopsWhileClosing()
     QCOMPARE(forks.count(), 0);
 }
 
+void TestXlsx::cancelledCloseHoldsUpNoSave_data()
+{
+    QTest::addColumn<bool>("withCancel");
+    QTest::newRow("closed on the calling thread") << false;
+    QTest::newRow("closed on a thread of its own") << true;
+}
+
+// A close cancelled while it writes runs on alone: a one-cell save right
+// after it ends within a tenth of the cancelled close's own time, whole,
+// while the other still writes. The two closes date their documents at
+// once, which the thread checker sees.
+void TestXlsx::cancelledCloseHoldsUpNoSave()
+{
+    QFETCH(bool, withCancel);
+    QTemporaryDir dir;
+    auto big = Document::openStreaming(dir.filePath("cancelled.xlsx"));
+    QVERIFY(big);
+    fillRows(*big, 120000);
+    QElapsedTimer clock;
+    clock.start();
+    int asked = 0;
+    QVERIFY(!big->save([&] { return ++asked == 3; }));
+    Document small;
+    QVERIFY(small.write(1, 1, QString("one")));
+    const qint64 started = clock.elapsed();
+    const QString path = dir.filePath("one.xlsx");
+    QVERIFY(withCancel ? small.saveAs(path, [] { return false; }) : small.saveAs(path));
+    const qint64 oneCell = clock.elapsed() - started;
+    xlsx::waitForAbandonedCloses();
+    const qint64 cancelledClose = clock.elapsed();
+    qInfo("one cell saved in %lld ms, the cancelled close ended after %lld ms", oneCell, cancelledClose);
+    QVERIFY2(oneCell * 10 < cancelledClose,
+             qPrintable(QString("%1 ms, %2 ms").arg(oneCell).arg(cancelledClose)));
+    QCOMPARE(filesIn(dir.path()), QStringList{"one.xlsx"});
+    QCOMPARE(readXlsx(path), QStringList{"s:one"});
+}
+
+void TestXlsx::cancelBeforeCloseWritesNothing_data()
+{
+    streamedOrInMemory();
+}
+
+// A save whose cancel came before its close writes nothing: within 100 ms
+// of the call no thread of it runs, no file or descriptor of it is left,
+// and no close is left to wait for.
+void TestXlsx::cancelBeforeCloseWritesNothing()
+{
+    QFETCH(bool, streamed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("never.xlsx");
+    const int threads = threadCount();
+    const int descriptors = descriptorCount();
+    const auto doc = newDocument(streamed, path);
+    QVERIFY(doc);
+    fillRows(*doc, streamed ? 120000 : 2000);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!saveDocument(*doc, path, [] { return true; }));
+    QCOMPARE(threadCount(), threads);
+    QCOMPARE(descriptorCount(), descriptors);
+    QCOMPARE(filesIn(dir.path()), QStringList());
+    const qint64 left = clock.elapsed();
+    QVERIFY2(left <= 100, qPrintable(QString::number(left)));
+    QCOMPARE(doc->errorString(), QString("已取消"));
+    clock.restart();
+    xlsx::waitForAbandonedCloses();
+    QVERIFY2(clock.elapsed() < 20, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestXlsx::cancelAfterCloseKeepsTarget_data()
+{
+    streamedOrInMemory();
+}
+
+// A cancel that comes once the workbook is completely written, before it
+// replaces its target, keeps the target as it was and leaves no other file.
+void TestXlsx::cancelAfterCloseKeepsTarget()
+{
+    QFETCH(bool, streamed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.xlsx");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old file");
+    }
+    const auto doc = newDocument(streamed, path);
+    QVERIFY(doc);
+    QVERIFY(doc->write(1, 1, 5.0));
+    const auto written = [&] {
+        const QStringList temporary = QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden);
+        return temporary.size() == 1 && endsAsZip(dir.filePath(temporary[0]));
+    };
+    QVERIFY(!saveDocument(*doc, path, written));
+    QCOMPARE(doc->errorString(), QString("已取消"));
+    xlsx::waitForAbandonedCloses();
+    QCOMPARE(filesIn(dir.path()), QStringList{"kept.xlsx"});
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the old file"));
+}
+
+// The program at its exit waits for a close that was writing when its
+// cancel came, which then removes its file, and for none whose cancel came
+// before it began.
+void TestXlsx::exitWaitsOnlyForWritingCloses()
+{
+    QTemporaryDir dir;
+    const auto exitTime = [&](const char *cancel) -> qint64 {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--save-and-quit", cancel, dir.path()});
+        if (!child.waitForFinished(120000))
+            return -1;
+        const qint64 ended = monotonicMs();
+        const QByteArray out = child.readAllStandardOutput().trimmed();
+        bool number = false;
+        const qint64 returned = out.toLongLong(&number);
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !number) {
+            qWarning("child (%s): exit %d, %s %s", cancel, child.exitCode(), out.constData(),
+                     child.readAllStandardError().constData());
+            return -1;
+        }
+        return ended - returned;
+    };
+    const qint64 writing = exitTime("writing");
+    QVERIFY(writing >= 0);
+    QCOMPARE(filesIn(dir.path()), QStringList());
+    const qint64 before = exitTime("before");
+    QVERIFY(before >= 0);
+    QCOMPARE(filesIn(dir.path()), QStringList());
+    qInfo("exit after a close cancelled while writing: %lld ms, before it began: %lld ms", writing, before);
+    QVERIFY2(before * 5 < writing, qPrintable(QString("%1 ms, %2 ms").arg(before).arg(writing)));
+}
+
+// The gmtime the libraries reach (the first in the dynamic linker's
+// search) gives each thread a result of its own; a workbook closed on a
+// thread is dated now, in UTC.
+void TestXlsx::documentDateIsUtcPerThread()
+{
+    using Gmtime = struct tm *(*)(const time_t *);
+    const auto reached = reinterpret_cast<Gmtime>(dlsym(RTLD_DEFAULT, "gmtime"));
+    QVERIFY(reached);
+    std::mutex lock;
+    std::condition_variable met;
+    int arrived = 0;
+    int years[2] = {0, 0};
+    const auto dateOn = [&](int i, time_t t) {
+        const struct tm *result = reached(&t);
+        std::unique_lock<std::mutex> hold(lock);
+        ++arrived;
+        met.notify_all();
+        met.wait(hold, [&] { return arrived == 2; }); // both results taken before either is read
+        years[i] = result->tm_year + 1900;
+    };
+    std::thread first(dateOn, 0, time_t(0));
+    std::thread second(dateOn, 1, time_t(86400) * 365 * 30);
+    first.join();
+    second.join();
+    QCOMPARE(years[0], 1970);
+    QCOMPARE(years[1], 1999);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dated.xlsx");
+    Document doc;
+    QVERIFY(doc.write(1, 1, 1.0));
+    const QDateTime from = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QVERIFY(doc.saveAs(path, [] { return false; }));
+    const QDateTime to = QDateTime::currentDateTimeUtc().addSecs(1);
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c",
+                  "import re, sys, zipfile\n"
+                  "core = zipfile.ZipFile(sys.argv[1]).read('docProps/core.xml').decode()\n"
+                  "print(re.search(r'<dcterms:created[^>]*>([^<]*)<', core).group(1))",
+                  path});
+    QVERIFY(python.waitForFinished(30000));
+    const QString created = QString::fromLatin1(python.readAllStandardOutput().trimmed());
+    const QDateTime stamp = QDateTime::fromString(created, Qt::ISODate);
+    QVERIFY2(stamp.isValid() && stamp.timeSpec() == Qt::UTC, qPrintable(created));
+    QVERIFY2(stamp >= from.addMSecs(-from.time().msec()) && stamp <= to, qPrintable(created));
+}
+
 void TestXlsx::floatValuesAsShortestDecimals_data()
 {
     // The number as stored in the file (Python's repr of what openpyxl reads).
@@ -477,5 +753,13 @@ void TestXlsx::floatValuesAsShortestDecimals()
         QCOMPARE(readXlsx(dir.filePath(name)), QStringList("n:" + stored + "@0.0000"));
 }
 
-QTEST_GUILESS_MAIN(TestXlsx)
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--save-and-quit") == 0)
+        return saveAndQuit(argv[2], QString::fromLocal8Bit(argv[3]));
+    QCoreApplication app(argc, argv);
+    TestXlsx test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_xlsx.moc"
