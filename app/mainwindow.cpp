@@ -63,7 +63,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // The tab bar is 22 pixels high: tabs of its height keep their texts whole.
     ui->tabWidget->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 18px; padding: 0 6px; }"));
     ui->actionTimeSpan->setVisible(false);
-    setWindowTitle(tr("Ostrevia 电能质量分析仪"));
+    setWindowTitle(programTitle());
     if (!storeNote.isEmpty())
         showStatusMessage(storeNote, 0);
 }

@@ -1,5 +1,6 @@
 #include "framework/backgroundtask.h"
 
+#include "framework/settings.h"
 #include "framework/uiprompt.h"
 
 #include <QCloseEvent>
@@ -161,6 +162,7 @@ qint64 runWithProgress(QWidget *parent, const QString &label, int maximum,
     };
     WorkProgressDialog progress(label, QCoreApplication::translate("SubWindow", "取消"), 0,
                                 std::max(maximum, 0), parent);
+    progress.setWindowTitle(programTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoReset(false);
     progress.setAutoClose(false);

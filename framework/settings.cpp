@@ -25,6 +25,11 @@ QString parentPath()
     return storeParentPath;
 }
 
+QString programTitle()
+{
+    return QCoreApplication::translate("MainWindow", "Ostrevia 电能质量分析仪");
+}
+
 StoreOpening setParentPath(const QString &folder)
 {
     StoreOpening opening;

@@ -19,6 +19,8 @@ extern const char *const kLanguageFile;   // "language.dat"
 extern const char *const kParentPathFile; // "parentPath.dat"
 
 QString parentPath();
+// The program's title ("Ostrevia 电能质量分析仪", translated in context "MainWindow").
+QString programTitle();
 // Makes `folder` the current store's parent folder, opens it (openStore),
 // loads its counter files and remembers it in "parentPath.dat" (a file that
 // cannot be written is not reported: the folder holds for this run). What

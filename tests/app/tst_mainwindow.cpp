@@ -544,6 +544,31 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("x"));
     }
 
+    void progressBoxCarriesTheProgramsTitle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("chinese") << "chinese" << QStringLiteral("Ostrevia 电能质量分析仪");
+        QTest::newRow("english") << "english" << QString("Power Quality Analyzer");
+    }
+    // The progress box of a view's long work is titled as the program is,
+    // in the program's language.
+    void progressBoxCarriesTheProgramsTitle()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        window->setLanguage(language);
+        RecordingView *view = addView(QStringLiteral("busy"), true);
+        QString shown;
+        ProgressProbe probe(view);
+        probe.onTurn([&](QProgressDialog *d) { shown = d->windowTitle(); });
+        const qint64 result = runWithProgress(
+            view, QStringLiteral("busy"), 0,
+            [&](TaskProgress &) -> qint64 { return waitFor(probe.shown) ? 1 : -1; }, 0);
+        QCOMPARE(result, qint64(1));
+        QCOMPARE(shown, title);
+    }
+
     void closeWithWorkRunning_data()
     {
         QTest::addColumn<QString>("how");

@@ -220,7 +220,8 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
 
     if (m_style.widgetMinHeight > 0)
         m_widget->setMinimumHeight(m_style.widgetMinHeight);
-    // A plot spans the grid rows of its read-out tables.
+    // The grid holds the rows alone, so a few rows shown share its height; a
+    // plot spans the grid rows of its read-out tables.
     int gridRow = 0;
     for (const TrendPlotRow &row : rows) {
         QVector<QTableWidget *> tables;
@@ -245,10 +246,6 @@ void TrendChart::build(QWidget *view, const char *context, const QStringList &re
         m_tables.append(tables.value(0, nullptr));
         m_readOuts.append(tables);
     }
-    // Few rows stay at the top instead of spreading over the area, unless
-    // the chart's rows share it; plots of a chart with a minimum height fill it.
-    if (m_style.widgetMinHeight <= 0 && m_style.spacerBelowRows)
-        gridLayout3->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), gridRow, 0);
     gridLayout2->addWidget(m_widget, 0, 0);
     m_scrollArea->setWidget(contents);
     gridLayout->addWidget(m_scrollArea, 0, 0);

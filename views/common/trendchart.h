@@ -81,11 +81,7 @@ struct TrendChartStyle
     const char *viewGrid = "gridLayout";
     const char *contentsName = "scrollAreaWidgetContents_2";
     const char *contentsGrid = "gridLayout_2";
-    // Of `widget`; above 0 the plots fill that height (no spacer below them).
-    int widgetMinHeight = 0;
-    // A spacer below the rows keeps a few shown rows at the top; without
-    // it the grid holds the rows alone and they share the area.
-    bool spacerBelowRows = true;
+    int widgetMinHeight = 0;  // of `widget`; 0: none
     bool arrows = false;      // arrows with the values of the picked point
     bool cachedCurves = true; // long curves keep their picture between replots
 };

@@ -86,7 +86,6 @@ void EventList::takeListSettings()
 {
     m_listHasSettings = hasSettings();
     m_listWiring = wiringCode();
-    m_listFrequencyCycle = hasSettings() ? int(setup.measurement2.frequencyCycleIndex) : -1;
 }
 
 void EventList::addEntry(const FILE_INFO &entry)
@@ -186,9 +185,7 @@ void EventList::appendEntryRows(int i)
     case SubFileFrequency: {
         QVector<FrequencyLimitRecord> records;
         read = readEventPart(root, l.entry, part, records);
-        const int interval = frequencyIntervalSeconds(
-            l.settings >= 0 ? m_settings[l.settings].setup.measurement2.frequencyCycleIndex
-                            : m_listFrequencyCycle);
+        const int interval = frequencyIntervalSeconds(settingsOf(i).setup.measurement2.frequencyCycleIndex);
         for (const FrequencyLimitRecord &r : records)
             untimed += !appendFrequencyRows(m_rows, r.fields, stampOf(r), interval, i, l.subFile);
         break;
@@ -224,17 +221,21 @@ QString EventList::waveformPath(int source) const
     return dataPartPath(storePath(), m_entries[source].entry, kEventWaveformPart);
 }
 
+const MeasureDateAndSetting &EventList::settingsOf(int source) const
+{
+    static const MeasureDateAndSetting none;
+    const int s = source >= 0 && source < m_entries.size() ? m_entries[source].settings : -1;
+    return s >= 0 ? m_settings[s] : none;
+}
+
 int EventList::wiringCodeOf(int source) const
 {
-    if (source < 0 || source >= m_entries.size() || m_entries[source].settings < 0)
-        return -1;
-    return m_settings[m_entries[source].settings].wiringCode();
+    return settingsOf(source).wiringCode();
 }
 
 void EventList::sourceDrawn(int source)
 {
     // The caption and the voltage axis follow the drawn entry's settings.
-    const int s = source >= 0 && source < m_entries.size() ? m_entries[source].settings : -1;
-    static_cast<MeasureDateAndSetting &>(*this) = s >= 0 ? m_settings[s] : MeasureDateAndSetting();
+    static_cast<MeasureDateAndSetting &>(*this) = settingsOf(source);
     setVoltageTitle(isUnityVoltageRatio());
 }

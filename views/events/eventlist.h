@@ -6,7 +6,8 @@
 // settings of the list (those of its first entry) choose the fill of every
 // entry, and a list without settings lists every entry all the same; an
 // entry's own ".SET" gives its frequency period and the layout and axis of
-// its waveform, and an entry without one draws no waveform.
+// its waveform. An entry without one reads the period from zero blocks, as
+// one of zeros, and draws no waveform.
 
 #include "views/events/eventlistview.h"
 
@@ -57,6 +58,9 @@ private:
     void addEntry(const FILE_INFO &entry);
     // Takes the settings just read as those of the list.
     void takeListSettings();
+    // The settings of entry `source`; zero blocks and no wiring code when
+    // it has none.
+    const MeasureDateAndSetting &settingsOf(int source) const;
 
     struct Listed
     {
@@ -71,7 +75,6 @@ private:
     QVector<EventRow> m_rows;             // while filling
     int m_skipped = 0;
     bool m_listHasSettings = false;
-    int m_listWiring = -1;         // the list's wiring code
-    int m_listFrequencyCycle = -1; // and its frequency period, for an entry without its own
-    bool m_storeWide = false;      // every event entry of the store
+    int m_listWiring = -1;    // the list's wiring code
+    bool m_storeWide = false; // every event entry of the store
 };

@@ -171,8 +171,8 @@ void EventListWithMeasure::fillFrequencyRows()
 {
     QVector<MeasureFrequencyRecord> records;
     readEventPart(storePath(), file, m_parts.frequency.part, records);
-    // Without settings the period is unknown: no interval, no shift.
-    const int interval = hasSettings() ? frequencyIntervalSeconds(setup.measurement2.frequencyCycleIndex) : 0;
+    // A file without settings has zero blocks: their period reads as one of zeros does.
+    const int interval = frequencyIntervalSeconds(setup.measurement2.frequencyCycleIndex);
     int untimed = 0;
     for (int r = 0; r < records.size(); ++r)
         untimed += !appendFrequencyRows(m_rows, records[r].limits.fields, stampOf(records[r]), interval, r,

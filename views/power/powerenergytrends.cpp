@@ -49,7 +49,6 @@ void PowerEnergyTrends::setupForm()
     TrendChartStyle style;
     style.contentsName = "scrollAreaWidgetContents";
     style.contentsGeometry = QRect(0, 0, 738, 6114);
-    style.spacerBelowRows = false;
     buildChart(powerTrendRows(), "PowerEnergyTrends", style);
     setWindowTitle(tr("功率能量趋势图"));
 }

@@ -56,9 +56,7 @@ void UnbalanceTrends::initView(QWidget *parent, const FILE_INFO &file)
     if (objectName().isEmpty())
         setObjectName("UnbalanceTrends");
     resize(771, 434);
-    TrendChartStyle style;
-    style.spacerBelowRows = false;
-    buildChart(unbalanceTrendRows(), "UnbalanceTrends", style);
+    buildChart(unbalanceTrendRows(), "UnbalanceTrends");
     // Every record drawn keeps only its values: a read-out reads its record again.
     drawAllByPages(recordKindInfo(RecordKind::Unbalance).readAllCap);
     setWindowTitle(tr("不平衡趋势图"));

@@ -85,6 +85,14 @@ EventList *storeWideList(EventStore &s)
     s.window()->findChild<QAction *>("actionEvent")->trigger();
     return s.view<EventList>();
 }
+// The store-wide list, or the list of `entry` opened from the main window.
+EventList *openList(EventStore &s, bool storeWide, const FILE_INFO &entry)
+{
+    if (storeWide)
+        return storeWideList(s);
+    s.window()->openingFile(entry);
+    return s.view<EventList>();
+}
 } // namespace
 
 class TestEventList : public QObject
@@ -103,6 +111,8 @@ private slots:
     void eachEntryReadsItsOwnSettings();
     void listSettingsChooseTheFill_data();
     void listSettingsChooseTheFill();
+    void frequencyRowsWithoutSettings_data();
+    void frequencyRowsWithoutSettings();
     void entriesWithoutSettingsAreListed_data();
     void entriesWithoutSettingsAreListed();
     void emptyStoreWideList_data();
@@ -331,12 +341,12 @@ void TestEventList::listSettingsChooseTheFill_data()
         << QStringList({"2;00:00:03.000", "2;00:00:10.000"});
     QTest::newRow("code 10, then code 2") << eventSetFile(10, 1.0f, 1) << eventSetFile(2, 1.0f, 2)
                                           << QStringList();
-    // A list without settings lists every entry; the first, with no period, shows none.
-    QTest::newRow("no settings first") << QByteArray() << eventSetFile(2, 1.0f, 2)
-                                       << QStringList({"2", "2;00:00:10.000"});
-    // Without settings of its own an entry takes the list's frequency period.
+    // A list without settings lists every entry. An entry without settings
+    // of its own reads the period of zero blocks: one second.
+    QTest::newRow("no settings first")
+        << QByteArray() << eventSetFile(2, 1.0f, 2) << QStringList({"2;00:00:01.000", "2;00:00:10.000"});
     QTest::newRow("no settings second")
-        << eventSetFile(2, 1.0f, 2) << QByteArray() << QStringList({"2;00:00:10.000", "2;00:00:10.000"});
+        << eventSetFile(2, 1.0f, 2) << QByteArray() << QStringList({"2;00:00:10.000", "2;00:00:01.000"});
 }
 
 // The settings of the list, those of its first entry, choose the fill of
@@ -352,6 +362,33 @@ void TestEventList::listSettingsChooseTheFill()
     EventList *v = storeWideList(s);
     QCOMPARE(v->listedEntryCount(), 2);
     QTEST(column(v->tableModel(), 3), "durations");
+}
+
+void TestEventList::frequencyRowsWithoutSettings_data()
+{
+    QTest::addColumn<bool>("storeWide"); // else the list of the entry
+    QTest::addColumn<QByteArray>("set"); // empty: no ".SET"
+    for (bool storeWide : {true, false}) {
+        const char *list = storeWide ? "store-wide" : "one entry";
+        QTest::addRow("%s, no .SET", list) << storeWide << QByteArray();
+        QTest::addRow("%s, .SET of zeros", list) << storeWide << QByteArray(848, '\0');
+    }
+}
+
+// The frequency rows of an entry without a ".SET" are those of a ".SET" of
+// zeros: period 0, one second, each row a second before its record.
+void TestEventList::frequencyRowsWithoutSettings()
+{
+    QFETCH(bool, storeWide);
+    QFETCH(QByteArray, set);
+    EventStore s;
+    EventList *v = openList(s, storeWide, s.addPart(1, 7, frequencies(2), set));
+    QVERIFY(v);
+    QCOMPARE(v->tableModel()->rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        QCOMPARE(modelRowTexts(v->tableModel(), r).mid(0, 4),
+                 QStringList({fixtureTime(r).addSecs(-1).toString("yy-MM-dd hh:mm:ss.zzz"), "2;A;FRQ;s100;",
+                              "0.2500", "2;00:00:01.000"}));
 }
 
 void TestEventList::entriesWithoutSettingsAreListed_data()
@@ -380,13 +417,7 @@ void TestEventList::entriesWithoutSettingsAreListed()
     s.addPart(2, 1, block(1, 10), eventSetFile(8, 1.0f, 2));
     s.writePart(2, 2, eventWaveformRecords(8, 2));
     s.addPart(2, 7, frequencies(1), eventSetFile(8, 1.0f, 2));
-    EventList *v = nullptr;
-    if (storeWide) {
-        v = storeWideList(s);
-    } else {
-        s.window()->openingFile(first);
-        v = s.view<EventList>();
-    }
+    EventList *v = openList(s, storeWide, first);
     QVERIFY(v);
     QCOMPARE(indexTexts(v), indexes);
     QCOMPARE(v->skippedEntryCount(), 0);
@@ -396,7 +427,8 @@ void TestEventList::entriesWithoutSettingsAreListed()
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(0));
     if (drawnRow < 0)
         return;
-    QCOMPARE(column(v->tableModel(), 3).mid(3), QStringList({"2", "0;00:00:01.500", "2;00:00:10.000"}));
+    QCOMPARE(column(v->tableModel(), 3).mid(3),
+             QStringList({"2;00:00:01.000", "0;00:00:01.500", "2;00:00:10.000"}));
     v->table()->verticalHeader()->sectionDoubleClicked(drawnRow);
     QCOMPARE(v->waveCurve(ChannelUa)->dataSize(), size_t(2 * 1024));
     QCOMPARE(v->waveCurve(ChannelIa)->dataSize(), size_t(2 * 1024));

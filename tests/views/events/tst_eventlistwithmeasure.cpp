@@ -193,23 +193,28 @@ void TestEventListWithMeasure::partsReadTheirFirstPage()
 
 void TestEventListWithMeasure::frequencyPeriod_data()
 {
-    QTest::addColumn<int>("period");
+    QTest::addColumn<QByteArray>("set"); // empty: no ".SET"
     QTest::addColumn<QString>("duration");
     QTest::addColumn<int>("shift");
-    QTest::newRow("1: 3 s") << 1 << "2;00:00:03.000" << 3;
-    QTest::newRow("5: none") << 5 << "2" << 0;
+    QTest::newRow("1: 3 s") << eventSetFile(2, 1.0f, 1) << "2;00:00:03.000" << 3;
+    QTest::newRow("5: none") << eventSetFile(2, 1.0f, 5) << "2" << 0;
+    // Zero blocks without a ".SET", as in one of zeros: period 0, one second.
+    QTest::newRow("no .SET: 1 s") << QByteArray() << "2;00:00:01.000" << 1;
+    QTest::newRow(".SET of zeros: 1 s") << QByteArray(848, '\0') << "2;00:00:01.000" << 1;
 }
 
 void TestEventListWithMeasure::frequencyPeriod()
 {
-    QFETCH(int, period);
+    QFETCH(QByteArray, set);
     QFETCH(QString, duration);
     QFETCH(int, shift);
     ViewStore s;
     MeasureParts p;
     p.frequency = frequencyRecord(0.2f, 1, fixtureTime(40), true);
-    const FILE_INFO e = addMeasurement(s, p, eventSetFile(2, 1.0f, period));
+    const FILE_INFO e = addMeasurement(s, p, set);
     EventListWithMeasure *v = openEvents(s, e);
+    QCOMPARE(column(v->tableModel(), 1), QStringList({"2;A;FRQ;s100;"}));
+    QCOMPARE(column(v->tableModel(), 2), QStringList({"0.2000"}));
     QCOMPARE(column(v->tableModel(), 3), QStringList({duration}));
     QCOMPARE(column(v->tableModel(), 0), QStringList({t(40, shift)}));
 }
@@ -221,8 +226,8 @@ void TestEventListWithMeasure::sameRowsForEveryFamily_data()
     QTest::addColumn<QString>("frequencyTime");
     for (int code : {2, 0, 8, 7, 9})
         QTest::newRow(qPrintable(QString::number(code))) << code << "2;00:00:01.000" << t(30, 1);
-    // No frequency period: no interval, no shift.
-    QTest::newRow("no .SET") << -1 << "2" << t(30);
+    // Zero blocks: frequency period 0, one second.
+    QTest::newRow("no .SET") << -1 << "2;00:00:01.000" << t(30, 1);
 }
 
 // The rows of every family, and of a file without settings; the event drawn

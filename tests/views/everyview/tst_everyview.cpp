@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -1043,16 +1045,43 @@ void TestEveryView::fewRowsShareTheArea_data()
 {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QString>("view");
-    QTest::newRow("power") << openFile(11, {{0, powerRecords(3)}}) << "PowerEnergyTrends";
-    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(3)}}) << "UnbalanceTrends";
+    QTest::addColumn<int>("plots");
+    QTest::addColumn<int>("tables");
+    constexpr int n = 3;
+    const QByteArray frequency =
+        repeated(n, [](int i) { return frequencyRecord(50.0f, 0.01f, 0, fixtureTime(i)); });
+    const Opener wave =
+        openFile(18, {{0, waveRecords(2, n)}, {2, waveformRecords(2, 1)}}, waveSetFile(2, kFixtureFactors));
+    QTest::newRow("vah") << openFile(7, {{0, vahRecords(2, n)}}) << "VAHTrendsView" << 25 << 25;
+    QTest::newRow("dips and swells") << openFile(8, {{0, dipsRecords(n)}}) << "DipSwellsTrends" << 8 << 8;
+    QTest::newRow("harmonics") << openFile(9, {{0, harmonicRecords(2, n)}}) << "HarmoTrends" << 9 << 9;
+    QTest::newRow("interharmonics") << openFile(10, {{0, interharmonicRecords(2, n)}}) << "HarmiTrends" << 6
+                                    << 6;
+    QTest::newRow("power") << openFile(11, {{0, powerRecords(n)}}) << "PowerEnergyTrends" << 39 << 39;
+    QTest::newRow("unbalance") << openFile(12, {{0, unbalanceRecords(n)}}) << "UnbalanceTrends" << 42 << 42;
+    QTest::newRow("flicker") << openFile(13, {{0, flickerRecords(0, n)}}) << "FlickerTrends" << 3 << 3;
+    QTest::newRow("power quality summary")
+        << openFile(15, {{0, summaryRecords(n)}}) << "PQSummaryTrends" << 11 << 11;
+    QTest::newRow("frequency") << openFile(15, {{4, frequency}}) << "FreqTrends" << 2 << 2;
+    QTest::newRow("trigger") << openFile(17, {{0, triggerRecords(n)}}) << "TriggerTrends" << 19 << 19;
+    QTest::newRow("waveform trends") << wave << "WaveTrends" << 2 << 8;
+    QTest::newRow("waveform") << wave << "WaveWave" << 2 << 0;
+    QTest::newRow("meter error") << Opener([](ViewStore &s) {
+        const FILE_INFO e = addParts(s, 25, {{0, QByteArray(4340 * n, '\0')}}, setFile(2));
+        auto *trends = new DnbErrTrends(s.window(), e);
+        s.window()->addSubWindowMaximized(trends, "DnbErrTrends", trends);
+    }) << "DnbErrTrends" << 7 << 0;
 }
 
-// The rows' grid holds the plots and tables alone: two rows shown share the
-// area between them, none stays at the top above a spacer.
+// The rows' grid holds the chart's plots (column 0) and read-out tables
+// (column 1 beside their plot) and no other item: the first two rows shown
+// share the area between them, none stays at the top above a spacer.
 void TestEveryView::fewRowsShareTheArea()
 {
     QFETCH(Opener, open);
     QFETCH(QString, view);
+    QFETCH(int, plots);
+    QFETCH(int, tables);
     ViewStore s;
     QWidget *trends = openedView(s, open, view);
     QVERIFY(trends);
@@ -1060,26 +1089,55 @@ void TestEveryView::fewRowsShareTheArea()
     QVERIFY(rows);
     auto *grid = qobject_cast<QGridLayout *>(rows->layout());
     QVERIFY(grid && grid->objectName() == "gridLayout_3");
-    QVector<QWidget *> second;
+    const QList<QwtPlot *> chartPlots = rows->findChildren<QwtPlot *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QTableWidget *> chartTables =
+        rows->findChildren<QTableWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(chartPlots.size(), plots);
+    QCOMPARE(chartTables.size(), tables);
+    QCOMPARE(grid->count(), plots + tables);
+    // Each plot with the grid rows it spans, top to bottom.
+    QMap<int, QPair<QWidget *, int>> plotAt;
     for (int i = 0; i < grid->count(); ++i) {
         QWidget *cell = grid->itemAt(i)->widget();
         QVERIFY2(cell, qPrintable(QString("item %1 is no widget").arg(i)));
+        const bool isPlot = chartPlots.contains(qobject_cast<QwtPlot *>(cell));
+        QVERIFY2(isPlot || chartTables.contains(qobject_cast<QTableWidget *>(cell)),
+                 qPrintable(cell->objectName()));
         int row, column, rowSpan, columnSpan;
         grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        QCOMPARE(rowSpan * columnSpan, 1);
-        if (row == 1)
-            second << cell;
-        cell->setVisible(row < 2);
+        QCOMPARE(column, isPlot ? 0 : 1);
+        QCOMPARE(columnSpan, 1);
+        if (isPlot)
+            plotAt.insert(row, {cell, rowSpan});
+        else
+            QCOMPARE(rowSpan, 1);
     }
-    QCOMPARE(grid->count(), 2 * grid->rowCount());
-    QCOMPARE(second.size(), 2);
+    QCOMPARE(plotAt.size(), plots);
+    // The plot of grid row `row` and the tables beside it.
+    const auto rowOf = [&](int row) {
+        auto plot = plotAt.upperBound(row);
+        return plot == plotAt.begin() ? -1 : std::prev(plot).key();
+    };
+    const int second = std::next(plotAt.begin()).key();
+    QVector<QWidget *> secondRow;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        const int shownRow = rowOf(row);
+        if (column == 1)
+            QVERIFY2(shownRow >= 0 && row < shownRow + plotAt[shownRow].second,
+                     qPrintable(grid->itemAt(i)->widget()->objectName()));
+        if (shownRow == second)
+            secondRow << grid->itemAt(i)->widget();
+        grid->itemAt(i)->widget()->setVisible(shownRow <= second);
+    }
     s.window()->resize(1200, 900);
     s.window()->show();
     trends->parentWidget()->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(s.window()));
     QApplication::processEvents();
     QVERIFY2(rows->height() > 600, qPrintable(QString::number(rows->height())));
-    for (const QWidget *cell : second)
+    for (const QWidget *cell : secondRow)
         QVERIFY2(cell->y() >= rows->height() / 2 - grid->verticalSpacing(),
                  qPrintable(QString("%1 at %2 of %3").arg(cell->objectName()).arg(cell->y()).arg(rows->height())));
 }
