@@ -23,7 +23,8 @@ QString withWriteFailureCause(const QString &message, const QString &path, int e
 // Whether a write's refusal by the store has a cause of its own to name:
 // another program or operation holds the store's lock, something no writer
 // makes stands at the lock's name, the lock's file is another user's that
-// this user may not write, or a folder on the write's way is a link.
+// this user may not write or one the system refuses to open (immutable), or
+// a folder on the write's way is a link.
 // A write that failed as any write can (a read-only or full disk) has none,
 // also where that kept the lock from being made.
 bool storeRefusalNamed(const StoreRefusal &refusal);
@@ -32,8 +33,9 @@ bool storeRefusalNamed(const StoreRefusal &refusal);
 QString withStoreRefusal(const QString &message, const StoreRefusal &refusal);
 // A refusal in words: another program (host H, process P) or another task of
 // this program writes the store, what stands at the lock's name instead of a
-// lock, whose lock's file may not be written, which folder is a link, or the
-// cause that keeps the lock from being made (read-only). Empty for no cause.
+// lock, whose lock's file may not be written or why the system refuses it,
+// which folder is a link, or the cause that keeps the lock from being made
+// (read-only). Empty for no cause.
 QString storeRefusalText(const StoreRefusal &refusal);
 // The text for another program's lock.
 QString storeBusyText(const StoreLockHolder &holder);

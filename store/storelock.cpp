@@ -162,16 +162,16 @@ QString ownerName(uid_t uid)
     return QString::number(uid);
 }
 
-// Gives the lock's file `fd` in `folder` its folder's group and read and
-// write bits: to one just made exactly the folder's bits, whatever the umask;
-// to one that stands, those it lacks. The group is given where this user is
-// a member of it (or root); where it is not, and on a file system that keeps
-// no owners or modes (FAT), the file stays as it is. Never to a file of more
-// than one name.
-void shareAsItsFolder(int folder, int fd, bool made)
+// Gives the lock's file `fd` (of status `st`) in `folder` its folder's group
+// and read and write bits: to one just made exactly the folder's bits,
+// whatever the umask; to one that stands, those it lacks. The group is given
+// where this user is a member of it (or root); where it is not, and on a file
+// system that keeps no owners or modes (FAT), the file stays as it is. Never
+// to a file of more than one name.
+void shareAsItsFolder(int folder, int fd, const struct stat &st, bool made)
 {
-    struct stat st, sys;
-    if (::fstat(fd, &st) != 0 || !lockFileOfItsOwn(st) || ::fstat(folder, &sys) != 0)
+    struct stat sys;
+    if (!lockFileOfItsOwn(st) || ::fstat(folder, &sys) != 0)
         return;
     if (st.st_gid != sys.st_gid)
         ::fchown(fd, uid_t(-1), sys.st_gid);
@@ -193,8 +193,9 @@ int openLockFile(int folder)
         const int made = ::openat(folder, kName, kOpenFlags | O_CREAT | O_EXCL, 0666);
         if (made < 0 && errno == EEXIST)
             continue; // made by another meanwhile
-        if (made >= 0)
-            shareAsItsFolder(folder, made, true);
+        struct stat st;
+        if (made >= 0 && ::fstat(made, &st) == 0)
+            shareAsItsFolder(folder, made, st, true);
         return made;
     }
 }
@@ -279,7 +280,7 @@ Attempt attempt(int folder)
         // Its owner mends a file made before its folders were shared (or
         // 0644, by an earlier version), on the file it holds.
         if (named.st_uid == ::geteuid())
-            shareAsItsFolder(folder, a.fd, false);
+            shareAsItsFolder(folder, a.fd, named, false);
         nameHolder(folder, kName, a.fd);
         return a;
     }

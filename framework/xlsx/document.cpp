@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -334,12 +333,7 @@ std::unique_ptr<Document> Document::openStreaming(const QString &path, int rowsP
     if (!first) {
         if (error)
             *error = text("无法在 %1 新建工作簿").arg(path);
-        int ignored = 0;
-        if (s->workbook)
-            closeHere(s->workbook, &ignored);
-        s->closed = true;
-        QFile::remove(s->temporary);
-        return nullptr;
+        return nullptr; // the stream's end frees a workbook unwritten and removes its file
     }
     s->sheets.push_back(first);
     doc->m_path = path;
